@@ -1,0 +1,11 @@
+#pragma once
+
+#include "curves/retta.h"
+
+// The parabola y = a·x² + b·x + c, over the same three coefficients as Retta.
+// Only the membership test differs; everything else is inherited.
+class Parabola : public Retta {
+ public:
+  // Returns true if and only if |y - ((a·x² + b·x) + c)| < 1e-6 at the point.
+  bool contiene(Punto punto) const override;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+// A point of the plane, passed by value to each membership test.
+struct Punto {
+  double x;  // abscissa
+  double y;  // ordinate
+};
+
+// The straight line a·x + b·y + c = 0. It is also the base of Parabola, which
+// reuses its coefficients, its setter, its verdict output and its destructor.
+class Retta {
+ public:
+  // Creates the line with all three coefficients 0.0.
+  Retta() = default;
+
+  // Writes "oggetto eliminato" and a line end to standard output. Not
+  // virtual: every curve is an automatic object, never deleted through a
+  // pointer to Retta.
+  ~Retta();
+
+  // Stores the three values into a, b and c, in that order, unchecked.
+  void impostaCoefficienti(double valoreA, double valoreB, double valoreC);
+
+  // Returns true if and only if |(a·x + b·y) + c| < 1e-6 at the point.
+  virtual bool contiene(Punto punto) const;
+
+  // Writes the verdict line of a membership test to standard output.
+  void stampaEsito(bool appartiene) const;
+
+ protected:
+  // A point belongs to a curve when its residual is strictly less than this
+  // in absolute value; shared by the tests of both curves.
+  static constexpr double tolleranza = 1e-6;
+
+  double a{0.0};
+  double b{0.0};
+  double c{0.0};
+};

@@ -1,0 +1,133 @@
+#include "process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+constexpr std::chrono::milliseconds kPollInterval{5};
+
+[[noreturn]] void throwErrno(const char* what) {
+  throw std::system_error(errno, std::generic_category(), what);
+}
+
+// Returns the whole content of `file`, which the child may still be writing.
+std::string readAll(std::FILE* file) {
+  std::string text;
+  char chunk[4096];
+  for (off_t offset = 0;;) {
+    const ssize_t n = ::pread(fileno(file), chunk, sizeof chunk, offset);
+    if (n < 0) throwErrno("pread");
+    if (n == 0) return text;
+    text.append(chunk, static_cast<std::size_t>(n));
+    offset += n;
+  }
+}
+
+// Only async-signal-safe calls between fork and exec.
+[[noreturn]] void execChild(const std::string& path, int input, int output,
+                            Stdout stdoutMode, int error) {
+  ::signal(SIGPIPE, SIG_DFL);
+  ::dup2(input, STDIN_FILENO);
+  ::dup2(error, STDERR_FILENO);
+  switch (stdoutMode) {
+    case Stdout::kCaptured:
+      ::dup2(output, STDOUT_FILENO);
+      break;
+    case Stdout::kDevFull: {
+      const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+      if (full < 0) ::_exit(126);
+      ::dup2(full, STDOUT_FILENO);
+      break;
+    }
+    case Stdout::kClosed:
+      ::close(STDOUT_FILENO);
+      break;
+    case Stdout::kIntoStderr:
+      ::dup2(error, STDOUT_FILENO);
+      break;
+  }
+  ::execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+  ::_exit(127);
+}
+
+}  // namespace
+
+Process::Process(const std::string& path, Stdout stdoutMode)
+    : out_(std::tmpfile()), err_(std::tmpfile()) {
+  if (out_ == nullptr || err_ == nullptr) throwErrno("tmpfile");
+  // The child gets them only as its standard output and error.
+  ::fcntl(fileno(out_), F_SETFD, FD_CLOEXEC);
+  ::fcntl(fileno(err_), F_SETFD, FD_CLOEXEC);
+  // A child that ends before reading all its input must fail the test, not
+  // kill the test runner.
+  ::signal(SIGPIPE, SIG_IGN);
+  int pipeEnds[2];
+  if (::pipe2(pipeEnds, O_CLOEXEC) != 0) throwErrno("pipe2");
+  input_ = pipeEnds[1];
+  pid_ = ::fork();
+  if (pid_ < 0) throwErrno("fork");
+  if (pid_ == 0) {
+    execChild(path, pipeEnds[0], fileno(out_), stdoutMode, fileno(err_));
+  }
+  ::close(pipeEnds[0]);
+}
+
+Process::~Process() {
+  closeInput();
+  if (pid_ > 0) {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  std::fclose(out_);
+  std::fclose(err_);
+}
+
+void Process::write(std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(input_, text.data(), text.size());
+    if (n < 0) throwErrno("write");
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+void Process::closeInput() {
+  if (input_ >= 0) {
+    ::close(input_);
+    input_ = -1;
+  }
+}
+
+std::string Process::waitForOutput(std::string_view expected,
+                                   std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  std::string text = readAll(out_);
+  while (text != expected && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(kPollInterval);
+    text = readAll(out_);
+  }
+  return text;
+}
+
+std::optional<Outcome> Process::wait(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  for (;;) {
+    const pid_t done = ::waitpid(pid_, &status, WNOHANG);
+    if (done < 0) throwErrno("waitpid");
+    if (done == pid_) break;
+    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  pid_ = -1;
+  const int code =
+      WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return Outcome{readAll(out_), readAll(err_), code};
+}

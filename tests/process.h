@@ -1,0 +1,59 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Where the child's standard output goes.
+enum class Stdout {
+  kCaptured,  // a file the test reads back
+  kDevFull,   // /dev/full: every write fails with "no space left"
+  kClosed,    // no standard output at all
+  kIntoStderr,  // the same file as standard error, to show their order
+};
+
+// How a child process ended, with everything it wrote.
+struct Outcome {
+  std::string out;
+  std::string err;
+  int status;  // the exit status, or 128 + the signal that killed it
+};
+
+// A program started with a pipe on its standard input, as a person at a
+// terminal would feed it: the test writes when it chooses, and the input
+// ends only when the test closes it.
+class Process {
+ public:
+  Process(const std::string& path, Stdout stdoutMode);
+  ~Process();
+
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  Process(Process&&) = delete;
+  Process& operator=(Process&&) = delete;
+
+  // Sends `text` to the child's standard input.
+  void write(std::string_view text);
+
+  // Ends the child's standard input.
+  void closeInput();
+
+  // Returns the child's standard output once it equals `expected`, or what
+  // it is when `limit` has passed.
+  std::string waitForOutput(std::string_view expected,
+                            std::chrono::milliseconds limit);
+
+  // Returns how the child ended, or nothing if it is still running after
+  // `limit`, in which case it is killed.
+  std::optional<Outcome> wait(std::chrono::milliseconds limit);
+
+ private:
+  std::FILE* out_;
+  std::FILE* err_;
+  int input_ = -1;
+  pid_t pid_ = -1;
+};

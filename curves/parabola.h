@@ -7,5 +7,5 @@
 class Parabola : public Retta {
  public:
   // Returns true if and only if |y - ((a·x² + b·x) + c)| < 1e-6 at the point.
-  bool contiene(Punto punto) const override;
+  [[nodiscard]] bool contiene(Punto punto) const override;
 };

@@ -25,6 +25,7 @@ bool Retta::contiene(Punto punto) const {
 
 void Retta::stampaEsito(bool appartiene) const {
   // The caller has already written a label on this line.
-  std::cout << (appartiene ? "Il punto appartiene " : "Il punto non appartiene ")
+  std::cout << (appartiene ? "Il punto appartiene "
+                           : "Il punto non appartiene ")
             << std::endl;
 }

@@ -22,7 +22,7 @@ class Retta {
   void impostaCoefficienti(double valoreA, double valoreB, double valoreC);
 
   // Returns true if and only if |(a·x + b·y) + c| < 1e-6 at the point.
-  virtual bool contiene(Punto punto) const;
+  [[nodiscard]] virtual bool contiene(Punto punto) const;
 
   // Writes the verdict line of a membership test to standard output.
   void stampaEsito(bool appartiene) const;

@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "cout_capture.h"
 #include "curves/parabola.h"
 #include "curves/retta.h"
+#include "gtest/gtest.h"
 
 namespace {
 
@@ -21,12 +20,8 @@ struct MembershipCase {
   bool expected;
 };
 
-// Names the case in test failures.
+// Names the case, in test names and failures.
 void PrintTo(const MembershipCase& test, std::ostream* os) { *os << test.name; }
-
-std::string caseName(const testing::TestParamInfo<MembershipCase>& info) {
-  return info.param.name;
-}
 
 constexpr bool kIn = true;
 constexpr bool kOut = false;
@@ -73,7 +68,7 @@ const std::vector<MembershipCase> kLineCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Retta, LineMembership, testing::ValuesIn(kLineCases),
-                         caseName);
+                         testing::PrintToStringParamName());
 
 class ParabolaMembership : public testing::TestWithParam<MembershipCase> {};
 
@@ -102,7 +97,8 @@ const std::vector<MembershipCase> kParabolaCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Parabola, ParabolaMembership,
-                         testing::ValuesIn(kParabolaCases), caseName);
+                         testing::ValuesIn(kParabolaCases),
+                         testing::PrintToStringParamName());
 
 TEST(FreshCurve, HasAllCoefficientsZero) {
   const CoutCapture capture;

@@ -1,11 +1,12 @@
 #include "process.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <system_error>
 #include <thread>
@@ -14,6 +15,10 @@ namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{5};
 
+// Exit statuses of a child that could not become the program, as a shell's.
+constexpr int kCannotRedirect = 126;
+constexpr int kCannotExec = 127;
+
 [[noreturn]] void throwErrno(const char* what) {
   throw std::system_error(errno, std::generic_category(), what);
 }
@@ -21,29 +26,36 @@ constexpr std::chrono::milliseconds kPollInterval{5};
 // Returns the whole content of `file`, which the child may still be writing.
 std::string readAll(std::FILE* file) {
   std::string text;
-  char chunk[4096];
+  std::array<char, 4096> chunk{};
   for (off_t offset = 0;;) {
-    const ssize_t n = ::pread(fileno(file), chunk, sizeof chunk, offset);
-    if (n < 0) throwErrno("pread");
-    if (n == 0) return text;
-    text.append(chunk, static_cast<std::size_t>(n));
-    offset += n;
+    const ssize_t count =
+        ::pread(fileno(file), chunk.data(), chunk.size(), offset);
+    if (count < 0) {
+      throwErrno("pread");
+    }
+    if (count == 0) {
+      return text;
+    }
+    text.append(chunk.data(), static_cast<std::size_t>(count));
+    offset += count;
   }
 }
 
 // Only async-signal-safe calls between fork and exec.
-[[noreturn]] void execChild(const std::string& path, int input, int output,
-                            Stdout stdoutMode, int error) {
-  ::signal(SIGPIPE, SIG_DFL);
+[[noreturn]] void execChild(const std::string& path, int input,
+                            Stdout stdoutMode, std::FILE* out, std::FILE* err) {
+  std::signal(SIGPIPE, SIG_DFL);
   ::dup2(input, STDIN_FILENO);
-  ::dup2(error, STDERR_FILENO);
+  ::dup2(fileno(err), STDERR_FILENO);
   switch (stdoutMode) {
     case Stdout::kCaptured:
-      ::dup2(output, STDOUT_FILENO);
+      ::dup2(fileno(out), STDOUT_FILENO);
       break;
     case Stdout::kDevFull: {
       const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
-      if (full < 0) ::_exit(126);
+      if (full < 0) {
+        ::_exit(kCannotRedirect);
+      }
       ::dup2(full, STDOUT_FILENO);
       break;
     }
@@ -51,31 +63,37 @@ std::string readAll(std::FILE* file) {
       ::close(STDOUT_FILENO);
       break;
     case Stdout::kIntoStderr:
-      ::dup2(error, STDOUT_FILENO);
+      ::dup2(fileno(err), STDOUT_FILENO);
       break;
   }
   ::execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-  ::_exit(127);
+  ::_exit(kCannotExec);
 }
 
 }  // namespace
 
 Process::Process(const std::string& path, Stdout stdoutMode)
     : out_(std::tmpfile()), err_(std::tmpfile()) {
-  if (out_ == nullptr || err_ == nullptr) throwErrno("tmpfile");
+  if (out_ == nullptr || err_ == nullptr) {
+    throwErrno("tmpfile");
+  }
   // The child gets them only as its standard output and error.
   ::fcntl(fileno(out_), F_SETFD, FD_CLOEXEC);
   ::fcntl(fileno(err_), F_SETFD, FD_CLOEXEC);
   // A child that ends before reading all its input must fail the test, not
   // kill the test runner.
-  ::signal(SIGPIPE, SIG_IGN);
-  int pipeEnds[2];
-  if (::pipe2(pipeEnds, O_CLOEXEC) != 0) throwErrno("pipe2");
+  std::signal(SIGPIPE, SIG_IGN);
+  std::array<int, 2> pipeEnds{};
+  if (::pipe2(pipeEnds.data(), O_CLOEXEC) != 0) {
+    throwErrno("pipe2");
+  }
   input_ = pipeEnds[1];
   pid_ = ::fork();
-  if (pid_ < 0) throwErrno("fork");
+  if (pid_ < 0) {
+    throwErrno("fork");
+  }
   if (pid_ == 0) {
-    execChild(path, pipeEnds[0], fileno(out_), stdoutMode, fileno(err_));
+    execChild(path, pipeEnds[0], stdoutMode, out_, err_);
   }
   ::close(pipeEnds[0]);
 }
@@ -90,11 +108,15 @@ Process::~Process() {
   std::fclose(err_);
 }
 
+// Not const: it changes what the child reads.
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void Process::write(std::string_view text) {
   while (!text.empty()) {
-    const ssize_t n = ::write(input_, text.data(), text.size());
-    if (n < 0) throwErrno("write");
-    text.remove_prefix(static_cast<std::size_t>(n));
+    const ssize_t count = ::write(input_, text.data(), text.size());
+    if (count < 0) {
+      throwErrno("write");
+    }
+    text.remove_prefix(static_cast<std::size_t>(count));
   }
 }
 
@@ -121,9 +143,15 @@ std::optional<Outcome> Process::wait(std::chrono::milliseconds limit) {
   int status = 0;
   for (;;) {
     const pid_t done = ::waitpid(pid_, &status, WNOHANG);
-    if (done < 0) throwErrno("waitpid");
-    if (done == pid_) break;
-    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    if (done < 0) {
+      throwErrno("waitpid");
+    }
+    if (done == pid_) {
+      break;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return std::nullopt;
+    }
     std::this_thread::sleep_for(kPollInterval);
   }
   pid_ = -1;

@@ -10,9 +10,9 @@
 
 // Where the child's standard output goes.
 enum class Stdout {
-  kCaptured,  // a file the test reads back
-  kDevFull,   // /dev/full: every write fails with "no space left"
-  kClosed,    // no standard output at all
+  kCaptured,    // a file the test reads back
+  kDevFull,     // /dev/full: every write fails with "no space left"
+  kClosed,      // no standard output at all
   kIntoStderr,  // the same file as standard error, to show their order
 };
 

@@ -1,19 +1,16 @@
 #include <chrono>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "gtest/gtest.h"
 #include "process.h"
 
 namespace {
 
-using std::chrono_literals::operator""s;
-
 // Generous, for builds with sanitizers; a correct run takes milliseconds.
-constexpr std::chrono::milliseconds kLimit = 20s;
+constexpr std::chrono::seconds kLimit{20};
 
 constexpr bool kIn = true;
 constexpr bool kOut = false;
@@ -44,7 +41,7 @@ struct RunCase {
   int status;
 };
 
-// Names the case in test failures.
+// Names the case, in test names and failures.
 void PrintTo(const RunCase& test, std::ostream* os) { *os << test.name; }
 
 class PuntoRun : public testing::TestWithParam<RunCase> {};
@@ -53,7 +50,9 @@ TEST_P(PuntoRun, WritesDialogueErrorsAndStatus) {
   const RunCase& test = GetParam();
   Process punto(PUNTO_PATH, test.stdoutMode);
   punto.write(test.input);
-  if (test.inputEnd == Input::kEnds) punto.closeInput();
+  if (test.inputEnd == Input::kEnds) {
+    punto.closeInput();
+  }
 
   const std::optional<Outcome> outcome = punto.wait(kLimit);
   ASSERT_TRUE(outcome.has_value()) << "punto is still waiting for input";
@@ -75,14 +74,14 @@ const std::vector<RunCase> kRunCases = {
      dialogue(kIn, kOut), "", 0},
     {"OnePerLine", "1\n2\n1\n-1\n1\n", Input::kStaysOpen, Stdout::kCaptured,
      dialogue(kIn, kOut), "", 0},
-    {"InputAfterFifthNumberIsLeftUnread", "1 2 1 -1 1 xyz\n",
-     Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
+    {"InputAfterFifthNumberIsLeftUnread", "1 2 1 -1 1 xyz\n", Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
     {"InputEndsRightAfterFifthNumber", "1 2 1 -1 1", Input::kEnds,
      Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
     {"SignPointAndExponentForms", "+2.0 3e0\n1. -1E+0 .1e1\n",
      Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kIn), "", 0},
-    {"NegativeExponentForms", "5e-1 -25e-2\n-1 -0.0 -0e5\n",
-     Input::kStaysOpen, Stdout::kCaptured, dialogue(kOut, kIn), "", 0},
+    {"NegativeExponentForms", "5e-1 -25e-2\n-1 -0.0 -0e5\n", Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kOut, kIn), "", 0},
 
     // A value that cannot be read is reported after the whole dialogue;
     // it and every later value count as 0.
@@ -104,8 +103,8 @@ const std::vector<RunCase> kRunCases = {
     {"EmptyInput", "", Input::kEnds, Stdout::kCaptured, dialogue(kIn, kIn),
      "Errore: impossibile leggere x: input terminato\n", 1},
     // The largest double stands in for the number, and nothing more is read.
-    {"NumberTooLarge", "1e400 0 0 0 0\n", Input::kStaysOpen,
-     Stdout::kCaptured, dialogue(kIn, kOut),
+    {"NumberTooLarge", "1e400 0 0 0 0\n", Input::kStaysOpen, Stdout::kCaptured,
+     dialogue(kIn, kOut),
      "Errore: impossibile leggere x: numero troppo grande\n", 1},
     {"NegativeNumberTooLargeAtEnd", "1 2 1 -1 -1e999", Input::kEnds,
      Stdout::kCaptured, dialogue(kOut, kOut),
@@ -121,9 +120,8 @@ const std::vector<RunCase> kRunCases = {
      1},
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Punto, PuntoRun, testing::ValuesIn(kRunCases),
-    [](const testing::TestParamInfo<RunCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Punto, PuntoRun, testing::ValuesIn(kRunCases),
+                         testing::PrintToStringParamName());
 
 // A person at a terminal must see each prompt before typing the answer.
 TEST(PuntoDialogue, ShowsEachPromptBeforeWaitingForInput) {

@@ -18,8 +18,8 @@ bool Retta::contiene(Punto punto) const {
   // coefficients by one factor can change the verdict. The parentheses give
   // the order of the additions, which can change the last bit.
   const double r = (a * punto.x + b * punto.y) + c;
-  // Strictly less: a residual equal to the tolerance is out. A NaN residual
-  // fails every comparison, so an overflow gives "out" as well.
+  // Strictly less: a residual equal to the tolerance is out. So is an
+  // infinite one, and a NaN fails every comparison: overflow means "out".
   return std::fabs(r) < tolleranza;
 }
 

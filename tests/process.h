@@ -48,7 +48,7 @@ class Process {
                             std::chrono::milliseconds limit);
 
   // Returns how the child ended, or nothing if it is still running after
-  // `limit`, in which case it is killed.
+  // `limit`; the destructor then kills it.
   std::optional<Outcome> wait(std::chrono::milliseconds limit);
 
  private:

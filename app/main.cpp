@@ -1,70 +1,20 @@
 // punto: tells whether a point lies on the line a·x + b·y + c = 0 and on the
 // parabola y = a·x² + b·x + c, both made of the same three coefficients.
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
-#include <limits>
 #include <optional>
 
 #include "curves/parabola.h"
 #include "curves/retta.h"
-
-namespace {
-
-// The first value of the dialogue that could not be read.
-struct LetturaFallita {
-  char nome;           // as the formulas name it: x, y, a, b or c
-  const char* motivo;  // why, in the words of the error line
-};
-
-// Returns why the extraction that has just failed on `in`, storing `letto`,
-// could not read a number. The order of the checks matters: an overflowing
-// number at the very end of the input also sets eofbit.
-const char* motivoDelFallimento(std::istream& in, double letto) {
-  // On overflow, formatted extraction stores the largest double, signed.
-  constexpr double massimo = std::numeric_limits<double>::max();
-  if (letto == massimo || letto == -massimo) {
-    return "numero troppo grande";
-  }
-  if (in.eof()) {
-    return "input terminato";
-  }
-  // The extraction has already taken the character it stopped at from the
-  // console and left it in the buffer, so this look does not wait for input.
-  if (in.rdbuf()->sgetc() == ',') {
-    return "non è un numero (il separatore decimale è il punto)";
-  }
-  return "non è un numero";
-}
-
-// Reads the numbers of the dialogue from one stream and remembers the first
-// one that could not be read.
-class Lettore {
- public:
-  explicit Lettore(std::istream& in) : in_(in) {}
-
-  // Extracts one double into `valore`, named `nome` in any error line.
-  void leggi(double& valore, char nome) {
-    // Once the stream has failed, this extraction reads nothing at all.
-    in_ >> valore;
-    if (in_.fail() && !fallimento_) {
-      fallimento_ = LetturaFallita{nome, motivoDelFallimento(in_, valore)};
-    }
-  }
-
-  // Returns the first value that could not be read, if there was one.
-  [[nodiscard]] const std::optional<LetturaFallita>& fallimento() const {
-    return fallimento_;
-  }
-
- private:
-  std::istream& in_;
-  std::optional<LetturaFallita> fallimento_;
-};
-
-}  // namespace
+#include "lettore.h"
+#include "uscita_standard.h"
 
 int main() {
+  // It outlives the curves, whose last lines go through it.
+  const UscitaStandard uscita;
   std::optional<LetturaFallita> fallimento;
   {
     // The curves end with this block, so that their "oggetto eliminato"
@@ -75,7 +25,7 @@ int main() {
     double a = 0.0;
     double b = 0.0;
     double c = 0.0;
-    Lettore lettore(std::cin);
+    Lettore lettore(std::cin, stdin);
 
     // std::cin is tied to std::cout, so each prompt is flushed before the
     // program waits for the numbers, and what is typed stays on its line.
@@ -107,8 +57,11 @@ int main() {
   // A full disk or a closed standard output would otherwise lose the whole
   // dialogue without a word.
   if (!std::cout.flush()) {
-    std::cerr << "Errore: impossibile scrivere sullo standard output"
-              << std::endl;
+    std::cerr << "Errore: impossibile scrivere sullo standard output";
+    if (uscita.errore() != 0) {
+      std::cerr << ": " << std::strerror(uscita.errore());
+    }
+    std::cerr << std::endl;
     stato = EXIT_FAILURE;
   }
   return stato;

@@ -2,17 +2,14 @@
 
 // A point of the plane, passed by value to each membership test.
 struct Punto {
-  double x;  // abscissa
-  double y;  // ordinate
+  double x;
+  double y;
 };
 
 // The straight line a·x + b·y + c = 0. It is also the base of Parabola, which
 // reuses its coefficients, its setter, its verdict output and its destructor.
 class Retta {
  public:
-  // Creates the line with all three coefficients 0.0.
-  Retta() = default;
-
   // Writes "oggetto eliminato" and a line end to standard output. Not
   // virtual: every curve is an automatic object, never deleted through a
   // pointer to Retta.
@@ -21,7 +18,10 @@ class Retta {
   // Stores the three values into a, b and c, in that order, unchecked.
   void impostaCoefficienti(double valoreA, double valoreB, double valoreC);
 
-  // Returns true if and only if |(a·x + b·y) + c| < 1e-6 at the point.
+  // Returns true if and only if |(a·x + b·y) + c| < 1e-6 at the point,
+  // summed in that order. The residual is not divided by sqrt(a² + b²), so
+  // it bounds the value of the left-hand side, not the distance from the
+  // line. An infinite or NaN residual is out.
   [[nodiscard]] virtual bool contiene(Punto punto) const;
 
   // Writes the verdict line of a membership test to standard output.

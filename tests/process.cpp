@@ -26,7 +26,8 @@ constexpr int kCannotExec = 127;
 // Returns the whole content of `file`, which the child may still be writing.
 std::string readAll(std::FILE* file) {
   std::string text;
-  std::array<char, 4096> chunk{};
+  constexpr std::size_t kChunkSize = 4096;
+  std::array<char, kChunkSize> chunk{};
   for (off_t offset = 0;;) {
     const ssize_t count =
         ::pread(fileno(file), chunk.data(), chunk.size(), offset);
@@ -42,10 +43,26 @@ std::string readAll(std::FILE* file) {
 }
 
 // Only async-signal-safe calls between fork and exec.
-[[noreturn]] void execChild(const std::string& path, int input,
-                            Stdout stdoutMode, std::FILE* out, std::FILE* err) {
+[[noreturn]] void execChild(const std::vector<char*>& argv, int input,
+                            Stdin stdinMode, Stdout stdoutMode, std::FILE* out,
+                            std::FILE* err) {
   std::signal(SIGPIPE, SIG_DFL);
-  ::dup2(input, STDIN_FILENO);
+  switch (stdinMode) {
+    case Stdin::kPipe:
+      ::dup2(input, STDIN_FILENO);
+      break;
+    case Stdin::kDirectory: {
+      const int directory = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (directory < 0) {
+        ::_exit(kCannotRedirect);
+      }
+      ::dup2(directory, STDIN_FILENO);
+      break;
+    }
+    case Stdin::kClosed:
+      ::close(STDIN_FILENO);
+      break;
+  }
   ::dup2(fileno(err), STDERR_FILENO);
   switch (stdoutMode) {
     case Stdout::kCaptured:
@@ -66,13 +83,14 @@ std::string readAll(std::FILE* file) {
       ::dup2(fileno(err), STDOUT_FILENO);
       break;
   }
-  ::execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+  ::execv(argv.front(), argv.data());
   ::_exit(kCannotExec);
 }
 
 }  // namespace
 
-Process::Process(const std::string& path, Stdout stdoutMode)
+Process::Process(const std::string& path, const std::vector<std::string>& args,
+                 Stdin stdinMode, Stdout stdoutMode)
     : out_(std::tmpfile()), err_(std::tmpfile()) {
   if (out_ == nullptr || err_ == nullptr) {
     throwErrno("tmpfile");
@@ -88,12 +106,21 @@ Process::Process(const std::string& path, Stdout stdoutMode)
     throwErrno("pipe2");
   }
   input_ = pipeEnds[1];
+  // Made before fork: the child may not allocate.
+  std::vector<std::string> words{path};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
+  for (std::string& word : words) {
+    argv.push_back(word.data());
+  }
+  argv.push_back(nullptr);
   pid_ = ::fork();
   if (pid_ < 0) {
     throwErrno("fork");
   }
   if (pid_ == 0) {
-    execChild(path, pipeEnds[0], stdoutMode, out_, err_);
+    execChild(argv, pipeEnds[0], stdinMode, stdoutMode, out_, err_);
   }
   ::close(pipeEnds[0]);
 }

@@ -7,6 +7,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// Where the child's standard input comes from.
+enum class Stdin {
+  kPipe,       // a pipe the test writes into, and may close
+  kDirectory,  // a directory: every read fails with "is a directory"
+  kClosed,     // no standard input at all
+};
 
 // Where the child's standard output goes.
 enum class Stdout {
@@ -23,12 +31,14 @@ struct Outcome {
   int status;  // the exit status, or 128 + the signal that killed it
 };
 
-// A program started with a pipe on its standard input, as a person at a
-// terminal would feed it: the test writes when it chooses, and the input
-// ends only when the test closes it.
+// A program started with the given arguments after its name, by default
+// with a pipe on its standard input, as a person at a terminal would feed
+// it: the test writes when it chooses, and the input ends only when the test
+// closes it.
 class Process {
  public:
-  Process(const std::string& path, Stdout stdoutMode);
+  Process(const std::string& path, const std::vector<std::string>& args,
+          Stdin stdinMode, Stdout stdoutMode);
   ~Process();
 
   Process(const Process&) = delete;
@@ -36,7 +46,7 @@ class Process {
   Process(Process&&) = delete;
   Process& operator=(Process&&) = delete;
 
-  // Sends `text` to the child's standard input.
+  // Sends `text` to the child's standard input, which must be the pipe.
   void write(std::string_view text);
 
   // Ends the child's standard input.

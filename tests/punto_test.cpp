@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 // Generous, for builds with sanitizers; a correct run takes milliseconds.
 constexpr std::chrono::seconds kLimit{20};
 
@@ -28,12 +30,12 @@ std::string dialogue(bool onLine, bool onParabola) {
 }
 
 // Whether the input ends after the given text, or stays open like a
-// terminal at which nobody types any more.
-enum class Input { kEnds, kStaysOpen };
+// terminal at which nobody types any more; or is no pipe at all.
+enum class Input { kEnds, kStaysOpen, kDirectory, kClosed };
 
 struct RunCase {
   const char* name;
-  const char* input;
+  std::string input;
   Input inputEnd;
   Stdout stdoutMode;
   std::string out;
@@ -48,8 +50,13 @@ class PuntoRun : public testing::TestWithParam<RunCase> {};
 
 TEST_P(PuntoRun, WritesDialogueErrorsAndStatus) {
   const RunCase& test = GetParam();
-  Process punto(PUNTO_PATH, test.stdoutMode);
-  punto.write(test.input);
+  const Stdin stdinMode = test.inputEnd == Input::kDirectory ? Stdin::kDirectory
+                          : test.inputEnd == Input::kClosed  ? Stdin::kClosed
+                                                             : Stdin::kPipe;
+  Process punto(PUNTO_PATH, {}, stdinMode, test.stdoutMode);
+  if (stdinMode == Stdin::kPipe) {
+    punto.write(test.input);
+  }
   if (test.inputEnd == Input::kEnds) {
     punto.closeInput();
   }
@@ -83,13 +90,34 @@ const std::vector<RunCase> kRunCases = {
     {"NegativeExponentForms", "5e-1 -25e-2\n-1 -0.0 -0e5\n", Input::kStaysOpen,
      Stdout::kCaptured, dialogue(kOut, kIn), "", 0},
 
-    // A value that cannot be read is reported after the whole dialogue;
-    // it and every later value count as 0.
+    {"CrLfLineEnds", "1 2\r\n1 -1 1\r\n", Input::kStaysOpen, Stdout::kCaptured,
+     dialogue(kIn, kOut), "", 0},
+
+    // A value that cannot be read is reported after the whole dialogue.
+    // Reading stops at the first character that is not part of a number,
+    // and every later value counts as 0; a number glued to what follows it
+    // is read, but still not a number.
     {"DecimalComma", "1,5 2\n1 -1 1\n", Input::kStaysOpen, Stdout::kCaptured,
      dialogue(kIn, kIn),
-     "Errore: impossibile leggere y: non è un numero "
+     "Errore: impossibile leggere x: non è un numero "
      "(il separatore decimale è il punto)\n",
      1},
+    {"DecimalCommaInLastNumber", "1 2\n1 -1 1,5\n", Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kIn, kOut),
+     "Errore: impossibile leggere c: non è un numero "
+     "(il separatore decimale è il punto)\n",
+     1},
+    {"HexadecimalLastNumber", "1 2 1 -1 0x1p3\n", Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kOut, kOut),
+     "Errore: impossibile leggere c: non è un numero\n", 1},
+    {"JunkGluedToX", "1xyz 2 1 -1 1\n", Input::kStaysOpen, Stdout::kCaptured,
+     dialogue(kIn, kIn), "Errore: impossibile leggere x: non è un numero\n", 1},
+    // 1.2 is read into x and .3 into y, but x is the value mistyped.
+    {"TwoDecimalPoints", "1.2.3 4 5 6\n", Input::kStaysOpen, Stdout::kCaptured,
+     dialogue(kOut, kOut), "Errore: impossibile leggere x: non è un numero\n",
+     1},
+    {"NulGluedToX", "1\0 2 1 -1 1\n"s, Input::kStaysOpen, Stdout::kCaptured,
+     dialogue(kIn, kIn), "Errore: impossibile leggere x: non è un numero\n", 1},
     {"NotANumber", "1 2 1 x 1\n", Input::kStaysOpen, Stdout::kCaptured,
      dialogue(kOut, kOut), "Errore: impossibile leggere b: non è un numero\n",
      1},
@@ -102,6 +130,12 @@ const std::vector<RunCase> kRunCases = {
      1},
     {"EmptyInput", "", Input::kEnds, Stdout::kCaptured, dialogue(kIn, kIn),
      "Errore: impossibile leggere x: input terminato\n", 1},
+    {"InputIsADirectory", "", Input::kDirectory, Stdout::kCaptured,
+     dialogue(kIn, kIn),
+     "Errore: impossibile leggere x: errore di lettura: Is a directory\n", 1},
+    {"InputClosed", "", Input::kClosed, Stdout::kCaptured, dialogue(kIn, kIn),
+     "Errore: impossibile leggere x: errore di lettura: Bad file descriptor\n",
+     1},
     // The largest double stands in for the number, and nothing more is read.
     {"NumberTooLarge", "1e400 0 0 0 0\n", Input::kStaysOpen, Stdout::kCaptured,
      dialogue(kIn, kOut),
@@ -111,12 +145,25 @@ const std::vector<RunCase> kRunCases = {
      "Errore: impossibile leggere c: numero troppo grande\n", 1},
 
     {"StdoutFull", "1 2 1 -1 1\n", Input::kStaysOpen, Stdout::kDevFull, "",
-     "Errore: impossibile scrivere sullo standard output\n", 1},
+     "Errore: impossibile scrivere sullo standard output: "
+     "No space left on device\n",
+     1},
     {"StdoutClosed", "1 2 1 -1 1\n", Input::kStaysOpen, Stdout::kClosed, "",
-     "Errore: impossibile scrivere sullo standard output\n", 1},
+     "Errore: impossibile scrivere sullo standard output: "
+     "Bad file descriptor\n",
+     1},
     {"EmptyInputAndStdoutFull", "", Input::kEnds, Stdout::kDevFull, "",
      "Errore: impossibile leggere x: input terminato\n"
-     "Errore: impossibile scrivere sullo standard output\n",
+     "Errore: impossibile scrivere sullo standard output: "
+     "No space left on device\n",
+     1},
+    // The read error comes after the failed write, and must not be taken
+    // for its reason.
+    {"InputIsADirectoryAndStdoutFull", "", Input::kDirectory, Stdout::kDevFull,
+     "",
+     "Errore: impossibile leggere x: errore di lettura: Is a directory\n"
+     "Errore: impossibile scrivere sullo standard output: "
+     "No space left on device\n",
      1},
 };
 
@@ -125,14 +172,14 @@ INSTANTIATE_TEST_SUITE_P(Punto, PuntoRun, testing::ValuesIn(kRunCases),
 
 // A person at a terminal must see each prompt before typing the answer.
 TEST(PuntoDialogue, ShowsEachPromptBeforeWaitingForInput) {
-  Process punto(PUNTO_PATH, Stdout::kCaptured);
+  Process punto(PUNTO_PATH, {}, Stdin::kPipe, Stdout::kCaptured);
 
   const std::string first = "Coordinate del punto: ";
-  EXPECT_EQ(punto.waitForOutput(first, kLimit), first);
+  ASSERT_EQ(punto.waitForOutput(first, kLimit), first);
   punto.write("2 3\n");
 
   const std::string second = first + "Tre coefficienti dell'equazione: ";
-  EXPECT_EQ(punto.waitForOutput(second, kLimit), second);
+  ASSERT_EQ(punto.waitForOutput(second, kLimit), second);
   punto.write("1 -1 1\n");
 
   const std::optional<Outcome> outcome = punto.wait(kLimit);

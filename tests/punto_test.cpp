@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gmock/gmock.h"
 #include "gtest/gtest.h"
 #include "process.h"
 
@@ -29,16 +30,28 @@ std::string dialogue(bool onLine, bool onParabola) {
          "oggetto eliminato\n";
 }
 
+// The second line of every usage error.
+constexpr const char* kTryHelp =
+    "Prova 'punto --help' per maggiori informazioni.\n";
+
+// Matches the text of --help.
+testing::Matcher<const std::string&> helpText() {
+  return testing::AllOf(testing::StartsWith("Uso: punto [OPZIONE]...\n"),
+                        testing::HasSubstr("\n  --help "),
+                        testing::HasSubstr("\n  --version "));
+}
+
 // Whether the input ends after the given text, or stays open like a
 // terminal at which nobody types any more; or is no pipe at all.
 enum class Input { kEnds, kStaysOpen, kDirectory, kClosed };
 
 struct RunCase {
   const char* name;
+  std::vector<std::string> args;
   std::string input;
   Input inputEnd;
   Stdout stdoutMode;
-  std::string out;
+  testing::Matcher<const std::string&> out;
   std::string err;
   int status;
 };
@@ -53,7 +66,7 @@ TEST_P(PuntoRun, WritesDialogueErrorsAndStatus) {
   const Stdin stdinMode = test.inputEnd == Input::kDirectory ? Stdin::kDirectory
                           : test.inputEnd == Input::kClosed  ? Stdin::kClosed
                                                              : Stdin::kPipe;
-  Process punto(PUNTO_PATH, {}, stdinMode, test.stdoutMode);
+  Process punto(PUNTO_PATH, test.args, stdinMode, test.stdoutMode);
   if (stdinMode == Stdin::kPipe) {
     punto.write(test.input);
   }
@@ -63,7 +76,7 @@ TEST_P(PuntoRun, WritesDialogueErrorsAndStatus) {
 
   const std::optional<Outcome> outcome = punto.wait(kLimit);
   ASSERT_TRUE(outcome.has_value()) << "punto is still waiting for input";
-  EXPECT_EQ(outcome->out, test.out);
+  EXPECT_THAT(outcome->out, test.out);
   EXPECT_EQ(outcome->err, test.err);
   EXPECT_EQ(outcome->status, test.status);
 }
@@ -71,100 +84,340 @@ TEST_P(PuntoRun, WritesDialogueErrorsAndStatus) {
 const std::vector<RunCase> kRunCases = {
     // Input that stays open after the fifth number also shows that nothing
     // more is read.
-    {"PointOnLineOnly", "1 2\n1 -1 1\n", Input::kStaysOpen, Stdout::kCaptured,
-     dialogue(kIn, kOut), "", 0},
-    {"PointOnBoth", "2 3\n1 -1 1\n", Input::kStaysOpen, Stdout::kCaptured,
-     dialogue(kIn, kIn), "", 0},
-    {"PointOnParabolaOnly", "-3 9\n1 0 0\n", Input::kStaysOpen,
-     Stdout::kCaptured, dialogue(kOut, kIn), "", 0},
-    {"AllOnOneLine", "1 2 1 -1 1\n", Input::kStaysOpen, Stdout::kCaptured,
-     dialogue(kIn, kOut), "", 0},
-    {"OnePerLine", "1\n2\n1\n-1\n1\n", Input::kStaysOpen, Stdout::kCaptured,
-     dialogue(kIn, kOut), "", 0},
-    {"InputAfterFifthNumberIsLeftUnread", "1 2 1 -1 1 xyz\n", Input::kStaysOpen,
-     Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
-    {"InputEndsRightAfterFifthNumber", "1 2 1 -1 1", Input::kEnds,
-     Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
-    {"SignPointAndExponentForms", "+2.0 3e0\n1. -1E+0 .1e1\n",
-     Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kIn), "", 0},
-    {"NegativeExponentForms", "5e-1 -25e-2\n-1 -0.0 -0e5\n", Input::kStaysOpen,
-     Stdout::kCaptured, dialogue(kOut, kIn), "", 0},
+    {"PointOnLineOnly",
+     {},
+     "1 2\n1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0},
+    {"PointOnBoth",
+     {},
+     "2 3\n1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kIn),
+     "",
+     0},
+    {"PointOnParabolaOnly",
+     {},
+     "-3 9\n1 0 0\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kOut, kIn),
+     "",
+     0},
+    {"AllOnOneLine",
+     {},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0},
+    {"OnePerLine",
+     {},
+     "1\n2\n1\n-1\n1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0},
+    {"InputAfterFifthNumberIsLeftUnread",
+     {},
+     "1 2 1 -1 1 xyz\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0},
+    {"InputEndsRightAfterFifthNumber",
+     {},
+     "1 2 1 -1 1",
+     Input::kEnds,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0},
+    {"SignPointAndExponentForms",
+     {},
+     "+2.0 3e0\n1. -1E+0 .1e1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kIn),
+     "",
+     0},
+    {"NegativeExponentForms",
+     {},
+     "5e-1 -25e-2\n-1 -0.0 -0e5\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kOut, kIn),
+     "",
+     0},
 
-    {"CrLfLineEnds", "1 2\r\n1 -1 1\r\n", Input::kStaysOpen, Stdout::kCaptured,
-     dialogue(kIn, kOut), "", 0},
+    {"CrLfLineEnds",
+     {},
+     "1 2\r\n1 -1 1\r\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0},
 
     // A value that cannot be read is reported after the whole dialogue.
     // Reading stops at the first character that is not part of a number,
     // and every later value counts as 0; a number glued to what follows it
     // is read, but still not a number.
-    {"DecimalComma", "1,5 2\n1 -1 1\n", Input::kStaysOpen, Stdout::kCaptured,
+    {"DecimalComma",
+     {},
+     "1,5 2\n1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
      dialogue(kIn, kIn),
      "Errore: impossibile leggere x: non è un numero "
      "(il separatore decimale è il punto)\n",
      1},
-    {"DecimalCommaInLastNumber", "1 2\n1 -1 1,5\n", Input::kStaysOpen,
-     Stdout::kCaptured, dialogue(kIn, kOut),
+    {"DecimalCommaInLastNumber",
+     {},
+     "1 2\n1 -1 1,5\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
      "Errore: impossibile leggere c: non è un numero "
      "(il separatore decimale è il punto)\n",
      1},
-    {"HexadecimalLastNumber", "1 2 1 -1 0x1p3\n", Input::kStaysOpen,
-     Stdout::kCaptured, dialogue(kOut, kOut),
-     "Errore: impossibile leggere c: non è un numero\n", 1},
-    {"JunkGluedToX", "1xyz 2 1 -1 1\n", Input::kStaysOpen, Stdout::kCaptured,
-     dialogue(kIn, kIn), "Errore: impossibile leggere x: non è un numero\n", 1},
+    {"HexadecimalLastNumber",
+     {},
+     "1 2 1 -1 0x1p3\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kOut, kOut),
+     "Errore: impossibile leggere c: non è un numero\n",
+     1},
+    {"JunkGluedToX",
+     {},
+     "1xyz 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kIn),
+     "Errore: impossibile leggere x: non è un numero\n",
+     1},
     // 1.2 is read into x and .3 into y, but x is the value mistyped.
-    {"TwoDecimalPoints", "1.2.3 4 5 6\n", Input::kStaysOpen, Stdout::kCaptured,
-     dialogue(kOut, kOut), "Errore: impossibile leggere x: non è un numero\n",
+    {"TwoDecimalPoints",
+     {},
+     "1.2.3 4 5 6\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kOut, kOut),
+     "Errore: impossibile leggere x: non è un numero\n",
      1},
-    {"NulGluedToX", "1\0 2 1 -1 1\n"s, Input::kStaysOpen, Stdout::kCaptured,
-     dialogue(kIn, kIn), "Errore: impossibile leggere x: non è un numero\n", 1},
-    {"NotANumber", "1 2 1 x 1\n", Input::kStaysOpen, Stdout::kCaptured,
-     dialogue(kOut, kOut), "Errore: impossibile leggere b: non è un numero\n",
+    {"NulGluedToX",
+     {},
+     "1\0 2 1 -1 1\n"s,
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kIn),
+     "Errore: impossibile leggere x: non è un numero\n",
      1},
-    {"InputEndsAfterPoint", "1 2\n", Input::kEnds, Stdout::kCaptured,
-     dialogue(kIn, kOut), "Errore: impossibile leggere a: input terminato\n",
+    {"NotANumber",
+     {},
+     "1 2 1 x 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kOut, kOut),
+     "Errore: impossibile leggere b: non è un numero\n",
      1},
-    {"ErrorFollowsWholeDialogue", "1 2\n", Input::kEnds, Stdout::kIntoStderr,
+    {"InputEndsAfterPoint",
+     {},
+     "1 2\n",
+     Input::kEnds,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "Errore: impossibile leggere a: input terminato\n",
+     1},
+    {"ErrorFollowsWholeDialogue",
+     {},
+     "1 2\n",
+     Input::kEnds,
+     Stdout::kIntoStderr,
      "",
      dialogue(kIn, kOut) + "Errore: impossibile leggere a: input terminato\n",
      1},
-    {"EmptyInput", "", Input::kEnds, Stdout::kCaptured, dialogue(kIn, kIn),
-     "Errore: impossibile leggere x: input terminato\n", 1},
-    {"InputIsADirectory", "", Input::kDirectory, Stdout::kCaptured,
+    {"EmptyInput",
+     {},
+     "",
+     Input::kEnds,
+     Stdout::kCaptured,
      dialogue(kIn, kIn),
-     "Errore: impossibile leggere x: errore di lettura: Is a directory\n", 1},
-    {"InputClosed", "", Input::kClosed, Stdout::kCaptured, dialogue(kIn, kIn),
+     "Errore: impossibile leggere x: input terminato\n",
+     1},
+    {"InputIsADirectory",
+     {},
+     "",
+     Input::kDirectory,
+     Stdout::kCaptured,
+     dialogue(kIn, kIn),
+     "Errore: impossibile leggere x: errore di lettura: Is a directory\n",
+     1},
+    {"InputClosed",
+     {},
+     "",
+     Input::kClosed,
+     Stdout::kCaptured,
+     dialogue(kIn, kIn),
      "Errore: impossibile leggere x: errore di lettura: Bad file descriptor\n",
      1},
     // The largest double stands in for the number, and nothing more is read.
-    {"NumberTooLarge", "1e400 0 0 0 0\n", Input::kStaysOpen, Stdout::kCaptured,
+    {"NumberTooLarge",
+     {},
+     "1e400 0 0 0 0\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
      dialogue(kIn, kOut),
-     "Errore: impossibile leggere x: numero troppo grande\n", 1},
-    {"NegativeNumberTooLargeAtEnd", "1 2 1 -1 -1e999", Input::kEnds,
-     Stdout::kCaptured, dialogue(kOut, kOut),
-     "Errore: impossibile leggere c: numero troppo grande\n", 1},
+     "Errore: impossibile leggere x: numero troppo grande\n",
+     1},
+    {"NegativeNumberTooLargeAtEnd",
+     {},
+     "1 2 1 -1 -1e999",
+     Input::kEnds,
+     Stdout::kCaptured,
+     dialogue(kOut, kOut),
+     "Errore: impossibile leggere c: numero troppo grande\n",
+     1},
 
-    {"StdoutFull", "1 2 1 -1 1\n", Input::kStaysOpen, Stdout::kDevFull, "",
+    {"StdoutFull",
+     {},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kDevFull,
+     "",
      "Errore: impossibile scrivere sullo standard output: "
      "No space left on device\n",
      1},
-    {"StdoutClosed", "1 2 1 -1 1\n", Input::kStaysOpen, Stdout::kClosed, "",
+    {"StdoutClosed",
+     {},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kClosed,
+     "",
      "Errore: impossibile scrivere sullo standard output: "
      "Bad file descriptor\n",
      1},
-    {"EmptyInputAndStdoutFull", "", Input::kEnds, Stdout::kDevFull, "",
+    {"EmptyInputAndStdoutFull",
+     {},
+     "",
+     Input::kEnds,
+     Stdout::kDevFull,
+     "",
      "Errore: impossibile leggere x: input terminato\n"
      "Errore: impossibile scrivere sullo standard output: "
      "No space left on device\n",
      1},
     // The read error comes after the failed write, and must not be taken
     // for its reason.
-    {"InputIsADirectoryAndStdoutFull", "", Input::kDirectory, Stdout::kDevFull,
+    {"InputIsADirectoryAndStdoutFull",
+     {},
+     "",
+     Input::kDirectory,
+     Stdout::kDevFull,
      "",
      "Errore: impossibile leggere x: errore di lettura: Is a directory\n"
      "Errore: impossibile scrivere sullo standard output: "
      "No space left on device\n",
      1},
+
+    // The command line. Input that stays open shows that a program that
+    // only answers it reads nothing: one that did would wait forever.
+    {"Help",
+     {"--help"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     helpText(),
+     "",
+     0},
+    {"Version",
+     {"--version"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "punto " PUNTO_VERSION "\n",
+     "",
+     0},
+    {"AbbreviatedOption",
+     {"--vers"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "punto " PUNTO_VERSION "\n",
+     "",
+     0},
+    {"HelpToFullStdout",
+     {"--help"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kDevFull,
+     "",
+     "Errore: impossibile scrivere sullo standard output: "
+     "No space left on device\n",
+     1},
+    {"DoubleDashEndsOptions",
+     {"--"},
+     "1 2\n1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0},
+    {"UnknownLongOption",
+     {"--frobnicate"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: opzione non riconosciuta: '--frobnicate'\n") +
+         kTryHelp,
+     2},
+    {"UnknownShortOption",
+     {"-x"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: opzione non riconosciuta: '-x'\n") + kTryHelp,
+     2},
+    {"OptionGivenAValue",
+     {"--help=x"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: l'opzione '--help' non accetta un valore\n") +
+         kTryHelp,
+     2},
+    // The numbers are typed, not passed; the first operand is named.
+    {"NumbersAsArguments",
+     {"1", "2", "1", "-1", "1"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: argomento non previsto: '1' "
+                 "(i numeri si scrivono quando il programma li chiede)\n") +
+         kTryHelp,
+     2},
+    {"OptionAfterDoubleDashIsAnOperand",
+     {"--", "--help"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: argomento non previsto: '--help' "
+                 "(i numeri si scrivono quando il programma li chiede)\n") +
+         kTryHelp,
+     2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Punto, PuntoRun, testing::ValuesIn(kRunCases),

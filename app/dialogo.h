@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdio>
+#include <istream>
+#include <optional>
+
+#include "curves/retta.h"
+#include "lettore.h"
+
+// What one dialogue was told and answered.
+struct EsitoDialogo {
+  Punto punto{0.0, 0.0};
+  double a = 0.0;
+  double b = 0.0;
+  double c = 0.0;
+  bool sullaRetta = false;
+  bool sullaParabola = false;
+  // The first value that could not be read, if any: then the numbers above
+  // are not all the ones typed.
+  std::optional<LetturaFallita> fallimento;
+};
+
+// Runs the whole dialogue on std::cout, reading the five numbers from `in`,
+// whose characters come from the C stream `sorgente`: the prompts, the two
+// verdicts and the two "oggetto eliminato" lines, whatever is read.
+EsitoDialogo eseguiDialogo(std::istream& in, std::FILE* sorgente);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+// What the command line asks for.
+struct Opzioni {
+  bool aiuto = false;
+  bool versione = false;
+};
+
+// The command line, read.
+struct RigaDiComando {
+  Opzioni opzioni;
+  // What is wrong with it, in Italian and naming the offending argument,
+  // when it is a usage error.
+  std::optional<std::string> errore;
+};
+
+// Reads the options of the command line `argv`, GNU style: --opt=VALUE and
+// --opt VALUE, unambiguous abbreviations, and -- to end them. Any operand
+// is an error: the numbers are typed, not passed.
+[[nodiscard]] RigaDiComando leggiRigaDiComando(int argc, char** argv);
+
+// Writes the text of --help to `out`.
+void scriviAiuto(std::ostream& out);

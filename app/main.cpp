@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <sstream>
 
 #include "dialogo.h"
 #include "opzioni.h"
+#include "plot/disegno.h"
+#include "salva_file.h"
 #include "uscita_standard.h"
 
 namespace {
@@ -36,9 +39,19 @@ int main(int argc, char* argv[]) {
   } else {
     const EsitoDialogo esito = eseguiDialogo(std::cin, stdin);
     if (esito.fallimento) {
+      // No picture: it would show numbers nobody typed.
       std::cerr << "Errore: impossibile leggere " << esito.fallimento->nome
                 << ": " << esito.fallimento->motivo << std::endl;
       stato = EXIT_FAILURE;
+    } else if (riga.opzioni.svg) {
+      std::ostringstream figura;
+      disegnaSvg(figura, {esito.punto.x, esito.punto.y, esito.a, esito.b,
+                          esito.c, esito.sullaRetta, esito.sullaParabola});
+      if (const int errore = salvaFile(*riga.opzioni.svg, figura.str())) {
+        std::cerr << "Errore: impossibile scrivere " << *riga.opzioni.svg
+                  << ": " << std::strerror(errore) << std::endl;
+        stato = EXIT_FAILURE;
+      }
     }
   }
 

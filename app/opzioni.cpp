@@ -21,6 +21,8 @@ struct Voce {
 
 // Every option, in the order of the help. Adding one is adding a line.
 constexpr std::array kVoci{
+    Voce{"svg", "FILE", "disegna il punto e le due curve in FILE, in SVG",
+         [](Opzioni& opzioni, const char* valore) { opzioni.svg = valore; }},
     Voce{
         "help", nullptr, "mostra questo aiuto ed esce",
         [](Opzioni& opzioni, const char* /*valore*/) { opzioni.aiuto = true; }},

@@ -8,6 +8,8 @@
 struct Opzioni {
   bool aiuto = false;
   bool versione = false;
+  // Where to draw the picture of the dialogue, if anywhere.
+  std::optional<std::string> svg;
 };
 
 // The command line, read.

@@ -1,0 +1,343 @@
+#include "plot/disegno.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plot/finestra.h"
+#include "plot/ritaglio.h"
+#include "plot/testo.h"
+
+namespace {
+
+// The page, and the drawing area in it, in pixels.
+constexpr double kPaginaLarghezza = 640;
+constexpr double kPaginaAltezza = 620;
+constexpr double kSinistra = 16;
+constexpr double kAlto = 16;
+constexpr double kLarghezza = 608;
+constexpr double kAltezza = 456;
+
+// Okabe–Ito colours, told apart in greyscale by the dashes too.
+constexpr std::string_view kStileRetta =
+    R"(stroke="#0072B2" stroke-width="2.5" stroke-dasharray="10 5")";
+constexpr std::string_view kStileParabola =
+    R"(stroke="#D55E00" stroke-width="2.5")";
+
+// Widths of a character at least as wide as most, in pixels, at the size
+// of the grid's labels and at the size of all other text; and the least
+// room between two labels of the grid.
+constexpr double kCarattere = 8;
+constexpr double kCarattereGrande = 9;
+constexpr double kSpazioFraTacche = 12;
+
+// Returns a pixel position, absolute or relative, with two decimals.
+std::string numero(double valore) {
+  constexpr double kCentesimi = 100;
+  // + 0.0 turns -0 into 0.
+  const double arrotondato = std::round(valore * kCentesimi) / kCentesimi + 0.0;
+  // Room for any double: the positions are near the page, but a fault
+  // must not also cut a number short.
+  constexpr std::size_t kSpazio = 400;
+  std::array<char, kSpazio> testo{};
+  const auto [fine, errore] =
+      std::to_chars(testo.data(), testo.data() + testo.size(), arrotondato,
+                    std::chars_format::fixed, 2);
+  return {testo.data(), fine};
+}
+
+// The absolute coordinates of a pixel of the drawing area.
+std::string ascissa(Pixel pixel) {
+  return numero(kSinistra + kLarghezza / 2 + pixel.u);
+}
+std::string ordinata(Pixel pixel) {
+  return numero(kAlto + kAltezza / 2 + pixel.v);
+}
+std::string coppia(Pixel pixel) {
+  return ascissa(pixel) + " " + ordinata(pixel);
+}
+
+std::string verdetto(bool appartiene) {
+  return appartiene ? "il punto appartiene" : "il punto non appartiene";
+}
+
+// Returns why a curve that exists is not drawn, or nothing if it is.
+std::string_view assenza(Posa posa) {
+  switch (posa) {
+    case Posa::kDentro:
+      return "";
+    case Posa::kFuori:
+      return " (fuori dalla finestra)";
+    case Posa::kTroppoStretta:
+      return " (troppo stretta per vederla a questa scala)";
+    case Posa::kIncalcolabile:
+      break;
+  }
+  return " (non si può disegnare: i numeri sono troppo grandi)";
+}
+
+// A grid line: which multiple of the step it is, how far it is from the
+// centre in pixels along its axis, and its label.
+struct Tacca {
+  double multiplo;
+  double pixel;
+  std::string testo;
+};
+
+// Returns the grid lines `passo` apart across [centro − mezza, centro +
+// mezza], `scala` pixels a unit, counted in the direction of `verso`.
+std::vector<Tacca> tacche(double centro, double mezza, double passo,
+                          double scala, double verso) {
+  constexpr double kMassimo = std::numeric_limits<double>::max();
+  const double primo = std::ceil(std::max(centro - mezza, -kMassimo) / passo);
+  const double ultimo = std::floor(std::min(centro + mezza, kMassimo) / passo);
+  std::vector<Tacca> risultato;
+  // A dozen lines or so; more would mean the numbers went wrong.
+  constexpr double kTroppe = 40;
+  if (!(ultimo - primo < kTroppe)) {
+    return risultato;
+  }
+  for (double k = primo; k <= ultimo; ++k) {
+    const double valore = k * passo;
+    const double pixel = verso * (valore - centro) * scala;
+    if (std::isfinite(valore) && std::isfinite(pixel)) {
+      risultato.push_back({k, pixel, testoDellaTacca(valore, passo)});
+    }
+  }
+  return risultato;
+}
+
+// Returns how many characters `testo` shows: its UTF-8 code points.
+double caratteri(std::string_view testo) {
+  return static_cast<double>(
+      std::count_if(testo.begin(), testo.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+      }));
+}
+
+void scriviGriglia(std::ostream& out, const Quadro& quadro) {
+  const Finestra& finestra = quadro.finestra;
+  const double scala = (kLarghezza / 2) / finestra.mezzaLarghezza;
+  const double passo = passoDellaGriglia(finestra.mezzaLarghezza);
+  const std::vector<Tacca> colonne =
+      tacche(finestra.centroX, finestra.mezzaLarghezza, passo, scala, 1);
+  const std::vector<Tacca> righe =
+      tacche(finestra.centroY, finestra.mezzaAltezza, passo, scala, -1);
+  const double centroU = kSinistra + kLarghezza / 2;
+  const double centroV = kAlto + kAltezza / 2;
+
+  out << R"(<g id="griglia" stroke="#d9d9d9" stroke-width="1">)" << '\n';
+  for (const Tacca& colonna : colonne) {
+    out << R"(<line x1=")" << numero(centroU + colonna.pixel) << R"(" y1=")"
+        << numero(kAlto) << R"(" x2=")" << numero(centroU + colonna.pixel)
+        << R"(" y2=")" << numero(kAlto + kAltezza) << "\"/>\n";
+  }
+  for (const Tacca& riga : righe) {
+    out << R"(<line x1=")" << numero(kSinistra) << R"(" y1=")"
+        << numero(centroV + riga.pixel) << R"(" x2=")"
+        << numero(kSinistra + kLarghezza) << R"(" y2=")"
+        << numero(centroV + riga.pixel) << "\"/>\n";
+  }
+  out << "</g>\n";
+
+  // Labels below the area, every so many lines so that they do not touch,
+  // and none that would stick out of the page; labels of the rows inside
+  // the area, on its left.
+  double piuLunga = 1;
+  for (const Tacca& colonna : colonne) {
+    piuLunga = std::max(piuLunga, caratteri(colonna.testo));
+  }
+  const double larghezzaTacca = piuLunga * kCarattere;
+  const double ogni = std::max(
+      1.0, std::ceil((larghezzaTacca + kSpazioFraTacche) / (passo * scala)));
+  out << R"(<g id="tacche" font-size="12" fill="#555555">)" << '\n';
+  for (const Tacca& colonna : colonne) {
+    const double x = centroU + colonna.pixel;
+    if (std::fmod(colonna.multiplo, ogni) != 0.0 ||
+        x - larghezzaTacca / 2 < 0 ||
+        x + larghezzaTacca / 2 > kPaginaLarghezza) {
+      continue;
+    }
+    out << R"(<text text-anchor="middle" x=")" << numero(x) << R"(" y=")"
+        << numero(kAlto + kAltezza + 16) << "\">" << colonna.testo
+        << "</text>\n";
+  }
+  for (const Tacca& riga : righe) {
+    out << R"(<text stroke="white" stroke-width="3" paint-order="stroke" x=")"
+        << numero(kSinistra + 4) << R"(" y=")"
+        << numero(centroV + riga.pixel - 3) << "\">" << riga.testo
+        << "</text>\n";
+  }
+  out << "</g>\n";
+}
+
+void scriviAssi(std::ostream& out, const Quadro& quadro) {
+  const Pixel origine = pixelDi(quadro, 0.0, 0.0);
+  out << R"(<g id="assi" stroke="#222222" stroke-width="1.5">)" << '\n';
+  if (std::fabs(origine.v) <= kAltezza / 2) {
+    out << R"(<line x1=")" << numero(kSinistra) << R"(" y1=")"
+        << ordinata(origine) << R"(" x2=")" << numero(kSinistra + kLarghezza)
+        << R"(" y2=")" << ordinata(origine)
+        << R"~(" marker-end="url(#freccia)"/>)~" << '\n'
+        << R"(<text stroke="none" fill="#222222" font-style="italic" x=")"
+        << numero(kSinistra + kLarghezza - 12) << R"(" y=")"
+        << numero(kAlto + kAltezza / 2 + origine.v - 8) << "\">x</text>\n";
+  }
+  if (std::fabs(origine.u) <= kLarghezza / 2) {
+    out << R"(<line x1=")" << ascissa(origine) << R"(" y1=")"
+        << numero(kAlto + kAltezza) << R"(" x2=")" << ascissa(origine)
+        << R"(" y2=")" << numero(kAlto) << R"~(" marker-end="url(#freccia)"/>)~"
+        << '\n'
+        << R"(<text stroke="none" fill="#222222" font-style="italic" x=")"
+        << numero(kSinistra + kLarghezza / 2 + origine.u + 8) << R"(" y=")"
+        << numero(kAlto + 14) << "\">y</text>\n";
+  }
+  out << "</g>\n";
+}
+
+// Writes the dot of the point and its label, which goes beside the dot,
+// or above or below it when it is too long, and never out of the area.
+void scriviPunto(std::ostream& out, Pixel dove, const std::string& testo) {
+  const double x = kSinistra + kLarghezza / 2 + dove.u;
+  const double y = kAlto + kAltezza / 2 + dove.v;
+  const double larghezza = caratteri(testo) * kCarattereGrande;
+  constexpr double kDistacco = 10;
+  std::string_view ancora = "start";
+  double xTesto = x + kDistacco;
+  double yTesto = y - kDistacco;
+  if (xTesto + larghezza > kSinistra + kLarghezza) {
+    ancora = "end";
+    xTesto = x - kDistacco;
+  }
+  if (xTesto - larghezza < kSinistra) {
+    ancora = "middle";
+    xTesto = std::clamp(x, kSinistra + larghezza / 2,
+                        std::max(kSinistra + larghezza / 2,
+                                 kSinistra + kLarghezza - larghezza / 2));
+    yTesto = y - 2 * kDistacco;
+  }
+  // Below the dot when it is near the top.
+  if (yTesto < kAlto + 2 * kDistacco) {
+    yTesto = y + 2 * kDistacco + 4;
+  }
+  out << R"(<circle id="punto" r="5" fill="black" cx=")" << numero(x)
+      << R"(" cy=")" << numero(y) << "\"/>\n"
+      << R"(<text stroke="white" stroke-width="4" paint-order="stroke" )"
+      << R"(text-anchor=")" << ancora << R"(" x=")" << numero(xTesto)
+      << R"(" y=")" << numero(yTesto) << "\">" << testo << "</text>\n";
+}
+
+// Writes a line of the legend at height `y`, smaller when it is too long
+// for the page.
+void scriviRigaDellaLegenda(std::ostream& out, double y,
+                            const std::string& testo) {
+  constexpr double kInizio = 68;
+  constexpr double kCorpo = 14;
+  const double spazio = kPaginaLarghezza - kInizio - kSinistra;
+  const double larghezza = caratteri(testo) * kCarattereGrande;
+  out << R"(<text x=")" << numero(kInizio) << R"(" y=")" << numero(y) << '"';
+  if (larghezza > spazio) {
+    out << R"( font-size=")" << numero(kCorpo * spazio / larghezza) << '"';
+  }
+  out << '>' << testo << "</text>\n";
+}
+
+}  // namespace
+
+void disegnaSvg(std::ostream& out, const Scena& scena) {
+  const Quadro quadro{scegliFinestra(scena, kLarghezza / kAltezza), kLarghezza,
+                      kAltezza};
+  const bool esisteRetta = scena.a != 0.0 || scena.b != 0.0;
+  const TrattoDiRetta retta = ritagliaRetta(quadro, scena.a, scena.b, scena.c);
+  const TrattoDiParabola parabola =
+      ritagliaParabola(quadro, scena.a, scena.b, scena.c);
+  const std::string punto =
+      "(" + testoDelNumero(scena.x) + ", " + testoDelNumero(scena.y) + ")";
+  const std::string equazioneRetta =
+      equazioneDellaRetta(scena.a, scena.b, scena.c);
+  const std::string equazioneParabola =
+      equazioneDellaParabola(scena.a, scena.b, scena.c);
+
+  out << R"(<?xml version="1.0" encoding="UTF-8"?>)" << '\n'
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width=")"
+      << kPaginaLarghezza << R"(" height=")" << kPaginaAltezza
+      << R"(" viewBox="0 0 )" << kPaginaLarghezza << ' ' << kPaginaAltezza
+      << R"(" font-family="sans-serif" font-size="14">)" << '\n'
+      << "<title>Il punto " << punto << ", la retta e la parabola</title>\n"
+      << "<desc>Il piano cartesiano con il punto " << punto << ", la retta "
+      << equazioneRetta << " e la parabola " << equazioneParabola
+      << ". Retta: " << verdetto(scena.sullaRetta)
+      << ". Parabola: " << verdetto(scena.sullaParabola) << ".</desc>\n"
+      << "<defs>\n"
+      << R"(<marker id="freccia" viewBox="0 0 10 10" refX="9" refY="5" )"
+      << R"(markerWidth="8" markerHeight="8" orient="auto">)"
+      << R"(<path d="M 0 0 L 10 5 L 0 10 z" fill="#222222"/></marker>)" << '\n'
+      << R"(<clipPath id="area"><rect x=")" << numero(kSinistra) << R"(" y=")"
+      << numero(kAlto) << R"(" width=")" << numero(kLarghezza)
+      << R"(" height=")" << numero(kAltezza) << "\"/></clipPath>\n"
+      << "</defs>\n"
+      << R"(<rect width="100%" height="100%" fill="white"/>)" << '\n';
+
+  scriviGriglia(out, quadro);
+  scriviAssi(out, quadro);
+
+  out << R"~(<g clip-path="url(#area)" fill="none" stroke-linecap="round">)~"
+      << '\n';
+  if (retta.posa == Posa::kDentro) {
+    out << R"(<line id="retta" )" << kStileRetta << R"( x1=")"
+        << ascissa(retta.segmento.inizio) << R"(" y1=")"
+        << ordinata(retta.segmento.inizio) << R"(" x2=")"
+        << ascissa(retta.segmento.fine) << R"(" y2=")"
+        << ordinata(retta.segmento.fine) << "\"/>\n";
+  }
+  if (parabola.posa == Posa::kDentro) {
+    out << R"(<path id="parabola" )" << kStileParabola << R"( d=")";
+    for (const Arco& arco : parabola.archi) {
+      out << (&arco == &parabola.archi.front() ? "" : " ") << "M "
+          << coppia(arco.inizio) << " Q " << coppia(arco.controllo) << ' '
+          << coppia(arco.fine);
+    }
+    out << "\"/>\n";
+  }
+  out << "</g>\n";
+
+  scriviPunto(out, pixelDi(quadro, scena.x, scena.y), punto);
+
+  // The legend, below the drawing area: a sample of each curve, its
+  // equation, and the verdict.
+  const std::string nomeRetta =
+      esisteRetta ? equazioneRetta
+      : scena.c == 0.0
+          ? "nessuna, perché a = b = 0: l'equazione 0 = 0 vale per ogni punto"
+          : "nessuna, perché a = b = 0: l'equazione " + equazioneRetta +
+                " non vale per nessun punto";
+  const std::string_view noteRetta = esisteRetta ? assenza(retta.posa) : "";
+  const std::string noteParabola =
+      std::string(scena.a == 0.0 ? " (con a = 0 è una retta)" : "") +
+      std::string(assenza(parabola.posa));
+  constexpr double kLegenda = kAlto + kAltezza + 46;
+  out << R"(<g id="legenda">)" << '\n'
+      << R"(<line fill="none" )" << kStileRetta << R"( x1="16" y1=")"
+      << numero(kLegenda - 5) << R"(" x2="56" y2=")" << numero(kLegenda - 5)
+      << "\"/>\n";
+  scriviRigaDellaLegenda(out, kLegenda, "Retta: " + nomeRetta);
+  scriviRigaDellaLegenda(out, kLegenda + 18,
+                         verdetto(scena.sullaRetta) + std::string(noteRetta));
+  out << R"(<line fill="none" )" << kStileParabola << R"( x1="16" y1=")"
+      << numero(kLegenda + 41) << R"(" x2="56" y2=")" << numero(kLegenda + 41)
+      << "\"/>\n";
+  scriviRigaDellaLegenda(out, kLegenda + 46, "Parabola: " + equazioneParabola);
+  scriviRigaDellaLegenda(out, kLegenda + 64,
+                         verdetto(scena.sullaParabola) + noteParabola);
+  out << R"(<circle r="5" fill="black" cx="36" cy=")" << numero(kLegenda + 87)
+      << "\"/>\n";
+  scriviRigaDellaLegenda(out, kLegenda + 92, "Punto: " + punto);
+  out << "</g>\n"
+      << "</svg>\n";
+}

@@ -1,0 +1,121 @@
+#include "plot/finestra.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+struct Luogo {
+  double x;
+  double y;
+};
+
+// Beyond this many times the point's size, a vertex or a foot is too far
+// from the point to share its picture.
+constexpr double kLontano = 100.0;
+// The origin joins the picture when it is within this many times the size
+// of what is in it.
+constexpr double kOrigineVicina = 2.0;
+// Each half-size grows by this factor, so that nothing lies on an edge.
+constexpr double kMargine = 1.35;
+// The smallest window keeps this many significant digits in the positions
+// relative to it, and never has a subnormal size.
+constexpr double kPrecisione = 1e-9;
+constexpr double kMinimo = 1e-290;
+
+// Adds `luogo` to `luoghi` if it is finite and within `raggio` of `punto`.
+void aggiungiSeVicino(std::vector<Luogo>& luoghi, Luogo luogo, Luogo punto,
+                      double raggio) {
+  const double distanza =
+      std::max(std::fabs(luogo.x - punto.x), std::fabs(luogo.y - punto.y));
+  if (std::isfinite(luogo.x) && std::isfinite(luogo.y) && distanza <= raggio) {
+    luoghi.push_back(luogo);
+  }
+}
+
+// The smallest rectangle around some places, as centre and half-sizes.
+// Halves are taken before the differences, which cannot then overflow.
+Finestra riquadro(const std::vector<Luogo>& luoghi) {
+  const auto [minX, maxX] = std::minmax_element(
+      luoghi.begin(), luoghi.end(),
+      [](Luogo uno, Luogo altro) { return uno.x < altro.x; });
+  const auto [minY, maxY] = std::minmax_element(
+      luoghi.begin(), luoghi.end(),
+      [](Luogo uno, Luogo altro) { return uno.y < altro.y; });
+  return {minX->x / 2 + maxX->x / 2, minY->y / 2 + maxY->y / 2,
+          maxX->x / 2 - minX->x / 2, maxY->y / 2 - minY->y / 2};
+}
+
+}  // namespace
+
+Finestra scegliFinestra(const Scena& scena, double proporzione) {
+  const Luogo punto{scena.x, scena.y};
+  const double grandezza =
+      std::max({1.0, std::fabs(scena.x), std::fabs(scena.y)});
+  // No farther than this, so that the window's size stays finite.
+  const double raggio =
+      std::min(kLontano * grandezza, std::numeric_limits<double>::max() / 4);
+  std::vector<Luogo> luoghi{punto};
+
+  if (scena.a != 0.0) {
+    const double xv = -scena.b / (2 * scena.a);
+    aggiungiSeVicino(luoghi, {xv, scena.c + xv * (scena.b / 2)}, punto, raggio);
+  }
+  if (scena.a != 0.0 || scena.b != 0.0) {
+    // Scaled so that the larger of a and b is ±1: nothing overflows.
+    const double m = std::max(std::fabs(scena.a), std::fabs(scena.b));
+    const double an = scena.a / m;
+    const double bn = scena.b / m;
+    const double residuo = (an * scena.x + bn * scena.y) + scena.c / m;
+    const double passo = residuo / (an * an + bn * bn);
+    aggiungiSeVicino(luoghi, {scena.x - passo * an, scena.y - passo * bn},
+                     punto, raggio);
+  }
+
+  Finestra finestra = riquadro(luoghi);
+  const double ampiezza =
+      2 * std::max(finestra.mezzaLarghezza, finestra.mezzaAltezza);
+  const double dallOrigine =
+      std::max(std::fabs(finestra.centroX) - finestra.mezzaLarghezza,
+               std::fabs(finestra.centroY) - finestra.mezzaAltezza);
+  if (dallOrigine <= kOrigineVicina * std::max(ampiezza, 1.0)) {
+    luoghi.push_back({0.0, 0.0});
+    finestra = riquadro(luoghi);
+  }
+
+  double mezzaX = finestra.mezzaLarghezza;
+  double mezzaY = finestra.mezzaAltezza;
+  if (mezzaX == 0.0 && mezzaY == 0.0) {
+    // The point alone: a window as large as its distance from the origin.
+    mezzaX = grandezza;
+    mezzaY = grandezza;
+  }
+  const double centro =
+      std::max(std::fabs(finestra.centroX), std::fabs(finestra.centroY));
+  const double mezza =
+      std::clamp(kMargine * std::max(mezzaX, mezzaY * proporzione),
+                 std::max(kPrecisione * centro, kMinimo),
+                 std::numeric_limits<double>::max());
+  finestra.mezzaLarghezza = mezza;
+  finestra.mezzaAltezza = mezza / proporzione;
+  return finestra;
+}
+
+double passoDellaGriglia(double mezza) {
+  constexpr double kMezzeLinee = 4.0;
+  const double grezzo = mezza / kMezzeLinee;
+  const double potenza = std::pow(10.0, std::floor(std::log10(grezzo)));
+  const double frazione = grezzo / potenza;
+  if (frazione < 1.5) {
+    return potenza;
+  }
+  if (frazione < 3.5) {
+    return 2 * potenza;
+  }
+  if (frazione < 7.5) {
+    return 5 * potenza;
+  }
+  return 10 * potenza;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "plot/scena.h"
+
+// The rectangle of the plane that a picture shows, with the same scale on
+// both axes. It is kept as its centre and half-sizes, so that positions are
+// computed relative to it and large coordinates lose no precision.
+struct Finestra {
+  double centroX = 0.0;
+  double centroY = 0.0;
+  double mezzaLarghezza = 1.0;
+  double mezzaAltezza = 1.0;
+};
+
+// Returns the window for `scena`, whose width is `proporzione` times its
+// height. It holds the point, away from the edges; the parabola's vertex and
+// the point of the line nearest to the point, unless they are more than 100
+// times the point's own size (and at least 100) away from it; and the
+// origin, when it is near all of these.
+[[nodiscard]] Finestra scegliFinestra(const Scena& scena, double proporzione);
+
+// Returns the distance between grid lines: 1, 2 or 5 times a power of ten,
+// such that about eight of them span twice `mezza`, which is positive and
+// finite. It takes the half, so that the largest windows do not overflow.
+[[nodiscard]] double passoDellaGriglia(double mezza);

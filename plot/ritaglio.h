@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "plot/finestra.h"
+
+// A place in the drawing area, in pixels from its centre, y downwards.
+struct Pixel {
+  double u = 0.0;
+  double v = 0.0;
+};
+
+// The drawing area: a window seen through `larghezza` × `altezza` pixels.
+struct Quadro {
+  Finestra finestra;
+  double larghezza = 0.0;
+  double altezza = 0.0;
+};
+
+// A straight piece of a curve, from one edge of the area to another.
+struct Segmento {
+  Pixel inizio;
+  Pixel fine;
+};
+
+// An arc of a parabola from one edge of the area to another, as the
+// quadratic Bézier curve that it exactly is: its control point is where the
+// tangents at its ends meet.
+struct Arco {
+  Pixel inizio;
+  Pixel controllo;
+  Pixel fine;
+};
+
+// Whether a curve could be drawn.
+enum class Posa {
+  kDentro,         // it crosses the area
+  kFuori,          // it misses the area
+  kTroppoStretta,  // a parabola with its vertex inside, too narrow to see
+  kIncalcolabile,  // its position overflows a double, or there is no curve
+};
+
+struct TrattoDiRetta {
+  Posa posa = Posa::kIncalcolabile;
+  Segmento segmento;  // when kDentro
+};
+
+struct TrattoDiParabola {
+  Posa posa = Posa::kIncalcolabile;
+  std::vector<Arco> archi;  // one or two, when kDentro
+};
+
+// Returns the piece of the line a·x + b·y + c = 0 inside the area. With
+// a = b = 0 there is no line, and it is kIncalcolabile.
+[[nodiscard]] TrattoDiRetta ritagliaRetta(const Quadro& quadro, double a,
+                                          double b, double c);
+
+// Returns the arcs of the parabola y = a·x² + b·x + c inside the area: one,
+// or two when it leaves the area and comes back. With a = 0 it is the line
+// y = b·x + c, one straight arc.
+[[nodiscard]] TrattoDiParabola ritagliaParabola(const Quadro& quadro, double a,
+                                                double b, double c);
+
+// Returns the pixel of the plane's point (x, y), relative to the centre.
+[[nodiscard]] Pixel pixelDi(const Quadro& quadro, double x, double y);

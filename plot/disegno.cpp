@@ -30,6 +30,21 @@ constexpr std::string_view kStileRetta =
 constexpr std::string_view kStileParabola =
     R"(stroke="#D55E00" stroke-width="2.5")";
 
+// The size of the text, the gap between a thing and its label, and the
+// radius of the point's dot.
+constexpr double kCorpo = 14;
+constexpr double kStacco = 8;
+constexpr double kRaggio = 5;
+
+// The legend, below the area: where its samples and texts begin, and how
+// far apart its lines are.
+constexpr double kCampione = 16;
+constexpr double kLunghezzaDelCampione = 40;
+constexpr double kTestoDellaLegenda = 68;
+constexpr double kPrimaRiga = kAlto + kAltezza + 46;
+constexpr double kRiga = 18;
+constexpr double kFraVoci = 28;
+
 // Widths of a character at least as wide as most, in pixels, at the size
 // of the grid's labels and at the size of all other text; and the least
 // room between two labels of the grid.
@@ -53,14 +68,10 @@ std::string numero(double valore) {
 }
 
 // The absolute coordinates of a pixel of the drawing area.
-std::string ascissa(Pixel pixel) {
-  return numero(kSinistra + kLarghezza / 2 + pixel.u);
-}
-std::string ordinata(Pixel pixel) {
-  return numero(kAlto + kAltezza / 2 + pixel.v);
-}
+double ascissa(Pixel pixel) { return kSinistra + kLarghezza / 2 + pixel.u; }
+double ordinata(Pixel pixel) { return kAlto + kAltezza / 2 + pixel.v; }
 std::string coppia(Pixel pixel) {
-  return ascissa(pixel) + " " + ordinata(pixel);
+  return numero(ascissa(pixel)) + " " + numero(ordinata(pixel));
 }
 
 std::string verdetto(bool appartiene) {
@@ -117,7 +128,10 @@ std::vector<Tacca> tacche(double centro, double mezza, double passo,
 double caratteri(std::string_view testo) {
   return static_cast<double>(
       std::count_if(testo.begin(), testo.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        // A byte 10xxxxxx continues a code point.
+        constexpr unsigned kMaschera = 0xC0;
+        constexpr unsigned kSeguito = 0x80;
+        return (static_cast<unsigned char>(byte) & kMaschera) != kSeguito;
       }));
 }
 
@@ -165,13 +179,13 @@ void scriviGriglia(std::ostream& out, const Quadro& quadro) {
       continue;
     }
     out << R"(<text text-anchor="middle" x=")" << numero(x) << R"(" y=")"
-        << numero(kAlto + kAltezza + 16) << "\">" << colonna.testo
+        << numero(kAlto + kAltezza + 2 * kStacco) << "\">" << colonna.testo
         << "</text>\n";
   }
   for (const Tacca& riga : righe) {
     out << R"(<text stroke="white" stroke-width="3" paint-order="stroke" x=")"
-        << numero(kSinistra + 4) << R"(" y=")"
-        << numero(centroV + riga.pixel - 3) << "\">" << riga.testo
+        << numero(kSinistra + kStacco / 2) << R"(" y=")"
+        << numero(centroV + riga.pixel - kStacco / 2) << "\">" << riga.testo
         << "</text>\n";
   }
   out << "</g>\n";
@@ -182,21 +196,22 @@ void scriviAssi(std::ostream& out, const Quadro& quadro) {
   out << R"(<g id="assi" stroke="#222222" stroke-width="1.5">)" << '\n';
   if (std::fabs(origine.v) <= kAltezza / 2) {
     out << R"(<line x1=")" << numero(kSinistra) << R"(" y1=")"
-        << ordinata(origine) << R"(" x2=")" << numero(kSinistra + kLarghezza)
-        << R"(" y2=")" << ordinata(origine)
-        << R"~(" marker-end="url(#freccia)"/>)~" << '\n'
+        << numero(ordinata(origine)) << R"(" x2=")"
+        << numero(kSinistra + kLarghezza) << R"(" y2=")"
+        << numero(ordinata(origine)) << R"~(" marker-end="url(#freccia)"/>)~"
+        << '\n'
         << R"(<text stroke="none" fill="#222222" font-style="italic" x=")"
-        << numero(kSinistra + kLarghezza - 12) << R"(" y=")"
-        << numero(kAlto + kAltezza / 2 + origine.v - 8) << "\">x</text>\n";
+        << numero(kSinistra + kLarghezza - 2 * kStacco) << R"(" y=")"
+        << numero(ordinata(origine) - kStacco) << "\">x</text>\n";
   }
   if (std::fabs(origine.u) <= kLarghezza / 2) {
-    out << R"(<line x1=")" << ascissa(origine) << R"(" y1=")"
-        << numero(kAlto + kAltezza) << R"(" x2=")" << ascissa(origine)
+    out << R"(<line x1=")" << numero(ascissa(origine)) << R"(" y1=")"
+        << numero(kAlto + kAltezza) << R"(" x2=")" << numero(ascissa(origine))
         << R"(" y2=")" << numero(kAlto) << R"~(" marker-end="url(#freccia)"/>)~"
         << '\n'
         << R"(<text stroke="none" fill="#222222" font-style="italic" x=")"
-        << numero(kSinistra + kLarghezza / 2 + origine.u + 8) << R"(" y=")"
-        << numero(kAlto + 14) << "\">y</text>\n";
+        << numero(ascissa(origine) + kStacco) << R"(" y=")"
+        << numero(kAlto + 2 * kStacco) << "\">y</text>\n";
   }
   out << "</g>\n";
 }
@@ -204,10 +219,10 @@ void scriviAssi(std::ostream& out, const Quadro& quadro) {
 // Writes the dot of the point and its label, which goes beside the dot,
 // or above or below it when it is too long, and never out of the area.
 void scriviPunto(std::ostream& out, Pixel dove, const std::string& testo) {
-  const double x = kSinistra + kLarghezza / 2 + dove.u;
-  const double y = kAlto + kAltezza / 2 + dove.v;
+  const double x = ascissa(dove);
+  const double y = ordinata(dove);
   const double larghezza = caratteri(testo) * kCarattereGrande;
-  constexpr double kDistacco = 10;
+  constexpr double kDistacco = kStacco + 2;
   std::string_view ancora = "start";
   double xTesto = x + kDistacco;
   double yTesto = y - kDistacco;
@@ -224,24 +239,32 @@ void scriviPunto(std::ostream& out, Pixel dove, const std::string& testo) {
   }
   // Below the dot when it is near the top.
   if (yTesto < kAlto + 2 * kDistacco) {
-    yTesto = y + 2 * kDistacco + 4;
+    yTesto = y + 2 * kDistacco + kStacco / 2;
   }
-  out << R"(<circle id="punto" r="5" fill="black" cx=")" << numero(x)
-      << R"(" cy=")" << numero(y) << "\"/>\n"
+  out << R"(<circle id="punto" r=")" << kRaggio << R"(" fill="black" cx=")"
+      << numero(x) << R"(" cy=")" << numero(y) << "\"/>\n"
       << R"(<text stroke="white" stroke-width="4" paint-order="stroke" )"
       << R"(text-anchor=")" << ancora << R"(" x=")" << numero(xTesto)
       << R"(" y=")" << numero(yTesto) << "\">" << testo << "</text>\n";
 }
 
-// Writes a line of the legend at height `y`, smaller when it is too long
-// for the page.
-void scriviRigaDellaLegenda(std::ostream& out, double y,
+// Writes a sample of a curve's stroke in the legend, beside the line of
+// text at height `riga`.
+void scriviCampione(std::ostream& out, std::string_view stile, double riga) {
+  out << R"(<line fill="none" )" << stile << R"( x1=")" << numero(kCampione)
+      << R"(" y1=")" << numero(riga - kRaggio) << R"(" x2=")"
+      << numero(kCampione + kLunghezzaDelCampione) << R"(" y2=")"
+      << numero(riga - kRaggio) << "\"/>\n";
+}
+
+// Writes a line of the legend at height `riga`, smaller when it is too
+// long for the page.
+void scriviRigaDellaLegenda(std::ostream& out, double riga,
                             const std::string& testo) {
-  constexpr double kInizio = 68;
-  constexpr double kCorpo = 14;
-  const double spazio = kPaginaLarghezza - kInizio - kSinistra;
+  const double spazio = kPaginaLarghezza - kTestoDellaLegenda - kSinistra;
   const double larghezza = caratteri(testo) * kCarattereGrande;
-  out << R"(<text x=")" << numero(kInizio) << R"(" y=")" << numero(y) << '"';
+  out << R"(<text x=")" << numero(kTestoDellaLegenda) << R"(" y=")"
+      << numero(riga) << '"';
   if (larghezza > spazio) {
     out << R"( font-size=")" << numero(kCorpo * spazio / larghezza) << '"';
   }
@@ -291,10 +314,10 @@ void disegnaSvg(std::ostream& out, const Scena& scena) {
       << '\n';
   if (retta.posa == Posa::kDentro) {
     out << R"(<line id="retta" )" << kStileRetta << R"( x1=")"
-        << ascissa(retta.segmento.inizio) << R"(" y1=")"
-        << ordinata(retta.segmento.inizio) << R"(" x2=")"
-        << ascissa(retta.segmento.fine) << R"(" y2=")"
-        << ordinata(retta.segmento.fine) << "\"/>\n";
+        << numero(ascissa(retta.segmento.inizio)) << R"(" y1=")"
+        << numero(ordinata(retta.segmento.inizio)) << R"(" x2=")"
+        << numero(ascissa(retta.segmento.fine)) << R"(" y2=")"
+        << numero(ordinata(retta.segmento.fine)) << "\"/>\n";
   }
   if (parabola.posa == Posa::kDentro) {
     out << R"(<path id="parabola" )" << kStileParabola << R"( d=")";
@@ -321,23 +344,24 @@ void disegnaSvg(std::ostream& out, const Scena& scena) {
   const std::string noteParabola =
       std::string(scena.a == 0.0 ? " (con a = 0 è una retta)" : "") +
       std::string(assenza(parabola.posa));
-  constexpr double kLegenda = kAlto + kAltezza + 46;
-  out << R"(<g id="legenda">)" << '\n'
-      << R"(<line fill="none" )" << kStileRetta << R"( x1="16" y1=")"
-      << numero(kLegenda - 5) << R"(" x2="56" y2=")" << numero(kLegenda - 5)
-      << "\"/>\n";
-  scriviRigaDellaLegenda(out, kLegenda, "Retta: " + nomeRetta);
-  scriviRigaDellaLegenda(out, kLegenda + 18,
+  out << R"(<g id="legenda">)" << '\n';
+  double riga = kPrimaRiga;
+  scriviCampione(out, kStileRetta, riga);
+  scriviRigaDellaLegenda(out, riga, "Retta: " + nomeRetta);
+  riga += kRiga;
+  scriviRigaDellaLegenda(out, riga,
                          verdetto(scena.sullaRetta) + std::string(noteRetta));
-  out << R"(<line fill="none" )" << kStileParabola << R"( x1="16" y1=")"
-      << numero(kLegenda + 41) << R"(" x2="56" y2=")" << numero(kLegenda + 41)
-      << "\"/>\n";
-  scriviRigaDellaLegenda(out, kLegenda + 46, "Parabola: " + equazioneParabola);
-  scriviRigaDellaLegenda(out, kLegenda + 64,
+  riga += kFraVoci;
+  scriviCampione(out, kStileParabola, riga);
+  scriviRigaDellaLegenda(out, riga, "Parabola: " + equazioneParabola);
+  riga += kRiga;
+  scriviRigaDellaLegenda(out, riga,
                          verdetto(scena.sullaParabola) + noteParabola);
-  out << R"(<circle r="5" fill="black" cx="36" cy=")" << numero(kLegenda + 87)
-      << "\"/>\n";
-  scriviRigaDellaLegenda(out, kLegenda + 92, "Punto: " + punto);
+  riga += kFraVoci;
+  out << R"(<circle r=")" << kRaggio << R"(" fill="black" cx=")"
+      << numero(kCampione + kLunghezzaDelCampione / 2) << R"(" cy=")"
+      << numero(riga - kRaggio) << "\"/>\n";
+  scriviRigaDellaLegenda(out, riga, "Punto: " + punto);
   out << "</g>\n"
       << "</svg>\n";
 }

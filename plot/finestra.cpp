@@ -1,6 +1,7 @@
 #include "plot/finestra.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -108,14 +109,18 @@ double passoDellaGriglia(double mezza) {
   const double grezzo = mezza / kMezzeLinee;
   const double potenza = std::pow(10.0, std::floor(std::log10(grezzo)));
   const double frazione = grezzo / potenza;
-  if (frazione < 1.5) {
-    return potenza;
+  // Each round step, and the fraction of a power of ten below which it is
+  // the nearest one.
+  struct Scelta {
+    double sotto;
+    double passo;
+  };
+  constexpr std::array<Scelta, 4> kScelte{
+      {{1.5, 1}, {3.5, 2}, {7.5, 5}, {HUGE_VAL, 10}}};
+  for (const Scelta& scelta : kScelte) {
+    if (frazione < scelta.sotto) {
+      return scelta.passo * potenza;
+    }
   }
-  if (frazione < 3.5) {
-    return 2 * potenza;
-  }
-  if (frazione < 7.5) {
-    return 5 * potenza;
-  }
-  return 10 * potenza;
+  return kScelte.back().passo * potenza;
 }

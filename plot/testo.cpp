@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -94,8 +93,9 @@ std::string testoDellaTacca(double valore, double passo) {
   constexpr int kMassimo = 17;
   constexpr std::size_t kSpazio = 32;
   std::array<char, kSpazio> testo{};
-  const int lunghezza =
-      std::snprintf(testo.data(), testo.size(), "%.*g",
-                    std::clamp(precisione, 1, kMassimo), valore);
-  return {testo.data(), static_cast<std::size_t>(lunghezza)};
+  // As printf's %.*g.
+  const auto [fine, errore] = std::to_chars(
+      testo.data(), testo.data() + testo.size(), valore,
+      std::chars_format::general, std::clamp(precisione, 1, kMassimo));
+  return {testo.data(), fine};
 }

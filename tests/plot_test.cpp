@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -41,6 +42,13 @@ Relativo relativo(const Finestra& finestra, double x, double y) {
           (y - finestra.centroY) / finestra.mezzaAltezza};
 }
 
+// Checks that `what`, at `dove` in the window, is within `limit` of its
+// centre, in half-sizes.
+void expectWithin(const char* what, Relativo dove, double limit) {
+  EXPECT_LE(std::fabs(dove.x), limit) << what;
+  EXPECT_LE(std::fabs(dove.y), limit) << what;
+}
+
 // --- The window --------------------------------------------------------
 
 struct WindowCase {
@@ -70,25 +78,18 @@ TEST_P(Window, HoldsThePointAwayFromTheEdgesAndWhatIsNear) {
                    kProporzione);
   // Away from the edges: a fifth of the half-size at least.
   constexpr double kLontanoDalBordo = 0.8;
-  const Relativo punto = relativo(finestra, s.x, s.y);
-  EXPECT_LE(std::fabs(punto.x), kLontanoDalBordo);
-  EXPECT_LE(std::fabs(punto.y), kLontanoDalBordo);
-
+  expectWithin("the point", relativo(finestra, s.x, s.y), kLontanoDalBordo);
   if (test.vertexInside) {
     const double xv = -s.b / (2 * s.a);
-    const Relativo vertice =
-        relativo(finestra, xv, s.c - s.b * s.b / (4 * s.a));
-    EXPECT_LE(std::fabs(vertice.x), 1.0);
-    EXPECT_LE(std::fabs(vertice.y), 1.0);
+    expectWithin("the vertex",
+                 relativo(finestra, xv, s.c - s.b * s.b / (4 * s.a)), 1);
   }
   if (test.footInside) {
     const double m = std::max(std::fabs(s.a), std::fabs(s.b));
     const double a = s.a / m;
     const double b = s.b / m;
     const double r = (a * s.x + b * s.y + s.c / m) / (a * a + b * b);
-    const Relativo piede = relativo(finestra, s.x - r * a, s.y - r * b);
-    EXPECT_LE(std::fabs(piede.x), 1.0);
-    EXPECT_LE(std::fabs(piede.y), 1.0);
+    expectWithin("the foot", relativo(finestra, s.x - r * a, s.y - r * b), 1);
   }
 }
 
@@ -180,6 +181,16 @@ void PrintTo(const LineCase& test, std::ostream* os) { *os << test.name; }
 
 class LineClip : public testing::TestWithParam<LineCase> {};
 
+// Checks that `estremo`, an end of the line's piece, is on an edge of the
+// area and on the line.
+void expectEndOfLine(const LineCase& test, Pixel estremo) {
+  EXPECT_TRUE(onEdge(*test.quadro, estremo)) << estremo.u << ", " << estremo.v;
+  EXPECT_TRUE(inside(*test.quadro, estremo)) << estremo.u << ", " << estremo.v;
+  const Piano p = pianoDi(*test.quadro, estremo);
+  const double m = std::max(std::fabs(test.a), std::fabs(test.b));
+  EXPECT_NEAR(test.a / m * p.x + test.b / m * p.y + test.c / m, 0.0, 1e-6);
+}
+
 TEST_P(LineClip, EndsOnTheEdgesAndOnTheLine) {
   const LineCase& test = GetParam();
   const Quadro& quadro = *test.quadro;
@@ -188,13 +199,8 @@ TEST_P(LineClip, EndsOnTheEdgesAndOnTheLine) {
   if (tratto.posa != Posa::kDentro) {
     return;
   }
-  for (const Pixel estremo : {tratto.segmento.inizio, tratto.segmento.fine}) {
-    EXPECT_TRUE(onEdge(quadro, estremo)) << estremo.u << ", " << estremo.v;
-    EXPECT_TRUE(inside(quadro, estremo)) << estremo.u << ", " << estremo.v;
-    const Piano p = pianoDi(quadro, estremo);
-    const double m = std::max(std::fabs(test.a), std::fabs(test.b));
-    EXPECT_NEAR(test.a / m * p.x + test.b / m * p.y + test.c / m, 0.0, 1e-6);
-  }
+  expectEndOfLine(test, tratto.segmento.inizio);
+  expectEndOfLine(test, tratto.segmento.fine);
   EXPECT_GT(std::hypot(tratto.segmento.fine.u - tratto.segmento.inizio.u,
                        tratto.segmento.fine.v - tratto.segmento.inizio.v),
             0.1);
@@ -239,6 +245,30 @@ void PrintTo(const ParabolaCase& test, std::ostream* os) { *os << test.name; }
 
 class ParabolaClip : public testing::TestWithParam<ParabolaCase> {};
 
+// Checks that `arco` is exactly an arc of the case's parabola from one edge
+// to another: its ends, and the curve's midpoint (p0 + 2·p1 + p2) / 4, lie
+// on the parabola, and its control point on the tangents at both ends.
+void expectArcOfParabola(const ParabolaCase& test, const Arco& arco) {
+  const Quadro& quadro = *test.quadro;
+  const auto f = [&](double x) { return (test.a * x + test.b) * x + test.c; };
+  const auto pendenza = [&](double x) { return 2 * test.a * x + test.b; };
+  constexpr double kEps = 1e-6;
+  EXPECT_TRUE(onEdge(quadro, arco.inizio));
+  EXPECT_TRUE(onEdge(quadro, arco.fine));
+  const Pixel meta{(arco.inizio.u + 2 * arco.controllo.u + arco.fine.u) / 4,
+                   (arco.inizio.v + 2 * arco.controllo.v + arco.fine.v) / 4};
+  for (const Pixel sulla : {arco.inizio, arco.fine, meta}) {
+    const Piano p = pianoDi(quadro, sulla);
+    EXPECT_NEAR(p.y, f(p.x), kEps * std::max(1.0, std::fabs(p.y)));
+  }
+  const Piano controllo = pianoDi(quadro, arco.controllo);
+  for (const Pixel estremo : {arco.inizio, arco.fine}) {
+    const Piano p = pianoDi(quadro, estremo);
+    EXPECT_NEAR(controllo.y, f(p.x) + pendenza(p.x) * (controllo.x - p.x),
+                kEps * std::max(1.0, std::fabs(controllo.y)));
+  }
+}
+
 TEST_P(ParabolaClip, ArcsAreExactBeziersEndingOnTheEdges) {
   const ParabolaCase& test = GetParam();
   const Quadro& quadro = *test.quadro;
@@ -246,26 +276,8 @@ TEST_P(ParabolaClip, ArcsAreExactBeziersEndingOnTheEdges) {
       ritagliaParabola(quadro, test.a, test.b, test.c);
   ASSERT_EQ(tratto.posa, test.posa);
   ASSERT_EQ(tratto.archi.size(), test.arcs);
-  const auto f = [&](double x) { return (test.a * x + test.b) * x + test.c; };
-  const auto pendenza = [&](double x) { return 2 * test.a * x + test.b; };
-  constexpr double kEps = 1e-6;
   for (const Arco& arco : tratto.archi) {
-    EXPECT_TRUE(onEdge(quadro, arco.inizio));
-    EXPECT_TRUE(onEdge(quadro, arco.fine));
-    // The ends, and the curve's midpoint (p0 + 2·p1 + p2) / 4, lie on the
-    // parabola; the control point lies on the tangents at both ends.
-    const Pixel meta{(arco.inizio.u + 2 * arco.controllo.u + arco.fine.u) / 4,
-                     (arco.inizio.v + 2 * arco.controllo.v + arco.fine.v) / 4};
-    for (const Pixel sulla : {arco.inizio, arco.fine, meta}) {
-      const Piano p = pianoDi(quadro, sulla);
-      EXPECT_NEAR(p.y, f(p.x), kEps * std::max(1.0, std::fabs(p.y)));
-    }
-    const Piano controllo = pianoDi(quadro, arco.controllo);
-    for (const Pixel estremo : {arco.inizio, arco.fine}) {
-      const Piano p = pianoDi(quadro, estremo);
-      EXPECT_NEAR(controllo.y, f(p.x) + pendenza(p.x) * (controllo.x - p.x),
-                  kEps * std::max(1.0, std::fabs(controllo.y)));
-    }
+    expectArcOfParabola(test, arco);
   }
 }
 
@@ -372,18 +384,30 @@ TEST(AnyNumbers, ExtremeValuesInEveryCombinationGiveAValidPicture) {
 
 TEST(AnyNumbers, RandomValuesGiveAValidPicture) {
   // A fixed start, so that a failure can be run again.
-  std::mt19937_64 casuale(20261222);
-  // Half of the numbers of any size a double has, half of everyday size.
-  std::uniform_int_distribution<int> qualsiasi(-323, 307);
-  std::uniform_int_distribution<int> comune(-3, 3);
-  std::uniform_real_distribution<double> mantissa(-1.79, 1.79);
+  constexpr std::uint64_t kInizio = 20261222;
+  std::mt19937_64 casuale(kInizio);
+  // Half of the numbers of any size a double has, half of everyday size:
+  // a mantissa below that of the largest double, times 10 to an exponent.
+  // Subnormals go down 16 more powers of ten.
+  constexpr int kSubnormali = 16;
+  constexpr int kMinimo =
+      std::numeric_limits<double>::min_exponent10 - kSubnormali;
+  constexpr int kMassimo = std::numeric_limits<double>::max_exponent10 - 1;
+  constexpr int kComune = 3;
+  constexpr double kMantissa = 1.79;
+  std::uniform_int_distribution<int> qualsiasi(kMinimo, kMassimo);
+  std::uniform_int_distribution<int> comune(-kComune, kComune);
+  std::uniform_real_distribution<double> mantissa(-kMantissa, kMantissa);
   constexpr int kFigure = 3000;
   for (int i = 0; i < kFigure; ++i) {
-    std::array<double, 5> numeri{};
+    // x, y, a, b and c.
+    constexpr std::size_t kNumeri = 5;
+    std::array<double, kNumeri> numeri{};
     for (double& numero : numeri) {
       const int esponente =
           (casuale() % 2 == 0) ? qualsiasi(casuale) : comune(casuale);
-      numero = mantissa(casuale) * std::pow(10.0, esponente);
+      constexpr double kDieci = 10;
+      numero = mantissa(casuale) * std::pow(kDieci, esponente);
     }
     expectValid(
         {numeri[0], numeri[1], numeri[2], numeri[3], numeri[4], true, false});

@@ -1,12 +1,18 @@
+#include <sys/stat.h>
+
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "case_folder.h"
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
 #include "process.h"
+#include "svg_check.h"
 
 namespace {
 
@@ -45,6 +51,19 @@ testing::Matcher<const std::string&> helpText() {
 // terminal at which nobody types any more; or is no pipe at all.
 enum class Input { kEnds, kStaysOpen, kDirectory, kClosed };
 
+// What the run must leave in the case's folder as g.svg.
+enum class Picture {
+  kAny,      // whatever it is
+  kWritten,  // a valid picture, with the mode of a newly created file
+  kKept,     // the old picture, untouched
+};
+
+// The umask of every run: the mode of a new picture must follow it.
+constexpr mode_t kUmask = 027;
+constexpr int kNewFileMode = 0666 & ~kUmask;
+
+// "{dir}" in the arguments and in the standard error stands for the case's
+// folder.
 struct RunCase {
   const char* name;
   std::vector<std::string> args;
@@ -54,19 +73,67 @@ struct RunCase {
   testing::Matcher<const std::string&> out;
   std::string err;
   int status;
+  Folder folder = Folder::kNone;
+  Picture picture = Picture::kAny;
 };
+
+// The arguments of a case that has none.
+const std::vector<std::string> kNoArgs;
 
 // Names the case, in test names and failures.
 void PrintTo(const RunCase& test, std::ostream* os) { *os << test.name; }
 
-class PuntoRun : public testing::TestWithParam<RunCase> {};
+class PuntoRun : public testing::TestWithParam<RunCase> {
+ protected:
+  void SetUp() override { savedUmask_ = ::umask(kUmask); }
+  void TearDown() override { ::umask(savedUmask_); }
+
+ private:
+  mode_t savedUmask_ = 0;
+};
+
+// Returns where the child's standard input comes from.
+Stdin stdinOf(Input input) {
+  switch (input) {
+    case Input::kDirectory:
+      return Stdin::kDirectory;
+    case Input::kClosed:
+      return Stdin::kClosed;
+    case Input::kEnds:
+    case Input::kStaysOpen:
+      break;
+  }
+  return Stdin::kPipe;
+}
+
+// Checks what the run left in the case's folder: no temporary file, and
+// g.svg as the case says.
+void expectFolder(const CaseFolder& folder, const RunCase& test) {
+  if (test.folder != Folder::kNone) {
+    EXPECT_FALSE(folder.hasLeftovers()) << "a temporary file is left";
+  }
+  switch (test.picture) {
+    case Picture::kAny:
+      break;
+    case Picture::kWritten:
+      EXPECT_EQ(problemaDellaFigura(folder.read("g.svg")), "");
+      EXPECT_EQ(folder.mode("g.svg"), kNewFileMode);
+      break;
+    case Picture::kKept:
+      EXPECT_EQ(folder.read("g.svg"), kOldPicture);
+      break;
+  }
+}
 
 TEST_P(PuntoRun, WritesDialogueErrorsAndStatus) {
   const RunCase& test = GetParam();
-  const Stdin stdinMode = test.inputEnd == Input::kDirectory ? Stdin::kDirectory
-                          : test.inputEnd == Input::kClosed  ? Stdin::kClosed
-                                                             : Stdin::kPipe;
-  Process punto(PUNTO_PATH, test.args, stdinMode, test.stdoutMode);
+  const CaseFolder folder(test.folder);
+  if (!folder.ready()) {
+    GTEST_SKIP() << "a full disk needs the right to mount a tmpfs";
+  }
+  const Stdin stdinMode = stdinOf(test.inputEnd);
+  Process punto(PUNTO_PATH, folder.expand(test.args), stdinMode,
+                test.stdoutMode);
   if (stdinMode == Stdin::kPipe) {
     punto.write(test.input);
   }
@@ -77,252 +144,109 @@ TEST_P(PuntoRun, WritesDialogueErrorsAndStatus) {
   const std::optional<Outcome> outcome = punto.wait(kLimit);
   ASSERT_TRUE(outcome.has_value()) << "punto is still waiting for input";
   EXPECT_THAT(outcome->out, test.out);
-  EXPECT_EQ(outcome->err, test.err);
+  EXPECT_EQ(outcome->err, folder.expand(test.err));
   EXPECT_EQ(outcome->status, test.status);
+  expectFolder(folder, test);
 }
 
 const std::vector<RunCase> kRunCases = {
     // Input that stays open after the fifth number also shows that nothing
     // more is read.
-    {"PointOnLineOnly",
-     {},
-     "1 2\n1 -1 1\n",
-     Input::kStaysOpen,
-     Stdout::kCaptured,
-     dialogue(kIn, kOut),
-     "",
-     0},
-    {"PointOnBoth",
-     {},
-     "2 3\n1 -1 1\n",
-     Input::kStaysOpen,
-     Stdout::kCaptured,
-     dialogue(kIn, kIn),
-     "",
-     0},
-    {"PointOnParabolaOnly",
-     {},
-     "-3 9\n1 0 0\n",
-     Input::kStaysOpen,
-     Stdout::kCaptured,
-     dialogue(kOut, kIn),
-     "",
-     0},
-    {"AllOnOneLine",
-     {},
-     "1 2 1 -1 1\n",
-     Input::kStaysOpen,
-     Stdout::kCaptured,
-     dialogue(kIn, kOut),
-     "",
-     0},
-    {"OnePerLine",
-     {},
-     "1\n2\n1\n-1\n1\n",
-     Input::kStaysOpen,
-     Stdout::kCaptured,
-     dialogue(kIn, kOut),
-     "",
-     0},
-    {"InputAfterFifthNumberIsLeftUnread",
-     {},
-     "1 2 1 -1 1 xyz\n",
-     Input::kStaysOpen,
-     Stdout::kCaptured,
-     dialogue(kIn, kOut),
-     "",
-     0},
-    {"InputEndsRightAfterFifthNumber",
-     {},
-     "1 2 1 -1 1",
-     Input::kEnds,
-     Stdout::kCaptured,
-     dialogue(kIn, kOut),
-     "",
-     0},
-    {"SignPointAndExponentForms",
-     {},
-     "+2.0 3e0\n1. -1E+0 .1e1\n",
-     Input::kStaysOpen,
-     Stdout::kCaptured,
-     dialogue(kIn, kIn),
-     "",
-     0},
-    {"NegativeExponentForms",
-     {},
-     "5e-1 -25e-2\n-1 -0.0 -0e5\n",
-     Input::kStaysOpen,
-     Stdout::kCaptured,
-     dialogue(kOut, kIn),
-     "",
-     0},
+    {"PointOnLineOnly", kNoArgs, "1 2\n1 -1 1\n", Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
+    {"PointOnBoth", kNoArgs, "2 3\n1 -1 1\n", Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kIn, kIn), "", 0},
+    {"PointOnParabolaOnly", kNoArgs, "-3 9\n1 0 0\n", Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kOut, kIn), "", 0},
+    {"AllOnOneLine", kNoArgs, "1 2 1 -1 1\n", Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
+    {"OnePerLine", kNoArgs, "1\n2\n1\n-1\n1\n", Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
+    {"InputAfterFifthNumberIsLeftUnread", kNoArgs, "1 2 1 -1 1 xyz\n",
+     Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
+    {"InputEndsRightAfterFifthNumber", kNoArgs, "1 2 1 -1 1", Input::kEnds,
+     Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
+    {"SignPointAndExponentForms", kNoArgs, "+2.0 3e0\n1. -1E+0 .1e1\n",
+     Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kIn), "", 0},
+    {"NegativeExponentForms", kNoArgs, "5e-1 -25e-2\n-1 -0.0 -0e5\n",
+     Input::kStaysOpen, Stdout::kCaptured, dialogue(kOut, kIn), "", 0},
 
-    {"CrLfLineEnds",
-     {},
-     "1 2\r\n1 -1 1\r\n",
-     Input::kStaysOpen,
-     Stdout::kCaptured,
-     dialogue(kIn, kOut),
-     "",
-     0},
+    {"CrLfLineEnds", kNoArgs, "1 2\r\n1 -1 1\r\n", Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
 
     // A value that cannot be read is reported after the whole dialogue.
     // Reading stops at the first character that is not part of a number,
     // and every later value counts as 0; a number glued to what follows it
     // is read, but still not a number.
-    {"DecimalComma",
-     {},
-     "1,5 2\n1 -1 1\n",
-     Input::kStaysOpen,
-     Stdout::kCaptured,
-     dialogue(kIn, kIn),
+    {"DecimalComma", kNoArgs, "1,5 2\n1 -1 1\n", Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kIn, kIn),
      "Errore: impossibile leggere x: non è un numero "
      "(il separatore decimale è il punto)\n",
      1},
-    {"DecimalCommaInLastNumber",
-     {},
-     "1 2\n1 -1 1,5\n",
-     Input::kStaysOpen,
-     Stdout::kCaptured,
-     dialogue(kIn, kOut),
+    {"DecimalCommaInLastNumber", kNoArgs, "1 2\n1 -1 1,5\n", Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kIn, kOut),
      "Errore: impossibile leggere c: non è un numero "
      "(il separatore decimale è il punto)\n",
      1},
-    {"HexadecimalLastNumber",
-     {},
-     "1 2 1 -1 0x1p3\n",
-     Input::kStaysOpen,
-     Stdout::kCaptured,
-     dialogue(kOut, kOut),
-     "Errore: impossibile leggere c: non è un numero\n",
-     1},
-    {"JunkGluedToX",
-     {},
-     "1xyz 2 1 -1 1\n",
-     Input::kStaysOpen,
-     Stdout::kCaptured,
-     dialogue(kIn, kIn),
-     "Errore: impossibile leggere x: non è un numero\n",
-     1},
+    {"HexadecimalLastNumber", kNoArgs, "1 2 1 -1 0x1p3\n", Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kOut, kOut),
+     "Errore: impossibile leggere c: non è un numero\n", 1},
+    {"JunkGluedToX", kNoArgs, "1xyz 2 1 -1 1\n", Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kIn, kIn),
+     "Errore: impossibile leggere x: non è un numero\n", 1},
     // 1.2 is read into x and .3 into y, but x is the value mistyped.
-    {"TwoDecimalPoints",
-     {},
-     "1.2.3 4 5 6\n",
-     Input::kStaysOpen,
-     Stdout::kCaptured,
-     dialogue(kOut, kOut),
-     "Errore: impossibile leggere x: non è un numero\n",
+    {"TwoDecimalPoints", kNoArgs, "1.2.3 4 5 6\n", Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kOut, kOut),
+     "Errore: impossibile leggere x: non è un numero\n", 1},
+    {"NulGluedToX", kNoArgs, "1\0 2 1 -1 1\n"s, Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kIn, kIn),
+     "Errore: impossibile leggere x: non è un numero\n", 1},
+    {"NotANumber", kNoArgs, "1 2 1 x 1\n", Input::kStaysOpen, Stdout::kCaptured,
+     dialogue(kOut, kOut), "Errore: impossibile leggere b: non è un numero\n",
      1},
-    {"NulGluedToX",
-     {},
-     "1\0 2 1 -1 1\n"s,
-     Input::kStaysOpen,
-     Stdout::kCaptured,
-     dialogue(kIn, kIn),
-     "Errore: impossibile leggere x: non è un numero\n",
+    {"InputEndsAfterPoint", kNoArgs, "1 2\n", Input::kEnds, Stdout::kCaptured,
+     dialogue(kIn, kOut), "Errore: impossibile leggere a: input terminato\n",
      1},
-    {"NotANumber",
-     {},
-     "1 2 1 x 1\n",
-     Input::kStaysOpen,
-     Stdout::kCaptured,
-     dialogue(kOut, kOut),
-     "Errore: impossibile leggere b: non è un numero\n",
-     1},
-    {"InputEndsAfterPoint",
-     {},
-     "1 2\n",
-     Input::kEnds,
-     Stdout::kCaptured,
-     dialogue(kIn, kOut),
-     "Errore: impossibile leggere a: input terminato\n",
-     1},
-    {"ErrorFollowsWholeDialogue",
-     {},
-     "1 2\n",
-     Input::kEnds,
-     Stdout::kIntoStderr,
-     "",
+    {"ErrorFollowsWholeDialogue", kNoArgs, "1 2\n", Input::kEnds,
+     Stdout::kIntoStderr, "",
      dialogue(kIn, kOut) + "Errore: impossibile leggere a: input terminato\n",
      1},
-    {"EmptyInput",
-     {},
-     "",
-     Input::kEnds,
-     Stdout::kCaptured,
+    {"EmptyInput", kNoArgs, "", Input::kEnds, Stdout::kCaptured,
+     dialogue(kIn, kIn), "Errore: impossibile leggere x: input terminato\n", 1},
+    {"InputIsADirectory", kNoArgs, "", Input::kDirectory, Stdout::kCaptured,
      dialogue(kIn, kIn),
-     "Errore: impossibile leggere x: input terminato\n",
-     1},
-    {"InputIsADirectory",
-     {},
-     "",
-     Input::kDirectory,
-     Stdout::kCaptured,
-     dialogue(kIn, kIn),
-     "Errore: impossibile leggere x: errore di lettura: Is a directory\n",
-     1},
-    {"InputClosed",
-     {},
-     "",
-     Input::kClosed,
-     Stdout::kCaptured,
+     "Errore: impossibile leggere x: errore di lettura: Is a directory\n", 1},
+    {"InputClosed", kNoArgs, "", Input::kClosed, Stdout::kCaptured,
      dialogue(kIn, kIn),
      "Errore: impossibile leggere x: errore di lettura: Bad file descriptor\n",
      1},
     // The largest double stands in for the number, and nothing more is read.
-    {"NumberTooLarge",
-     {},
-     "1e400 0 0 0 0\n",
-     Input::kStaysOpen,
-     Stdout::kCaptured,
-     dialogue(kIn, kOut),
-     "Errore: impossibile leggere x: numero troppo grande\n",
-     1},
-    {"NegativeNumberTooLargeAtEnd",
-     {},
-     "1 2 1 -1 -1e999",
-     Input::kEnds,
-     Stdout::kCaptured,
-     dialogue(kOut, kOut),
-     "Errore: impossibile leggere c: numero troppo grande\n",
-     1},
+    {"NumberTooLarge", kNoArgs, "1e400 0 0 0 0\n", Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kIn, kOut),
+     "Errore: impossibile leggere x: numero troppo grande\n", 1},
+    {"NegativeNumberTooLargeAtEnd", kNoArgs, "1 2 1 -1 -1e999", Input::kEnds,
+     Stdout::kCaptured, dialogue(kOut, kOut),
+     "Errore: impossibile leggere c: numero troppo grande\n", 1},
 
-    {"StdoutFull",
-     {},
-     "1 2 1 -1 1\n",
-     Input::kStaysOpen,
-     Stdout::kDevFull,
+    {"StdoutFull", kNoArgs, "1 2 1 -1 1\n", Input::kStaysOpen, Stdout::kDevFull,
      "",
      "Errore: impossibile scrivere sullo standard output: "
      "No space left on device\n",
      1},
-    {"StdoutClosed",
-     {},
-     "1 2 1 -1 1\n",
-     Input::kStaysOpen,
-     Stdout::kClosed,
-     "",
+    {"StdoutClosed", kNoArgs, "1 2 1 -1 1\n", Input::kStaysOpen,
+     Stdout::kClosed, "",
      "Errore: impossibile scrivere sullo standard output: "
      "Bad file descriptor\n",
      1},
-    {"EmptyInputAndStdoutFull",
-     {},
-     "",
-     Input::kEnds,
-     Stdout::kDevFull,
-     "",
+    {"EmptyInputAndStdoutFull", kNoArgs, "", Input::kEnds, Stdout::kDevFull, "",
      "Errore: impossibile leggere x: input terminato\n"
      "Errore: impossibile scrivere sullo standard output: "
      "No space left on device\n",
      1},
     // The read error comes after the failed write, and must not be taken
     // for its reason.
-    {"InputIsADirectoryAndStdoutFull",
-     {},
-     "",
-     Input::kDirectory,
-     Stdout::kDevFull,
-     "",
+    {"InputIsADirectoryAndStdoutFull", kNoArgs, "", Input::kDirectory,
+     Stdout::kDevFull, "",
      "Errore: impossibile leggere x: errore di lettura: Is a directory\n"
      "Errore: impossibile scrivere sullo standard output: "
      "No space left on device\n",
@@ -408,6 +332,14 @@ const std::vector<RunCase> kRunCases = {
                  "(i numeri si scrivono quando il programma li chiede)\n") +
          kTryHelp,
      2},
+    {"SvgWithoutAValue",
+     {"--svg"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: l'opzione '--svg' richiede un valore\n") + kTryHelp,
+     2},
     {"OptionAfterDoubleDashIsAnOperand",
      {"--", "--help"},
      "",
@@ -418,6 +350,91 @@ const std::vector<RunCase> kRunCases = {
                  "(i numeri si scrivono quando il programma li chiede)\n") +
          kTryHelp,
      2},
+
+    // The picture: the dialogue is the same, and the file is written whole
+    // or not at all.
+    {"SvgLeavesTheDialogueAsItIs",
+     {"--svg", "{dir}/g.svg"},
+     "1 2\n1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0,
+     Folder::kEmpty,
+     Picture::kWritten},
+    {"SvgReplacesAnOldPicture",
+     {"--svg={dir}/g.svg"},
+     "2 3 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kIn),
+     "",
+     0,
+     Folder::kOldPicture,
+     Picture::kWritten},
+    // It would show numbers nobody typed.
+    {"SvgNotDrawnForAnUnreadableNumber",
+     {"--svg", "{dir}/g.svg"},
+     "1,5 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kIn),
+     "Errore: impossibile leggere x: non è un numero "
+     "(il separatore decimale è il punto)\n",
+     1,
+     Folder::kOldPicture,
+     Picture::kKept},
+    {"SvgInAMissingFolder",
+     {"--svg", "{dir}/nessuna/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "Errore: impossibile scrivere {dir}/nessuna/g.svg: "
+     "No such file or directory\n",
+     1,
+     Folder::kEmpty},
+    {"SvgBelowARegularFile",
+     {"--svg", "{dir}/file/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "Errore: impossibile scrivere {dir}/file/g.svg: Not a directory\n",
+     1,
+     Folder::kRegularFile},
+    {"SvgOntoAFolder",
+     {"--svg", "{dir}/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "Errore: impossibile scrivere {dir}/g.svg: Is a directory\n",
+     1,
+     Folder::kPictureIsFolder},
+    {"SvgOnAFullDisk",
+     {"--svg", "{dir}/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "Errore: impossibile scrivere {dir}/g.svg: No space left on device\n",
+     1,
+     Folder::kFullDisk,
+     Picture::kKept},
+    {"SvgAndStdoutBothFail",
+     {"--svg", "{dir}/nessuna/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kDevFull,
+     "",
+     "Errore: impossibile scrivere {dir}/nessuna/g.svg: "
+     "No such file or directory\n"
+     "Errore: impossibile scrivere sullo standard output: "
+     "No space left on device\n",
+     1,
+     Folder::kEmpty},
 };
 
 INSTANTIATE_TEST_SUITE_P(Punto, PuntoRun, testing::ValuesIn(kRunCases),
@@ -439,6 +456,23 @@ TEST(PuntoDialogue, ShowsEachPromptBeforeWaitingForInput) {
   ASSERT_TRUE(outcome.has_value()) << "punto is still waiting for input";
   EXPECT_EQ(outcome->out, dialogue(kIn, kIn));
   EXPECT_EQ(outcome->status, 0);
+}
+
+// The README shows the picture of its worked example, as the program draws
+// it today.
+TEST(PuntoPicture, ExampleInTheReadmeIsWhatTheProgramDraws) {
+  const CaseFolder folder(Folder::kEmpty);
+  Process punto(PUNTO_PATH, {"--svg", folder.expand("{dir}/g.svg")},
+                Stdin::kPipe, Stdout::kCaptured);
+  punto.write("1 2\n1 -1 1\n");
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still waiting for input";
+  ASSERT_EQ(outcome->status, 0);
+  std::ifstream example(EXAMPLE_PICTURE, std::ios::binary);
+  const std::string expected{std::istreambuf_iterator<char>(example),
+                             std::istreambuf_iterator<char>()};
+  EXPECT_EQ(folder.read("g.svg"), expected)
+      << "run: printf '1 2 1 -1 1' | punto --svg docs/esempio.svg";
 }
 
 }  // namespace

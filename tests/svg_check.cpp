@@ -4,11 +4,12 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <cmath>
-#include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -18,64 +19,59 @@ constexpr double kLontano = 10000;
 // The attributes whose value is a list of numbers, perhaps with path
 // commands between them.
 bool geometrico(std::string_view nome) {
-  constexpr std::string_view kNomi[] = {
+  constexpr std::array<std::string_view, 13> kNomi = {
       "x",  "y", "x1", "y1",    "x2",     "y2",          "cx",
       "cy", "r", "d",  "width", "height", "stroke-width"};
-  return std::find(std::begin(kNomi), std::end(kNomi), nome) != std::end(kNomi);
+  return std::find(kNomi.begin(), kNomi.end(), nome) != kNomi.end();
 }
 
+// libxml2 keeps UTF-8 text as unsigned char.
 std::string_view testo(const xmlChar* valore) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
   return reinterpret_cast<const char*>(valore);
 }
 
 // Returns what is wrong with the numbers in `valore`, or "".
-std::string problemaDeiNumeri(std::string_view nome,
-                              const std::string& valore) {
-  const char* cursore = valore.c_str();
-  while (*cursore != '\0') {
-    if (std::isalpha(static_cast<unsigned char>(*cursore)) != 0 ||
-        *cursore == ' ' || *cursore == ',' || *cursore == '%') {
-      ++cursore;
-      continue;
-    }
-    char* fine = nullptr;
-    const double numero = std::strtod(cursore, &fine);
-    if (fine == cursore) {
-      return std::string(nome) + " holds " + valore;
-    }
+std::string problemaDeiNumeri(std::string_view nome, std::string_view valore) {
+  // The commands of a path, and what separates numbers, but not the e of
+  // an exponent: 1e+300 must not pass for 1 and 300.
+  std::string numeri(valore);
+  std::replace_if(
+      numeri.begin(), numeri.end(),
+      [](char c) {
+        return std::string_view("MmLlQqZz,%").find(c) != std::string::npos;
+      },
+      ' ');
+  std::istringstream lettura(numeri);
+  double numero = 0;
+  while (lettura >> numero) {
     if (!std::isfinite(numero) || std::fabs(numero) > kLontano) {
-      return std::string(nome) + " is far outside the page: " + valore;
+      return std::string(nome) +
+             " is far outside the page: " + std::string(valore);
     }
-    cursore = fine;
+  }
+  if (!lettura.eof()) {
+    return std::string(nome) + " holds " + std::string(valore);
   }
   return "";
 }
 
-std::string problemaDelNodo(const xmlNode* nodo, bool& punto) {
-  for (; nodo != nullptr; nodo = nodo->next) {
-    if (nodo->type != XML_ELEMENT_NODE) {
-      continue;
+// Returns what is wrong with the attributes of `nodo`, or "", and notes
+// whether it is the point.
+std::string problemaDegliAttributi(const xmlNode* nodo, bool& punto) {
+  for (const xmlAttr* attributo = nodo->properties; attributo != nullptr;
+       attributo = attributo->next) {
+    const std::unique_ptr<xmlChar, xmlFreeFunc> valore(
+        xmlGetProp(nodo, attributo->name), xmlFree);
+    const std::string_view nome = testo(attributo->name);
+    if (nome == "id" && testo(valore.get()) == "punto") {
+      punto = true;
     }
-    for (const xmlAttr* attributo = nodo->properties; attributo != nullptr;
-         attributo = attributo->next) {
-      const std::unique_ptr<xmlChar, decltype(xmlFree)> valore(
-          xmlNodeGetContent(reinterpret_cast<const xmlNode*>(attributo)),
-          xmlFree);
-      const std::string_view nome = testo(attributo->name);
-      if (nome == "id" && testo(valore.get()) == "punto") {
-        punto = true;
+    if (geometrico(nome)) {
+      std::string problema = problemaDeiNumeri(nome, testo(valore.get()));
+      if (!problema.empty()) {
+        return problema;
       }
-      if (geometrico(nome)) {
-        const std::string problema =
-            problemaDeiNumeri(nome, std::string(testo(valore.get())));
-        if (!problema.empty()) {
-          return problema;
-        }
-      }
-    }
-    const std::string problema = problemaDelNodo(nodo->children, punto);
-    if (!problema.empty()) {
-      return problema;
     }
   }
   return "";
@@ -116,10 +112,23 @@ std::string problemaDellaFigura(std::string_view svg) {
       testo(secondo->name) != "desc") {
     return "its first children are not <title> and <desc>";
   }
+  // Every element of the tree, depth first.
   bool punto = false;
-  std::string problema = problemaDelNodo(radice, punto);
-  if (problema.empty() && !punto) {
-    problema = "it has no element with id punto";
+  std::vector<const xmlNode*> daVedere{radice};
+  while (!daVedere.empty()) {
+    const xmlNode* nodo = daVedere.back();
+    daVedere.pop_back();
+    for (const xmlNode* figlio = elemento(nodo->children); figlio != nullptr;
+         figlio = elemento(figlio->next)) {
+      daVedere.push_back(figlio);
+    }
+    std::string problema = problemaDegliAttributi(nodo, punto);
+    if (!problema.empty()) {
+      return problema;
+    }
   }
-  return problema;
+  if (!punto) {
+    return "it has no element with id punto";
+  }
+  return "";
 }

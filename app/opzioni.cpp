@@ -128,6 +128,15 @@ void scriviAiuto(std::ostream& out) {
     out << "  " << forma << voce.aiuto << '\n';
   }
   out << "\n"
+         "Il disegno mostra il punto e, se non sono troppo lontani, il vertice "
+         "della\n"
+         "parabola, il punto della retta più vicino al punto e l'origine. Si "
+         "scrive\n"
+         "dopo il dialogo, intero o per niente, e mai se un numero non si "
+         "legge; se\n"
+         "FILE non si può scrivere, lo dice \"Errore: impossibile scrivere "
+         "FILE: ...\".\n"
+         "\n"
          "Stato di uscita: 0 se tutto va bene, 1 se un numero non si legge o "
          "se non si\n"
          "riesce a scrivere, 2 se la riga di comando è sbagliata.\n";

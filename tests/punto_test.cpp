@@ -43,6 +43,7 @@ constexpr const char* kTryHelp =
 // Matches the text of --help.
 testing::Matcher<const std::string&> helpText() {
   return testing::AllOf(testing::StartsWith("Uso: punto [OPZIONE]...\n"),
+                        testing::HasSubstr("\n  --svg=FILE "),
                         testing::HasSubstr("\n  --help "),
                         testing::HasSubstr("\n  --version "));
 }

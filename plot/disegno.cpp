@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -271,30 +270,21 @@ void scriviRigaDellaLegenda(std::ostream& out, double riga,
   out << '>' << testo << "</text>\n";
 }
 
-}  // namespace
-
-void disegnaSvg(std::ostream& out, const Scena& scena) {
-  const Quadro quadro{scegliFinestra(scena, kLarghezza / kAltezza), kLarghezza,
-                      kAltezza};
-  const bool esisteRetta = scena.a != 0.0 || scena.b != 0.0;
-  const TrattoDiRetta retta = ritagliaRetta(quadro, scena.a, scena.b, scena.c);
-  const TrattoDiParabola parabola =
-      ritagliaParabola(quadro, scena.a, scena.b, scena.c);
-  const std::string punto =
-      "(" + testoDelNumero(scena.x) + ", " + testoDelNumero(scena.y) + ")";
-  const std::string equazioneRetta =
-      equazioneDellaRetta(scena.a, scena.b, scena.c);
-  const std::string equazioneParabola =
-      equazioneDellaParabola(scena.a, scena.b, scena.c);
-
+// Writes the document's start: its title and description, which screen
+// readers tell, the arrow tip of the axes, the area that clips the curves,
+// and a white page.
+void scriviInizio(std::ostream& out, const Scena& scena,
+                  const std::string& punto, const std::string& retta,
+                  const std::string& parabola) {
   out << R"(<?xml version="1.0" encoding="UTF-8"?>)" << '\n'
       << R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width=")"
       << kPaginaLarghezza << R"(" height=")" << kPaginaAltezza
       << R"(" viewBox="0 0 )" << kPaginaLarghezza << ' ' << kPaginaAltezza
-      << R"(" font-family="sans-serif" font-size="14">)" << '\n'
+      << R"(" font-family="sans-serif" font-size=")" << kCorpo << R"(">)"
+      << '\n'
       << "<title>Il punto " << punto << ", la retta e la parabola</title>\n"
       << "<desc>Il piano cartesiano con il punto " << punto << ", la retta "
-      << equazioneRetta << " e la parabola " << equazioneParabola
+      << retta << " e la parabola " << parabola
       << ". Retta: " << verdetto(scena.sullaRetta)
       << ". Parabola: " << verdetto(scena.sullaParabola) << ".</desc>\n"
       << "<defs>\n"
@@ -306,10 +296,11 @@ void disegnaSvg(std::ostream& out, const Scena& scena) {
       << R"(" height=")" << numero(kAltezza) << "\"/></clipPath>\n"
       << "</defs>\n"
       << R"(<rect width="100%" height="100%" fill="white"/>)" << '\n';
+}
 
-  scriviGriglia(out, quadro);
-  scriviAssi(out, quadro);
-
+// Writes the pieces of the two curves that lie in the area.
+void scriviCurve(std::ostream& out, const TrattoDiRetta& retta,
+                 const TrattoDiParabola& parabola) {
   out << R"~(<g clip-path="url(#area)" fill="none" stroke-linecap="round">)~"
       << '\n';
   if (retta.posa == Posa::kDentro) {
@@ -329,21 +320,26 @@ void disegnaSvg(std::ostream& out, const Scena& scena) {
     out << "\"/>\n";
   }
   out << "</g>\n";
+}
 
-  scriviPunto(out, pixelDi(quadro, scena.x, scena.y), punto);
-
-  // The legend, below the drawing area: a sample of each curve, its
-  // equation, and the verdict.
+// Writes the legend, below the area: a sample of each curve, its equation
+// and its verdict, or why it is not drawn; and the point.
+void scriviLegenda(std::ostream& out, const Scena& scena,
+                   const std::string& punto, Posa retta, Posa parabola) {
+  const std::string equazioneRetta =
+      equazioneDellaRetta(scena.a, scena.b, scena.c);
+  const bool esisteRetta = scena.a != 0.0 || scena.b != 0.0;
   const std::string nomeRetta =
       esisteRetta ? equazioneRetta
       : scena.c == 0.0
           ? "nessuna, perché a = b = 0: l'equazione 0 = 0 vale per ogni punto"
           : "nessuna, perché a = b = 0: l'equazione " + equazioneRetta +
                 " non vale per nessun punto";
-  const std::string_view noteRetta = esisteRetta ? assenza(retta.posa) : "";
+  const std::string_view noteRetta = esisteRetta ? assenza(retta) : "";
   const std::string noteParabola =
       std::string(scena.a == 0.0 ? " (con a = 0 è una retta)" : "") +
-      std::string(assenza(parabola.posa));
+      std::string(assenza(parabola));
+
   out << R"(<g id="legenda">)" << '\n';
   double riga = kPrimaRiga;
   scriviCampione(out, kStileRetta, riga);
@@ -353,7 +349,9 @@ void disegnaSvg(std::ostream& out, const Scena& scena) {
                          verdetto(scena.sullaRetta) + std::string(noteRetta));
   riga += kFraVoci;
   scriviCampione(out, kStileParabola, riga);
-  scriviRigaDellaLegenda(out, riga, "Parabola: " + equazioneParabola);
+  scriviRigaDellaLegenda(
+      out, riga,
+      "Parabola: " + equazioneDellaParabola(scena.a, scena.b, scena.c));
   riga += kRiga;
   scriviRigaDellaLegenda(out, riga,
                          verdetto(scena.sullaParabola) + noteParabola);
@@ -362,6 +360,27 @@ void disegnaSvg(std::ostream& out, const Scena& scena) {
       << numero(kCampione + kLunghezzaDelCampione / 2) << R"(" cy=")"
       << numero(riga - kRaggio) << "\"/>\n";
   scriviRigaDellaLegenda(out, riga, "Punto: " + punto);
-  out << "</g>\n"
-      << "</svg>\n";
+  out << "</g>\n";
+}
+
+}  // namespace
+
+void disegnaSvg(std::ostream& out, const Scena& scena) {
+  const Quadro quadro{scegliFinestra(scena, kLarghezza / kAltezza), kLarghezza,
+                      kAltezza};
+  const TrattoDiRetta retta = ritagliaRetta(quadro, scena.a, scena.b, scena.c);
+  const TrattoDiParabola parabola =
+      ritagliaParabola(quadro, scena.a, scena.b, scena.c);
+  const std::string punto =
+      "(" + testoDelNumero(scena.x) + ", " + testoDelNumero(scena.y) + ")";
+
+  scriviInizio(out, scena, punto,
+               equazioneDellaRetta(scena.a, scena.b, scena.c),
+               equazioneDellaParabola(scena.a, scena.b, scena.c));
+  scriviGriglia(out, quadro);
+  scriviAssi(out, quadro);
+  scriviCurve(out, retta, parabola);
+  scriviPunto(out, pixelDi(quadro, scena.x, scena.y), punto);
+  scriviLegenda(out, scena, punto, retta.posa, parabola.posa);
+  out << "</svg>\n";
 }

@@ -7,8 +7,6 @@
 class Parabola : public Retta {
  public:
   // Returns true if and only if |y - ((a·x² + b·x) + c)| < 1e-6 at the point,
-  // summed in that order: the deviation along the y axis, not the distance
-  // from the curve. An infinite or NaN deviation is out; so with a = 0 and
-  // an x² that overflows, 0·∞ puts the point out, whatever y is.
+  // summed in that order; an infinite or NaN deviation is out.
   [[nodiscard]] bool contiene(Punto punto) const override;
 };

@@ -19,9 +19,7 @@ class Retta {
   void impostaCoefficienti(double valoreA, double valoreB, double valoreC);
 
   // Returns true if and only if |(a·x + b·y) + c| < 1e-6 at the point,
-  // summed in that order. The residual is not divided by sqrt(a² + b²), so
-  // it bounds the value of the left-hand side, not the distance from the
-  // line. An infinite or NaN residual is out.
+  // summed in that order and not scaled; an infinite or NaN residual is out.
   [[nodiscard]] virtual bool contiene(Punto punto) const;
 
   // Writes the verdict line of a membership test to standard output.

@@ -8,11 +8,6 @@
 
 namespace {
 
-struct Luogo {
-  double x;
-  double y;
-};
-
 // Beyond this many times the point's size, a vertex or a foot is too far
 // from the point to share its picture.
 constexpr double kLontano = 100.0;
@@ -51,6 +46,12 @@ Finestra riquadro(const std::vector<Luogo>& luoghi) {
 
 }  // namespace
 
+Luogo vertice(double a, double b, double c) {
+  // c − b²/(4a) is c + xv·b/2.
+  const double xv = -b / (2 * a);
+  return {xv, c + xv * (b / 2)};
+}
+
 Finestra scegliFinestra(const Scena& scena, double proporzione) {
   const Luogo punto{scena.x, scena.y};
   const double grandezza =
@@ -61,8 +62,7 @@ Finestra scegliFinestra(const Scena& scena, double proporzione) {
   std::vector<Luogo> luoghi{punto};
 
   if (scena.a != 0.0) {
-    const double xv = -scena.b / (2 * scena.a);
-    aggiungiSeVicino(luoghi, {xv, scena.c + xv * (scena.b / 2)}, punto, raggio);
+    aggiungiSeVicino(luoghi, vertice(scena.a, scena.b, scena.c), punto, raggio);
   }
   if (scena.a != 0.0 || scena.b != 0.0) {
     // Scaled so that the larger of a and b is ±1: nothing overflows.

@@ -103,11 +103,11 @@ ParabolaInPixel inPixel(const Quadro& quadro, double a, double b, double c) {
   const double cx = quadro.finestra.centroX;
   const double cy = quadro.finestra.centroY;
   if (a != 0.0) {
-    const double xv = -b / (2 * a);
-    const Pixel vertice = pixelDi(quadro, xv, c + xv * (b / 2));
-    if (finiti({vertice.u, vertice.v}) &&
-        std::fabs(vertice.u) <= kVerticeVicino * quadro.larghezza) {
-      return {-a / k, 0.0, vertice.v, vertice.u, true};
+    const Luogo luogo = vertice(a, b, c);
+    const Pixel pixel = pixelDi(quadro, luogo.x, luogo.y);
+    if (finiti({pixel.u, pixel.v}) &&
+        std::fabs(pixel.u) <= kVerticeVicino * quadro.larghezza) {
+      return {-a / k, 0.0, pixel.v, pixel.u, true};
     }
   }
   return {-a / k, -(2 * a * cx + b), -k * (((a * cx + b) * cx + c) - cy), 0.0,

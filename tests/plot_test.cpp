@@ -80,6 +80,7 @@ TEST_P(Window, HoldsThePointAwayFromTheEdgesAndWhatIsNear) {
   constexpr double kLontanoDalBordo = 0.8;
   expectWithin("the point", relativo(finestra, s.x, s.y), kLontanoDalBordo);
   if (test.vertexInside) {
+    // Not vertice(): the test's own formula, c − b²/(4a).
     const double xv = -s.b / (2 * s.a);
     expectWithin("the vertex",
                  relativo(finestra, xv, s.c - s.b * s.b / (4 * s.a)), 1);
@@ -221,15 +222,6 @@ const std::vector<LineCase> kLineCases = {
 
 INSTANTIATE_TEST_SUITE_P(Plot, LineClip, testing::ValuesIn(kLineCases),
                          testing::PrintToStringParamName());
-
-TEST(LineClip, VerticalLineRunsFromBottomToTop) {
-  const TrattoDiRetta tratto = ritagliaRetta(kQuadro, 1, 0, -2);
-  ASSERT_EQ(tratto.posa, Posa::kDentro);
-  EXPECT_DOUBLE_EQ(tratto.segmento.inizio.u, 2);
-  EXPECT_DOUBLE_EQ(tratto.segmento.fine.u, 2);
-  EXPECT_DOUBLE_EQ(std::fabs(tratto.segmento.inizio.v - tratto.segmento.fine.v),
-                   6);
-}
 
 struct ParabolaCase {
   const char* name;

@@ -42,6 +42,15 @@ std::string readAll(std::FILE* file) {
   }
 }
 
+// Opens `path` onto the descriptor `target`, or ends the child.
+void openOnto(const char* path, int flags, int target) {
+  const int opened = ::open(path, flags | O_CLOEXEC);
+  if (opened < 0) {
+    ::_exit(kCannotRedirect);
+  }
+  ::dup2(opened, target);
+}
+
 // Only async-signal-safe calls between fork and exec.
 [[noreturn]] void execChild(const std::vector<char*>& argv, int input,
                             Stdin stdinMode, Stdout stdoutMode, std::FILE* out,
@@ -51,14 +60,9 @@ std::string readAll(std::FILE* file) {
     case Stdin::kPipe:
       ::dup2(input, STDIN_FILENO);
       break;
-    case Stdin::kDirectory: {
-      const int directory = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      if (directory < 0) {
-        ::_exit(kCannotRedirect);
-      }
-      ::dup2(directory, STDIN_FILENO);
+    case Stdin::kDirectory:
+      openOnto("/", O_RDONLY | O_DIRECTORY, STDIN_FILENO);
       break;
-    }
     case Stdin::kClosed:
       ::close(STDIN_FILENO);
       break;
@@ -68,14 +72,9 @@ std::string readAll(std::FILE* file) {
     case Stdout::kCaptured:
       ::dup2(fileno(out), STDOUT_FILENO);
       break;
-    case Stdout::kDevFull: {
-      const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
-      if (full < 0) {
-        ::_exit(kCannotRedirect);
-      }
-      ::dup2(full, STDOUT_FILENO);
+    case Stdout::kDevFull:
+      openOnto("/dev/full", O_WRONLY, STDOUT_FILENO);
       break;
-    }
     case Stdout::kClosed:
       ::close(STDOUT_FILENO);
       break;

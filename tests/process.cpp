@@ -42,8 +42,9 @@ std::string readAll(std::FILE* file) {
   }
 }
 
-// Opens `path` onto the descriptor `target`, or ends the child.
-void openOnto(const char* path, int flags, int target) {
+// Opens `path` with `flags` onto the descriptor `target`, or ends the
+// child.
+void openOnto(int target, const char* path, int flags) {
   const int opened = ::open(path, flags | O_CLOEXEC);
   if (opened < 0) {
     ::_exit(kCannotRedirect);
@@ -61,7 +62,7 @@ void openOnto(const char* path, int flags, int target) {
       ::dup2(input, STDIN_FILENO);
       break;
     case Stdin::kDirectory:
-      openOnto("/", O_RDONLY | O_DIRECTORY, STDIN_FILENO);
+      openOnto(STDIN_FILENO, "/", O_RDONLY | O_DIRECTORY);
       break;
     case Stdin::kClosed:
       ::close(STDIN_FILENO);
@@ -73,7 +74,7 @@ void openOnto(const char* path, int flags, int target) {
       ::dup2(fileno(out), STDOUT_FILENO);
       break;
     case Stdout::kDevFull:
-      openOnto("/dev/full", O_WRONLY, STDOUT_FILENO);
+      openOnto(STDOUT_FILENO, "/dev/full", O_WRONLY);
       break;
     case Stdout::kClosed:
       ::close(STDOUT_FILENO);

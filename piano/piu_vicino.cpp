@@ -44,9 +44,10 @@ double radicePositiva(double mezzoP, double mezzoQ, double basso, double alto) {
       sopra = mezzo;
     }
   }
-  const double w0 = valoreDi(sotto);
-  const double w1 = valoreDi(sopra);
-  return std::fabs(cubica(w0)) < std::fabs(cubica(w1)) ? w0 : w1;
+  const double primo = valoreDi(sotto);
+  const double secondo = valoreDi(sopra);
+  return std::fabs(cubica(primo)) < std::fabs(cubica(secondo)) ? primo
+                                                               : secondo;
 }
 
 // The nearest points and their distance.
@@ -78,9 +79,10 @@ std::optional<Vicini> affina(Punto punto, Punto n, double a, double b,
   const auto pendenza = [&](double s) { return 2 * (a * s) + beta; };
   double passoPrima = HUGE_VAL;
   for (int i = 0; i < kPassiDiNewton; ++i) {
-    const double gt = g(t);
-    const double pt = pendenza(t);
-    const double passo = (t + gt * pt) / ((1 + pt * pt) + 2 * (a * gt));
+    const double scarto = g(t);
+    const double inclinazione = pendenza(t);
+    const double passo = (t + scarto * inclinazione) /
+                         ((1 + inclinazione * inclinazione) + 2 * (a * scarto));
     if (!std::isfinite(passo) || !(std::fabs(passo) < passoPrima)) {
       break;
     }
@@ -89,8 +91,9 @@ std::optional<Vicini> affina(Punto punto, Punto n, double a, double b,
   }
   // There t + g·g′ = 0, so g is also −t/g′, which keeps its digits where
   // the parabola is steep.
-  const double pt = pendenza(t);
-  const double scarto = std::fabs(pt) > 1.0 ? -t / pt : g(t);
+  const double inclinazione = pendenza(t);
+  const double scarto =
+      std::fabs(inclinazione) > 1.0 ? -t / inclinazione : g(t);
   const Punto affinato{punto.x + t, punto.y + scarto};
   const double distanza = std::hypot(t, scarto);
   if (!std::isfinite(affinato.x) || !std::isfinite(affinato.y) ||

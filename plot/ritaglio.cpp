@@ -54,11 +54,12 @@ struct ParabolaInPixel {
   double u0;
   double tMin = -HUGE_VAL;
   double tMax = HUGE_VAL;
-
-  [[nodiscard]] double v(double t) const {
-    return (alfa * t + beta) * t + gamma;
-  }
 };
+
+// Returns the ordinate v of `parabola` at t.
+double ordinata(const ParabolaInPixel& parabola, double t) {
+  return (parabola.alfa * t + parabola.beta) * t + parabola.gamma;
+}
 
 // A vertex within this many sizes of the area from its centre is near.
 constexpr double kVerticeVicino = 4;
@@ -153,7 +154,7 @@ void aggiungiArchi(const ParabolaInPixel& parabola, double limiteU,
   // An arc ends on an edge, so its ends are put exactly there.
   const auto sulBordo = [&](double t) {
     return Pixel{std::clamp(parabola.u0 + t, -limiteU, limiteU),
-                 std::clamp(parabola.v(t), -limiteV, limiteV)};
+                 std::clamp(ordinata(parabola, t), -limiteV, limiteV)};
   };
   std::optional<double> inizio;
   for (std::size_t i = 0; i + 1 < tagli.size(); ++i) {
@@ -162,7 +163,7 @@ void aggiungiArchi(const ParabolaInPixel& parabola, double limiteU,
     const Pixel primo = sulBordo(tagli[i]);
     const Pixel secondo = sulBordo(tagli[i + 1]);
     const bool dentro =
-        std::fabs(parabola.v(meta)) < limiteV &&
+        std::fabs(ordinata(parabola, meta)) < limiteV &&
         std::hypot(tagli[i + 1] - tagli[i], secondo.v - primo.v) >= kTocco;
     if (dentro && !inizio) {
       inizio = tagli[i];

@@ -37,14 +37,14 @@ std::optional<Scena> scenaDeiByte(const std::uint8_t* dati,
                sullaParabola(quanti)};
 }
 
-std::string byteDellaScena(const Scena& scena) {
+std::vector<std::uint8_t> byteDellaScena(const Scena& scena) {
   const Numeri numeri{scena.x, scena.y, scena.a, scena.b, scena.c};
-  std::string byte(sizeof numeri, '\0');
+  std::vector<std::uint8_t> byte(sizeof numeri);
   std::memcpy(byte.data(), numeri.data(), sizeof numeri);
   // Six lengths in a row give each pair of verdicts once.
   while (sullaRetta(byte.size()) != scena.sullaRetta ||
          sullaParabola(byte.size()) != scena.sullaParabola) {
-    byte.push_back('\0');
+    byte.push_back(0);
   }
   return byte;
 }

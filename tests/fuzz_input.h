@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <vector>
 
 #include "plot/scena.h"
 
@@ -16,4 +16,4 @@
                                                 std::size_t quanti);
 
 // Returns the bytes whose scene is `scena`.
-[[nodiscard]] std::string byteDellaScena(const Scena& scena);
+[[nodiscard]] std::vector<std::uint8_t> byteDellaScena(const Scena& scena);

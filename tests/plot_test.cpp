@@ -109,7 +109,8 @@ void expectCurveAsTheLegendSays(const char* what, const Quadro& quadro,
                                 std::optional<double> distance,
                                 std::optional<piano::Punto> nearest) {
   const double k = scala(quadro);
-  if (onIt && distance && *distance * k <= 0.5) {
+  constexpr double kMezzoPixel = 0.5;
+  if (onIt && distance && *distance * k <= kMezzoPixel) {
     // The point, inside the window, is on the curve, to half a pixel: the
     // curve is not outside, and when it is drawn it is drawn through it.
     EXPECT_NE(posa, Posa::kFuori) << what << " is said to be outside";
@@ -198,11 +199,13 @@ TEST_P(Window, HoldsThePointAwayFromTheEdgesAndWhatIsNear) {
   const std::string svg = figura(s);
   std::ofstream(std::string(PICTURE_DIR) + "/" + test.name + ".svg") << svg;
   EXPECT_EQ(problemaDellaFigura(svg), "");
-  const std::string byte = byteDellaScena(s);
-  std::ofstream(std::string(CORPUS_DIR) + "/" + test.name, std::ios::binary)
-      << byte;
-  const std::optional<Scena> letta = scenaDeiByte(
-      reinterpret_cast<const std::uint8_t*>(byte.data()), byte.size());
+  const std::vector<std::uint8_t> byte = byteDellaScena(s);
+  std::ofstream corpus(std::string(CORPUS_DIR) + "/" + test.name,
+                       std::ios::binary);
+  for (const std::uint8_t uno : byte) {
+    corpus.put(static_cast<char>(uno));
+  }
+  const std::optional<Scena> letta = scenaDeiByte(byte.data(), byte.size());
   ASSERT_TRUE(letta.has_value());
   EXPECT_EQ(figura(*letta), svg) << "the fuzz target reads another scene";
   expectCurvesAsTheLegendSays(s);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "piano/perpendicolare.h"
 #include "piano/vertice.h"
@@ -60,19 +61,29 @@ struct Vicini {
 // smaller than the one before, which happens once it has converged.
 constexpr int kPassiDiNewton = 8;
 
-// Returns `n`, a point of the parabola nearly nearest to `punto`, found
-// again about `punto` itself, with its distance. About the vertex the
-// numbers are those of the vertex, and lose the digits of a point far from
-// it; about `punto`, f(x + t) − y = a·t² + beta·t + gamma, and the least
-// distance is where t + g(t)·g′(t) = 0. Nothing when the numbers about
-// `punto` overflow.
-std::optional<Vicini> affina(Punto punto, Punto n, double a, double b,
+// Returns `n`, a point of the parabola nearly nearest to `punto` found
+// about the vertex `v`, found again about `punto` itself, with its
+// distance; nothing when that would be less precise, or overflows. About
+// the vertex, a point far from it loses the digits of the vertex; about
+// `punto`, f(x + t) − y = a·t² + beta·t + gamma, whose terms can be far
+// larger than the distance; the least distance is where
+// t + g(t)·g′(t) = 0. Each frame's rounding is measured by its terms, seen
+// across the curve.
+std::optional<Vicini> affina(Punto punto, Punto n, Punto v, double a, double b,
                              double c) {
   // Doubled last, so that the slope overflows only when it is that large.
-  const double beta = 2 * (a * punto.x + b / 2);
+  const auto pendenzaIn = [&](double x) { return 2 * (a * x + b / 2); };
+  const double beta = pendenzaIn(punto.x);
   const double gamma = ((a * punto.x + b) * punto.x + c) - punto.y;
   double t = n.x - punto.x;
-  if (!std::isfinite(beta) || !std::isfinite(gamma) || !std::isfinite(t)) {
+  const double termini =
+      std::fabs(a * punto.x * punto.x) + std::fabs(b * punto.x) + std::fabs(c) +
+      std::fabs(punto.y) + std::fabs(a * t * t) + std::fabs(beta * t);
+  const double terminiDalVertice =
+      (std::fabs(v.x) + std::fabs(n.x - v.x)) * std::fabs(pendenzaIn(n.x)) +
+      std::fabs(c) + std::fabs(v.y) + std::fabs(n.y - v.y);
+  if (!std::isfinite(beta) || !std::isfinite(gamma) || !std::isfinite(t) ||
+      !(termini < terminiDalVertice)) {
     return std::nullopt;
   }
   const auto g = [&](double s) { return (a * s + beta) * s + gamma; };
@@ -90,10 +101,17 @@ std::optional<Vicini> affina(Punto punto, Punto n, double a, double b,
     passoPrima = std::fabs(passo);
   }
   // There t + g·g′ = 0, so g is also −t/g′, which keeps its digits where
-  // the parabola is steep.
+  // the parabola is steep and g itself is lost in the rounding of its
+  // terms.
+  constexpr double kArrotondamenti = 4;
+  const double rumore =
+      kArrotondamenti * std::numeric_limits<double>::epsilon() * termini;
   const double inclinazione = pendenza(t);
+  const double diretto = g(t);
   const double scarto =
-      std::fabs(inclinazione) > 1.0 ? -t / inclinazione : g(t);
+      std::fabs(diretto) <= rumore && std::fabs(inclinazione) > 1.0
+          ? -t / inclinazione
+          : diretto;
   const Punto affinato{punto.x + t, punto.y + scarto};
   const double distanza = std::hypot(t, scarto);
   if (!std::isfinite(affinato.x) || !std::isfinite(affinato.y) ||
@@ -166,7 +184,7 @@ std::optional<Vicini> viciniDellaParabola(Punto punto, double a, double b,
     if (!std::isfinite(n.x) || !std::isfinite(n.y)) {
       return std::nullopt;
     }
-    if (const std::optional<Vicini> affinato = affina(punto, n, a, b, c)) {
+    if (const std::optional<Vicini> affinato = affina(punto, n, *v, a, b, c)) {
       n = affinato->punti.front();
       vicini.distanza = affinato->distanza;
     }

@@ -1,6 +1,7 @@
 #include "plot/ritaglio.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
@@ -93,18 +94,43 @@ std::vector<ParabolaInPixel> inPixel(const Quadro& quadro, double a, double b,
       return {intorno(*v)};
     }
   }
-  // Each branch about a point of it: those nearest to the centre and their
-  // mirror images; or, when they overflow, where the parabola crosses the
-  // line through the centre, y = cy, as a steep one does.
-  std::vector<piano::Punto> punti =
+  // Each branch about its point nearest to the centre among: the points
+  // nearest to the centre, the other branch's point at the same height,
+  // and where the parabola crosses the line y = cy through the centre. The
+  // last are exact where a steep parabola, far from its vertex, makes the
+  // others lose their digits.
+  const auto allaStessaAltezza = [&](double y) {
+    std::vector<piano::Punto> punti;
+    for (const double x : piano::radici(a, b, c - y).valori) {
+      punti.push_back({x, y});
+    }
+    return punti;
+  };
+  std::vector<piano::Punto> candidati =
       piano::puntiPiuViciniDellaParabola({cx, cy}, a, b, c);
-  if (punti.size() == 1 && v) {
-    const piano::Punto& n = punti.front();
-    punti.push_back({v->x - (n.x - v->x), n.y});
+  if (candidati.size() == 1) {
+    const std::vector<piano::Punto> altezza =
+        allaStessaAltezza(candidati.front().y);
+    candidati.insert(candidati.end(), altezza.begin(), altezza.end());
   }
-  if (punti.empty()) {
-    for (const double x : piano::radici(a, b, c - cy).valori) {
-      punti.push_back({x, cy});
+  const std::vector<piano::Punto> mediana = allaStessaAltezza(cy);
+  candidati.insert(candidati.end(), mediana.begin(), mediana.end());
+  // The best of each branch, left and right of the axis.
+  std::array<std::optional<piano::Punto>, 2> migliori;
+  std::array<double, 2> distanze{HUGE_VAL, HUGE_VAL};
+  for (const piano::Punto& n : candidati) {
+    const Pixel pixel = pixelDi(quadro, n.x, n.y);
+    const double distanza = std::hypot(pixel.u, pixel.v);
+    const std::size_t ramo = v && n.x > v->x ? 1 : 0;
+    if (distanza < distanze.at(ramo)) {
+      distanze.at(ramo) = distanza;
+      migliori.at(ramo) = n;
+    }
+  }
+  std::vector<piano::Punto> punti;
+  for (const std::optional<piano::Punto>& n : migliori) {
+    if (n) {
+      punti.push_back(*n);
     }
   }
   if (punti.empty()) {

@@ -545,7 +545,10 @@ TEST(AnyNumbers, ExtremeValuesInEveryCombinationGiveAValidPicture) {
   }
 }
 
-TEST(AnyNumbers, RandomValuesGiveAValidPicture) {
+TEST(AnyNumbers, RandomValuesGiveAValidAndTruthfulPicture) {
+  CoutCapture capture;
+  Retta retta;
+  Parabola parabola;
   // A fixed start, so that a failure can be run again.
   constexpr std::uint64_t kInizio = 20261222;
   std::mt19937_64 casuale(kInizio);
@@ -572,8 +575,13 @@ TEST(AnyNumbers, RandomValuesGiveAValidPicture) {
       constexpr double kDieci = 10;
       numero = mantissa(casuale) * std::pow(kDieci, esponente);
     }
-    expectValid(
-        {numeri[0], numeri[1], numeri[2], numeri[3], numeri[4], true, false});
+    const auto [x, y, a, b, c] = numeri;
+    retta.impostaCoefficienti(a, b, c);
+    parabola.impostaCoefficienti(a, b, c);
+    const Scena scena{
+        x, y, a, b, c, retta.contiene({x, y}), parabola.contiene({x, y})};
+    expectValid(scena);
+    expectCurvesAsTheLegendSays(scena);
   }
 }
 

@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
   if (riga.opzioni.aiuto) {
     scriviAiuto(std::cout);
   } else if (riga.opzioni.versione) {
-    std::cout << "punto " << PUNTO_VERSION << '\n';
+    scriviVersione(std::cout);
   } else {
     const EsitoDialogo esito = eseguiDialogo(std::cin, stdin);
     if (esito.fallimento) {

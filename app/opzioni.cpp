@@ -141,3 +141,12 @@ void scriviAiuto(std::ostream& out) {
          "se non si\n"
          "riesce a scrivere, 2 se la riga di comando è sbagliata.\n";
 }
+
+void scriviVersione(std::ostream& out) {
+  out << "punto " << PUNTO_VERSION << "\n"
+      << "Copyright (C) 2026 gli autori di punto.\n"
+         "Licenza MIT: <https://opensource.org/licenses/MIT>.\n"
+         "Questo è software libero: siete liberi di modificarlo e "
+         "ridistribuirlo.\n"
+         "Non c'è ALCUNA GARANZIA, nei limiti permessi dalla legge.\n";
+}

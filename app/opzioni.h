@@ -27,3 +27,7 @@ struct RigaDiComando {
 
 // Writes the text of --help to `out`.
 void scriviAiuto(std::ostream& out);
+
+// Writes the text of --version to `out`: the version line, which scripts
+// read, then the copyright and the licence.
+void scriviVersione(std::ostream& out);

@@ -36,6 +36,15 @@ std::string dialogue(bool onLine, bool onParabola) {
          "oggetto eliminato\n";
 }
 
+// The whole text of --version.
+constexpr const char* kVersion =
+    "punto " PUNTO_VERSION
+    "\n"
+    "Copyright (C) 2026 gli autori di punto.\n"
+    "Licenza MIT: <https://opensource.org/licenses/MIT>.\n"
+    "Questo è software libero: siete liberi di modificarlo e ridistribuirlo.\n"
+    "Non c'è ALCUNA GARANZIA, nei limiti permessi dalla legge.\n";
+
 // The second line of every usage error.
 constexpr const char* kTryHelp =
     "Prova 'punto --help' per maggiori informazioni.\n";
@@ -171,6 +180,11 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kIn), "", 0},
     {"NegativeExponentForms", kNoArgs, "5e-1 -25e-2\n-1 -0.0 -0e5\n",
      Input::kStaysOpen, Stdout::kCaptured, dialogue(kOut, kIn), "", 0},
+    // A product overflows a double, yet the exact residual is 0.
+    {"SquareOverflowsOnTheParabolaYEqualsZero", kNoArgs, "1e155 0\n0 0 0\n",
+     Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kIn), "", 0},
+    {"ProductsOverflowOnTheLine", kNoArgs, "10 -10\n1e308 1e308 0\n",
+     Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
 
     {"CrLfLineEnds", kNoArgs, "1 2\r\n1 -1 1\r\n", Input::kStaysOpen,
      Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
@@ -222,8 +236,9 @@ const std::vector<RunCase> kRunCases = {
      "Errore: impossibile leggere x: errore di lettura: Bad file descriptor\n",
      1},
     // The largest double stands in for the number, and nothing more is read.
+    // Its square overflows, but exactly 0·x² = 0 = y.
     {"NumberTooLarge", kNoArgs, "1e400 0 0 0 0\n", Input::kStaysOpen,
-     Stdout::kCaptured, dialogue(kIn, kOut),
+     Stdout::kCaptured, dialogue(kIn, kIn),
      "Errore: impossibile leggere x: numero troppo grande\n", 1},
     {"NegativeNumberTooLargeAtEnd", kNoArgs, "1 2 1 -1 -1e999", Input::kEnds,
      Stdout::kCaptured, dialogue(kOut, kOut),
@@ -268,7 +283,7 @@ const std::vector<RunCase> kRunCases = {
      "",
      Input::kStaysOpen,
      Stdout::kCaptured,
-     "punto " PUNTO_VERSION "\n",
+     kVersion,
      "",
      0},
     {"AbbreviatedOption",
@@ -276,7 +291,7 @@ const std::vector<RunCase> kRunCases = {
      "",
      Input::kStaysOpen,
      Stdout::kCaptured,
-     "punto " PUNTO_VERSION "\n",
+     kVersion,
      "",
      0},
     {"HelpToFullStdout",

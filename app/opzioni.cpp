@@ -21,7 +21,8 @@ struct Voce {
 
 // Every option, in the order of the help. Adding one is adding a line.
 constexpr std::array kVoci{
-    Voce{"svg", "FILE", "disegna il punto e le due curve in FILE, in SVG",
+    Voce{"svg", "FILE",
+         "disegna in FILE, in formato SVG, il punto e le due curve",
          [](Opzioni& opzioni, const char* valore) { opzioni.svg = valore; }},
     Voce{
         "help", nullptr, "mostra questo aiuto ed esce",
@@ -130,16 +131,19 @@ void scriviAiuto(std::ostream& out) {
   out << "\n"
          "Il disegno mostra il punto e, se non sono troppo lontani, il vertice "
          "della\n"
-         "parabola, il punto della retta più vicino al punto e l'origine. Si "
-         "scrive\n"
-         "dopo il dialogo, intero o per niente, e mai se un numero non si "
-         "legge; se\n"
-         "FILE non si può scrivere, lo dice \"Errore: impossibile scrivere "
-         "FILE: ...\".\n"
+         "parabola, il punto della retta più vicino al punto e l'origine. Il "
+         "disegno\n"
+         "viene scritto dopo il dialogo, per intero o per niente, e mai se un "
+         "numero\n"
+         "non è stato letto; se FILE non può essere scritto, il programma lo "
+         "segnala\n"
+         "con \"Errore: impossibile scrivere FILE: ...\".\n"
          "\n"
-         "Stato di uscita: 0 se tutto va bene, 1 se un numero non si legge o "
-         "se non si\n"
-         "riesce a scrivere, 2 se la riga di comando è sbagliata.\n";
+         "Stato di uscita: 0 se tutto va bene, 1 se un numero non è stato "
+         "letto "
+         "o se\n"
+         "non è stato possibile scrivere, 2 se la riga di comando è "
+         "sbagliata.\n";
 }
 
 void scriviVersione(std::ostream& out) {

@@ -35,8 +35,8 @@ std::string verdicts(bool onLine, bool onParabola) {
   const auto verdict = [](bool in) {
     return in ? "Il punto appartiene \n" : "Il punto non appartiene \n";
   };
-  return std::string("Retta: ") + verdict(onLine) + "Parabola: " +
-         verdict(onParabola) +
+  return std::string("Retta: ") + verdict(onLine) +
+         "Parabola: " + verdict(onParabola) +
          "oggetto eliminato\n"
          "oggetto eliminato\n";
 }
@@ -555,7 +555,8 @@ const std::vector<TerminalCase> kTerminalCases = {
     // It stops at the end of the line, which is then all there is to throw
     // away.
     {"LineEndsInsideANumber",
-     {{"1e\n", kPointPrompt, "Errore: impossibile leggere x: non è un numero\n"},
+     {{"1e\n", kPointPrompt,
+       "Errore: impossibile leggere x: non è un numero\n"},
       {"1 2\n", kCoefficientsPrompt, ""},
       {"1 -1 1\n", verdicts(kIn, kOut), ""}},
      0},

@@ -476,7 +476,8 @@ INSTANTIATE_TEST_SUITE_P(Punto, PuntoRun, testing::ValuesIn(kRunCases),
                          testing::PrintToStringParamName());
 
 // One line a person types at a terminal, and what the program writes after
-// it before it waits again.
+// it before it waits again: never nothing on standard output, since the
+// test waits for it before typing on.
 struct TypedLine {
   std::string typed;
   std::string out;

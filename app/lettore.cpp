@@ -1,12 +1,19 @@
 #include "lettore.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
+#include <ios>
 #include <limits>
 #include <locale>
 #include <utility>
 
 namespace {
+
+// The longest number read, in characters. Reading a number keeps all of it
+// in memory, so without a limit an endless run of digits would take it all.
+constexpr std::streamsize kLunghezzaMassima = 1 << 20;
 
 // Returns why the extraction just made from `in`, which stored `letto`, did
 // not read a number, or nothing if it did. Called right after it, while
@@ -49,21 +56,64 @@ std::optional<std::string> motivoDelRifiuto(std::istream& in,
 
 }  // namespace
 
+void scriviFallimento(std::ostream& errori, const LetturaFallita& fallimento) {
+  errori << "Errore: impossibile leggere " << fallimento.nome << ": "
+         << fallimento.motivo << std::endl;
+}
+
 Lettore::Lettore(std::istream& in, std::FILE* sorgente)
-    : in_(in), sorgente_(sorgente) {}
+    : sorgente_(sorgente),
+      daTerminale_(::isatty(fileno(sorgente)) != 0),
+      limite_(*in.rdbuf()),
+      in_(&limite_) {
+  // The same tie, so each prompt is still flushed before any wait.
+  in_.copyfmt(in);
+}
 
 void Lettore::leggi(double& valore, char nome) {
-  // Once the stream has failed, this extraction reads nothing at all.
+  // The rest of that line is thrown away, not read: reading it could wait
+  // for a line nobody has typed yet.
+  if (rimediabile_) {
+    return;
+  }
+  // Blanks are skipped apart, so that they count to no number's length.
+  // Once the stream has failed, these extractions read nothing at all.
+  in_ >> std::ws;
+  limite_.limita(kLunghezzaMassima + 1);
   in_ >> valore;
+  const bool troppoLungo = limite_.esaurita();
+  limite_.togliLimite();
+  if (troppoLungo) {
+    // Where it ends is not known, so nothing after it can be read.
+    valore = 0.0;
+    in_.setstate(std::ios::failbit);
+    if (!fallimento_) {
+      fallimento_ = LetturaFallita{nome, "numero troppo lungo"};
+    }
+    return;
+  }
   if (fallimento_) {
     return;
   }
   if (std::optional<std::string> motivo =
           motivoDelRifiuto(in_, sorgente_, valore)) {
     fallimento_ = LetturaFallita{nome, std::move(*motivo)};
+    rimediabile_ = daTerminale_ && !in_.eof();
   }
 }
 
 const std::optional<LetturaFallita>& Lettore::fallimento() const {
   return fallimento_;
+}
+
+bool Lettore::rimediabile() const { return rimediabile_; }
+
+void Lettore::ricomincia() {
+  // In canonical mode a terminal hands on a line only once it is typed
+  // whole, and the character a failed number stopped at is still unread, so
+  // this waits for nothing more.
+  in_.clear();
+  in_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  fallimento_.reset();
+  rimediabile_ = false;
 }

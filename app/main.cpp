@@ -40,8 +40,7 @@ int main(int argc, char* argv[]) {
     const EsitoDialogo esito = eseguiDialogo(std::cin, stdin);
     if (esito.fallimento) {
       // No picture: it would show numbers nobody typed.
-      std::cerr << "Errore: impossibile leggere " << esito.fallimento->nome
-                << ": " << esito.fallimento->motivo << std::endl;
+      scriviFallimento(std::cerr, *esito.fallimento);
       stato = EXIT_FAILURE;
     } else if (riga.opzioni.svg) {
       std::ostringstream figura;

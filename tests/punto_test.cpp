@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -24,13 +25,17 @@ constexpr std::chrono::seconds kLimit{20};
 constexpr bool kIn = true;
 constexpr bool kOut = false;
 
-// Returns the whole standard output of one dialogue with these verdicts.
-std::string dialogue(bool onLine, bool onParabola) {
+// The two prompts.
+constexpr const char* kPointPrompt = "Coordinate del punto: ";
+constexpr const char* kCoefficientsPrompt = "Tre coefficienti dell'equazione: ";
+
+// Returns the standard output of one dialogue after its prompts: these
+// verdicts and the end of both curves.
+std::string verdicts(bool onLine, bool onParabola) {
   const auto verdict = [](bool in) {
     return in ? "Il punto appartiene \n" : "Il punto non appartiene \n";
   };
-  return std::string("Coordinate del punto: ") +
-         "Tre coefficienti dell'equazione: " + "Retta: " + verdict(onLine) +
+  return std::string("Retta: ") + verdict(onLine) +
          "Parabola: " + verdict(onParabola) +
          "oggetto eliminato\n"
          "oggetto eliminato\n";
@@ -44,6 +49,20 @@ constexpr const char* kVersion =
     "Licenza MIT: <https://opensource.org/licenses/MIT>.\n"
     "Questo è software libero: siete liberi di modificarlo e ridistribuirlo.\n"
     "Non c'è ALCUNA GARANZIA, nei limiti permessi dalla legge.\n";
+
+// Returns the whole standard output of one dialogue with these verdicts.
+std::string dialogue(bool onLine, bool onParabola) {
+  return std::string(kPointPrompt) + kCoefficientsPrompt +
+         verdicts(onLine, onParabola);
+}
+
+// The longest number read, in characters.
+constexpr std::size_t kLongestNumber = 1 << 20;
+
+// Returns the number 1 written with `length` characters.
+std::string oneOfLength(std::size_t length) {
+  return std::string(length - 1, '0') + "1";
+}
 
 // The second line of every usage error.
 constexpr const char* kTryHelp =
@@ -243,6 +262,21 @@ const std::vector<RunCase> kRunCases = {
     {"NegativeNumberTooLargeAtEnd", kNoArgs, "1 2 1 -1 -1e999", Input::kEnds,
      Stdout::kCaptured, dialogue(kOut, kOut),
      "Errore: impossibile leggere c: numero troppo grande\n", 1},
+    {"LongestNumber", kNoArgs, oneOfLength(kLongestNumber) + " 2 1 -1 1\n",
+     Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
+    {"LongestNumberAtEnd", kNoArgs, "1 2 1 -1 " + oneOfLength(kLongestNumber),
+     Input::kEnds, Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
+    {"LongestNumberGluedToAComma", kNoArgs,
+     "1 2 " + oneOfLength(kLongestNumber) + ",5 -1 1\n", Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kOut, kOut),
+     "Errore: impossibile leggere a: non è un numero "
+     "(il separatore decimale è il punto)\n",
+     1},
+    // The input goes on, as an endless run of digits would: reading stops
+    // without waiting for the number to end, and every value counts as 0.
+    {"NumberTooLong", kNoArgs, oneOfLength(kLongestNumber + 1),
+     Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kIn),
+     "Errore: impossibile leggere x: numero troppo lungo\n", 1},
 
     {"StdoutFull", kNoArgs, "1 2 1 -1 1\n", Input::kStaysOpen, Stdout::kDevFull,
      "",
@@ -454,6 +488,123 @@ const std::vector<RunCase> kRunCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Punto, PuntoRun, testing::ValuesIn(kRunCases),
+                         testing::PrintToStringParamName());
+
+// One line a person types at a terminal, and what the program writes after
+// it before it waits again: never nothing on standard output, since the
+// test waits for it before typing on.
+struct TypedLine {
+  std::string typed;
+  std::string out;
+  std::string err;
+};
+
+// A dialogue at a terminal, from its first prompt.
+struct TerminalCase {
+  const char* name;
+  std::vector<TypedLine> lines;
+  int status;
+};
+
+// Names the case, in test names and failures.
+void PrintTo(const TerminalCase& test, std::ostream* os) { *os << test.name; }
+
+class PuntoAtATerminal : public testing::TestWithParam<TerminalCase> {};
+
+// Each line is typed only once the program shows what it writes before
+// waiting for it, so a program that waited for more than has been typed
+// would fail here, not hang.
+TEST_P(PuntoAtATerminal, AsksAgainForWhatCannotBeRead) {
+  const TerminalCase& test = GetParam();
+  Process punto(PUNTO_PATH, {}, Stdin::kTerminal, Stdout::kCaptured);
+  std::string out = kPointPrompt;
+  std::string err;
+  for (const TypedLine& line : test.lines) {
+    ASSERT_EQ(punto.waitForOutput(out, kLimit), out)
+        << "before typing " << testing::PrintToString(line.typed);
+    EXPECT_EQ(punto.errorSoFar(), err)
+        << "before typing " << testing::PrintToString(line.typed);
+    punto.write(line.typed);
+    out += line.out;
+    err += line.err;
+  }
+
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still waiting for input";
+  EXPECT_EQ(outcome->out, out);
+  EXPECT_EQ(outcome->err, err);
+  EXPECT_EQ(outcome->status, test.status);
+}
+
+// What Ctrl-D sends: at the start of a line it ends the input, within one it
+// hands on what has been typed so far.
+constexpr const char* kCtrlD = "\x04";
+
+const std::string kCommaError =
+    "Errore: impossibile leggere x: non è un numero "
+    "(il separatore decimale è il punto)\n";
+
+const std::vector<TerminalCase> kTerminalCases = {
+    {"TypedRight",
+     {{"1 2\n", kCoefficientsPrompt, ""},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""}},
+     0},
+    {"DecimalComma",
+     {{"1,5 2\n", kPointPrompt, kCommaError},
+      {"1.5 2\n", kCoefficientsPrompt, ""},
+      {"1 -1 1\n", verdicts(kOut, kOut), ""}},
+     0},
+    // The line is thrown away whole, with the coefficients typed on it.
+    {"Letters",
+     {{"uno due 1 -1 1\n", kPointPrompt,
+       "Errore: impossibile leggere x: non è un numero\n"},
+      {"1 2\n", kCoefficientsPrompt, ""},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""}},
+     0},
+    // x is read again too: 7 would put the point off the line.
+    {"SecondValueOfAPrompt",
+     {{"7 (2)\n", kPointPrompt,
+       "Errore: impossibile leggere y: non è un numero\n"},
+      {"1 2\n", kCoefficientsPrompt, ""},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""}},
+     0},
+    // It stops at the end of the line, which is then all there is to throw
+    // away.
+    {"LineEndsInsideANumber",
+     {{"1e\n", kPointPrompt,
+       "Errore: impossibile leggere x: non è un numero\n"},
+      {"1 2\n", kCoefficientsPrompt, ""},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""}},
+     0},
+    {"NumberTooLarge",
+     {{"1 2\n", kCoefficientsPrompt, ""},
+      {"1e400 -1 1\n", kCoefficientsPrompt,
+       "Errore: impossibile leggere a: numero troppo grande\n"},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""}},
+     0},
+    // The end of the input is not asked again.
+    {"CtrlDAtThePointPrompt",
+     {{kCtrlD, std::string(kCoefficientsPrompt) + verdicts(kIn, kIn),
+       "Errore: impossibile leggere x: input terminato\n"}},
+     1},
+    {"CtrlDAtTheCoefficientsPrompt",
+     {{"1 2\n", kCoefficientsPrompt, ""},
+      {kCtrlD, verdicts(kIn, kOut),
+       "Errore: impossibile leggere a: input terminato\n"}},
+     1},
+    {"CtrlDAtAPromptAskedAgain",
+     {{"1,5 2\n", kPointPrompt, kCommaError},
+      {kCtrlD, std::string(kCoefficientsPrompt) + verdicts(kIn, kIn),
+       "Errore: impossibile leggere x: input terminato\n"}},
+     1},
+    {"CtrlDWithinALine",
+     {{"1 2 "s + kCtrlD, kCoefficientsPrompt, ""},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""}},
+     0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Punto, PuntoAtATerminal,
+                         testing::ValuesIn(kTerminalCases),
                          testing::PrintToStringParamName());
 
 // A person at a terminal must see each prompt before typing the answer.

@@ -1,5 +1,6 @@
 #include "lettore.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -54,6 +55,13 @@ std::optional<std::string> motivoDelRifiuto(std::istream& in,
   return "non è un numero";
 }
 
+// Returns true if and only if characters wait to be read from
+// `descrittore`; it does not wait for them.
+bool inAttesa(int descrittore) {
+  pollfd attesa{descrittore, POLLIN, 0};
+  return ::poll(&attesa, 1, 0) == 1 && (attesa.revents & POLLIN) != 0;
+}
+
 }  // namespace
 
 void scriviFallimento(std::ostream& errori, const LetturaFallita& fallimento) {
@@ -68,6 +76,12 @@ Lettore::Lettore(std::istream& in, std::FILE* sorgente)
       in_(&limite_) {
   // The same tie, so each prompt is still flushed before any wait.
   in_.copyfmt(in);
+  if (daTerminale_) {
+    // Unbuffered, stdin takes from the terminal no more than is read, so
+    // the rest of a typed line stays where poll() sees it. A person types
+    // slowly enough for a read a character.
+    std::setvbuf(sorgente_, nullptr, _IONBF, 0);
+  }
 }
 
 void Lettore::leggi(double& valore, char nome) {
@@ -109,11 +123,22 @@ const std::optional<LetturaFallita>& Lettore::fallimento() const {
 bool Lettore::rimediabile() const { return rimediabile_; }
 
 void Lettore::ricomincia() {
-  // In canonical mode a terminal hands on a line only once it is typed
-  // whole, and the character a failed number stopped at is still unread, so
-  // this waits for nothing more.
+  // The character a failed number stopped at is still unread. From it, the
+  // rest of the line goes, as far as its '\n'; or, when Ctrl-D handed the
+  // line on without one, as far as it was typed. In canonical mode the
+  // terminal hands on a line only once it is typed whole, so whatever is
+  // left of it is already waiting, and this never waits for more.
   in_.clear();
-  in_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  std::streambuf& caratteri = *in_.rdbuf();
+  for (;;) {
+    const std::istream::int_type carattere = caratteri.sbumpc();
+    if (std::istream::traits_type::eq_int_type(
+            carattere, std::istream::traits_type::eof()) ||
+        std::istream::traits_type::to_char_type(carattere) == '\n' ||
+        !inAttesa(fileno(sorgente_))) {
+      break;
+    }
+  }
   fallimento_.reset();
   rimediabile_ = false;
 }

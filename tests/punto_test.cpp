@@ -601,6 +601,19 @@ const std::vector<TerminalCase> kTerminalCases = {
      {{"1 2 "s + kCtrlD, kCoefficientsPrompt, ""},
       {"1 -1 1\n", verdicts(kIn, kOut), ""}},
      0},
+    // What is typed is thrown away, and the question comes again at once.
+    {"CtrlDEndingAMistakeWithinALine",
+     {{"1,5 2"s + kCtrlD, kPointPrompt, kCommaError},
+      {"1 2\n", kCoefficientsPrompt, ""},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""}},
+     0},
+    // Only the line with the mistake is thrown away, not the one typed
+    // after it.
+    {"LineTypedAheadIsKept",
+     {{"1,5 2\n1 2\n", std::string(kPointPrompt) + kCoefficientsPrompt,
+       kCommaError},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""}},
+     0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Punto, PuntoAtATerminal,

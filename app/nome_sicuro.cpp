@@ -1,56 +1,65 @@
 #include "nome_sicuro.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
 namespace {
 
+// The ASCII bytes are printable from the space up, but for DEL.
+constexpr unsigned char kPrimoStampabile = 0x20;
+constexpr unsigned char kCancella = 0x7f;
+constexpr unsigned char kPrimoNonAscii = 0x80;
+
+// Every byte of a UTF-8 character after the first is in this range.
+constexpr unsigned char kSeguitoMinimo = 0x80;
+constexpr unsigned char kSeguitoMassimo = 0xbf;
+
+// The well-formed UTF-8 characters beyond ASCII that are printable, by the
+// range of their first byte: their length, and the range of their second
+// byte, which rules out the overlong forms, the surrogates, what lies past
+// U+10FFFF, and the C1 controls U+0080 to U+009F, which some terminals
+// obey as they obey ESC.
+struct Forma {
+  unsigned char primoMinimo;
+  unsigned char primoMassimo;
+  std::size_t lunghezza;
+  unsigned char secondoMinimo;
+  unsigned char secondoMassimo;
+};
+constexpr std::array kForme{
+    Forma{0xc2, 0xc2, 2, 0xa0, 0xbf}, Forma{0xc3, 0xdf, 2, 0x80, 0xbf},
+    Forma{0xe0, 0xe0, 3, 0xa0, 0xbf}, Forma{0xe1, 0xec, 3, 0x80, 0xbf},
+    Forma{0xed, 0xed, 3, 0x80, 0x9f}, Forma{0xee, 0xef, 3, 0x80, 0xbf},
+    Forma{0xf0, 0xf0, 4, 0x90, 0xbf}, Forma{0xf1, 0xf3, 4, 0x80, 0xbf},
+    Forma{0xf4, 0xf4, 4, 0x80, 0x8f},
+};
+
 // Returns the length of the printable UTF-8 character that `testo` starts
-// with, or 0 if it starts with a control character (C0, DEL or C1) or with
-// bytes that are not UTF-8: no overlong forms, no surrogates, nothing
-// beyond U+10FFFF.
+// with, or 0 if it starts with a control character or with bytes that are
+// not UTF-8.
 std::size_t carattereStampabile(std::string_view testo) {
-  const auto byte = [&testo](std::size_t i) {
-    return static_cast<unsigned char>(testo[i]);
+  const auto byte = [&testo](std::size_t indice) {
+    return static_cast<unsigned char>(testo[indice]);
   };
   const unsigned char primo = byte(0);
-  if (primo < 0x20 || primo == 0x7f) {
+  if (primo < kPrimoNonAscii) {
+    return primo >= kPrimoStampabile && primo != kCancella ? 1 : 0;
+  }
+  const auto* const forma =
+      std::find_if(kForme.begin(), kForme.end(), [primo](const Forma& voce) {
+        return primo >= voce.primoMinimo && primo <= voce.primoMassimo;
+      });
+  if (forma == kForme.end() || testo.size() < forma->lunghezza ||
+      byte(1) < forma->secondoMinimo || byte(1) > forma->secondoMassimo) {
     return 0;
   }
-  if (primo < 0x80) {
-    return 1;
-  }
-  // The lead byte gives the length and the range of the second byte, which
-  // rules out the overlong forms, the surrogates and what is past U+10FFFF.
-  std::size_t lunghezza = 0;
-  unsigned char minimo = 0x80;
-  unsigned char massimo = 0xbf;
-  if (primo >= 0xc2 && primo <= 0xdf) {
-    lunghezza = 2;
-  } else if (primo >= 0xe0 && primo <= 0xef) {
-    lunghezza = 3;
-    minimo = primo == 0xe0 ? 0xa0 : minimo;
-    massimo = primo == 0xed ? 0x9f : massimo;
-  } else if (primo >= 0xf0 && primo <= 0xf4) {
-    lunghezza = 4;
-    minimo = primo == 0xf0 ? 0x90 : minimo;
-    massimo = primo == 0xf4 ? 0x8f : massimo;
-  } else {
-    return 0;
-  }
-  if (testo.size() < lunghezza || byte(1) < minimo || byte(1) > massimo) {
-    return 0;
-  }
-  for (std::size_t i = 2; i < lunghezza; ++i) {
-    if (byte(i) < 0x80 || byte(i) > 0xbf) {
+  for (std::size_t indice = 2; indice < forma->lunghezza; ++indice) {
+    if (byte(indice) < kSeguitoMinimo || byte(indice) > kSeguitoMassimo) {
       return 0;
     }
   }
-  // U+0080 to U+009F, the C1 controls: some terminals obey them too.
-  if (primo == 0xc2 && byte(1) <= 0x9f) {
-    return 0;
-  }
-  return lunghezza;
+  return forma->lunghezza;
 }
 
 // Returns true if and only if `nome` holds only printable UTF-8.

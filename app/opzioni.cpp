@@ -110,8 +110,9 @@ std::string errore(int codice, std::string_view sbagliato) {
 // -1, -1.5, -.5, -1e3. Such a word is a number typed too early, not an
 // unknown option.
 bool sembraNegativo(std::string_view testo) {
-  const auto cifra = [&testo](std::size_t i) {
-    return i < testo.size() && testo[i] >= '0' && testo[i] <= '9';
+  const auto cifra = [&testo](std::size_t indice) {
+    return indice < testo.size() && testo[indice] >= '0' &&
+           testo[indice] <= '9';
   };
   return testo.size() >= 2 && testo[0] == '-' &&
          (cifra(1) || (testo[1] == '.' && cifra(2)));

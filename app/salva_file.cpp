@@ -45,6 +45,14 @@ class SegnaliRimandati {
   sigset_t precedenti_{};
 };
 
+// Returns a descriptor of the file at `percorso`, which exists, opened with
+// `modi` and O_CLOEXEC, or -1 and errno.
+int apri(const std::string& percorso, int modi) {
+  // open is variadic only for the mode of a new file, never made here.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
+  return ::open(percorso.c_str(), modi | O_CLOEXEC);
+}
+
 // Writes all of `contenuto` to `descrittore`. Returns 0 or the errno.
 int scriviTutto(int descrittore, std::string_view contenuto) {
   while (!contenuto.empty()) {
@@ -108,9 +116,11 @@ Fine fineDeiCollegamenti(std::string percorso) {
       return {percorso, ENAMETOOLONG};
     }
     destinazione.resize(static_cast<std::size_t>(lunghezza));
-    percorso = destinazione.front() == '/'
-                   ? destinazione
-                   : cartellaDi(percorso) + "/" + destinazione;
+    if (destinazione.front() == '/') {
+      percorso = destinazione;
+    } else {
+      percorso = cartellaDi(percorso).append("/").append(destinazione);
+    }
   }
   return {percorso, ELOOP};
 }
@@ -133,7 +143,7 @@ int impostaModo(int descrittore, const struct stat* vecchio) {
       return errno;
     }
     // Another user's file: its group may still be one of ours.
-    constexpr uid_t kStessoProprietario = static_cast<uid_t>(-1);
+    constexpr auto kStessoProprietario = static_cast<uid_t>(-1);
     if (::fchown(descrittore, kStessoProprietario, vecchio->st_gid) != 0 &&
         errno != EPERM) {
       return errno;
@@ -147,8 +157,7 @@ int impostaModo(int descrittore, const struct stat* vecchio) {
 // Makes the rename into `cartella` last through a power cut. Returns 0 or
 // the errno.
 int sincronizzaCartella(const std::string& cartella) {
-  const int descrittore =
-      ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int descrittore = apri(cartella, O_RDONLY | O_DIRECTORY);
   if (descrittore < 0) {
     return errno;
   }
@@ -220,8 +229,7 @@ Sostituzione sostituisci(const std::string& percorso,
 int scriviSulPosto(const std::string& percorso, std::string_view contenuto) {
   // A device or a FIFO ignores O_TRUNC. No O_CREAT: the file is there, and
   // must not be made anew if it has gone.
-  const int descrittore =
-      ::open(percorso.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+  const int descrittore = apri(percorso, O_WRONLY | O_TRUNC | O_NOCTTY);
   if (descrittore < 0) {
     return errno;
   }

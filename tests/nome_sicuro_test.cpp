@@ -8,8 +8,6 @@
 
 namespace {
 
-using namespace std::string_literals;
-
 // A name from the command line, as an error line shows it, and as a usage
 // error quotes it.
 struct NameCase {
@@ -30,29 +28,31 @@ TEST_P(SafeName, ShowsOnlyPrintableText) {
   EXPECT_EQ(nomeSicuroTraApici(test.given), test.quoted);
 }
 
+// The expected texts are raw: what the terminal shows, byte for byte.
 const std::vector<NameCase> kNameCases = {
     // Printable names are shown as they are, whatever a shell makes of them.
     {"Plain", "figure/g.svg", "figure/g.svg", "'figure/g.svg'"},
-    {"BlanksAndQuotes", "it's a \"g\".svg", "it's a \"g\".svg",
-     "'it's a \"g\".svg'"},
+    {"BlanksAndQuotes", R"(it's a "g".svg)", R"(it's a "g".svg)",
+     R"('it's a "g".svg')"},
     {"Utf8", "città/€/😀.svg", "città/€/😀.svg", "'città/€/😀.svg'"},
+    {"NoBreakSpaceIsPrintable", "a\u00a0b", "a\u00a0b", "'a\u00a0b'"},
     // Anything else is quoted whole, in the shell-escape style.
-    {"Newline", "a\nb", "'a'$'\\n''b'", "'a'$'\\n''b'"},
-    {"EscapeInOctal", "x\033[2J", "'x'$'\\033''[2J'", "'x'$'\\033''[2J'"},
-    {"LettersOfTheUsualControls", "\a\b\t\v\f\r", "''$'\\a\\b\\t\\v\\f\\r'",
-     "''$'\\a\\b\\t\\v\\f\\r'"},
-    {"ControlAtTheStart", "\tb", "''$'\\t''b'", "''$'\\t''b'"},
-    {"ControlAtTheEnd", "a\001", "'a'$'\\001'", "'a'$'\\001'"},
-    {"Delete", "a\177b", "'a'$'\\177''b'", "'a'$'\\177''b'"},
-    {"QuoteBesideAControl", "it's\n", "'it'\\''s'$'\\n'", "'it'\\''s'$'\\n'"},
-    {"C1Control", "a\302\233b", "'a'$'\\302\\233''b'", "'a'$'\\302\\233''b'"},
-    {"InvalidByte", "\377", "''$'\\377'", "''$'\\377'"},
-    {"CutSequence", "a\303", "'a'$'\\303'", "'a'$'\\303'"},
-    {"OverlongSlash", "\300\257", "''$'\\300\\257'", "''$'\\300\\257'"},
-    {"Surrogate", "\355\240\200", "''$'\\355\\240\\200'",
-     "''$'\\355\\240\\200'"},
-    {"BeyondUnicode", "\364\220\200\200", "''$'\\364\\220\\200\\200'",
-     "''$'\\364\\220\\200\\200'"},
+    {"Newline", "a\nb", R"('a'$'\n''b')", R"('a'$'\n''b')"},
+    {"EscapeInOctal", "x\033[2J", R"('x'$'\033''[2J')", R"('x'$'\033''[2J')"},
+    {"LettersOfTheUsualControls", "\a\b\t\v\f\r", R"(''$'\a\b\t\v\f\r')",
+     R"(''$'\a\b\t\v\f\r')"},
+    {"ControlAtTheStart", "\tb", R"(''$'\t''b')", R"(''$'\t''b')"},
+    {"ControlAtTheEnd", "a\001", R"('a'$'\001')", R"('a'$'\001')"},
+    {"Delete", "a\177b", R"('a'$'\177''b')", R"('a'$'\177''b')"},
+    {"QuoteBesideAControl", "it's\n", R"('it'\''s'$'\n')", R"('it'\''s'$'\n')"},
+    {"C1Control", "a\302\233b", R"('a'$'\302\233''b')", R"('a'$'\302\233''b')"},
+    {"InvalidByte", "\377", R"(''$'\377')", R"(''$'\377')"},
+    {"CutSequence", "a\303", R"('a'$'\303')", R"('a'$'\303')"},
+    {"OverlongSlash", "\300\257", R"(''$'\300\257')", R"(''$'\300\257')"},
+    {"Surrogate", "\355\240\200", R"(''$'\355\240\200')",
+     R"(''$'\355\240\200')"},
+    {"BeyondUnicode", "\364\220\200\200", R"(''$'\364\220\200\200')",
+     R"(''$'\364\220\200\200')"},
 };
 
 INSTANTIATE_TEST_SUITE_P(NomeSicuro, SafeName, testing::ValuesIn(kNameCases),

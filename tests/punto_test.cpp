@@ -142,8 +142,8 @@ constexpr const char* kSetpriv = "/usr/bin/setpriv";
 // Returns the arguments of kSetpriv that run punto with `args` as
 // kStranger, with no group of the test's.
 std::vector<std::string> asStranger(const std::vector<std::string>& args) {
-  const std::string id = std::to_string(kStranger);
-  std::vector<std::string> words{"--reuid=" + id, "--regid=" + id,
+  const std::string stranger = std::to_string(kStranger);
+  std::vector<std::string> words{"--reuid=" + stranger, "--regid=" + stranger,
                                  "--clear-groups", PUNTO_PATH};
   words.insert(words.end(), args.begin(), args.end());
   return words;

@@ -55,6 +55,11 @@ bool giveAway(const std::string& path) {
 
 }  // namespace
 
+int permissions(const struct stat& status) {
+  constexpr mode_t kPermissions = 07777;
+  return static_cast<int>(status.st_mode & kPermissions);
+}
+
 CaseFolder::CaseFolder(Folder kind) {
   if (kind == Folder::kNone) {
     return;
@@ -182,12 +187,8 @@ std::string CaseFolder::read(const std::string& name) const {
 }
 
 int CaseFolder::mode(const std::string& name) const {
-  struct stat status {};
-  if (::stat((path_ + "/" + name).c_str(), &status) != 0) {
-    return -1;
-  }
-  constexpr mode_t kPermissions = 07777;
-  return static_cast<int>(status.st_mode & kPermissions);
+  const std::optional<struct stat> found = status(name, true);
+  return found.has_value() ? permissions(*found) : -1;
 }
 
 std::optional<struct stat> CaseFolder::status(const std::string& name,

@@ -31,6 +31,9 @@ enum class Folder {
 // A user who is not the test's, as `nobody` is.
 inline constexpr uid_t kStranger = 65534;
 
+// Returns the permission bits of `status`, set-ID and sticky bits included.
+[[nodiscard]] int permissions(const struct stat& status);
+
 // The text of the old picture.
 inline constexpr const char* kOldPicture = "vecchia figura\n";
 

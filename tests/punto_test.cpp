@@ -158,12 +158,6 @@ bool strangerCanRunPunto() {
   return outcome.has_value() && outcome->status == 0;
 }
 
-// Returns the permission bits of `status`.
-int permissions(const struct stat& status) {
-  constexpr mode_t kPermissions = 07777;
-  return static_cast<int>(status.st_mode & kPermissions);
-}
-
 // Checks what the run left in the case's folder: no temporary file, and
 // g.svg as the case says, given what it was before the run.
 void expectFolder(const CaseFolder& folder, const RunCase& test,

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "dialogo.h"
+#include "nome_sicuro.h"
 #include "opzioni.h"
 #include "plot/disegno.h"
 #include "salva_file.h"
@@ -46,9 +47,12 @@ int main(int argc, char* argv[]) {
       std::ostringstream figura;
       disegnaSvg(figura, {esito.punto.x, esito.punto.y, esito.a, esito.b,
                           esito.c, esito.sullaRetta, esito.sullaParabola});
+      // FILE may be standard output, where the picture follows the dialogue.
+      std::cout.flush();
       if (const int errore = salvaFile(*riga.opzioni.svg, figura.str())) {
-        std::cerr << "Errore: impossibile scrivere " << *riga.opzioni.svg
-                  << ": " << std::strerror(errore) << std::endl;
+        std::cerr << "Errore: impossibile scrivere "
+                  << nomeSicuro(*riga.opzioni.svg) << ": "
+                  << std::strerror(errore) << std::endl;
         stato = EXIT_FAILURE;
       }
     }

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <fstream>
@@ -64,6 +65,20 @@ std::string oneOfLength(std::size_t length) {
   return std::string(length - 1, '0') + "1";
 }
 
+// Matches the whole dialogue with these verdicts, and a valid picture after
+// it.
+testing::Matcher<const std::string&> dialogueThenPicture(bool onLine,
+                                                         bool onParabola) {
+  const std::string first = dialogue(onLine, onParabola);
+  return testing::AllOf(testing::StartsWith(first),
+                        testing::ResultOf(
+                            [first](const std::string& out) {
+                              return problemaDellaFigura(out.substr(
+                                  std::min(first.size(), out.size())));
+                            },
+                            ""));
+}
+
 // The second line of every usage error.
 constexpr const char* kTryHelp =
     "Prova 'punto --help' per maggiori informazioni.\n";
@@ -82,9 +97,22 @@ enum class Input { kEnds, kStaysOpen, kDirectory, kClosed };
 
 // What the run must leave in the case's folder as g.svg.
 enum class Picture {
-  kAny,      // whatever it is
-  kWritten,  // a valid picture, with the mode of a newly created file
-  kKept,     // the old picture, untouched
+  kAny,                 // whatever it is
+  kWritten,             // a valid picture, with the mode of a newly created
+                        // file
+  kKept,                // the old picture, untouched
+  kWrittenAsItWas,      // a valid picture, with the permission bits, owner
+                        // and group that g.svg had
+  kWrittenThroughLink,  // still a link, and vera/g.svg a valid picture with
+                        // the mode of a newly created file
+  kIntoFifo,            // still the FIFO, which holds a valid picture
+  kIntoDevice,          // still the device
+};
+
+// Who runs punto.
+enum class User {
+  kSelf,      // the test's user
+  kStranger,  // kStranger, by setpriv: only where the test runs as root
 };
 
 // The umask of every run: the mode of a new picture must follow it.
@@ -104,6 +132,7 @@ struct RunCase {
   int status;
   Folder folder = Folder::kNone;
   Picture picture = Picture::kAny;
+  User user = User::kSelf;
 };
 
 // The arguments of a case that has none.
@@ -135,9 +164,32 @@ Stdin stdinOf(Input input) {
   return Stdin::kPipe;
 }
 
+// Runs a program as kStranger.
+constexpr const char* kSetpriv = "/usr/bin/setpriv";
+
+// Returns the arguments of kSetpriv that run punto with `args` as
+// kStranger, with no group of the test's.
+std::vector<std::string> asStranger(const std::vector<std::string>& args) {
+  const std::string stranger = std::to_string(kStranger);
+  std::vector<std::string> words{"--reuid=" + stranger, "--regid=" + stranger,
+                                 "--clear-groups", PUNTO_PATH};
+  words.insert(words.end(), args.begin(), args.end());
+  return words;
+}
+
+// Returns true if and only if kStranger may run punto where it was built:
+// a folder on the way may be closed to other users.
+bool strangerCanRunPunto() {
+  Process punto(kSetpriv, asStranger({"--version"}), Stdin::kPipe,
+                Stdout::kCaptured);
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  return outcome.has_value() && outcome->status == 0;
+}
+
 // Checks what the run left in the case's folder: no temporary file, and
-// g.svg as the case says.
-void expectFolder(const CaseFolder& folder, const RunCase& test) {
+// g.svg as the case says, given what it was before the run.
+void expectFolder(const CaseFolder& folder, const RunCase& test,
+                  const std::optional<struct stat>& before) {
   if (test.folder != Folder::kNone) {
     EXPECT_FALSE(folder.hasLeftovers()) << "a temporary file is left";
   }
@@ -151,6 +203,36 @@ void expectFolder(const CaseFolder& folder, const RunCase& test) {
     case Picture::kKept:
       EXPECT_EQ(folder.read("g.svg"), kOldPicture);
       break;
+    case Picture::kWrittenAsItWas: {
+      EXPECT_EQ(problemaDellaFigura(folder.read("g.svg")), "");
+      const std::optional<struct stat> after = folder.status("g.svg", true);
+      ASSERT_TRUE(before.has_value() && after.has_value());
+      EXPECT_EQ(permissions(*after), permissions(*before));
+      EXPECT_EQ(after->st_uid, before->st_uid);
+      EXPECT_EQ(after->st_gid, before->st_gid);
+      break;
+    }
+    case Picture::kWrittenThroughLink: {
+      const std::optional<struct stat> link = folder.status("g.svg", false);
+      EXPECT_TRUE(link.has_value() && S_ISLNK(link->st_mode))
+          << "the link is gone";
+      EXPECT_EQ(problemaDellaFigura(folder.read("vera/g.svg")), "");
+      EXPECT_EQ(folder.mode("vera/g.svg"), kNewFileMode);
+      break;
+    }
+    case Picture::kIntoFifo: {
+      const std::optional<struct stat> fifo = folder.status("g.svg", false);
+      EXPECT_TRUE(fifo.has_value() && S_ISFIFO(fifo->st_mode))
+          << "the FIFO is gone";
+      EXPECT_EQ(problemaDellaFigura(folder.fifoContent()), "");
+      break;
+    }
+    case Picture::kIntoDevice: {
+      const std::optional<struct stat> device = folder.status("g.svg", false);
+      EXPECT_TRUE(device.has_value() && S_ISCHR(device->st_mode))
+          << "the device is gone";
+      break;
+    }
   }
 }
 
@@ -158,11 +240,17 @@ TEST_P(PuntoRun, WritesDialogueErrorsAndStatus) {
   const RunCase& test = GetParam();
   const CaseFolder folder(test.folder);
   if (!folder.ready()) {
-    GTEST_SKIP() << "a full disk needs the right to mount a tmpfs";
+    GTEST_SKIP() << "this case's folder needs root";
   }
+  const bool stranger = test.user == User::kStranger;
+  if (stranger && !strangerCanRunPunto()) {
+    GTEST_SKIP() << "another user may not run " PUNTO_PATH;
+  }
+  const std::optional<struct stat> before = folder.status("g.svg", true);
+  const std::vector<std::string> args = folder.expand(test.args);
   const Stdin stdinMode = stdinOf(test.inputEnd);
-  Process punto(PUNTO_PATH, folder.expand(test.args), stdinMode,
-                test.stdoutMode);
+  Process punto(stranger ? kSetpriv : PUNTO_PATH,
+                stranger ? asStranger(args) : args, stdinMode, test.stdoutMode);
   if (stdinMode == Stdin::kPipe) {
     punto.write(test.input);
   }
@@ -175,7 +263,7 @@ TEST_P(PuntoRun, WritesDialogueErrorsAndStatus) {
   EXPECT_THAT(outcome->out, test.out);
   EXPECT_EQ(outcome->err, folder.expand(test.err));
   EXPECT_EQ(outcome->status, test.status);
-  expectFolder(folder, test);
+  expectFolder(folder, test, before);
 }
 
 const std::vector<RunCase> kRunCases = {
@@ -401,6 +489,80 @@ const std::vector<RunCase> kRunCases = {
          kTryHelp,
      2},
 
+    // getopt_long alone would call them unknown options.
+    {"NegativeNumbersAsArguments",
+     {"-1", "2", "1", "-1", "1"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: argomento non previsto: '-1' "
+                 "(i numeri si scrivono quando il programma li chiede)\n") +
+         kTryHelp,
+     2},
+    {"NegativeDecimalAsArgument",
+     {"-1.5"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: argomento non previsto: '-1.5' "
+                 "(i numeri si scrivono quando il programma li chiede)\n") +
+         kTryHelp,
+     2},
+    {"NegativeFractionAsArgument",
+     {"-.5"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: argomento non previsto: '-.5' "
+                 "(i numeri si scrivono quando il programma li chiede)\n") +
+         kTryHelp,
+     2},
+    // A control character is shown quoted, never sent to the terminal.
+    {"EscapeInAnUnknownOption",
+     {"--x\033[2J"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: opzione non riconosciuta: '--x'$'\\033''[2J'\n") +
+         kTryHelp,
+     2},
+    {"SvgEmptyName",
+     {"--svg", ""},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: l'opzione '--svg' richiede un nome di file non "
+                 "vuoto\n") +
+         kTryHelp,
+     2},
+    {"SvgEmptyValue",
+     {"--svg="},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: l'opzione '--svg' richiede un nome di file non "
+                 "vuoto\n") +
+         kTryHelp,
+     2},
+    // Standard output carries the dialogue.
+    {"SvgDash",
+     {"--svg", "-"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: l'opzione '--svg' non accetta '-' (lo standard "
+                 "output contiene il dialogo; per un file di nome '-' "
+                 "scrivere './-')\n") +
+         kTryHelp,
+     2},
+
     // The picture: the dialogue is the same, and the file is written whole
     // or not at all.
     {"SvgLeavesTheDialogueAsItIs",
@@ -483,6 +645,110 @@ const std::vector<RunCase> kRunCases = {
      "No such file or directory\n"
      "Errore: impossibile scrivere sullo standard output: "
      "No space left on device\n",
+     1,
+     Folder::kEmpty},
+
+    // What is at FILE's path is followed, or written in place, never
+    // replaced by a regular file.
+    {"SvgFollowsAChainOfLinks",
+     {"--svg", "{dir}/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0,
+     Folder::kLinkChain,
+     Picture::kWrittenThroughLink},
+    {"SvgMakesTheTargetOfADanglingLink",
+     {"--svg", "{dir}/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0,
+     Folder::kDanglingLink,
+     Picture::kWrittenThroughLink},
+    {"SvgThroughALinkLoop",
+     {"--svg", "{dir}/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "Errore: impossibile scrivere {dir}/g.svg: "
+     "Too many levels of symbolic links\n",
+     1,
+     Folder::kLinkLoop},
+    // As root, g.svg is another user's, and stays so.
+    {"SvgKeepsModeAndOwnerOfAPrivatePicture",
+     {"--svg", "{dir}/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0,
+     Folder::kPrivatePicture,
+     Picture::kWrittenAsItWas},
+    {"SvgIntoAFifo",
+     {"--svg", "{dir}/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0,
+     Folder::kFifo,
+     Picture::kIntoFifo},
+    {"SvgIntoADevice",
+     {"--svg", "{dir}/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0,
+     Folder::kDevice,
+     Picture::kIntoDevice},
+    {"SvgToStandardOutputFollowsTheDialogue",
+     {"--svg", "{dir}/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogueThenPicture(kIn, kOut),
+     "",
+     0,
+     Folder::kStdoutLink},
+    // The folder forbids a temporary file, but g.svg may be written.
+    {"SvgInAFolderOnlyItsOwnerMayWrite",
+     {"--svg", "{dir}/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0,
+     Folder::kLockedFolder,
+     Picture::kWrittenAsItWas,
+     User::kStranger},
+    {"SvgOntoAFolderNamedWithASlash",
+     {"--svg", "{dir}/g.svg/"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "Errore: impossibile scrivere {dir}/g.svg/: Is a directory\n",
+     1,
+     Folder::kPictureIsFolder},
+    {"SvgNameWithControlCharacters",
+     {"--svg", "{dir}/x/\033[2J\nFAKE"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "Errore: impossibile scrivere '{dir}/x/'$'\\033''[2J'$'\\n''FAKE': "
+     "No such file or directory\n",
      1,
      Folder::kEmpty},
 };

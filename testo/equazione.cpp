@@ -38,9 +38,11 @@ std::string somma(std::initializer_list<Termine> termini) {
       testo += numero;
       // 2x, but 2·10¹²·x: a power of ten, the one numeral that is not all
       // ASCII, would run into the letter.
-      const bool potenza = std::any_of(
-          numero.begin(), numero.end(),
-          [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+      const bool potenza =
+          std::any_of(numero.begin(), numero.end(), [](char byte) {
+            constexpr unsigned kPrimoNonAscii = 0x80;
+            return static_cast<unsigned char>(byte) >= kPrimoNonAscii;
+          });
       if (!termine.lettere.empty() && potenza) {
         testo += "\u00b7";
       }

@@ -42,22 +42,27 @@ std::string testoDelNumero(double valore, std::optional<int> cifre) {
   // "1.7976931348623157e+308" is the longest.
   constexpr std::size_t kSpazio = 32;
   std::array<char, kSpazio> scientifica{};
-  char* const inizio = scientifica.data();
-  char* const limite = inizio + scientifica.size();
   const std::to_chars_result scritto =
-      cifre ? std::to_chars(inizio, limite, std::fabs(valore),
-                            std::chars_format::scientific,
+      cifre ? std::to_chars(scientifica.data(),
+                            scientifica.data() + scientifica.size(),
+                            std::fabs(valore), std::chars_format::scientific,
                             std::clamp(*cifre, 1, kCifreMassime) - 1)
-            : std::to_chars(inizio, limite, std::fabs(valore),
-                            std::chars_format::scientific);
-  const std::string_view testo(inizio,
-                               static_cast<std::size_t>(scritto.ptr - inizio));
-  const std::size_t e = testo.find('e');
+            : std::to_chars(scientifica.data(),
+                            scientifica.data() + scientifica.size(),
+                            std::fabs(valore), std::chars_format::scientific);
+  const std::string_view testo(
+      scientifica.data(),
+      static_cast<std::size_t>(scritto.ptr - scientifica.data()));
+  const std::size_t lettera = testo.find('e');
+  // from_chars takes a minus sign, but no plus.
+  std::string_view potenza = testo.substr(lettera + 1);
+  if (potenza.front() == '+') {
+    potenza.remove_prefix(1);
+  }
   int esponente = 0;
-  std::from_chars(testo.data() + e + 1 + (testo[e + 1] == '+' ? 1 : 0),
-                  testo.data() + testo.size(), esponente);
+  std::from_chars(potenza.data(), potenza.data() + potenza.size(), esponente);
   std::string significative;
-  for (const char carattere : testo.substr(0, e)) {
+  for (const char carattere : testo.substr(0, lettera)) {
     if (carattere != '.') {
       significative += carattere;
     }

@@ -1,8 +1,41 @@
 #include "dialogo.h"
 
+#include <initializer_list>
 #include <iostream>
 
 #include "curves/parabola.h"
+
+namespace {
+
+// One number the dialogue asks for, and its name in the error line.
+struct Valore {
+  double* numero;
+  char nome;
+};
+
+// Writes `domanda` and reads `valori` in their order. At a terminal, a value
+// the person can type again is told at once, the rest of the line is thrown
+// away, and the question is asked again from its first value.
+void chiedi(Lettore& lettore, const char* domanda,
+            std::initializer_list<Valore> valori) {
+  for (;;) {
+    // `in` is tied to std::cout, so each prompt is flushed before the
+    // program waits for the numbers, and what is typed stays on its line.
+    std::cout << domanda;
+    for (const Valore& valore : valori) {
+      lettore.leggi(*valore.numero, valore.nome);
+    }
+    if (!lettore.rimediabile()) {
+      return;
+    }
+    // Before the line is thrown away, in case the person is still typing
+    // it.
+    scriviFallimento(std::cerr, *lettore.fallimento());
+    lettore.ricomincia();
+  }
+}
+
+}  // namespace
 
 EsitoDialogo eseguiDialogo(std::istream& in, std::FILE* sorgente) {
   // The curves end with this function, so that their "oggetto eliminato"
@@ -15,15 +48,9 @@ EsitoDialogo eseguiDialogo(std::istream& in, std::FILE* sorgente) {
   double c = 0.0;
   Lettore lettore(in, sorgente);
 
-  // `in` is tied to std::cout, so each prompt is flushed before the program
-  // waits for the numbers, and what is typed stays on its line.
-  std::cout << "Coordinate del punto: ";
-  lettore.leggi(punto.x, 'x');
-  lettore.leggi(punto.y, 'y');
-  std::cout << "Tre coefficienti dell'equazione: ";
-  lettore.leggi(a, 'a');
-  lettore.leggi(b, 'b');
-  lettore.leggi(c, 'c');
+  chiedi(lettore, "Coordinate del punto: ", {{&punto.x, 'x'}, {&punto.y, 'y'}});
+  chiedi(lettore, "Tre coefficienti dell'equazione: ",
+         {{&a, 'a'}, {&b, 'b'}, {&c, 'c'}});
 
   retta.impostaCoefficienti(a, b, c);
   parabola.impostaCoefficienti(a, b, c);

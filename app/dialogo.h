@@ -22,5 +22,6 @@ struct EsitoDialogo {
 
 // Runs the whole dialogue on std::cout, reading the five numbers from `in`,
 // whose characters come from the C stream `sorgente`: the prompts, the two
-// verdicts and the two "oggetto eliminato" lines, whatever is read.
+// verdicts and the two "oggetto eliminato" lines, whatever is read. At a
+// terminal, a question whose numbers could not be read is asked again.
 EsitoDialogo eseguiDialogo(std::istream& in, std::FILE* sorgente);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "dialogo.h"
+#include "nome_sicuro.h"
 #include "opzioni.h"
 #include "plot/disegno.h"
 #include "plot/scena.h"
@@ -51,20 +52,22 @@ int main(int argc, char* argv[]) {
   if (riga.opzioni.aiuto) {
     scriviAiuto(std::cout);
   } else if (riga.opzioni.versione) {
-    std::cout << "punto " << PUNTO_VERSION << '\n';
+    scriviVersione(std::cout);
   } else {
     const EsitoDialogo esito = eseguiDialogo(std::cin, stdin);
     if (esito.fallimento) {
       // No picture: it would show numbers nobody typed.
-      std::cerr << "Errore: impossibile leggere " << esito.fallimento->nome
-                << ": " << esito.fallimento->motivo << std::endl;
+      scriviFallimento(std::cerr, *esito.fallimento);
       stato = EXIT_FAILURE;
     } else if (riga.opzioni.svg) {
       std::ostringstream figura;
       disegnaSvg(figura, scenaDelDialogo(esito));
+      // FILE may be standard output, where the picture follows the dialogue.
+      std::cout.flush();
       if (const int errore = salvaFile(*riga.opzioni.svg, figura.str())) {
-        std::cerr << "Errore: impossibile scrivere " << *riga.opzioni.svg
-                  << ": " << std::strerror(errore) << std::endl;
+        std::cerr << "Errore: impossibile scrivere "
+                  << nomeSicuro(*riga.opzioni.svg) << ": "
+                  << std::strerror(errore) << std::endl;
         stato = EXIT_FAILURE;
       }
     }

@@ -5,30 +5,57 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "nome_sicuro.h"
+
 namespace {
 
+// What is wrong with an option's value, if anything.
+using Obiezione = std::optional<std::string>;
+
 // One option: its long name, the name of its value in the help (or nullptr
-// if it takes none), its line in the help, and what it sets.
+// if it takes none), its line in the help, and what it sets, or what is
+// wrong with its value.
 struct Voce {
   const char* nome;
   const char* valore;
   const char* aiuto;
-  void (*imposta)(Opzioni& opzioni, const char* valore);
+  Obiezione (*imposta)(Opzioni& opzioni, const char* valore);
 };
+
+// Returns what is wrong with `valore` as the FILE of --svg, or sets it.
+Obiezione impostaSvg(Opzioni& opzioni, const char* valore) {
+  const std::string_view nome = valore;
+  if (nome.empty()) {
+    return "l'opzione '--svg' richiede un nome di file non vuoto";
+  }
+  // For most programs '-' is standard output, which here is the dialogue's.
+  if (nome == "-") {
+    return "l'opzione '--svg' non accetta '-' (lo standard output contiene "
+           "il dialogo; per un file di nome '-' scrivere './-')";
+  }
+  opzioni.svg = valore;
+  return std::nullopt;
+}
 
 // Every option, in the order of the help. Adding one is adding a line.
 constexpr std::array kVoci{
-    Voce{"svg", "FILE", "disegna il punto e le due curve in FILE, in SVG",
-         [](Opzioni& opzioni, const char* valore) { opzioni.svg = valore; }},
-    Voce{
-        "help", nullptr, "mostra questo aiuto ed esce",
-        [](Opzioni& opzioni, const char* /*valore*/) { opzioni.aiuto = true; }},
+    Voce{"svg", "FILE",
+         "disegna in FILE, in formato SVG, il punto e le due curve",
+         impostaSvg},
+    Voce{"help", nullptr, "mostra questo aiuto ed esce",
+         [](Opzioni& opzioni, const char* /*valore*/) -> Obiezione {
+           opzioni.aiuto = true;
+           return std::nullopt;
+         }},
     Voce{"version", nullptr, "mostra la versione ed esce",
-         [](Opzioni& opzioni, const char* /*valore*/) {
+         [](Opzioni& opzioni, const char* /*valore*/) -> Obiezione {
            opzioni.versione = true;
+           return std::nullopt;
          }},
 };
 
@@ -74,10 +101,22 @@ std::string errore(int codice, std::string_view sbagliato) {
     return "l'opzione '" + nome + "' non accetta un valore";
   }
   if (optopt != 0) {
-    return std::string("opzione non riconosciuta: '-") +
-           static_cast<char>(optopt) + "'";
+    return "opzione non riconosciuta: " +
+           nomeSicuroTraApici(std::string{'-', static_cast<char>(optopt)});
   }
-  return "opzione non riconosciuta: '" + std::string(sbagliato) + "'";
+  return "opzione non riconosciuta: " + nomeSicuroTraApici(sbagliato);
+}
+
+// Returns true if and only if `testo` starts as a negative number does:
+// -1, -1.5, -.5, -1e3. Such a word is a number typed too early, not an
+// unknown option.
+bool sembraNegativo(std::string_view testo) {
+  const auto cifra = [&testo](std::size_t indice) {
+    return indice < testo.size() && testo[indice] >= '0' &&
+           testo[indice] <= '9';
+  };
+  return testo.size() >= 2 && testo[0] == '-' &&
+         (cifra(1) || (testo[1] == '.' && cifra(2)));
 }
 
 }  // namespace
@@ -88,6 +127,10 @@ RigaDiComando leggiRigaDiComando(int argc, char** argv) {
   opterr = 0;
   RigaDiComando riga;
   for (;;) {
+    // getopt_long would take it for an unknown option.
+    if (optind < argc && sembraNegativo(argomento(argv, optind))) {
+      break;
+    }
     // No short options. '+' stops at the first operand, which is an error
     // anyway: so `punto 1 -1 ...` is told that numbers are typed, not that
     // -1 is no option. ':' tells a missing value apart.
@@ -100,12 +143,15 @@ RigaDiComando leggiRigaDiComando(int argc, char** argv) {
       riga.errore = errore(codice, argomento(argv, optind - 1));
       return riga;
     }
-    voceDelCodice(codice).imposta(riga.opzioni, optarg);
+    riga.errore = voceDelCodice(codice).imposta(riga.opzioni, optarg);
+    if (riga.errore) {
+      return riga;
+    }
   }
   if (optind < argc) {
-    riga.errore = std::string("argomento non previsto: '") +
-                  argomento(argv, optind) +
-                  "' (i numeri si scrivono quando il programma li chiede)";
+    riga.errore = "argomento non previsto: " +
+                  nomeSicuroTraApici(argomento(argv, optind)) +
+                  " (i numeri si scrivono quando il programma li chiede)";
   }
   return riga;
 }
@@ -130,14 +176,27 @@ void scriviAiuto(std::ostream& out) {
   out << "\n"
          "Il disegno mostra il punto e, se non sono troppo lontani, il vertice "
          "della\n"
-         "parabola, il punto della retta più vicino al punto e l'origine. Si "
-         "scrive\n"
-         "dopo il dialogo, intero o per niente, e mai se un numero non si "
-         "legge; se\n"
-         "FILE non si può scrivere, lo dice \"Errore: impossibile scrivere "
-         "FILE: ...\".\n"
+         "parabola, il punto della retta più vicino al punto e l'origine. Il "
+         "disegno\n"
+         "viene scritto dopo il dialogo, per intero o per niente dove è "
+         "possibile, e\n"
+         "mai se un numero non è stato letto; se FILE non può essere scritto, "
+         "il\n"
+         "programma lo segnala con \"Errore: impossibile scrivere FILE: "
+         "...\".\n"
          "\n"
-         "Stato di uscita: 0 se tutto va bene, 1 se un numero non si legge o "
-         "se non si\n"
-         "riesce a scrivere, 2 se la riga di comando è sbagliata.\n";
+         "Stato di uscita: 0 se tutto va bene, 1 se un numero non è stato "
+         "letto "
+         "o se\n"
+         "non è stato possibile scrivere, 2 se la riga di comando è "
+         "sbagliata.\n";
+}
+
+void scriviVersione(std::ostream& out) {
+  out << "punto " << PUNTO_VERSION << "\n"
+      << "Copyright (C) 2026 gli autori di punto.\n"
+         "Licenza MIT: <https://opensource.org/licenses/MIT>.\n"
+         "Questo è software libero: siete liberi di modificarlo e "
+         "ridistribuirlo.\n"
+         "Non c'è ALCUNA GARANZIA, nei limiti permessi dalla legge.\n";
 }

@@ -21,9 +21,14 @@ struct RigaDiComando {
 };
 
 // Reads the options of the command line `argv`, GNU style: --opt=VALUE and
-// --opt VALUE, unambiguous abbreviations, and -- to end them. Any operand
-// is an error: the numbers are typed, not passed.
+// --opt VALUE, unambiguous abbreviations, and -- to end them. Any operand,
+// a negative number too, is an error: the numbers are typed, not passed.
+// So is an empty FILE, or '-', for --svg.
 [[nodiscard]] RigaDiComando leggiRigaDiComando(int argc, char** argv);
 
 // Writes the text of --help to `out`.
 void scriviAiuto(std::ostream& out);
+
+// Writes the text of --version to `out`: the version line, which scripts
+// read, then the copyright and the licence.
+void scriviVersione(std::ostream& out);

@@ -1,16 +1,57 @@
 #include "salva_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstddef>
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 
 // The mode of a newly created file before the umask takes its part.
 constexpr mode_t kModoNuovo = 0666;
+
+// The permission bits of a mode, with set-user-ID, set-group-ID and sticky.
+constexpr mode_t kPermessi = 07777;
+
+// As many symbolic links as Linux follows for one name.
+constexpr int kMassimoCollegamenti = 40;
+
+// For as long as it lives, SIGINT, SIGTERM and SIGHUP wait, so that none of
+// them ends the program while a temporary file is there. At its end, one
+// that came meanwhile is delivered and ends the program as it would have.
+class SegnaliRimandati {
+ public:
+  SegnaliRimandati() {
+    sigset_t segnali{};
+    ::sigemptyset(&segnali);
+    ::sigaddset(&segnali, SIGINT);
+    ::sigaddset(&segnali, SIGTERM);
+    ::sigaddset(&segnali, SIGHUP);
+    ::sigprocmask(SIG_BLOCK, &segnali, &precedenti_);
+  }
+  ~SegnaliRimandati() { ::sigprocmask(SIG_SETMASK, &precedenti_, nullptr); }
+
+  SegnaliRimandati(const SegnaliRimandati&) = delete;
+  SegnaliRimandati& operator=(const SegnaliRimandati&) = delete;
+  SegnaliRimandati(SegnaliRimandati&&) = delete;
+  SegnaliRimandati& operator=(SegnaliRimandati&&) = delete;
+
+ private:
+  sigset_t precedenti_{};
+};
+
+// Returns a descriptor of the file at `percorso`, which exists, opened with
+// `modi` and O_CLOEXEC, or -1 and errno.
+int apri(const std::string& percorso, int modi) {
+  // open is variadic only for the mode of a new file, never made here.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
+  return ::open(percorso.c_str(), modi | O_CLOEXEC);
+}
 
 // Writes all of `contenuto` to `descrittore`. Returns 0 or the errno.
 int scriviTutto(int descrittore, std::string_view contenuto) {
@@ -28,43 +69,231 @@ int scriviTutto(int descrittore, std::string_view contenuto) {
   return 0;
 }
 
-}  // namespace
+// Returns the folder of the file that `percorso` names; `percorso` does not
+// end in '/'.
+std::string cartellaDi(const std::string& percorso) {
+  const std::size_t barra = percorso.find_last_of('/');
+  if (barra == std::string::npos) {
+    return ".";
+  }
+  const std::size_t fine = percorso.find_last_not_of('/', barra);
+  return fine == std::string::npos ? "/" : percorso.substr(0, fine + 1);
+}
 
-int salvaFile(const std::string& percorso, std::string_view contenuto) {
-  // In the same folder, so that rename only changes which file the name
-  // points to.
-  const std::filesystem::path cartella =
-      std::filesystem::path(percorso).parent_path();
-  std::string provvisorio =
-      (cartella.empty() ? std::string(".") : cartella.string()) +
-      "/.punto-XXXXXX";
-  const int descrittore = ::mkstemp(provvisorio.data());
+// Returns true if and only if `percorso` can only name a folder, as `d/`,
+// `.` and `..` do.
+bool nomeDiCartella(const std::string& percorso) {
+  // npos + 1 is 0: a name without '/' is its own last part.
+  const std::string ultimo = percorso.substr(percorso.find_last_of('/') + 1);
+  return ultimo.empty() || ultimo == "." || ultimo == "..";
+}
+
+// The end of a chain of symbolic links.
+struct Fine {
+  std::string percorso;  // what is no link, or does not exist
+  int errore;            // 0, or the errno that stopped the chain
+};
+
+// Follows the symbolic links from `percorso` to their end. A relative
+// link is read from the link's folder, as the system reads it.
+Fine fineDeiCollegamenti(std::string percorso) {
+  for (int collegamenti = 0; collegamenti <= kMassimoCollegamenti;
+       ++collegamenti) {
+    struct stat stato {};
+    if (::lstat(percorso.c_str(), &stato) != 0) {
+      return {percorso, errno == ENOENT ? 0 : errno};
+    }
+    if (!S_ISLNK(stato.st_mode)) {
+      return {percorso, 0};
+    }
+    std::string destinazione(PATH_MAX, '\0');
+    const ssize_t lunghezza =
+        ::readlink(percorso.c_str(), destinazione.data(), destinazione.size());
+    if (lunghezza < 0) {
+      return {percorso, errno};
+    }
+    if (static_cast<std::size_t>(lunghezza) == destinazione.size()) {
+      return {percorso, ENAMETOOLONG};
+    }
+    destinazione.resize(static_cast<std::size_t>(lunghezza));
+    if (destinazione.front() == '/') {
+      percorso = destinazione;
+    } else {
+      percorso = cartellaDi(percorso).append("/").append(destinazione);
+    }
+  }
+  return {percorso, ELOOP};
+}
+
+// Gives the temporary file `descrittore` the permission bits, owner and
+// group of the file `vecchio` it replaces, as far as the process may set
+// them, or the mode of a new file if `vecchio` is null. Returns 0 or the
+// errno.
+int impostaModo(int descrittore, const struct stat* vecchio) {
+  if (vecchio == nullptr) {
+    // The umask can only be read by setting it.
+    const mode_t maschera = ::umask(0);
+    ::umask(maschera);
+    return ::fchmod(descrittore, kModoNuovo & ~maschera) == 0 ? 0 : errno;
+  }
+  mode_t modo = vecchio->st_mode & kPermessi;
+  // Before fchmod, since a change of owner clears the set-user-ID bit.
+  if (::fchown(descrittore, vecchio->st_uid, vecchio->st_gid) != 0) {
+    if (errno != EPERM) {
+      return errno;
+    }
+    // Another user's file: its group may still be one of ours.
+    constexpr auto kStessoProprietario = static_cast<uid_t>(-1);
+    if (::fchown(descrittore, kStessoProprietario, vecchio->st_gid) != 0 &&
+        errno != EPERM) {
+      return errno;
+    }
+    // As cp -p: a set-ID bit is for the owner it was given by.
+    modo &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+  }
+  return ::fchmod(descrittore, modo) == 0 ? 0 : errno;
+}
+
+// Makes the rename into `cartella` last through a power cut. Returns 0 or
+// the errno.
+int sincronizzaCartella(const std::string& cartella) {
+  const int descrittore = apri(cartella, O_RDONLY | O_DIRECTORY);
   if (descrittore < 0) {
     return errno;
   }
-  // mkstemp makes the file 0600. The umask can only be read by setting it.
-  const mode_t maschera = ::umask(0);
-  ::umask(maschera);
-  int errore = 0;
-  if (::fchmod(descrittore, kModoNuovo & ~maschera) != 0) {
+  int errore = ::fsync(descrittore) == 0 ? 0 : errno;
+  // A file system that cannot sync a folder keeps its names as it can.
+  if (errore == EINVAL) {
+    errore = 0;
+  }
+  if (::close(descrittore) != 0 && errore == 0) {
     errore = errno;
   }
-  if (errore == 0) {
-    errore = scriviTutto(descrittore, contenuto);
+  return errore;
+}
+
+// How replacing a file went.
+struct Sostituzione {
+  int errore;    // 0, or the errno of what failed
+  bool vietata;  // the folder forbids a new file, or its taking the name
+};
+
+// Returns true if and only if `errore` says the folder forbids the step.
+bool vieta(int errore) { return errore == EACCES || errore == EPERM; }
+
+// Replaces the file at `percorso`, which is no link, with `contenuto` in
+// one step, giving it what impostaModo gives it from `vecchio`.
+Sostituzione sostituisci(const std::string& percorso,
+                         const struct stat* vecchio,
+                         std::string_view contenuto) {
+  // In the same folder, so that rename only changes which file the name
+  // points to.
+  const std::string cartella = cartellaDi(percorso);
+  std::string provvisorio = cartella + "/.punto-XXXXXX";
+  {
+    const SegnaliRimandati rimandati;
+    const int descrittore = ::mkstemp(provvisorio.data());
+    if (descrittore < 0) {
+      const int errore = errno;
+      return {errore, vieta(errore)};
+    }
+    int errore = impostaModo(descrittore, vecchio);
+    if (errore == 0) {
+      errore = scriviTutto(descrittore, contenuto);
+    }
+    // On the disk before it takes the name, or a crash could leave the
+    // name on an empty file.
+    if (errore == 0 && ::fsync(descrittore) != 0) {
+      errore = errno;
+    }
+    if (::close(descrittore) != 0 && errore == 0) {
+      errore = errno;
+    }
+    bool vietata = false;
+    if (errore == 0 &&
+        std::rename(provvisorio.c_str(), percorso.c_str()) != 0) {
+      errore = errno;
+      // As in a sticky folder, such as /tmp, over another user's file.
+      vietata = vieta(errore);
+    }
+    if (errore != 0) {
+      ::unlink(provvisorio.c_str());
+      return {errore, vietata};
+    }
   }
-  // On the disk before it takes the name, or a crash could leave the name
-  // on an empty file.
-  if (errore == 0 && ::fsync(descrittore) != 0) {
+  return {sincronizzaCartella(cartella), false};
+}
+
+// Writes `contenuto` over the file at `percorso`, which exists, as `>`
+// does. Returns 0 or the errno.
+int scriviSulPosto(const std::string& percorso, std::string_view contenuto) {
+  // A device or a FIFO ignores O_TRUNC. No O_CREAT: the file is there, and
+  // must not be made anew if it has gone.
+  const int descrittore = apri(percorso, O_WRONLY | O_TRUNC | O_NOCTTY);
+  if (descrittore < 0) {
+    return errno;
+  }
+  int errore = scriviTutto(descrittore, contenuto);
+  // Only a regular file has a disk to be on.
+  struct stat stato {};
+  if (errore == 0 && ::fstat(descrittore, &stato) == 0 &&
+      S_ISREG(stato.st_mode) && ::fsync(descrittore) != 0) {
     errore = errno;
   }
   if (::close(descrittore) != 0 && errore == 0) {
     errore = errno;
   }
-  if (errore == 0 && std::rename(provvisorio.c_str(), percorso.c_str()) != 0) {
-    errore = errno;
-  }
-  if (errore != 0) {
-    ::unlink(provvisorio.c_str());
-  }
   return errore;
+}
+
+// Returns true if and only if `stato` is the file of this process's
+// standard output.
+bool eUscitaStandard(const struct stat& stato) {
+  struct stat uscita {};
+  return ::fstat(STDOUT_FILENO, &uscita) == 0 &&
+         uscita.st_dev == stato.st_dev && uscita.st_ino == stato.st_ino;
+}
+
+}  // namespace
+
+int salvaFile(const std::string& percorso, std::string_view contenuto) {
+  struct stat stato {};
+  if (::stat(percorso.c_str(), &stato) != 0) {
+    if (errno != ENOENT) {
+      return errno;
+    }
+    const Fine fine = fineDeiCollegamenti(percorso);
+    if (fine.errore != 0) {
+      return fine.errore;
+    }
+    if (nomeDiCartella(fine.percorso)) {
+      return EISDIR;
+    }
+    return sostituisci(fine.percorso, nullptr, contenuto).errore;
+  }
+  if (S_ISDIR(stato.st_mode)) {
+    return EISDIR;
+  }
+  // Opened anew, as /dev/stdout, it would be written from its start, over
+  // the dialogue if it is a file.
+  if (eUscitaStandard(stato)) {
+    return scriviTutto(STDOUT_FILENO, contenuto);
+  }
+  if (!S_ISREG(stato.st_mode)) {
+    return scriviSulPosto(percorso, contenuto);
+  }
+  // A link that the system follows without a name, as /proc/self/fd/N,
+  // leads to no folder for the temporary file.
+  const Fine fine = fineDeiCollegamenti(percorso);
+  struct stat finale {};
+  if (fine.errore != 0 || ::lstat(fine.percorso.c_str(), &finale) != 0 ||
+      finale.st_dev != stato.st_dev || finale.st_ino != stato.st_ino) {
+    return scriviSulPosto(percorso, contenuto);
+  }
+  const Sostituzione sostituzione =
+      sostituisci(fine.percorso, &stato, contenuto);
+  if (sostituzione.vietata) {
+    return scriviSulPosto(percorso, contenuto);
+  }
+  return sostituzione.errore;
 }

@@ -1,10 +1,20 @@
 #include "curves/parabola.h"
 
 #include <cmath>
+#include <optional>
+
+#include "curves/residuo_esatto.h"
 
 bool Parabola::contiene(Punto punto) const {
   const double q = std::pow(punto.x, 2.0);
   const double f = (a * q + b * punto.x) + c;
   const double v = punto.y - f;
+  // As for the line: where the doubles overflow, the exact deviation
+  // decides.
+  if (!std::isfinite(v)) {
+    const std::optional<mpq_class> esatto =
+        scartoEsattoDallaParabola(a, b, c, punto);
+    return esatto && minoreInModulo(*esatto, tolleranza);
+  }
   return std::fabs(v) < tolleranza;
 }

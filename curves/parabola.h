@@ -9,6 +9,7 @@
 class Parabola : public Retta {
  public:
   // Returns true if and only if |y - ((a·x² + b·x) + c)| < 1e-6 at the point,
-  // summed in that order; an infinite or NaN deviation is out.
+  // summed in that order. Where that overflows to ±∞ or NaN, the exact
+  // deviation decides; an infinite or NaN input is out.
   [[nodiscard]] bool contiene(Punto punto) const override;
 };

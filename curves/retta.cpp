@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <iostream>
+#include <optional>
+
+#include "curves/residuo_esatto.h"
 
 Retta::~Retta() { std::cout << "oggetto eliminato" << std::endl; }
 
@@ -14,6 +17,13 @@ void Retta::impostaCoefficienti(double valoreA, double valoreB,
 
 bool Retta::contiene(Punto punto) const {
   const double r = (a * punto.x + b * punto.y) + c;
+  // An overflow on the way gives ±∞ or NaN, which says nothing about the
+  // point: then the exact residual decides.
+  if (!std::isfinite(r)) {
+    const std::optional<mpq_class> esatto =
+        residuoEsattoDellaRetta(a, b, c, punto);
+    return esatto && minoreInModulo(*esatto, tolleranza);
+  }
   return std::fabs(r) < tolleranza;
 }
 

@@ -23,7 +23,8 @@ class Retta {
   void impostaCoefficienti(double valoreA, double valoreB, double valoreC);
 
   // Returns true if and only if |(a·x + b·y) + c| < 1e-6 at the point,
-  // summed in that order and not scaled; an infinite or NaN residual is out.
+  // summed in that order and not scaled. Where that overflows to ±∞ or NaN,
+  // the exact residual decides; an infinite or NaN input is out.
   [[nodiscard]] virtual bool contiene(Punto punto) const;
 
   // Writes the verdict line of a membership test to standard output.

@@ -12,6 +12,8 @@
 #include "plot/finestra.h"
 #include "plot/ritaglio.h"
 #include "plot/testo.h"
+#include "testo/equazione.h"
+#include "testo/numero.h"
 
 namespace {
 

@@ -55,8 +55,11 @@ const std::vector<MembershipCase> kLineCases = {
     {"SmallUnscaledResidualIsIn", {0, 0}, 1, -1, 6e-7, kIn},
     {"DoubledCoefficientsDoubleTheResidual", {0, 0}, 2, -2, 1.2e-6, kOut},
     {"ZeroCoefficientsContainAnyFinitePoint", {123.5, -7e300}, 0, 0, 0, kIn},
-    // a·x = +inf and b·y = -inf: their sum is NaN, which fails the test.
-    {"OverflowToNaNIsOut", {10, -10}, 1e308, 1e308, 0, kOut},
+    // a·x = +inf and b·y = -inf, whose sum is NaN; exactly, it is 0.
+    {"OverflowCancellingExactlyIsIn", {10, -10}, 1e308, 1e308, 0, kIn},
+    {"OverflowThatTheOtherTermsCancelIsIn", {2, 1}, 1e308, -1e308, -1e308, kIn},
+    // The residual really is about 1e400.
+    {"OverflowOfAHugeResidualIsOut", {1e200, 0}, 1e200, 0, 0, kOut},
     {"InfiniteResidualIsOut",
      {0, 0},
      0,
@@ -89,8 +92,18 @@ const std::vector<MembershipCase> kParabolaCases = {
     {"PointAboveCurveIsOut", {0, 1}, 0, 0, 0, kOut},
     {"ZeroCoefficientsContainSmallY", {5, 9e-7}, 0, 0, 0, kIn},
     {"ZeroCoefficientsRejectYAtTolerance", {5, -1e-6}, 0, 0, 0, kOut},
-    // x² overflows to infinity, and 0·∞ is NaN.
-    {"ZeroTimesOverflowedSquareIsOut", {1e200, 0}, 0, 0, 0, kOut},
+    // x² overflows to infinity, and 0·∞ is NaN; exactly, 0·x² is 0.
+    {"ZeroTimesOverflowedSquareIsIn", {1e200, 0}, 0, 0, 0, kIn},
+    {"ZeroTimesSquareJustOverflowingIsIn", {1e155, 0}, 0, 0, 0, kIn},
+    {"ZeroTimesOverflowedSquareAwayFromYIsOut", {1e200, 1}, 0, 0, 0, kOut},
+    // x² − 1e200·x, ∞ − ∞ in doubles, is exactly 0 at x = 1e200.
+    {"OverflowingTermsCancellingIsIn", {1e200, 0}, 1, -1e200, 0, kIn},
+    {"InfiniteInputIsOut",
+     {std::numeric_limits<double>::infinity(), 0},
+     0,
+     0,
+     0,
+     kOut},
     {"DegeneratesToLineWhenAIsZero", {2, 5}, 0, 2, 1, kIn},
     // (1e16 - 1e16) + 1 is 1, but 1e16 + (-1e16 + 1) rounds to 0.
     {"SumsInWrittenOrder", {1, 1}, 1e16, -1e16, 1, kIn},

@@ -448,59 +448,17 @@ INSTANTIATE_TEST_SUITE_P(Plot, ParabolaClip, testing::ValuesIn(kParabolaCases),
 
 // --- Text --------------------------------------------------------------
 
-struct EquationCase {
-  const char* name;
-  double a;
-  double b;
-  double c;
-  const char* line;
-  const char* parabola;
-};
-
-void PrintTo(const EquationCase& test, std::ostream* os) { *os << test.name; }
-
-class Equations : public testing::TestWithParam<EquationCase> {};
-
-TEST_P(Equations, AreWrittenAsAPersonWritesThem) {
-  const EquationCase& test = GetParam();
-  EXPECT_EQ(equazioneDellaRetta(test.a, test.b, test.c), test.line);
-  EXPECT_EQ(equazioneDellaParabola(test.a, test.b, test.c), test.parabola);
-}
-
-const std::vector<EquationCase> kEquationCases = {
-    {"UnitCoefficients", 1, -1, 1, "x − y + 1 = 0", "y = x² − x + 1"},
-    {"ZeroTermsLeftOut", 2, 0, -3.5, "2x − 3.5 = 0", "y = 2x² − 3.5"},
-    {"LeadingMinus", -1, 0.5, 0, "−x + 0.5y = 0", "y = −x² + 0.5x"},
-    {"AllZero", 0, 0, 0, "0 = 0", "y = 0"},
-    {"NegativeZeroIsZero", -0.0, 1, -0.0, "y = 0", "y = x"},
-    {"ShortestForm", 0.1, 1e-9, 123456789, "0.1x + 1e-09·y + 123456789 = 0",
-     "y = 0.1x² + 1e-09·x + 123456789"},
-    {"Exponents", 1e300, -kMax, 1,
-     "1e+300·x − 1.7976931348623157e+308·y + 1 = 0",
-     "y = 1e+300·x² − 1.7976931348623157e+308·x + 1"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Plot, Equations, testing::ValuesIn(kEquationCases),
-                         testing::PrintToStringParamName());
-
-TEST(Numbers, AreShortestWithATrueMinus) {
-  EXPECT_EQ(testoDelNumero(-3), "−3");
-  EXPECT_EQ(testoDelNumero(-0.0), "0");
-  EXPECT_EQ(testoDelNumero(0.1 + 0.2), "0.30000000000000004");
-  EXPECT_EQ(testoDelNumero(kSubnormal), "5e-324");
-}
-
 TEST(TickLabels, HaveJustTheDigitsThatTellThemApart) {
-  EXPECT_EQ(testoDellaTacca(-2, 1), "-2");
+  EXPECT_EQ(testoDellaTacca(-2, 1), "−2");
   EXPECT_EQ(testoDellaTacca(20, 20), "20");
-  EXPECT_EQ(testoDellaTacca(-500000, 500000), "-500000");
-  EXPECT_EQ(testoDellaTacca(2e-5, 1e-5), "2e-05");
+  EXPECT_EQ(testoDellaTacca(-500000, 500000), "−500000");
+  EXPECT_EQ(testoDellaTacca(2e-5, 1e-5), "2·10⁻⁵");
   EXPECT_EQ(testoDellaTacca(0.5, 0.5), "0.5");
   EXPECT_EQ(testoDellaTacca(3 * 0.1, 0.1), "0.3");
-  EXPECT_EQ(testoDellaTacca(1e6, 1e6), "1e+06");
-  EXPECT_EQ(testoDellaTacca(1.2e6, 2e5), "1.2e+06");
+  EXPECT_EQ(testoDellaTacca(1e6, 1e6), "10⁶");
+  EXPECT_EQ(testoDellaTacca(1.2e6, 2e5), "1.2·10⁶");
   EXPECT_EQ(testoDellaTacca(999998, 1), "999998");
-  EXPECT_EQ(testoDellaTacca(1000002, 1), "1000002");
+  EXPECT_EQ(testoDellaTacca(1000002, 1), "1.000002·10⁶");
   EXPECT_EQ(testoDellaTacca(0, 5), "0");
 }
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstdlib>
 #include <system_error>
 #include <thread>
 
@@ -42,6 +43,39 @@ std::string readAll(std::FILE* file) {
   }
 }
 
+// Returns the two ends of a new pseudo-terminal: the one a person types
+// into, and the terminal a program reads. It starts as a terminal does, in
+// canonical mode: a program reads a line only once it is typed whole, and
+// Ctrl-D at the start of a line ends the input.
+std::array<int, 2> openTerminal() {
+  const int typed = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (typed < 0) {
+    throwErrno("posix_openpt");
+  }
+  if (::grantpt(typed) != 0 || ::unlockpt(typed) != 0) {
+    throwErrno("grantpt");
+  }
+  const char* name = ::ptsname(typed);
+  if (name == nullptr) {
+    throwErrno("ptsname");
+  }
+  const int terminal = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (terminal < 0) {
+    throwErrno("open");
+  }
+  return {terminal, typed};
+}
+
+// Returns the two ends of a new pipe: the one the child reads, and the one
+// the test writes into.
+std::array<int, 2> openPipe() {
+  std::array<int, 2> pipeEnds{};
+  if (::pipe2(pipeEnds.data(), O_CLOEXEC) != 0) {
+    throwErrno("pipe2");
+  }
+  return pipeEnds;
+}
+
 // Opens `path` with `flags` onto the descriptor `target`, or ends the
 // child.
 void openOnto(int target, const char* path, int flags) {
@@ -59,6 +93,7 @@ void openOnto(int target, const char* path, int flags) {
   std::signal(SIGPIPE, SIG_DFL);
   switch (stdinMode) {
     case Stdin::kPipe:
+    case Stdin::kTerminal:
       ::dup2(input, STDIN_FILENO);
       break;
     case Stdin::kDirectory:
@@ -101,11 +136,10 @@ Process::Process(const std::string& path, const std::vector<std::string>& args,
   // A child that ends before reading all its input must fail the test, not
   // kill the test runner.
   std::signal(SIGPIPE, SIG_IGN);
-  std::array<int, 2> pipeEnds{};
-  if (::pipe2(pipeEnds.data(), O_CLOEXEC) != 0) {
-    throwErrno("pipe2");
-  }
-  input_ = pipeEnds[1];
+  // The child's end, then the test's.
+  const std::array<int, 2> inputEnds =
+      stdinMode == Stdin::kTerminal ? openTerminal() : openPipe();
+  input_ = inputEnds[1];
   // Made before fork: the child may not allocate.
   std::vector<std::string> words{path};
   words.insert(words.end(), args.begin(), args.end());
@@ -120,9 +154,9 @@ Process::Process(const std::string& path, const std::vector<std::string>& args,
     throwErrno("fork");
   }
   if (pid_ == 0) {
-    execChild(argv, pipeEnds[0], stdinMode, stdoutMode, out_, err_);
+    execChild(argv, inputEnds[0], stdinMode, stdoutMode, out_, err_);
   }
-  ::close(pipeEnds[0]);
+  ::close(inputEnds[0]);
 }
 
 Process::~Process() {
@@ -164,6 +198,8 @@ std::string Process::waitForOutput(std::string_view expected,
   }
   return text;
 }
+
+std::string Process::errorSoFar() const { return readAll(err_); }
 
 std::optional<Outcome> Process::wait(std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;

@@ -12,6 +12,7 @@
 // Where the child's standard input comes from.
 enum class Stdin {
   kPipe,       // a pipe the test writes into, and may close
+  kTerminal,   // a pseudo-terminal the test types into, as a person would
   kDirectory,  // a directory: every read fails with "is a directory"
   kClosed,     // no standard input at all
 };
@@ -46,7 +47,8 @@ class Process {
   Process(Process&&) = delete;
   Process& operator=(Process&&) = delete;
 
-  // Sends `text` to the child's standard input, which must be the pipe.
+  // Sends `text` to the child's standard input, which must be the pipe or
+  // the terminal.
   void write(std::string_view text);
 
   // Ends the child's standard input.
@@ -56,6 +58,9 @@ class Process {
   // it is when `limit` has passed.
   std::string waitForOutput(std::string_view expected,
                             std::chrono::milliseconds limit);
+
+  // Returns what the child has written on its standard error so far.
+  [[nodiscard]] std::string errorSoFar() const;
 
   // Returns how the child ended, or nothing if it is still running after
   // `limit`; the destructor then kills it.

@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -24,16 +26,57 @@ constexpr std::chrono::seconds kLimit{20};
 constexpr bool kIn = true;
 constexpr bool kOut = false;
 
-// Returns the whole standard output of one dialogue with these verdicts.
-std::string dialogue(bool onLine, bool onParabola) {
+// The two prompts.
+constexpr const char* kPointPrompt = "Coordinate del punto: ";
+constexpr const char* kCoefficientsPrompt = "Tre coefficienti dell'equazione: ";
+
+// Returns the standard output of one dialogue after its prompts: these
+// verdicts and the end of both curves.
+std::string verdicts(bool onLine, bool onParabola) {
   const auto verdict = [](bool in) {
     return in ? "Il punto appartiene \n" : "Il punto non appartiene \n";
   };
-  return std::string("Coordinate del punto: ") +
-         "Tre coefficienti dell'equazione: " + "Retta: " + verdict(onLine) +
+  return std::string("Retta: ") + verdict(onLine) +
          "Parabola: " + verdict(onParabola) +
          "oggetto eliminato\n"
          "oggetto eliminato\n";
+}
+
+// The whole text of --version.
+constexpr const char* kVersion =
+    "punto " PUNTO_VERSION
+    "\n"
+    "Copyright (C) 2026 gli autori di punto.\n"
+    "Licenza MIT: <https://opensource.org/licenses/MIT>.\n"
+    "Questo è software libero: siete liberi di modificarlo e ridistribuirlo.\n"
+    "Non c'è ALCUNA GARANZIA, nei limiti permessi dalla legge.\n";
+
+// Returns the whole standard output of one dialogue with these verdicts.
+std::string dialogue(bool onLine, bool onParabola) {
+  return std::string(kPointPrompt) + kCoefficientsPrompt +
+         verdicts(onLine, onParabola);
+}
+
+// The longest number read, in characters.
+constexpr std::size_t kLongestNumber = 1 << 20;
+
+// Returns the number 1 written with `length` characters.
+std::string oneOfLength(std::size_t length) {
+  return std::string(length - 1, '0') + "1";
+}
+
+// Matches the whole dialogue with these verdicts, and a valid picture after
+// it.
+testing::Matcher<const std::string&> dialogueThenPicture(bool onLine,
+                                                         bool onParabola) {
+  const std::string first = dialogue(onLine, onParabola);
+  return testing::AllOf(testing::StartsWith(first),
+                        testing::ResultOf(
+                            [first](const std::string& out) {
+                              return problemaDellaFigura(out.substr(
+                                  std::min(first.size(), out.size())));
+                            },
+                            ""));
 }
 
 // The second line of every usage error.
@@ -54,9 +97,22 @@ enum class Input { kEnds, kStaysOpen, kDirectory, kClosed };
 
 // What the run must leave in the case's folder as g.svg.
 enum class Picture {
-  kAny,      // whatever it is
-  kWritten,  // a valid picture, with the mode of a newly created file
-  kKept,     // the old picture, untouched
+  kAny,                 // whatever it is
+  kWritten,             // a valid picture, with the mode of a newly created
+                        // file
+  kKept,                // the old picture, untouched
+  kWrittenAsItWas,      // a valid picture, with the permission bits, owner
+                        // and group that g.svg had
+  kWrittenThroughLink,  // still a link, and vera/g.svg a valid picture with
+                        // the mode of a newly created file
+  kIntoFifo,            // still the FIFO, which holds a valid picture
+  kIntoDevice,          // still the device
+};
+
+// Who runs punto.
+enum class User {
+  kSelf,      // the test's user
+  kStranger,  // kStranger, by setpriv: only where the test runs as root
 };
 
 // The umask of every run: the mode of a new picture must follow it.
@@ -76,6 +132,7 @@ struct RunCase {
   int status;
   Folder folder = Folder::kNone;
   Picture picture = Picture::kAny;
+  User user = User::kSelf;
 };
 
 // The arguments of a case that has none.
@@ -107,9 +164,32 @@ Stdin stdinOf(Input input) {
   return Stdin::kPipe;
 }
 
+// Runs a program as kStranger.
+constexpr const char* kSetpriv = "/usr/bin/setpriv";
+
+// Returns the arguments of kSetpriv that run punto with `args` as
+// kStranger, with no group of the test's.
+std::vector<std::string> asStranger(const std::vector<std::string>& args) {
+  const std::string stranger = std::to_string(kStranger);
+  std::vector<std::string> words{"--reuid=" + stranger, "--regid=" + stranger,
+                                 "--clear-groups", PUNTO_PATH};
+  words.insert(words.end(), args.begin(), args.end());
+  return words;
+}
+
+// Returns true if and only if kStranger may run punto where it was built:
+// a folder on the way may be closed to other users.
+bool strangerCanRunPunto() {
+  Process punto(kSetpriv, asStranger({"--version"}), Stdin::kPipe,
+                Stdout::kCaptured);
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  return outcome.has_value() && outcome->status == 0;
+}
+
 // Checks what the run left in the case's folder: no temporary file, and
-// g.svg as the case says.
-void expectFolder(const CaseFolder& folder, const RunCase& test) {
+// g.svg as the case says, given what it was before the run.
+void expectFolder(const CaseFolder& folder, const RunCase& test,
+                  const std::optional<struct stat>& before) {
   if (test.folder != Folder::kNone) {
     EXPECT_FALSE(folder.hasLeftovers()) << "a temporary file is left";
   }
@@ -123,6 +203,36 @@ void expectFolder(const CaseFolder& folder, const RunCase& test) {
     case Picture::kKept:
       EXPECT_EQ(folder.read("g.svg"), kOldPicture);
       break;
+    case Picture::kWrittenAsItWas: {
+      EXPECT_EQ(problemaDellaFigura(folder.read("g.svg")), "");
+      const std::optional<struct stat> after = folder.status("g.svg", true);
+      ASSERT_TRUE(before.has_value() && after.has_value());
+      EXPECT_EQ(permissions(*after), permissions(*before));
+      EXPECT_EQ(after->st_uid, before->st_uid);
+      EXPECT_EQ(after->st_gid, before->st_gid);
+      break;
+    }
+    case Picture::kWrittenThroughLink: {
+      const std::optional<struct stat> link = folder.status("g.svg", false);
+      EXPECT_TRUE(link.has_value() && S_ISLNK(link->st_mode))
+          << "the link is gone";
+      EXPECT_EQ(problemaDellaFigura(folder.read("vera/g.svg")), "");
+      EXPECT_EQ(folder.mode("vera/g.svg"), kNewFileMode);
+      break;
+    }
+    case Picture::kIntoFifo: {
+      const std::optional<struct stat> fifo = folder.status("g.svg", false);
+      EXPECT_TRUE(fifo.has_value() && S_ISFIFO(fifo->st_mode))
+          << "the FIFO is gone";
+      EXPECT_EQ(problemaDellaFigura(folder.fifoContent()), "");
+      break;
+    }
+    case Picture::kIntoDevice: {
+      const std::optional<struct stat> device = folder.status("g.svg", false);
+      EXPECT_TRUE(device.has_value() && S_ISCHR(device->st_mode))
+          << "the device is gone";
+      break;
+    }
   }
 }
 
@@ -130,11 +240,17 @@ TEST_P(PuntoRun, WritesDialogueErrorsAndStatus) {
   const RunCase& test = GetParam();
   const CaseFolder folder(test.folder);
   if (!folder.ready()) {
-    GTEST_SKIP() << "a full disk needs the right to mount a tmpfs";
+    GTEST_SKIP() << "this case's folder needs root";
   }
+  const bool stranger = test.user == User::kStranger;
+  if (stranger && !strangerCanRunPunto()) {
+    GTEST_SKIP() << "another user may not run " PUNTO_PATH;
+  }
+  const std::optional<struct stat> before = folder.status("g.svg", true);
+  const std::vector<std::string> args = folder.expand(test.args);
   const Stdin stdinMode = stdinOf(test.inputEnd);
-  Process punto(PUNTO_PATH, folder.expand(test.args), stdinMode,
-                test.stdoutMode);
+  Process punto(stranger ? kSetpriv : PUNTO_PATH,
+                stranger ? asStranger(args) : args, stdinMode, test.stdoutMode);
   if (stdinMode == Stdin::kPipe) {
     punto.write(test.input);
   }
@@ -147,7 +263,7 @@ TEST_P(PuntoRun, WritesDialogueErrorsAndStatus) {
   EXPECT_THAT(outcome->out, test.out);
   EXPECT_EQ(outcome->err, folder.expand(test.err));
   EXPECT_EQ(outcome->status, test.status);
-  expectFolder(folder, test);
+  expectFolder(folder, test, before);
 }
 
 const std::vector<RunCase> kRunCases = {
@@ -171,6 +287,11 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kIn), "", 0},
     {"NegativeExponentForms", kNoArgs, "5e-1 -25e-2\n-1 -0.0 -0e5\n",
      Input::kStaysOpen, Stdout::kCaptured, dialogue(kOut, kIn), "", 0},
+    // A product overflows a double, yet the exact residual is 0.
+    {"SquareOverflowsOnTheParabolaYEqualsZero", kNoArgs, "1e155 0\n0 0 0\n",
+     Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kIn), "", 0},
+    {"ProductsOverflowOnTheLine", kNoArgs, "10 -10\n1e308 1e308 0\n",
+     Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
 
     {"CrLfLineEnds", kNoArgs, "1 2\r\n1 -1 1\r\n", Input::kStaysOpen,
      Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
@@ -222,12 +343,28 @@ const std::vector<RunCase> kRunCases = {
      "Errore: impossibile leggere x: errore di lettura: Bad file descriptor\n",
      1},
     // The largest double stands in for the number, and nothing more is read.
+    // Its square overflows, but exactly 0·x² = 0 = y.
     {"NumberTooLarge", kNoArgs, "1e400 0 0 0 0\n", Input::kStaysOpen,
-     Stdout::kCaptured, dialogue(kIn, kOut),
+     Stdout::kCaptured, dialogue(kIn, kIn),
      "Errore: impossibile leggere x: numero troppo grande\n", 1},
     {"NegativeNumberTooLargeAtEnd", kNoArgs, "1 2 1 -1 -1e999", Input::kEnds,
      Stdout::kCaptured, dialogue(kOut, kOut),
      "Errore: impossibile leggere c: numero troppo grande\n", 1},
+    {"LongestNumber", kNoArgs, oneOfLength(kLongestNumber) + " 2 1 -1 1\n",
+     Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
+    {"LongestNumberAtEnd", kNoArgs, "1 2 1 -1 " + oneOfLength(kLongestNumber),
+     Input::kEnds, Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
+    {"LongestNumberGluedToAComma", kNoArgs,
+     "1 2 " + oneOfLength(kLongestNumber) + ",5 -1 1\n", Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kOut, kOut),
+     "Errore: impossibile leggere a: non è un numero "
+     "(il separatore decimale è il punto)\n",
+     1},
+    // The input goes on, as an endless run of digits would: reading stops
+    // without waiting for the number to end, and every value counts as 0.
+    {"NumberTooLong", kNoArgs, oneOfLength(kLongestNumber + 1),
+     Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kIn),
+     "Errore: impossibile leggere x: numero troppo lungo\n", 1},
 
     {"StdoutFull", kNoArgs, "1 2 1 -1 1\n", Input::kStaysOpen, Stdout::kDevFull,
      "",
@@ -268,7 +405,7 @@ const std::vector<RunCase> kRunCases = {
      "",
      Input::kStaysOpen,
      Stdout::kCaptured,
-     "punto " PUNTO_VERSION "\n",
+     kVersion,
      "",
      0},
     {"AbbreviatedOption",
@@ -276,7 +413,7 @@ const std::vector<RunCase> kRunCases = {
      "",
      Input::kStaysOpen,
      Stdout::kCaptured,
-     "punto " PUNTO_VERSION "\n",
+     kVersion,
      "",
      0},
     {"HelpToFullStdout",
@@ -349,6 +486,80 @@ const std::vector<RunCase> kRunCases = {
      "",
      std::string("punto: argomento non previsto: '--help' "
                  "(i numeri si scrivono quando il programma li chiede)\n") +
+         kTryHelp,
+     2},
+
+    // getopt_long alone would call them unknown options.
+    {"NegativeNumbersAsArguments",
+     {"-1", "2", "1", "-1", "1"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: argomento non previsto: '-1' "
+                 "(i numeri si scrivono quando il programma li chiede)\n") +
+         kTryHelp,
+     2},
+    {"NegativeDecimalAsArgument",
+     {"-1.5"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: argomento non previsto: '-1.5' "
+                 "(i numeri si scrivono quando il programma li chiede)\n") +
+         kTryHelp,
+     2},
+    {"NegativeFractionAsArgument",
+     {"-.5"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: argomento non previsto: '-.5' "
+                 "(i numeri si scrivono quando il programma li chiede)\n") +
+         kTryHelp,
+     2},
+    // A control character is shown quoted, never sent to the terminal.
+    {"EscapeInAnUnknownOption",
+     {"--x\033[2J"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: opzione non riconosciuta: '--x'$'\\033''[2J'\n") +
+         kTryHelp,
+     2},
+    {"SvgEmptyName",
+     {"--svg", ""},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: l'opzione '--svg' richiede un nome di file non "
+                 "vuoto\n") +
+         kTryHelp,
+     2},
+    {"SvgEmptyValue",
+     {"--svg="},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: l'opzione '--svg' richiede un nome di file non "
+                 "vuoto\n") +
+         kTryHelp,
+     2},
+    // Standard output carries the dialogue.
+    {"SvgDash",
+     {"--svg", "-"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: l'opzione '--svg' non accetta '-' (lo standard "
+                 "output contiene il dialogo; per un file di nome '-' "
+                 "scrivere './-')\n") +
          kTryHelp,
      2},
 
@@ -436,9 +647,243 @@ const std::vector<RunCase> kRunCases = {
      "No space left on device\n",
      1,
      Folder::kEmpty},
+
+    // What is at FILE's path is followed, or written in place, never
+    // replaced by a regular file.
+    {"SvgFollowsAChainOfLinks",
+     {"--svg", "{dir}/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0,
+     Folder::kLinkChain,
+     Picture::kWrittenThroughLink},
+    {"SvgMakesTheTargetOfADanglingLink",
+     {"--svg", "{dir}/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0,
+     Folder::kDanglingLink,
+     Picture::kWrittenThroughLink},
+    {"SvgThroughALinkLoop",
+     {"--svg", "{dir}/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "Errore: impossibile scrivere {dir}/g.svg: "
+     "Too many levels of symbolic links\n",
+     1,
+     Folder::kLinkLoop},
+    // As root, g.svg is another user's, and stays so.
+    {"SvgKeepsModeAndOwnerOfAPrivatePicture",
+     {"--svg", "{dir}/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0,
+     Folder::kPrivatePicture,
+     Picture::kWrittenAsItWas},
+    {"SvgIntoAFifo",
+     {"--svg", "{dir}/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0,
+     Folder::kFifo,
+     Picture::kIntoFifo},
+    {"SvgIntoADevice",
+     {"--svg", "{dir}/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0,
+     Folder::kDevice,
+     Picture::kIntoDevice},
+    {"SvgToStandardOutputFollowsTheDialogue",
+     {"--svg", "{dir}/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogueThenPicture(kIn, kOut),
+     "",
+     0,
+     Folder::kStdoutLink},
+    // The folder forbids a temporary file, but g.svg may be written.
+    {"SvgInAFolderOnlyItsOwnerMayWrite",
+     {"--svg", "{dir}/g.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "",
+     0,
+     Folder::kLockedFolder,
+     Picture::kWrittenAsItWas,
+     User::kStranger},
+    {"SvgOntoAFolderNamedWithASlash",
+     {"--svg", "{dir}/g.svg/"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "Errore: impossibile scrivere {dir}/g.svg/: Is a directory\n",
+     1,
+     Folder::kPictureIsFolder},
+    {"SvgNameWithControlCharacters",
+     {"--svg", "{dir}/x/\033[2J\nFAKE"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "Errore: impossibile scrivere '{dir}/x/'$'\\033''[2J'$'\\n''FAKE': "
+     "No such file or directory\n",
+     1,
+     Folder::kEmpty},
 };
 
 INSTANTIATE_TEST_SUITE_P(Punto, PuntoRun, testing::ValuesIn(kRunCases),
+                         testing::PrintToStringParamName());
+
+// One line a person types at a terminal, and what the program writes after
+// it before it waits again: never nothing on standard output, since the
+// test waits for it before typing on.
+struct TypedLine {
+  std::string typed;
+  std::string out;
+  std::string err;
+};
+
+// A dialogue at a terminal, from its first prompt.
+struct TerminalCase {
+  const char* name;
+  std::vector<TypedLine> lines;
+  int status;
+};
+
+// Names the case, in test names and failures.
+void PrintTo(const TerminalCase& test, std::ostream* os) { *os << test.name; }
+
+class PuntoAtATerminal : public testing::TestWithParam<TerminalCase> {};
+
+// Each line is typed only once the program shows what it writes before
+// waiting for it, so a program that waited for more than has been typed
+// would fail here, not hang.
+TEST_P(PuntoAtATerminal, AsksAgainForWhatCannotBeRead) {
+  const TerminalCase& test = GetParam();
+  Process punto(PUNTO_PATH, {}, Stdin::kTerminal, Stdout::kCaptured);
+  std::string out = kPointPrompt;
+  std::string err;
+  for (const TypedLine& line : test.lines) {
+    ASSERT_EQ(punto.waitForOutput(out, kLimit), out)
+        << "before typing " << testing::PrintToString(line.typed);
+    EXPECT_EQ(punto.errorSoFar(), err)
+        << "before typing " << testing::PrintToString(line.typed);
+    punto.write(line.typed);
+    out += line.out;
+    err += line.err;
+  }
+
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still waiting for input";
+  EXPECT_EQ(outcome->out, out);
+  EXPECT_EQ(outcome->err, err);
+  EXPECT_EQ(outcome->status, test.status);
+}
+
+// What Ctrl-D sends: at the start of a line it ends the input, within one it
+// hands on what has been typed so far.
+constexpr const char* kCtrlD = "\x04";
+
+const std::string kCommaError =
+    "Errore: impossibile leggere x: non è un numero "
+    "(il separatore decimale è il punto)\n";
+
+const std::vector<TerminalCase> kTerminalCases = {
+    {"TypedRight",
+     {{"1 2\n", kCoefficientsPrompt, ""},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""}},
+     0},
+    {"DecimalComma",
+     {{"1,5 2\n", kPointPrompt, kCommaError},
+      {"1.5 2\n", kCoefficientsPrompt, ""},
+      {"1 -1 1\n", verdicts(kOut, kOut), ""}},
+     0},
+    // The line is thrown away whole, with the coefficients typed on it.
+    {"Letters",
+     {{"uno due 1 -1 1\n", kPointPrompt,
+       "Errore: impossibile leggere x: non è un numero\n"},
+      {"1 2\n", kCoefficientsPrompt, ""},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""}},
+     0},
+    // x is read again too: 7 would put the point off the line.
+    {"SecondValueOfAPrompt",
+     {{"7 (2)\n", kPointPrompt,
+       "Errore: impossibile leggere y: non è un numero\n"},
+      {"1 2\n", kCoefficientsPrompt, ""},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""}},
+     0},
+    // It stops at the end of the line, which is then all there is to throw
+    // away.
+    {"LineEndsInsideANumber",
+     {{"1e\n", kPointPrompt,
+       "Errore: impossibile leggere x: non è un numero\n"},
+      {"1 2\n", kCoefficientsPrompt, ""},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""}},
+     0},
+    {"NumberTooLarge",
+     {{"1 2\n", kCoefficientsPrompt, ""},
+      {"1e400 -1 1\n", kCoefficientsPrompt,
+       "Errore: impossibile leggere a: numero troppo grande\n"},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""}},
+     0},
+    // The end of the input is not asked again.
+    {"CtrlDAtThePointPrompt",
+     {{kCtrlD, std::string(kCoefficientsPrompt) + verdicts(kIn, kIn),
+       "Errore: impossibile leggere x: input terminato\n"}},
+     1},
+    {"CtrlDAtTheCoefficientsPrompt",
+     {{"1 2\n", kCoefficientsPrompt, ""},
+      {kCtrlD, verdicts(kIn, kOut),
+       "Errore: impossibile leggere a: input terminato\n"}},
+     1},
+    {"CtrlDAtAPromptAskedAgain",
+     {{"1,5 2\n", kPointPrompt, kCommaError},
+      {kCtrlD, std::string(kCoefficientsPrompt) + verdicts(kIn, kIn),
+       "Errore: impossibile leggere x: input terminato\n"}},
+     1},
+    {"CtrlDWithinALine",
+     {{"1 2 "s + kCtrlD, kCoefficientsPrompt, ""},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""}},
+     0},
+    // What is typed is thrown away, and the question comes again at once.
+    {"CtrlDEndingAMistakeWithinALine",
+     {{"1,5 2"s + kCtrlD, kPointPrompt, kCommaError},
+      {"1 2\n", kCoefficientsPrompt, ""},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""}},
+     0},
+    // Only the line with the mistake is thrown away, not the one typed
+    // after it.
+    {"LineTypedAheadIsKept",
+     {{"1,5 2\n1 2\n", std::string(kPointPrompt) + kCoefficientsPrompt,
+       kCommaError},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""}},
+     0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Punto, PuntoAtATerminal,
+                         testing::ValuesIn(kTerminalCases),
                          testing::PrintToStringParamName());
 
 // A person at a terminal must see each prompt before typing the answer.

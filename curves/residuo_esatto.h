@@ -1,0 +1,28 @@
+#pragma once
+
+#include <gmpxx.h>
+
+#include <optional>
+
+#include "curves/retta.h"
+
+// The residuals of the two membership tests in rational arithmetic, from
+// the same doubles. Every finite double is a rational number, so these are
+// exact where the doubles overflow. An infinite or NaN input has no
+// rational value: then there is nothing.
+
+// Returns (a·x + b·y) + c at the point, exactly.
+[[nodiscard]] std::optional<mpq_class> residuoEsattoDellaRetta(double a,
+                                                               double b,
+                                                               double c,
+                                                               Punto punto);
+
+// Returns y − ((a·x² + b·x) + c) at the point, exactly.
+[[nodiscard]] std::optional<mpq_class> scartoEsattoDallaParabola(double a,
+                                                                 double b,
+                                                                 double c,
+                                                                 Punto punto);
+
+// Returns true if and only if |valore| < soglia, the double `soglia` taken
+// exactly.
+[[nodiscard]] bool minoreInModulo(const mpq_class& valore, double soglia);

@@ -1,0 +1,94 @@
+#include "testo/numero.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kMeno = "\u2212";
+
+// From this power of ten up, and below the other, a number is m·10ⁿ.
+constexpr int kDaMilione = 6;
+constexpr int kSottoDiecimillesimo = -4;
+
+// A double has at most 17 significant digits.
+constexpr int kCifreMassime = 17;
+
+// Returns `esponente` in superscript digits, with a superscript minus.
+std::string apice(int esponente) {
+  constexpr std::array<std::string_view, 10> kCifre = {
+      "\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+      "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+  const std::string decimale = std::to_string(std::abs(esponente));
+  std::string testo(esponente < 0 ? "\u207b" : "");
+  for (const char cifra : decimale) {
+    testo += kCifre.at(static_cast<std::size_t>(cifra - '0'));
+  }
+  return testo;
+}
+
+}  // namespace
+
+std::string testoDelNumero(double valore, std::optional<int> cifre) {
+  if (valore == 0.0) {
+    return "0";
+  }
+  // The digits and the power of ten of |valore|, as d.ddde±n.
+  // "1.7976931348623157e+308" is the longest.
+  constexpr std::size_t kSpazio = 32;
+  std::array<char, kSpazio> scientifica{};
+  const std::to_chars_result scritto =
+      cifre ? std::to_chars(scientifica.data(),
+                            scientifica.data() + scientifica.size(),
+                            std::fabs(valore), std::chars_format::scientific,
+                            std::clamp(*cifre, 1, kCifreMassime) - 1)
+            : std::to_chars(scientifica.data(),
+                            scientifica.data() + scientifica.size(),
+                            std::fabs(valore), std::chars_format::scientific);
+  const std::string_view testo(
+      scientifica.data(),
+      static_cast<std::size_t>(scritto.ptr - scientifica.data()));
+  const std::size_t lettera = testo.find('e');
+  // from_chars takes a minus sign, but no plus.
+  std::string_view potenza = testo.substr(lettera + 1);
+  if (potenza.front() == '+') {
+    potenza.remove_prefix(1);
+  }
+  int esponente = 0;
+  std::from_chars(potenza.data(), potenza.data() + potenza.size(), esponente);
+  std::string significative;
+  for (const char carattere : testo.substr(0, lettera)) {
+    if (carattere != '.') {
+      significative += carattere;
+    }
+  }
+  significative.erase(significative.find_last_not_of('0') + 1);
+
+  std::string corpo;
+  if (esponente >= kDaMilione || esponente < kSottoDiecimillesimo) {
+    if (significative != "1") {
+      corpo = significative.substr(0, 1);
+      if (significative.size() > 1) {
+        corpo += "." + significative.substr(1);
+      }
+      corpo += "\u00b7";
+    }
+    corpo += "10" + apice(esponente);
+  } else if (esponente >= 0) {
+    const auto intere = static_cast<std::size_t>(esponente) + 1;
+    significative.resize(std::max(significative.size(), intere), '0');
+    corpo = significative.substr(0, intere);
+    if (significative.size() > intere) {
+      corpo += "." + significative.substr(intere);
+    }
+  } else {
+    corpo = "0." + std::string(static_cast<std::size_t>(-esponente - 1), '0') +
+            significative;
+  }
+  return valore < 0 ? std::string(kMeno) + corpo : corpo;
+}

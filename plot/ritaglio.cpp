@@ -140,7 +140,7 @@ std::vector<ParabolaInPixel> inPixel(const Quadro& quadro, double a, double b,
   for (const piano::Punto& n : punti) {
     ParabolaInPixel ramo = intorno(n);
     // The axis, where the branch ends, is where the slope is 0.
-    const double asse = -ramo.beta / (2 * ramo.alfa);
+    const double asse = -(ramo.beta / 2) / ramo.alfa;
     if (asse > 0.0) {
       ramo.tMax = asse;
     } else {

@@ -256,7 +256,7 @@ const std::vector<WindowCase> kWindowCases = {
      {-0.0, kSubnormal, kSubnormal, -0.0, 0, true, true},
      false,
      true},
-    {"HugeCoefficients", {10, -10, 1e308, 1e308, 0, false, false}, false, true},
+    {"HugeCoefficients", {10, -10, 1e308, 1e308, 0, true, false}, false, true},
     {"LargestDoubles",
      {kMax, -kMax, kMax, kMax, -kMax, false, false},
      false,

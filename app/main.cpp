@@ -11,6 +11,7 @@
 #include "nome_sicuro.h"
 #include "opzioni.h"
 #include "plot/disegno.h"
+#include "plot/scena.h"
 #include "salva_file.h"
 #include "uscita_standard.h"
 
@@ -19,11 +20,26 @@ namespace {
 // The exit status of a usage error, as grep, diff and ls have it.
 constexpr int kErroreDUso = 2;
 
+// Returns what the picture of the dialogue shows, field by field by name,
+// so that no two of them can be swapped.
+Scena scenaDelDialogo(const EsitoDialogo& esito) {
+  Scena scena;
+  scena.x = esito.punto.x;
+  scena.y = esito.punto.y;
+  scena.a = esito.a;
+  scena.b = esito.b;
+  scena.c = esito.c;
+  scena.sullaRetta = esito.sullaRetta;
+  scena.sullaParabola = esito.sullaParabola;
+  return scena;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   // Everything written to std::cout goes through it, to the last line.
-  const UscitaStandard uscita;
+  // Not const: the program writes to it, through std::cout's buffer.
+  UscitaStandard uscita;
 
   const RigaDiComando riga = leggiRigaDiComando(argc, argv);
   if (riga.errore) {
@@ -45,8 +61,7 @@ int main(int argc, char* argv[]) {
       stato = EXIT_FAILURE;
     } else if (riga.opzioni.svg) {
       std::ostringstream figura;
-      disegnaSvg(figura, {esito.punto.x, esito.punto.y, esito.a, esito.b,
-                          esito.c, esito.sullaRetta, esito.sullaParabola});
+      disegnaSvg(figura, scenaDelDialogo(esito));
       // FILE may be standard output, where the picture follows the dialogue.
       std::cout.flush();
       if (const int errore = salvaFile(*riga.opzioni.svg, figura.str())) {

@@ -8,6 +8,10 @@ struct Punto {
 
 // The straight line a·x + b·y + c = 0. It is also the base of Parabola, which
 // reuses its coefficients, its setter, its verdict output and its destructor.
+// Its destructor is not virtual, since the curves are automatic objects,
+// never deleted through a Retta*; it only announces the end of the object,
+// and the implicit copies are right as they are.
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor,cppcoreguidelines-special-member-functions)
 class Retta {
  public:
   // Writes "oggetto eliminato" and a line end to standard output. Not
@@ -31,7 +35,10 @@ class Retta {
   // in absolute value; shared by the tests of both curves.
   static constexpr double tolleranza = 1e-6;
 
+  // Protected, since Parabola reads them directly.
+  // NOLINTBEGIN(cppcoreguidelines-non-private-member-variables-in-classes,misc-non-private-member-variables-in-classes)
   double a{0.0};
   double b{0.0};
   double c{0.0};
+  // NOLINTEND(cppcoreguidelines-non-private-member-variables-in-classes,misc-non-private-member-variables-in-classes)
 };

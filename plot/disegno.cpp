@@ -88,8 +88,11 @@ std::string_view assenza(Posa posa) {
       return " (fuori dalla finestra)";
     case Posa::kTroppoStretta:
       return " (troppo stretta per vederla a questa scala)";
-    case Posa::kIncalcolabile:
+    case Posa::kTroppoGrande:
       break;
+    case Posa::kNessunaCurva:
+      // The legend says so in the curve's name.
+      return "";
   }
   return " (non si può disegnare: i numeri sono troppo grandi)";
 }
@@ -103,9 +106,10 @@ struct Tacca {
 };
 
 // Returns the grid lines `passo` apart across [centro − mezza, centro +
-// mezza], `scala` pixels a unit, counted in the direction of `verso`.
+// mezza], each at the pixel that `pixelDi` gives its value.
+template <typename PixelDi>
 std::vector<Tacca> tacche(double centro, double mezza, double passo,
-                          double scala, double verso) {
+                          PixelDi pixelDi) {
   constexpr double kMassimo = std::numeric_limits<double>::max();
   const double primo = std::ceil(std::max(centro - mezza, -kMassimo) / passo);
   const double ultimo = std::floor(std::min(centro + mezza, kMassimo) / passo);
@@ -115,11 +119,15 @@ std::vector<Tacca> tacche(double centro, double mezza, double passo,
   if (!(ultimo - primo < kTroppe)) {
     return risultato;
   }
-  for (double k = primo; k <= ultimo; ++k) {
-    const double valore = k * passo;
-    const double pixel = verso * (valore - centro) * scala;
+  // Counted with an integer: beyond 2⁵³ adding 1 to a double leaves it as
+  // it is.
+  const auto quante = static_cast<int>(ultimo - primo);
+  for (int i = 0; i <= quante; ++i) {
+    const double multiplo = primo + i;
+    const double valore = multiplo * passo;
+    const double pixel = pixelDi(valore);
     if (std::isfinite(valore) && std::isfinite(pixel)) {
-      risultato.push_back({k, pixel, testoDellaTacca(valore, passo)});
+      risultato.push_back({multiplo, pixel, testoDellaTacca(valore, passo)});
     }
   }
   return risultato;
@@ -138,12 +146,13 @@ double caratteri(std::string_view testo) {
 
 void scriviGriglia(std::ostream& out, const Quadro& quadro) {
   const Finestra& finestra = quadro.finestra;
-  const double scala = (kLarghezza / 2) / finestra.mezzaLarghezza;
   const double passo = passoDellaGriglia(finestra.mezzaLarghezza);
   const std::vector<Tacca> colonne =
-      tacche(finestra.centroX, finestra.mezzaLarghezza, passo, scala, 1);
+      tacche(finestra.centroX, finestra.mezzaLarghezza, passo,
+             [&](double x) { return pixelDi(quadro, x, finestra.centroY).u; });
   const std::vector<Tacca> righe =
-      tacche(finestra.centroY, finestra.mezzaAltezza, passo, scala, -1);
+      tacche(finestra.centroY, finestra.mezzaAltezza, passo,
+             [&](double y) { return pixelDi(quadro, finestra.centroX, y).v; });
   const double centroU = kSinistra + kLarghezza / 2;
   const double centroV = kAlto + kAltezza / 2;
 
@@ -170,7 +179,8 @@ void scriviGriglia(std::ostream& out, const Quadro& quadro) {
   }
   const double larghezzaTacca = piuLunga * kCarattere;
   const double ogni = std::max(
-      1.0, std::ceil((larghezzaTacca + kSpazioFraTacche) / (passo * scala)));
+      1.0,
+      std::ceil((larghezzaTacca + kSpazioFraTacche) / (passo * scala(quadro))));
   out << R"(<g id="tacche" font-size="12" fill="#555555">)" << '\n';
   for (const Tacca& colonna : colonne) {
     const double x = centroU + colonna.pixel;
@@ -330,7 +340,7 @@ void scriviLegenda(std::ostream& out, const Scena& scena,
                    const std::string& punto, Posa retta, Posa parabola) {
   const std::string equazioneRetta =
       equazioneDellaRetta(scena.a, scena.b, scena.c);
-  const bool esisteRetta = scena.a != 0.0 || scena.b != 0.0;
+  const bool esisteRetta = retta != Posa::kNessunaCurva;
   const std::string nomeRetta =
       esisteRetta ? equazioneRetta
       : scena.c == 0.0
@@ -367,9 +377,12 @@ void scriviLegenda(std::ostream& out, const Scena& scena,
 
 }  // namespace
 
+Quadro quadroDellaFigura(const Scena& scena) {
+  return {scegliFinestra(scena, kLarghezza / kAltezza), kLarghezza, kAltezza};
+}
+
 void disegnaSvg(std::ostream& out, const Scena& scena) {
-  const Quadro quadro{scegliFinestra(scena, kLarghezza / kAltezza), kLarghezza,
-                      kAltezza};
+  const Quadro quadro = quadroDellaFigura(scena);
   const TrattoDiRetta retta = ritagliaRetta(quadro, scena.a, scena.b, scena.c);
   const TrattoDiParabola parabola =
       ritagliaParabola(quadro, scena.a, scena.b, scena.c);

@@ -4,7 +4,12 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
+
+#include "piano/perpendicolare.h"
+#include "piano/punto.h"
+#include "piano/vertice.h"
 
 namespace {
 
@@ -21,59 +26,45 @@ constexpr double kMargine = 1.35;
 constexpr double kPrecisione = 1e-9;
 constexpr double kMinimo = 1e-290;
 
-// Adds `luogo` to `luoghi` if it is finite and within `raggio` of `punto`.
-void aggiungiSeVicino(std::vector<Luogo>& luoghi, Luogo luogo, Luogo punto,
+// Adds `luogo` to `luoghi` if there is one and it is within `raggio` of
+// `punto`.
+void aggiungiSeVicino(std::vector<piano::Punto>& luoghi,
+                      std::optional<piano::Punto> luogo, piano::Punto punto,
                       double raggio) {
-  const double distanza =
-      std::max(std::fabs(luogo.x - punto.x), std::fabs(luogo.y - punto.y));
-  if (std::isfinite(luogo.x) && std::isfinite(luogo.y) && distanza <= raggio) {
-    luoghi.push_back(luogo);
+  if (luogo && std::max(std::fabs(luogo->x - punto.x),
+                        std::fabs(luogo->y - punto.y)) <= raggio) {
+    luoghi.push_back(*luogo);
   }
 }
 
 // The smallest rectangle around some places, as centre and half-sizes.
 // Halves are taken before the differences, which cannot then overflow.
-Finestra riquadro(const std::vector<Luogo>& luoghi) {
+Finestra riquadro(const std::vector<piano::Punto>& luoghi) {
   const auto [minX, maxX] = std::minmax_element(
       luoghi.begin(), luoghi.end(),
-      [](Luogo uno, Luogo altro) { return uno.x < altro.x; });
+      [](piano::Punto uno, piano::Punto altro) { return uno.x < altro.x; });
   const auto [minY, maxY] = std::minmax_element(
       luoghi.begin(), luoghi.end(),
-      [](Luogo uno, Luogo altro) { return uno.y < altro.y; });
+      [](piano::Punto uno, piano::Punto altro) { return uno.y < altro.y; });
   return {minX->x / 2 + maxX->x / 2, minY->y / 2 + maxY->y / 2,
           maxX->x / 2 - minX->x / 2, maxY->y / 2 - minY->y / 2};
 }
 
 }  // namespace
 
-Luogo vertice(double a, double b, double c) {
-  // c − b²/(4a) is c + xv·b/2.
-  const double xv = -b / (2 * a);
-  return {xv, c + xv * (b / 2)};
-}
-
 Finestra scegliFinestra(const Scena& scena, double proporzione) {
-  const Luogo punto{scena.x, scena.y};
+  const piano::Punto punto{scena.x, scena.y};
   const double grandezza =
       std::max({1.0, std::fabs(scena.x), std::fabs(scena.y)});
   // No farther than this, so that the window's size stays finite.
   const double raggio =
       std::min(kLontano * grandezza, std::numeric_limits<double>::max() / 4);
-  std::vector<Luogo> luoghi{punto};
-
-  if (scena.a != 0.0) {
-    aggiungiSeVicino(luoghi, vertice(scena.a, scena.b, scena.c), punto, raggio);
-  }
-  if (scena.a != 0.0 || scena.b != 0.0) {
-    // Scaled so that the larger of a and b is ±1: nothing overflows.
-    const double m = std::max(std::fabs(scena.a), std::fabs(scena.b));
-    const double an = scena.a / m;
-    const double bn = scena.b / m;
-    const double residuo = (an * scena.x + bn * scena.y) + scena.c / m;
-    const double passo = residuo / (an * an + bn * bn);
-    aggiungiSeVicino(luoghi, {scena.x - passo * an, scena.y - passo * bn},
-                     punto, raggio);
-  }
+  std::vector<piano::Punto> luoghi{punto};
+  aggiungiSeVicino(luoghi, piano::vertice(scena.a, scena.b, scena.c), punto,
+                   raggio);
+  aggiungiSeVicino(
+      luoghi, piano::piedeDellaPerpendicolare(punto, scena.a, scena.b, scena.c),
+      punto, raggio);
 
   Finestra finestra = riquadro(luoghi);
   const double ampiezza =
@@ -82,7 +73,7 @@ Finestra scegliFinestra(const Scena& scena, double proporzione) {
       std::max(std::fabs(finestra.centroX) - finestra.mezzaLarghezza,
                std::fabs(finestra.centroY) - finestra.mezzaAltezza);
   if (dallOrigine <= kOrigineVicina * std::max(ampiezza, 1.0)) {
-    luoghi.push_back({0.0, 0.0});
+    luoghi.push_back({});
     finestra = riquadro(luoghi);
   }
 

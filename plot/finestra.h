@@ -12,16 +12,6 @@ struct Finestra {
   double mezzaAltezza = 1.0;
 };
 
-// A point of the plane.
-struct Luogo {
-  double x = 0.0;
-  double y = 0.0;
-};
-
-// Returns the vertex of the parabola y = a·x² + b·x + c, with a ≠ 0,
-// computed without b², which could overflow.
-[[nodiscard]] Luogo vertice(double a, double b, double c);
-
 // Returns the window for `scena`, whose width is `proporzione` times its
 // height. It holds the point, away from the edges; the parabola's vertex and
 // the point of the line nearest to the point, unless they are more than 100

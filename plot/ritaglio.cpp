@@ -8,15 +8,15 @@
 #include <optional>
 #include <utility>
 
+#include "piano/piu_vicino.h"
+#include "piano/punto.h"
+#include "piano/radici.h"
+#include "piano/vertice.h"
+
 namespace {
 
 // Pieces shorter than this, in pixels, only touch the area.
 constexpr double kTocco = 1e-6;
-
-// Pixels per unit of the plane, the same on both axes.
-double scala(const Quadro& quadro) {
-  return (quadro.larghezza / 2) / quadro.finestra.mezzaLarghezza;
-}
 
 bool finiti(std::initializer_list<double> valori) {
   return std::all_of(valori.begin(), valori.end(),
@@ -46,85 +46,191 @@ std::optional<std::pair<double, double>> restringi(
   return intervallo;
 }
 
-// The real roots of p·u² + q·u + r = 0, up to two, with p, q, r not all 0.
-std::vector<double> radici(double p, double q, double r) {
-  // Scaled so that the largest coefficient is ±1: q² and 4·p·r cannot
-  // overflow.
-  const double m = std::max({std::fabs(p), std::fabs(q), std::fabs(r)});
-  p /= m;
-  q /= m;
-  r /= m;
-  if (p == 0.0) {
-    if (q == 0.0) {
-      return {};
-    }
-    return {-r / q};
-  }
-  const double discriminante = q * q - 4 * p * r;
-  if (discriminante < 0.0) {
-    return {};
-  }
-  // The stable form: no difference of two nearly equal numbers.
-  const double s = -(q + std::copysign(std::sqrt(discriminante), q)) / 2;
-  if (s == 0.0) {
-    return {0.0};
-  }
-  return {s / p, r / s};
-}
-
 // The parabola v = alfa·t² + beta·t + gamma, t = u − u0, in the area's
-// pixels.
+// pixels, for tMin < t < tMax: a branch of it, or all of it.
 struct ParabolaInPixel {
   double alfa;
   double beta;
   double gamma;
   double u0;
-  // Written about the vertex, which is then at (u0, gamma).
-  bool dalVertice;
-
-  [[nodiscard]] double v(double u) const {
-    const double t = u - u0;
-    return (alfa * t + beta) * t + gamma;
-  }
-  [[nodiscard]] double pendenza(double u) const {
-    return 2 * alfa * (u - u0) + beta;
-  }
+  double tMin = -HUGE_VAL;
+  double tMax = HUGE_VAL;
 };
 
-// A vertex within this many widths of the area's centre is near.
+// Returns the ordinate v of `parabola` at t.
+double ordinata(const ParabolaInPixel& parabola, double t) {
+  return (parabola.alfa * t + parabola.beta) * t + parabola.gamma;
+}
+
+// A vertex within this many sizes of the area from its centre is near.
 constexpr double kVerticeVicino = 4;
 
-// Returns y = a·x² + b·x + c in the area's pixels. With X = cx + u/k and
-// Y = cy − v/k it is v = −(a/k)·u² − f′(cx)·u − k·(f(cx) − cy), but that
-// form cancels when the vertex is near and the parabola narrow: then it is
-// written about the vertex instead, v = −(a/k)·(u − uv)² + vv.
-ParabolaInPixel inPixel(const Quadro& quadro, double a, double b, double c) {
+// Returns y = a·x² + b·x + c, a ≠ 0, in the area's pixels, written about
+// points of the curve near the area, so that where it crosses the edges is
+// computed from small numbers. About a point (xn, yn) of it, it is
+// v = −(a/k)·t² − f′(xn)·t + vn.
+// - When the vertex is near, about the vertex: the whole parabola.
+// - Otherwise each branch about its own point: written about a point of
+//   one branch, the other would be far and steep, and lose its digits.
+// - When no such point can be found, about the centre, as best it can.
+std::vector<ParabolaInPixel> inPixel(const Quadro& quadro, double a, double b,
+                                     double c) {
   const double k = scala(quadro);
   const double cx = quadro.finestra.centroX;
   const double cy = quadro.finestra.centroY;
-  if (a != 0.0) {
-    const Luogo luogo = vertice(a, b, c);
-    const Pixel pixel = pixelDi(quadro, luogo.x, luogo.y);
-    if (finiti({pixel.u, pixel.v}) &&
-        std::fabs(pixel.u) <= kVerticeVicino * quadro.larghezza) {
-      return {-a / k, 0.0, pixel.v, pixel.u, true};
+  // f′(x) = 2·a·x + b, doubled last, so that it overflows only when the
+  // slope itself does.
+  const auto pendenza = [&](double x) { return 2 * (a * x + b / 2); };
+  const auto intorno = [&](piano::Punto n) {
+    const Pixel pixel = pixelDi(quadro, n.x, n.y);
+    return ParabolaInPixel{-a / k, -pendenza(n.x), pixel.v, pixel.u};
+  };
+
+  const std::optional<piano::Punto> v = piano::vertice(a, b, c);
+  if (v) {
+    const Pixel pixel = pixelDi(quadro, v->x, v->y);
+    if (std::fabs(pixel.u) <= kVerticeVicino * quadro.larghezza &&
+        std::fabs(pixel.v) <= kVerticeVicino * quadro.altezza) {
+      return {intorno(*v)};
     }
   }
-  return {-a / k, -(2 * a * cx + b), -k * (((a * cx + b) * cx + c) - cy), 0.0,
-          false};
+  // Each branch about its point nearest to the centre among: the points
+  // nearest to the centre, the other branch's point at the same height,
+  // and where the parabola crosses the line y = cy through the centre. The
+  // last are exact where a steep parabola, far from its vertex, makes the
+  // others lose their digits.
+  const auto allaStessaAltezza = [&](double y) {
+    std::vector<piano::Punto> punti;
+    for (const double x : piano::radici(a, b, c - y).valori) {
+      punti.push_back({x, y});
+    }
+    return punti;
+  };
+  std::vector<piano::Punto> candidati =
+      piano::puntiPiuViciniDellaParabola({cx, cy}, a, b, c);
+  if (candidati.size() == 1) {
+    const std::vector<piano::Punto> altezza =
+        allaStessaAltezza(candidati.front().y);
+    candidati.insert(candidati.end(), altezza.begin(), altezza.end());
+  }
+  const std::vector<piano::Punto> mediana = allaStessaAltezza(cy);
+  candidati.insert(candidati.end(), mediana.begin(), mediana.end());
+  // The best of each branch, left and right of the axis.
+  std::array<std::optional<piano::Punto>, 2> migliori;
+  std::array<double, 2> distanze{HUGE_VAL, HUGE_VAL};
+  for (const piano::Punto& n : candidati) {
+    const Pixel pixel = pixelDi(quadro, n.x, n.y);
+    const double distanza = std::hypot(pixel.u, pixel.v);
+    const std::size_t ramo = v && n.x > v->x ? 1 : 0;
+    if (distanza < distanze.at(ramo)) {
+      distanze.at(ramo) = distanza;
+      migliori.at(ramo) = n;
+    }
+  }
+  std::vector<piano::Punto> punti;
+  for (const std::optional<piano::Punto>& n : migliori) {
+    if (n) {
+      punti.push_back(*n);
+    }
+  }
+  if (punti.empty()) {
+    return {{-a / k, -pendenza(cx), -k * (((a * cx + b) * cx + c) - cy), 0.0}};
+  }
+  std::vector<ParabolaInPixel> rami;
+  for (const piano::Punto& n : punti) {
+    ParabolaInPixel ramo = intorno(n);
+    // The axis, where the branch ends, is where the slope is 0.
+    const double asse = -(ramo.beta / 2) / ramo.alfa;
+    if (asse > 0.0) {
+      ramo.tMax = asse;
+    } else {
+      ramo.tMin = asse;
+    }
+    rami.push_back(ramo);
+  }
+  return rami;
+}
+
+// Adds to `archi` the arcs of `parabola` inside the area, which reaches
+// `limiteU` and `limiteV` pixels from its centre.
+void aggiungiArchi(const ParabolaInPixel& parabola, double limiteU,
+                   double limiteV, std::vector<Arco>& archi) {
+  // Where the parabola crosses the top and the bottom edge, with the side
+  // edges and the ends of the branch: between two of these it is all
+  // inside or all outside. They are kept as t, from u0: a steep piece
+  // crosses both edges at two values of u too close to tell apart, but not
+  // of t.
+  std::vector<double> tagli{std::max(-limiteU - parabola.u0, parabola.tMin),
+                            std::min(limiteU - parabola.u0, parabola.tMax)};
+  if (!(tagli[0] < tagli[1])) {
+    return;
+  }
+  for (const double bordo : {-limiteV, limiteV}) {
+    for (const double t :
+         piano::radici(parabola.alfa, parabola.beta, parabola.gamma - bordo)
+             .valori) {
+      if (tagli[0] < t && t < tagli[1]) {
+        tagli.push_back(t);
+      }
+    }
+  }
+  std::sort(tagli.begin(), tagli.end());
+  tagli.erase(std::unique(tagli.begin(), tagli.end()), tagli.end());
+
+  // An arc ends on an edge, so its ends are put exactly there.
+  const auto sulBordo = [&](double t) {
+    return Pixel{std::clamp(parabola.u0 + t, -limiteU, limiteU),
+                 std::clamp(ordinata(parabola, t), -limiteV, limiteV)};
+  };
+  std::optional<double> inizio;
+  for (std::size_t i = 0; i + 1 < tagli.size(); ++i) {
+    const double meta = tagli[i] / 2 + tagli[i + 1] / 2;
+    // A steep piece is narrow but long: its chord tells.
+    const Pixel primo = sulBordo(tagli[i]);
+    const Pixel secondo = sulBordo(tagli[i + 1]);
+    const bool dentro =
+        std::fabs(ordinata(parabola, meta)) < limiteV &&
+        std::hypot(tagli[i + 1] - tagli[i], secondo.v - primo.v) >= kTocco;
+    if (dentro && !inizio) {
+      inizio = tagli[i];
+    }
+    const bool ultimo = i + 2 == tagli.size();
+    if (inizio && (!dentro || ultimo)) {
+      const double t0 = *inizio;
+      const double t1 = dentro ? tagli[i + 1] : tagli[i];
+      const Pixel p0 = sulBordo(t0);
+      const Pixel p2 = sulBordo(t1);
+      // Where the tangents meet: v(t0) + v′(t0)·Δ/2 with Δ = t1 − t0, which
+      // is (v(t0) + v(t1))/2 − alfa·Δ²/2. The ends are known exactly, on
+      // the edges, and the last term is small for a steep arc, whose
+      // slope would magnify any error.
+      const double delta = t1 - t0;
+      Pixel p1{parabola.u0 + (t0 / 2 + t1 / 2),
+               (p0.v / 2 + p2.v / 2) - parabola.alfa * delta * delta / 2};
+      // The arc's midpoint, (p0 + 2·p1 + p2)/4, is a point of it, inside
+      // the area. One outside has lost its digits to a slope that no double
+      // can follow, and is put back on the edge.
+      const double metaV =
+          std::clamp((p0.v + 2 * p1.v + p2.v) / 4, -limiteV, limiteV);
+      p1.v = (4 * metaV - p0.v - p2.v) / 2;
+      archi.push_back({p0, p1, p2});
+      inizio.reset();
+    }
+  }
+}
+
+// Returns whether `pixel` is within the area.
+bool nelQuadro(const Quadro& quadro, Pixel pixel) {
+  return std::fabs(pixel.u) < quadro.larghezza / 2 &&
+         std::fabs(pixel.v) < quadro.altezza / 2;
 }
 
 }  // namespace
 
-Pixel pixelDi(const Quadro& quadro, double x, double y) {
-  const double k = scala(quadro);
-  return {(x - quadro.finestra.centroX) * k, (quadro.finestra.centroY - y) * k};
-}
-
 TrattoDiRetta ritagliaRetta(const Quadro& quadro, double a, double b,
                             double c) {
   if (a == 0.0 && b == 0.0) {
-    return {};
+    return {Posa::kNessunaCurva, {}};
   }
   // Scaled so that the larger of a and b is ±1. In pixels the line is
   // an·u − bn·v + rho = 0.
@@ -135,7 +241,7 @@ TrattoDiRetta ritagliaRetta(const Quadro& quadro, double a, double b,
       scala(quadro) *
       ((an * quadro.finestra.centroX + bn * quadro.finestra.centroY) + c / m);
   if (!finiti({an, bn, rho})) {
-    return {};
+    return {Posa::kTroppoGrande, {}};
   }
   // The line's point nearest to the centre, and its direction.
   const double norma = an * an + bn * bn;
@@ -161,58 +267,39 @@ TrattoDiRetta ritagliaRetta(const Quadro& quadro, double a, double b,
 
 TrattoDiParabola ritagliaParabola(const Quadro& quadro, double a, double b,
                                   double c) {
-  const ParabolaInPixel parabola = inPixel(quadro, a, b, c);
-  if (!finiti({parabola.alfa, parabola.beta, parabola.gamma})) {
-    return {};
-  }
-  const double limiteU = quadro.larghezza / 2;
-  const double limiteV = quadro.altezza / 2;
-
-  // Where the parabola crosses the top and the bottom edge, with the side
-  // edges: between two of these it is all inside or all outside.
-  std::vector<double> tagli{-limiteU, limiteU};
-  for (const double bordo : {-limiteV, limiteV}) {
-    for (const double t :
-         radici(parabola.alfa, parabola.beta, parabola.gamma - bordo)) {
-      const double u = parabola.u0 + t;
-      if (std::isfinite(u) && -limiteU < u && u < limiteU) {
-        tagli.push_back(u);
-      }
+  if (a == 0.0) {
+    // The line b·x − y + c = 0, whose clipping stays exact however steep
+    // it is: one straight arc, its control point halfway.
+    const TrattoDiRetta retta = ritagliaRetta(quadro, b, -1, c);
+    if (retta.posa != Posa::kDentro) {
+      return {retta.posa, {}};
     }
+    // From left to right, as the arcs of a parabola go.
+    Segmento s = retta.segmento;
+    if (s.inizio.u > s.fine.u) {
+      std::swap(s.inizio, s.fine);
+    }
+    const Pixel meta{s.inizio.u / 2 + s.fine.u / 2,
+                     s.inizio.v / 2 + s.fine.v / 2};
+    return {Posa::kDentro, {{s.inizio, meta, s.fine}}};
   }
-  std::sort(tagli.begin(), tagli.end());
-  tagli.erase(std::unique(tagli.begin(), tagli.end()), tagli.end());
-
   TrattoDiParabola tratto{Posa::kFuori, {}};
-  // An arc ends on an edge, so its ends are put exactly there.
-  const auto sulBordo = [&](double u) {
-    return Pixel{u, std::clamp(parabola.v(u), -limiteV, limiteV)};
-  };
-  std::optional<double> inizio;
-  for (std::size_t i = 0; i + 1 < tagli.size(); ++i) {
-    const double meta = tagli[i] / 2 + tagli[i + 1] / 2;
-    const bool dentro = std::fabs(parabola.v(meta)) < limiteV &&
-                        tagli[i + 1] - tagli[i] >= kTocco;
-    if (dentro && !inizio) {
-      inizio = tagli[i];
+  bool calcolabile = false;
+  for (const ParabolaInPixel& parabola : inPixel(quadro, a, b, c)) {
+    if (finiti({parabola.alfa, parabola.beta, parabola.gamma, parabola.u0})) {
+      calcolabile = true;
+      aggiungiArchi(parabola, quadro.larghezza / 2, quadro.altezza / 2,
+                    tratto.archi);
     }
-    const bool ultimo = i + 2 == tagli.size();
-    if (inizio && (!dentro || ultimo)) {
-      const double u0 = *inizio;
-      const double u1 = dentro ? tagli[i + 1] : tagli[i];
-      const Pixel p0 = sulBordo(u0);
-      const Pixel p2 = sulBordo(u1);
-      const Pixel p1{u0 / 2 + u1 / 2,
-                     parabola.v(u0) + parabola.pendenza(u0) * (u1 - u0) / 2};
-      tratto.archi.push_back({p0, p1, p2});
-      inizio.reset();
-    }
+  }
+  if (!calcolabile) {
+    return {Posa::kTroppoGrande, {}};
   }
   if (!tratto.archi.empty()) {
     tratto.posa = Posa::kDentro;
-  } else if (parabola.dalVertice && std::fabs(parabola.u0) < limiteU &&
-             std::fabs(parabola.gamma) < limiteV) {
-    // The vertex is inside the area, yet no arc is wide enough.
+  } else if (const std::optional<piano::Punto> v = piano::vertice(a, b, c);
+             v && nelQuadro(quadro, pixelDi(quadro, v->x, v->y))) {
+    // The vertex is inside the area, yet no arc is long enough to see.
     tratto.posa = Posa::kTroppoStretta;
   }
   return tratto;

@@ -2,20 +2,7 @@
 
 #include <vector>
 
-#include "plot/finestra.h"
-
-// A place in the drawing area, in pixels from its centre, y downwards.
-struct Pixel {
-  double u = 0.0;
-  double v = 0.0;
-};
-
-// The drawing area: a window seen through `larghezza` × `altezza` pixels.
-struct Quadro {
-  Finestra finestra;
-  double larghezza = 0.0;
-  double altezza = 0.0;
-};
+#include "plot/quadro.h"
 
 // A straight piece of a curve, from one edge of the area to another.
 struct Segmento {
@@ -37,21 +24,22 @@ enum class Posa {
   kDentro,         // it crosses the area
   kFuori,          // it misses the area
   kTroppoStretta,  // a parabola with its vertex inside, too narrow to see
-  kIncalcolabile,  // its position overflows a double, or there is no curve
+  kTroppoGrande,   // its position in pixels overflows a double
+  kNessunaCurva,   // there is no curve: a line with a = b = 0
 };
 
 struct TrattoDiRetta {
-  Posa posa = Posa::kIncalcolabile;
+  Posa posa = Posa::kNessunaCurva;
   Segmento segmento;  // when kDentro
 };
 
 struct TrattoDiParabola {
-  Posa posa = Posa::kIncalcolabile;
+  Posa posa = Posa::kNessunaCurva;
   std::vector<Arco> archi;  // one or two, when kDentro
 };
 
 // Returns the piece of the line a·x + b·y + c = 0 inside the area. With
-// a = b = 0 there is no line, and it is kIncalcolabile.
+// a = b = 0 there is no line, and it is kNessunaCurva.
 [[nodiscard]] TrattoDiRetta ritagliaRetta(const Quadro& quadro, double a,
                                           double b, double c);
 
@@ -60,6 +48,3 @@ struct TrattoDiParabola {
 // y = b·x + c, one straight arc.
 [[nodiscard]] TrattoDiParabola ritagliaParabola(const Quadro& quadro, double a,
                                                 double b, double c);
-
-// Returns the pixel of the plane's point (x, y), relative to the centre.
-[[nodiscard]] Pixel pixelDi(const Quadro& quadro, double x, double y);

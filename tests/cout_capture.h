@@ -6,7 +6,7 @@
 
 // Sends everything written to std::cout into a string for as long as it
 // lives. Declare it before the curves of a test, so that their destruction
-// messages are captured too.
+// messages are captured too, and not const: std::cout writes to it.
 class CoutCapture {
  public:
   CoutCapture() : saved_(std::cout.rdbuf(captured_.rdbuf())) {}

@@ -37,7 +37,7 @@ void expectVerdict(Retta& curve, const MembershipCase& test,
 class LineMembership : public testing::TestWithParam<MembershipCase> {};
 
 TEST_P(LineMembership, DecidesWithAbsoluteTolerance) {
-  const CoutCapture capture;
+  CoutCapture capture;
   Retta line;
   expectVerdict(line, GetParam(), capture);
 }
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Retta, LineMembership, testing::ValuesIn(kLineCases),
 class ParabolaMembership : public testing::TestWithParam<MembershipCase> {};
 
 TEST_P(ParabolaMembership, DecidesWithVerticalDeviationThroughBase) {
-  const CoutCapture capture;
+  CoutCapture capture;
   Parabola parabola;
   Retta& curve = parabola;
   expectVerdict(curve, GetParam(), capture);
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Parabola, ParabolaMembership,
                          testing::PrintToStringParamName());
 
 TEST(FreshCurve, HasAllCoefficientsZero) {
-  const CoutCapture capture;
+  CoutCapture capture;
   const Retta line;
   const Parabola parabola;
   EXPECT_TRUE(line.contiene({-4e300, 2.5e-3}));
@@ -123,7 +123,7 @@ TEST(FreshCurve, HasAllCoefficientsZero) {
 }
 
 TEST(CurveOutput, VerdictsCompleteTheLabelLine) {
-  const CoutCapture capture;
+  CoutCapture capture;
   const Retta line;
   line.stampaEsito(true);
   line.stampaEsito(false);
@@ -133,7 +133,7 @@ TEST(CurveOutput, VerdictsCompleteTheLabelLine) {
 }
 
 TEST(CurveOutput, EachObjectAnnouncesItsEndOnce) {
-  const CoutCapture capture;
+  CoutCapture capture;
   { const Retta line; }
   EXPECT_EQ(capture.text(), "oggetto eliminato\n");
   { const Parabola parabola; }

@@ -10,9 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "cout_capture.h"
+#include "curves/parabola.h"
+#include "curves/retta.h"
+#include "fuzz_input.h"
 #include "gtest/gtest.h"
+#include "piano/perpendicolare.h"
+#include "piano/piu_vicino.h"
+#include "piano/punto.h"
+#include "piano/vertice.h"
 #include "plot/disegno.h"
 #include "plot/finestra.h"
+#include "plot/quadro.h"
 #include "plot/ritaglio.h"
 #include "plot/scena.h"
 #include "plot/testo.h"
@@ -49,6 +58,125 @@ void expectWithin(const char* what, Relativo dove, double limit) {
   EXPECT_LE(std::fabs(dove.y), limit) << what;
 }
 
+// --- What the legend says ---------------------------------------------
+
+// Returns the distance in pixels from `pixel` to the Bézier arc `arco`:
+// sampled along it, then narrowed around the nearest sample.
+double pixelsFromArc(Pixel pixel, const Arco& arco) {
+  const auto distanza = [&](double t) {
+    const double s = 1 - t;
+    const double u = s * s * arco.inizio.u + 2 * s * t * arco.controllo.u +
+                     t * t * arco.fine.u;
+    const double v = s * s * arco.inizio.v + 2 * s * t * arco.controllo.v +
+                     t * t * arco.fine.v;
+    return std::hypot(u - pixel.u, v - pixel.v);
+  };
+  constexpr int kCampioni = 1000;
+  int migliore = 0;
+  for (int i = 1; i <= kCampioni; ++i) {
+    if (distanza(i / double{kCampioni}) <
+        distanza(migliore / double{kCampioni})) {
+      migliore = i;
+    }
+  }
+  double basso = std::max(0, migliore - 1) / double{kCampioni};
+  double alto = std::min(kCampioni, migliore + 1) / double{kCampioni};
+  constexpr int kPassi = 60;
+  for (int passo = 0; passo < kPassi; ++passo) {
+    const double terzo = (alto - basso) / 3;
+    if (distanza(basso + terzo) < distanza(alto - terzo)) {
+      alto -= terzo;
+    } else {
+      basso += terzo;
+    }
+  }
+  return distanza(basso);
+}
+
+// Returns whether `pixel` is inside the area, at least a pixel from its
+// edges.
+bool wellInside(const Quadro& quadro, Pixel pixel) {
+  return std::fabs(pixel.u) < quadro.larghezza / 2 - 1 &&
+         std::fabs(pixel.v) < quadro.altezza / 2 - 1;
+}
+
+// Checks one curve of the picture against the facts: `arcs` as drawn,
+// `distance` from the point to the curve and `nearest`, its point nearest
+// to the area's centre, as the plane's geometry has them.
+void expectCurveAsTheLegendSays(const char* what, const Quadro& quadro,
+                                Pixel point, bool onIt, Posa posa,
+                                const std::vector<Arco>& arcs,
+                                std::optional<double> distance,
+                                std::optional<piano::Punto> nearest) {
+  const double k = scala(quadro);
+  constexpr double kMezzoPixel = 0.5;
+  if (onIt && distance && *distance * k <= kMezzoPixel) {
+    // The point, inside the window, is on the curve, to half a pixel: the
+    // curve is not outside, and when it is drawn it is drawn through it.
+    EXPECT_NE(posa, Posa::kFuori) << what << " is said to be outside";
+    if (posa == Posa::kDentro) {
+      double vicino = HUGE_VAL;
+      for (const Arco& arco : arcs) {
+        vicino = std::min(vicino, pixelsFromArc(point, arco));
+      }
+      EXPECT_LE(vicino, 1.0) << what << " is not drawn through the point";
+    }
+  }
+  if (posa == Posa::kFuori && nearest) {
+    EXPECT_FALSE(wellInside(quadro, pixelDi(quadro, nearest->x, nearest->y)))
+        << what << " is said to be outside the window";
+  }
+}
+
+// Checks that the picture of `s` tells the truth: a curve that the dialogue
+// says the point is on, and that is within half a pixel of it, is drawn
+// through it; a curve said to be outside the window has no point well
+// inside it; a parabola said to be too narrow has its vertex inside, and
+// leaves the area within half a pixel of it on either side.
+void expectCurvesAsTheLegendSays(const Scena& s) {
+  std::ostringstream numeri;
+  numeri.precision(std::numeric_limits<double>::max_digits10);
+  numeri << "x=" << s.x << " y=" << s.y << " a=" << s.a << " b=" << s.b
+         << " c=" << s.c;
+  SCOPED_TRACE(numeri.str());
+  const Quadro quadro = quadroDellaFigura(s);
+  const piano::Punto point{s.x, s.y};
+  const piano::Punto centre{quadro.finestra.centroX, quadro.finestra.centroY};
+  const Pixel pixel = pixelDi(quadro, s.x, s.y);
+
+  const TrattoDiRetta retta = ritagliaRetta(quadro, s.a, s.b, s.c);
+  std::vector<Arco> segment;
+  if (retta.posa == Posa::kDentro) {
+    segment.push_back(
+        {retta.segmento.inizio, retta.segmento.inizio, retta.segmento.fine});
+  }
+  expectCurveAsTheLegendSays(
+      "the line", quadro, pixel, s.sullaRetta, retta.posa, segment,
+      piano::distanzaDallaRetta(point, s.a, s.b, s.c),
+      piano::piedeDellaPerpendicolare(centre, s.a, s.b, s.c));
+
+  const TrattoDiParabola parabola = ritagliaParabola(quadro, s.a, s.b, s.c);
+  const std::vector<piano::Punto> nearest =
+      piano::puntiPiuViciniDellaParabola(centre, s.a, s.b, s.c);
+  expectCurveAsTheLegendSays(
+      "the parabola", quadro, pixel, s.sullaParabola, parabola.posa,
+      parabola.archi, piano::distanzaDallaParabola(point, s.a, s.b, s.c),
+      nearest.empty() ? std::nullopt
+                      : std::optional<piano::Punto>(nearest.front()));
+  if (parabola.posa == Posa::kTroppoStretta) {
+    const std::optional<piano::Punto> vertex = piano::vertice(s.a, s.b, s.c);
+    ASSERT_TRUE(vertex.has_value());
+    const Pixel v = pixelDi(quadro, vertex->x, vertex->y);
+    EXPECT_LE(std::fabs(v.u), quadro.larghezza / 2);
+    EXPECT_LE(std::fabs(v.v), quadro.altezza / 2);
+    // Half a pixel from the vertex, the parabola has risen by a/(4·k)
+    // pixels; the edge it opens towards is nearer than that.
+    const double versoIlBordo = quadro.altezza / 2 + (s.a > 0 ? v.v : -v.v);
+    EXPECT_GE(std::fabs(s.a) / (4 * scala(quadro)), versoIlBordo)
+        << "the parabola is said to be too narrow";
+  }
+}
+
 // --- The window --------------------------------------------------------
 
 struct WindowCase {
@@ -62,14 +190,25 @@ void PrintTo(const WindowCase& test, std::ostream* os) { *os << test.name; }
 
 class Window : public testing::TestWithParam<WindowCase> {};
 
-// Writes the picture of every case where CI renders it, and checks where
-// the window puts what a teacher would want to see.
+// Writes the picture of every case where CI renders it, and its bytes
+// where the fuzz run starts, and checks where the window puts what a
+// teacher would want to see, and that the legend tells the truth.
 TEST_P(Window, HoldsThePointAwayFromTheEdgesAndWhatIsNear) {
   const WindowCase& test = GetParam();
   const Scena& s = test.scena;
   const std::string svg = figura(s);
   std::ofstream(std::string(PICTURE_DIR) + "/" + test.name + ".svg") << svg;
   EXPECT_EQ(problemaDellaFigura(svg), "");
+  const std::vector<std::uint8_t> byte = byteDellaScena(s);
+  std::ofstream corpus(std::string(CORPUS_DIR) + "/" + test.name,
+                       std::ios::binary);
+  for (const std::uint8_t uno : byte) {
+    corpus.put(static_cast<char>(uno));
+  }
+  const std::optional<Scena> letta = scenaDeiByte(byte.data(), byte.size());
+  ASSERT_TRUE(letta.has_value());
+  EXPECT_EQ(figura(*letta), svg) << "the fuzz target reads another scene";
+  expectCurvesAsTheLegendSays(s);
 
   const Finestra finestra = scegliFinestra(s, kProporzione);
   ASSERT_TRUE(std::isfinite(finestra.mezzaLarghezza) &&
@@ -80,17 +219,15 @@ TEST_P(Window, HoldsThePointAwayFromTheEdgesAndWhatIsNear) {
   constexpr double kLontanoDalBordo = 0.8;
   expectWithin("the point", relativo(finestra, s.x, s.y), kLontanoDalBordo);
   if (test.vertexInside) {
-    // Not vertice(): the test's own formula, c − b²/(4a).
-    const double xv = -s.b / (2 * s.a);
-    expectWithin("the vertex",
-                 relativo(finestra, xv, s.c - s.b * s.b / (4 * s.a)), 1);
+    const std::optional<piano::Punto> vertex = piano::vertice(s.a, s.b, s.c);
+    ASSERT_TRUE(vertex.has_value());
+    expectWithin("the vertex", relativo(finestra, vertex->x, vertex->y), 1);
   }
   if (test.footInside) {
-    const double m = std::max(std::fabs(s.a), std::fabs(s.b));
-    const double a = s.a / m;
-    const double b = s.b / m;
-    const double r = (a * s.x + b * s.y + s.c / m) / (a * a + b * b);
-    expectWithin("the foot", relativo(finestra, s.x - r * a, s.y - r * b), 1);
+    const std::optional<piano::Punto> foot =
+        piano::piedeDellaPerpendicolare({s.x, s.y}, s.a, s.b, s.c);
+    ASSERT_TRUE(foot.has_value());
+    expectWithin("the foot", relativo(finestra, foot->x, foot->y), 1);
   }
 }
 
@@ -119,13 +256,20 @@ const std::vector<WindowCase> kWindowCases = {
      {-0.0, kSubnormal, kSubnormal, -0.0, 0, true, true},
      false,
      true},
-    {"HugeCoefficients", {10, -10, 1e308, 1e308, 0, false, false}, false, true},
+    {"HugeCoefficients", {10, -10, 1e308, 1e308, 0, true, false}, false, true},
     {"LargestDoubles",
      {kMax, -kMax, kMax, kMax, -kMax, false, false},
      false,
      false},
     {"SquareOverflows", {1e200, 1, 1, 0, 0, false, false}, false, false},
     {"HugePoint", {1e300, 1e300, 1, -1, 0, true, false}, false, true},
+    // Steep curves through the point.
+    {"SteepLineAsParabola", {1, 0, 0, 1e9, -1e9, false, true}, false, true},
+    {"SteepParabolaThroughTheOrigin",
+     {0, 0, 1e10, 1e10, 0, true, true},
+     false,
+     true},
+    {"SteeperLineAsParabola", {1, 0, 0, 1e20, -1e20, false, true}, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Plot, Window, testing::ValuesIn(kWindowCases),
@@ -146,6 +290,8 @@ TEST(GridStep, IsOneTwoOrFiveTimesAPowerOfTen) {
 const Quadro kQuadro{{0, 0, 4, 3}, 8, 6};
 // A window far from the origin, at ten pixels a unit.
 const Quadro kLontano{{1e6, -1e6, 4, 3}, 80, 60};
+// A window as large as doubles allow, at 1e-300 pixels a unit.
+const Quadro kEnorme{{0, 0, 4e300, 3e300}, 8, 6};
 
 bool onEdge(const Quadro& quadro, Pixel pixel) {
   constexpr double kEps = 1e-9;
@@ -156,17 +302,6 @@ bool onEdge(const Quadro& quadro, Pixel pixel) {
 bool inside(const Quadro& quadro, Pixel pixel) {
   return std::fabs(pixel.u) <= quadro.larghezza / 2 &&
          std::fabs(pixel.v) <= quadro.altezza / 2;
-}
-
-// The plane's point of a pixel.
-struct Piano {
-  double x;
-  double y;
-};
-Piano pianoDi(const Quadro& quadro, Pixel pixel) {
-  const double k = (quadro.larghezza / 2) / quadro.finestra.mezzaLarghezza;
-  return {quadro.finestra.centroX + pixel.u / k,
-          quadro.finestra.centroY - pixel.v / k};
 }
 
 struct LineCase {
@@ -187,9 +322,10 @@ class LineClip : public testing::TestWithParam<LineCase> {};
 void expectEndOfLine(const LineCase& test, Pixel estremo) {
   EXPECT_TRUE(onEdge(*test.quadro, estremo)) << estremo.u << ", " << estremo.v;
   EXPECT_TRUE(inside(*test.quadro, estremo)) << estremo.u << ", " << estremo.v;
-  const Piano p = pianoDi(*test.quadro, estremo);
-  const double m = std::max(std::fabs(test.a), std::fabs(test.b));
-  EXPECT_NEAR(test.a / m * p.x + test.b / m * p.y + test.c / m, 0.0, 1e-6);
+  const std::optional<double> distanza = piano::distanzaDallaRetta(
+      puntoDi(*test.quadro, estremo), test.a, test.b, test.c);
+  ASSERT_TRUE(distanza.has_value());
+  EXPECT_LE(*distanza * scala(*test.quadro), 1e-6);
 }
 
 TEST_P(LineClip, EndsOnTheEdgesAndOnTheLine) {
@@ -214,7 +350,9 @@ const std::vector<LineCase> kLineCases = {
     {"ThroughACornerOnly", &kQuadro, 1, 1, -7, Posa::kFuori},
     {"MissesTheWindow", &kQuadro, 1, 1, 100, Posa::kFuori},
     {"VerticalOutside", &kQuadro, 1, 0, 5, Posa::kFuori},
-    {"NoLine", &kQuadro, 0, 0, 1, Posa::kIncalcolabile},
+    {"NoLine", &kQuadro, 0, 0, 1, Posa::kNessunaCurva},
+    // Less than a pixel long, yet inside.
+    {"ClipsACornerByHalfAPixel", &kQuadro, 1, 1, -6.5, Posa::kDentro},
     {"HugeCoefficientsScaleAway", &kQuadro, 1e308, 1e308, 0, Posa::kDentro},
     {"FarWindow", &kLontano, 1, 1, 0, Posa::kDentro},
     {"FarWindowMissed", &kLontano, 1, -1, 0, Posa::kFuori},
@@ -239,25 +377,32 @@ class ParabolaClip : public testing::TestWithParam<ParabolaCase> {};
 
 // Checks that `arco` is exactly an arc of the case's parabola from one edge
 // to another: its ends, and the curve's midpoint (p0 + 2·p1 + p2) / 4, lie
-// on the parabola, and its control point on the tangents at both ends.
+// on the parabola, and its control point on the tangents at both ends, to
+// a millionth of a pixel.
 void expectArcOfParabola(const ParabolaCase& test, const Arco& arco) {
   const Quadro& quadro = *test.quadro;
-  const auto f = [&](double x) { return (test.a * x + test.b) * x + test.c; };
   const auto pendenza = [&](double x) { return 2 * test.a * x + test.b; };
-  constexpr double kEps = 1e-6;
+  const double kEps = 1e-6 / scala(quadro);
   EXPECT_TRUE(onEdge(quadro, arco.inizio));
   EXPECT_TRUE(onEdge(quadro, arco.fine));
   const Pixel meta{(arco.inizio.u + 2 * arco.controllo.u + arco.fine.u) / 4,
                    (arco.inizio.v + 2 * arco.controllo.v + arco.fine.v) / 4};
   for (const Pixel sulla : {arco.inizio, arco.fine, meta}) {
-    const Piano p = pianoDi(quadro, sulla);
-    EXPECT_NEAR(p.y, f(p.x), kEps * std::max(1.0, std::fabs(p.y)));
+    const piano::Punto p = puntoDi(quadro, sulla);
+    const std::optional<double> distanza =
+        piano::distanzaDallaParabola(p, test.a, test.b, test.c);
+    ASSERT_TRUE(distanza.has_value());
+    EXPECT_LE(*distanza, kEps * std::max(1.0, std::fabs(p.y)));
   }
-  const Piano controllo = pianoDi(quadro, arco.controllo);
+  const piano::Punto controllo = puntoDi(quadro, arco.controllo);
   for (const Pixel estremo : {arco.inizio, arco.fine}) {
-    const Piano p = pianoDi(quadro, estremo);
-    EXPECT_NEAR(controllo.y, f(p.x) + pendenza(p.x) * (controllo.x - p.x),
-                kEps * std::max(1.0, std::fabs(controllo.y)));
+    // The tangent at the end p: s·x − y + (p.y − s·p.x) = 0.
+    const piano::Punto p = puntoDi(quadro, estremo);
+    const double s = pendenza(p.x);
+    const std::optional<double> distanza =
+        piano::distanzaDallaRetta(controllo, s, -1, p.y - s * p.x);
+    ASSERT_TRUE(distanza.has_value());
+    EXPECT_LE(*distanza, kEps * std::max(1.0, std::fabs(controllo.y)));
   }
 }
 
@@ -283,8 +428,19 @@ const std::vector<ParabolaCase> kParabolaCases = {
     {"StraightWhenAIsZero", &kQuadro, 0, 0.5, 1, Posa::kDentro, 1},
     {"HorizontalWhenAIsZero", &kQuadro, 0, 0, 1, Posa::kDentro, 1},
     {"FarWindow", &kLontano, 1e-6, 0, -2e6, Posa::kDentro, 1},
-    {"Overflows", &kLontano, 1e300, 0, 0, Posa::kIncalcolabile, 0},
+    // Far from the window: its pixels, about its point nearest to the
+    // window, do not overflow.
+    {"NarrowAndFar", &kLontano, 1e300, 0, 0, Posa::kFuori, 0},
+    {"Overflows", &kEnorme, 1e10, 0, 0, Posa::kTroppoGrande, 0},
     {"TooNarrowToSee", &kQuadro, 1e300, 0, 0, Posa::kTroppoStretta, 0},
+    // A hundredth of a pixel wide where it leaves the area, yet drawn.
+    {"NarrowYetSeen", &kQuadro, 1.2e5, 0, 0, Posa::kDentro, 1},
+    // Steep curves through a point of the window.
+    {"SteepLineThroughAPoint", &kQuadro, 0, 1e9, -1e9, Posa::kDentro, 1},
+    // Both branches: through (−1, 0) and (0, 0).
+    {"SteepParabolaThroughTwoPoints", &kQuadro, 1e10, 1e10, 0, Posa::kDentro,
+     2},
+    {"SteeperLineThroughAPoint", &kQuadro, 0, 1e20, -1e20, Posa::kDentro, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Plot, ParabolaClip, testing::ValuesIn(kParabolaCases),
@@ -315,7 +471,12 @@ void expectValid(const Scena& s) {
                           << " b=" << s.b << " c=" << s.c;
 }
 
+// With the dialogue's own verdicts, the legend tells the truth too.
 TEST(AnyNumbers, ExtremeValuesInEveryCombinationGiveAValidPicture) {
+  // The curves say "oggetto eliminato" as they end.
+  CoutCapture capture;
+  Retta retta;
+  Parabola parabola;
   // Negative zero stands for both zeros; 1e155² overflows.
   const std::vector<double> estremi = {-0.0, 1,     -1e300,    1e-9,
                                        kMax, 1e155, kSubnormal};
@@ -324,7 +485,17 @@ TEST(AnyNumbers, ExtremeValuesInEveryCombinationGiveAValidPicture) {
       for (const double a : estremi) {
         for (const double b : estremi) {
           for (const double c : estremi) {
-            expectValid({x, y, a, b, c, false, true});
+            retta.impostaCoefficienti(a, b, c);
+            parabola.impostaCoefficienti(a, b, c);
+            const Scena scena{x,
+                              y,
+                              a,
+                              b,
+                              c,
+                              retta.contiene({x, y}),
+                              parabola.contiene({x, y})};
+            expectValid(scena);
+            expectCurvesAsTheLegendSays(scena);
           }
         }
       }
@@ -332,7 +503,10 @@ TEST(AnyNumbers, ExtremeValuesInEveryCombinationGiveAValidPicture) {
   }
 }
 
-TEST(AnyNumbers, RandomValuesGiveAValidPicture) {
+TEST(AnyNumbers, RandomValuesGiveAValidAndTruthfulPicture) {
+  CoutCapture capture;
+  Retta retta;
+  Parabola parabola;
   // A fixed start, so that a failure can be run again.
   constexpr std::uint64_t kInizio = 20261222;
   std::mt19937_64 casuale(kInizio);
@@ -359,8 +533,13 @@ TEST(AnyNumbers, RandomValuesGiveAValidPicture) {
       constexpr double kDieci = 10;
       numero = mantissa(casuale) * std::pow(kDieci, esponente);
     }
-    expectValid(
-        {numeri[0], numeri[1], numeri[2], numeri[3], numeri[4], true, false});
+    const auto [x, y, a, b, c] = numeri;
+    retta.impostaCoefficienti(a, b, c);
+    parabola.impostaCoefficienti(a, b, c);
+    const Scena scena{
+        x, y, a, b, c, retta.contiene({x, y}), parabola.contiene({x, y})};
+    expectValid(scena);
+    expectCurvesAsTheLegendSays(scena);
   }
 }
 

@@ -1,11 +1,15 @@
+#include <gmpxx.h>
+
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "gtest/gtest.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
+#include "testo/razionale.h"
 
 namespace {
 
@@ -87,6 +91,49 @@ const std::vector<EquationCase> kEquationCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Testo, Equations, testing::ValuesIn(kEquationCases),
+                         testing::PrintToStringParamName());
+
+// One rational, given as GMP reads it, and its text.
+struct RationalCase {
+  const char* name;
+  std::string value;
+  const char* text;
+  bool rounded;
+};
+
+void PrintTo(const RationalCase& test, std::ostream* os) { *os << test.name; }
+
+class Rationals : public testing::TestWithParam<RationalCase> {};
+
+TEST_P(Rationals, AreExactUpToSeventeenDigitsAndRoundedBeyond) {
+  const RationalCase& test = GetParam();
+  mpq_class value(test.value);
+  value.canonicalize();
+  const TestoDelValore text = testoDelRazionale(value);
+  EXPECT_EQ(text.testo, test.text);
+  EXPECT_EQ(text.arrotondato, test.rounded);
+}
+
+const std::vector<RationalCase> kRationalCases = {
+    {"Zero", "0", "0", false},
+    {"Integer", "-3", "−3", false},
+    {"Half", "-1/2", "−0.5", false},
+    {"SmallPowerOfTwo", "1/1024", "0.0009765625", false},
+    {"SeventeenDigits", "12345678901234567", "1.2345678901234567·10¹⁶", false},
+    {"EighteenDigitsRounded", "123456789012345678", "1.2345678901234568·10¹⁷",
+     true},
+    // 0.1 + 0.2 − 0.3 with the three doubles read, exactly:
+    // 2.77555756156289135105907917022705078125·10⁻¹⁷.
+    {"ResidualOfThreeDoubles", "1/36028797018963968",
+     "2.7755575615628914·10⁻¹⁷", true},
+    {"ThirdNeverEnds", "1/3", "0.33333333333333333", true},
+    {"TwoThirdsRoundUp", "-2/3", "−0.66666666666666667", true},
+    {"RoundedIntoTheNextPower", "999999999999999999/1000000000000000000", "1",
+     true},
+    {"BeyondEveryDouble", "1" + std::string(400, '0'), "10⁴⁰⁰", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Testo, Rationals, testing::ValuesIn(kRationalCases),
                          testing::PrintToStringParamName());
 
 }  // namespace

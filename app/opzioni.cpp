@@ -47,6 +47,12 @@ constexpr std::array kVoci{
     Voce{"svg", "FILE",
          "disegna in FILE, in formato SVG, il punto e le due curve",
          impostaSvg},
+    Voce{"spiega", nullptr,
+         "dopo il dialogo, mostra i calcoli passo per passo",
+         [](Opzioni& opzioni, const char* /*valore*/) -> Obiezione {
+           opzioni.spiega = true;
+           return std::nullopt;
+         }},
     Voce{"help", nullptr, "mostra questo aiuto ed esce",
          [](Opzioni& opzioni, const char* /*valore*/) -> Obiezione {
            opzioni.aiuto = true;

@@ -15,10 +15,10 @@ mpz_class potenzaDiDieci(unsigned long n) {
 
 // Returns q·10ⁿ, for any sign of n.
 mpq_class perPotenzaDiDieci(const mpq_class& q, long n) {
-  const mpz_class potenza = potenzaDiDieci(static_cast<unsigned long>(n < 0 ? -n : n));
-  mpq_class risultato =
-      n < 0 ? mpq_class(q.get_num(), q.get_den() * potenza)
-            : mpq_class(q.get_num() * potenza, q.get_den());
+  const mpz_class potenza =
+      potenzaDiDieci(static_cast<unsigned long>(n < 0 ? -n : n));
+  mpq_class risultato = n < 0 ? mpq_class(q.get_num(), q.get_den() * potenza)
+                              : mpq_class(q.get_num() * potenza, q.get_den());
   risultato.canonicalize();
   return risultato;
 }
@@ -77,8 +77,8 @@ TestoDelValore testoDelRazionale(const mpq_class& valore) {
   // modulo·10^(17 − 1 − e) lies in [10¹⁶, 10¹⁷): rounded, its digits.
   const mpq_class scalato =
       perPotenzaDiDieci(modulo, kCifreDelRazionale - 1 - esponente);
-  mpz_class arrotondato = (2 * scalato.get_num() + scalato.get_den()) /
-                          (2 * scalato.get_den());
+  mpz_class arrotondato =
+      (2 * scalato.get_num() + scalato.get_den()) / (2 * scalato.get_den());
   long esponenteFinale = esponente;
   if (arrotondato == potenzaDiDieci(kCifreDelRazionale)) {
     // 9.99…95 rounds up into the next power of ten.

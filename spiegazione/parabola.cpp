@@ -7,14 +7,14 @@
 #include "curves/residuo.h"
 #include "curves/residuo_esatto.h"
 #include "curves/tolleranza.h"
-#include "piano/fuoco.h"
 #include "piano/piu_vicino.h"
-#include "piano/radici.h"
-#include "piano/vertice.h"
 #include "spiegazione/confronto.h"
+#include "spiegazione/secondo_grado.h"
 #include "spiegazione/valore.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
+#include "testo/razionale.h"
+#include "testo/reale.h"
 
 namespace {
 
@@ -78,90 +78,55 @@ void scriviPiuVicini(std::ostream& out, const Esercizio& esercizio,
   }
 }
 
-// Writes the vertex, the axis, the focus and the directrix, for a ≠ 0.
-void scriviVerticeEFuoco(std::ostream& out, const Esercizio& esercizio,
-                         const Coefficienti& k) {
-  const double a = esercizio.a;
-  const double b = esercizio.b;
-  const double c = esercizio.c;
-  const std::optional<piano::Punto> v = piano::vertice(a, b, c);
-  if (!v) {
-    out << "Il vertice ha coordinate oltre il più grande double.\n";
-    return;
-  }
-  // The vertex is the point of the parabola where the slope is 0.
-  const mpq_class vx(v->x);
-  const bool asseEsatto = k.pendenza(vx) == 0;
-  const bool verticeEsatto = asseEsatto && mpq_class(v->y) == k.valore(vx);
-  const TestoDelValore asse = calcolato(v->x, asseEsatto);
-  out << "Il vertice è "
-      << puntoDiNome("V", asse, calcolato(v->y, verticeEsatto))
-      << ", e l'asse di simmetria è la retta x " << uguale(asse) << ".\n";
-
-  // The focus lies 1/(4a) above the vertex on the axis, the directrix as
-  // far below it: 4a·(yF − yV) = 4a·(yV − k) = 1.
-  const std::optional<piano::Punto> f = piano::fuoco(a, b, c);
-  const std::optional<double> d = piano::direttrice(a, b, c);
-  if (!f || !d) {
-    out << "Il fuoco e la direttrice sono oltre il più grande double.\n";
-    return;
-  }
-  const mpq_class quattroA = 4 * k.a;
-  const mpq_class yv = k.valore(vx);
-  const bool fuocoEsatto =
-      asseEsatto && f->x == v->x && quattroA * (mpq_class(f->y) - yv) == 1;
-  const bool direttriceEsatta =
-      asseEsatto && quattroA * (yv - mpq_class(*d)) == 1;
-  out << "Il fuoco è " << puntoDiNome("F", asse, calcolato(f->y, fuocoEsatto))
+// Writes the vertex, the axis, the focus and the directrix, for a ≠ 0:
+// V(−b/(2a), c − b²/(4a)), and F and the directrix y = k 1/(4a) above and
+// below V along the axis.
+void scriviVerticeEFuoco(std::ostream& out, const Coefficienti& k) {
+  const mpq_class asse = -k.b / (2 * k.a);
+  const mpq_class yv = k.valore(asse);
+  const mpq_class focale = 1 / (4 * k.a);
+  const TestoDelValore testoAsse = testoDelRazionale(asse);
+  out << "Il vertice è " << puntoDiNome("V", testoAsse, testoDelRazionale(yv))
+      << ", e l'asse di simmetria è la retta x " << uguale(testoAsse) << ".\n";
+  out << "Il fuoco è "
+      << puntoDiNome("F", testoAsse, testoDelRazionale(yv + focale))
       << ", e la direttrice è la retta y "
-      << uguale(calcolato(*d, direttriceEsatta)) << ".\n";
+      << uguale(testoDelRazionale(yv - focale)) << ".\n";
+}
+
+// Returns the text of a real root.
+TestoDelValore testoDellaRadice(const mpf_class& radice) {
+  return testoDelReale(radice, kCifreCalcolate);
 }
 
 // Writes the discriminant b² − 4ac and the real roots, for a ≠ 0.
 void scriviRadici(std::ostream& out, const Esercizio& esercizio,
                   const Coefficienti& k) {
-  const mpq_class delta = k.b * k.b - 4 * k.a * k.c;
-  out << "Il discriminante è Δ = b² − 4·a·c = " << fattore(esercizio.b)
-      << "² − 4·" << fattore(esercizio.a) << "·" << fattore(esercizio.c) << ' '
-      << uguale(testoDelRazionale(delta));
-  const int segno = sgn(delta);
+  const SecondoGrado soluzione = risolvi(k.a, k.b, k.c);
+  out << "Il discriminante è Δ = b² − 4·a·c = " << base(esercizio.b) << "² − 4·"
+      << fattore(esercizio.a) << "·" << fattore(esercizio.c) << ' '
+      << uguale(testoDelRazionale(soluzione.delta));
+  const int segno = sgn(soluzione.delta);
   if (segno < 0) {
     out << " < 0: nessuna radice reale, la parabola non incontra l'asse "
            "x.\n";
     return;
   }
-  const auto radice = [&](double x) {
-    return calcolato(x, k.valore(mpq_class(x)) == 0);
-  };
   if (segno == 0) {
-    // The double root is the vertex's abscissa.
-    const std::optional<piano::Punto> v =
-        piano::vertice(esercizio.a, esercizio.b, esercizio.c);
-    out << ": una radice reale doppia, x ";
-    if (v) {
-      out << uguale(radice(v->x));
-    } else {
-      out << "oltre il più grande double";
-    }
-    out << ", e la parabola è tangente all'asse x.\n";
+    out << ": una radice reale doppia, x "
+        << uguale(testoDelRazionale(soluzione.razionali.front()))
+        << ", e la parabola è tangente all'asse x.\n";
     return;
   }
-  const piano::Radici radici =
-      piano::radici(esercizio.a, esercizio.b, esercizio.c);
-  out << " > 0: due radici reali";
-  if (radici.valori.size() == 2) {
-    out << ", x₁ " << uguale(radice(radici.valori.front())) << " e x₂ "
-        << uguale(radice(radici.valori.back()));
-  } else if (radici.valori.size() == 1) {
-    out << ", ma in double se ne trova "
-        << (radici.fuoriScala ? "una sola, l'altra è oltre il più grande "
-                                "double: x "
-                              : "una sola, perché sono troppo vicine: x ")
-        << uguale(radice(radici.valori.front()));
+  out << " > 0: due radici reali, x₁ ";
+  if (soluzione.razionali.empty()) {
+    out << uguale(testoDellaRadice(soluzione.irrazionali.front())) << " e x₂ "
+        << uguale(testoDellaRadice(soluzione.irrazionali.back()));
   } else {
-    out << ", entrambe oltre il più grande double";
+    out << uguale(testoDelRazionale(soluzione.razionali.front())) << " e x₂ "
+        << uguale(testoDelRazionale(soluzione.razionali.back()));
   }
-  out << ".\n";
+  out << ", dove la parabola incontra l'asse x.\n";
 }
 
 }  // namespace
@@ -182,7 +147,7 @@ void spiegaLaParabola(std::ostream& out, const Esercizio& esercizio) {
       << testoDelNumero(kTolleranza) << ". Sostituiamo la sua ascissa:\n";
   const mpq_class valore = k.valore(mpq_class(p.x));
   const TestoDelValore f = testoDelRazionale(valore);
-  out << "  f = " << fattore(a) << "·" << fattore(p.x) << "² + " << fattore(b)
+  out << "  f = " << fattore(a) << "·" << base(p.x) << "² + " << fattore(b)
       << "·" << fattore(p.x) << " + " << fattore(c) << ' ' << uguale(f) << '\n';
   // Finite numbers, so the exact deviation is there.
   const mpq_class scarto = scartoEsattoDallaParabola(a, b, c, p).value();
@@ -197,6 +162,6 @@ void spiegaLaParabola(std::ostream& out, const Esercizio& esercizio) {
   if (a == 0.0) {
     return;
   }
-  scriviVerticeEFuoco(out, esercizio, k);
+  scriviVerticeEFuoco(out, k);
   scriviRadici(out, esercizio, k);
 }

@@ -1,91 +1,83 @@
 #include "spiegazione/retta.h"
 
-#include <cmath>
+#include <gmpxx.h>
+
 #include <optional>
+#include <string>
 
 #include "curves/residuo.h"
 #include "curves/residuo_esatto.h"
 #include "curves/tolleranza.h"
-#include "piano/perpendicolare.h"
 #include "spiegazione/confronto.h"
+#include "spiegazione/radice_razionale.h"
+#include "spiegazione/secondo_grado.h"
 #include "spiegazione/valore.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
+#include "testo/razionale.h"
+#include "testo/reale.h"
 
 namespace {
 
+// Returns the equation y = m·x + q as the legend writes it, when m and q
+// are doubles whose texts are their exact values; nothing otherwise.
+std::optional<std::string> equazioneEsplicita(const mpq_class& m,
+                                              const mpq_class& q) {
+  const double md = m.get_d();
+  const double qd = q.get_d();
+  if (testoDelNumero(md) != testoDelRazionale(m).testo ||
+      testoDelNumero(qd) != testoDelRazionale(q).testo) {
+    return std::nullopt;
+  }
+  return equazioneDellaParabola(0, md, qd);
+}
+
 // Writes y = m·x + q when b ≠ 0, or x = k when b = 0.
-void scriviFormaEsplicita(std::ostream& out, double a, double b, double c) {
-  if (b == 0.0) {
-    const double k = -(c / a);
-    const bool esatto =
-        std::isfinite(k) && mpq_class(a) * mpq_class(k) + mpq_class(c) == 0;
+void scriviFormaEsplicita(std::ostream& out, const mpq_class& a,
+                          const mpq_class& b, const mpq_class& c) {
+  if (sgn(b) == 0) {
     out << "Poiché b = 0, la retta è parallela all'asse y: x = k, con k = "
-           "−c/a ";
-    if (std::isfinite(k)) {
-      out << uguale(calcolato(k, esatto)) << ".\n";
-    } else {
-      out << "oltre il più grande double.\n";
-    }
+           "−c/a "
+        << uguale(testoDelRazionale(-c / a)) << ".\n";
     return;
   }
-  const double m = -(a / b);
-  const double q = -(c / b);
-  if (!std::isfinite(m) || !std::isfinite(q)) {
-    out << "Poiché b ≠ 0, la retta si scrive y = m·x + q, con m = −a/b e "
-           "q = −c/b, ma uno dei due è oltre il più grande double.\n";
-    return;
-  }
-  const bool mEsatto = mpq_class(b) * mpq_class(m) + mpq_class(a) == 0;
-  const bool qEsatto = mpq_class(b) * mpq_class(q) + mpq_class(c) == 0;
-  const TestoDelValore pendenza = calcolato(m, mEsatto);
-  const TestoDelValore termine = calcolato(q, qEsatto);
+  const mpq_class m = -a / b;
+  const mpq_class q = -c / b;
   out << "Poiché b ≠ 0, la retta si scrive y = m·x + q, con m = −a/b "
-      << uguale(pendenza) << " e q = −c/b " << uguale(termine);
-  if (!pendenza.arrotondato && !termine.arrotondato) {
-    // Exact, so a double holds each: the equation as the legend writes it.
-    out << ": " << equazioneDellaParabola(0, m, q);
+      << uguale(testoDelRazionale(m)) << " e q = −c/b "
+      << uguale(testoDelRazionale(q));
+  if (const std::optional<std::string> equazione = equazioneEsplicita(m, q)) {
+    out << ": " << *equazione;
   }
   out << ".\n";
 }
 
-// Writes the distance |a·x + b·y + c| / √(a² + b²) and the foot H.
+// Writes the distance |a·x + b·y + c| / √(a² + b²) and the foot H of the
+// perpendicular, P − r/(a² + b²)·(a, b).
 void scriviDistanza(std::ostream& out, const Esercizio& esercizio,
                     const mpq_class& residuo) {
-  const Punto p = esercizio.punto;
   const mpq_class a(esercizio.a);
   const mpq_class b(esercizio.b);
   const mpq_class normaQuadra = a * a + b * b;
-  const piano::Punto punto{p.x, p.y};
-
-  const std::optional<double> distanza =
-      piano::distanzaDallaRetta(punto, esercizio.a, esercizio.b, esercizio.c);
   out << "La distanza di P dalla retta è |a·x + b·y + c| / √(a² + b²) = |r| / "
       << radice(testoDelRazionale(normaQuadra)) << ' ';
-  if (distanza) {
-    const mpq_class d(*distanza);
-    out << uguale(
-               calcolato(*distanza, d * d * normaQuadra == residuo * residuo))
-        << ".\n";
+  const std::optional<mpq_class> norma = radiceRazionale(normaQuadra);
+  if (norma || sgn(residuo) == 0) {
+    // Rational, or 0 whatever the root.
+    out << uguale(testoDelRazionale(abs(residuo) / norma.value_or(1)));
   } else {
-    out << "oltre il più grande double.\n";
+    const mpf_class distanza(mpf_class(abs(residuo), kBitDelleRadici) /
+                                 sqrt(mpf_class(normaQuadra, kBitDelleRadici)),
+                             kBitDelleRadici);
+    out << uguale(testoDelReale(distanza, kCifreCalcolate));
   }
+  out << ".\n";
 
-  const std::optional<piano::Punto> piede = piano::piedeDellaPerpendicolare(
-      punto, esercizio.a, esercizio.b, esercizio.c);
-  if (!piede) {
-    out << "Il piede della perpendicolare condotta da P alla retta ha "
-           "coordinate oltre il più grande double.\n";
-    return;
-  }
-  // H is on the line, and P − H is along the normal (a, b).
-  const mpq_class hx(piede->x);
-  const mpq_class hy(piede->y);
-  const bool esatto = a * hx + b * hy + mpq_class(esercizio.c) == 0 &&
-                      (mpq_class(p.x) - hx) * b == (mpq_class(p.y) - hy) * a;
+  const mpq_class passo = residuo / normaQuadra;
   out << "Il piede della perpendicolare condotta da P alla retta è "
-      << puntoDiNome("H", calcolato(piede->x, esatto),
-                     calcolato(piede->y, esatto))
+      << puntoDiNome(
+             "H", testoDelRazionale(mpq_class(esercizio.punto.x) - passo * a),
+             testoDelRazionale(mpq_class(esercizio.punto.y) - passo * b))
       << ".\n";
 }
 
@@ -115,6 +107,6 @@ void spiegaLaRetta(std::ostream& out, const Esercizio& esercizio) {
   if (nessunaRetta) {
     return;
   }
-  scriviFormaEsplicita(out, a, b, c);
+  scriviFormaEsplicita(out, mpq_class(a), mpq_class(b), mpq_class(c));
   scriviDistanza(out, esercizio, residuo);
 }

@@ -2,13 +2,15 @@
 
 #include <gmpxx.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
-#include "piano/intersezioni.h"
+#include "spiegazione/secondo_grado.h"
 #include "spiegazione/valore.h"
 #include "testo/equazione.h"
 #include "testo/razionale.h"
+#include "testo/reale.h"
 
 namespace {
 
@@ -18,35 +20,20 @@ std::string puntoEsatto(const char* nome, const mpq_class& x,
   return puntoDiNome(nome, testoDelRazionale(x), testoDelRazionale(y));
 }
 
-// Writes the common points of a secant line, found in doubles.
-void scriviSecanti(std::ostream& out, const Esercizio& esercizio) {
-  const double a = esercizio.a;
-  const double b = esercizio.b;
-  const double c = esercizio.c;
-  const piano::Intersezioni comuni = piano::intersezioni(a, b, c, a, b, c);
-  // A point found is exact when it satisfies both equations exactly.
-  const auto nome = [&](piano::Punto q, const char* lettera) {
-    const mpq_class x(q.x);
-    const mpq_class y(q.y);
-    const mpq_class ka(a);
-    const bool esatto = ka * x + mpq_class(b) * y + mpq_class(c) == 0 &&
-                        y == (ka * x + mpq_class(b)) * x + mpq_class(c);
-    return puntoDiNome(lettera, calcolato(q.x, esatto), calcolato(q.y, esatto));
+// Writes the two common points of a secant line, whose abscissas are the
+// irrational roots `ascisse`; the ordinates come from the line.
+void scriviSecanti(std::ostream& out, const Esercizio& esercizio,
+                   const std::vector<mpf_class>& ascisse) {
+  const mpf_class a(esercizio.a, kBitDelleRadici);
+  const mpf_class b(esercizio.b, kBitDelleRadici);
+  const mpf_class c(esercizio.c, kBitDelleRadici);
+  const auto nome = [&](const mpf_class& x, const char* lettera) {
+    const mpf_class y(-(a * x + c) / b, kBitDelleRadici);
+    return puntoDiNome(lettera, testoDelReale(x, kCifreCalcolate),
+                       testoDelReale(y, kCifreCalcolate));
   };
-  const std::vector<piano::Punto>& punti = comuni.punti;
-  if (punti.size() == 2) {
-    out << ": " << nome(punti.front(), "Q₁") << " e "
-        << nome(punti.back(), "Q₂") << ".\n";
-  } else if (punti.size() == 1) {
-    out << (comuni.fuoriScala
-                ? "; in double se ne trova uno solo, l'altro è oltre il più "
-                  "grande double: "
-                : "; in double se ne trova uno solo, perché sono troppo "
-                  "vicini: ")
-        << nome(punti.front(), "Q") << ".\n";
-  } else {
-    out << ", entrambi oltre il più grande double.\n";
-  }
+  out << ": " << nome(ascisse.front(), "Q₁") << " e "
+      << nome(ascisse.back(), "Q₂") << ".\n";
 }
 
 }  // namespace
@@ -96,7 +83,9 @@ void spiegaIlSistema(std::ostream& out, const Esercizio& esercizio) {
       << (risolvente.arrotondato ? " (con i coefficienti arrotondati)" : "")
       << '\n';
   // The ordinate of a common point, from the line.
-  const auto ordinata = [&](const mpq_class& x) { return -(ka * x + kc) / kb; };
+  const auto ordinata = [&](const mpq_class& x) -> mpq_class {
+    return -(ka * x + kc) / kb;
+  };
   if (a == 0.0) {
     const mpq_class x = -noto / lineare;
     out << "Con a = 0 sono due rette: la retta data, parallela all'asse x, e "
@@ -106,28 +95,35 @@ void spiegaIlSistema(std::ostream& out, const Esercizio& esercizio) {
     return;
   }
 
-  const mpq_class delta = lineare * lineare - 4 * quadratico * noto;
+  const SecondoGrado soluzione = risolvi(quadratico, lineare, noto);
   out << "Il discriminante è Δ = (b² + a)² − 4·b·a·(b·c + c)";
   const TestoDelValore testoA = testoDelRazionale(quadratico);
   const TestoDelValore testoB = testoDelRazionale(lineare);
   const TestoDelValore testoC = testoDelRazionale(noto);
   if (!testoA.arrotondato && !testoB.arrotondato && !testoC.arrotondato) {
-    out << " = " << fattore(testoB) << "² − 4·" << fattore(testoA) << "·"
+    out << " = " << base(testoB) << "² − 4·" << fattore(testoA) << "·"
         << fattore(testoC);
   }
-  out << ' ' << uguale(testoDelRazionale(delta));
-  const int segno = sgn(delta);
+  out << ' ' << uguale(testoDelRazionale(soluzione.delta));
+  const int segno = sgn(soluzione.delta);
+  const auto razionale = [&](std::size_t indice, const char* nome) {
+    const mpq_class& x = soluzione.razionali.at(indice);
+    return puntoEsatto(nome, x, ordinata(x));
+  };
   if (segno < 0) {
     out << " < 0: la retta è esterna alla parabola, non ha punti in comune "
            "con essa.\n";
   } else if (segno == 0) {
-    const mpq_class x = -lineare / (2 * quadratico);
     out << ": la retta è tangente alla parabola, e ha in comune con essa il "
            "solo punto di tangenza "
-        << puntoEsatto("T", x, ordinata(x)) << ".\n";
+        << razionale(0, "T") << ".\n";
   } else {
     out << " > 0: la retta è secante, e ha due punti in comune con la "
            "parabola";
-    scriviSecanti(out, esercizio);
+    if (soluzione.razionali.empty()) {
+      scriviSecanti(out, esercizio, soluzione.irrazionali);
+    } else {
+      out << ": " << razionale(0, "Q₁") << " e " << razionale(1, "Q₂") << ".\n";
+    }
   }
 }

@@ -28,6 +28,18 @@ std::string fattore(const TestoDelValore& valore) {
   return negativo ? "(" + valore.testo + ")" : valore.testo;
 }
 
+std::string base(double valore) { return base(letto(valore)); }
+
+std::string base(const TestoDelValore& valore) {
+  const std::string& testo = valore.testo;
+  const bool semplice =
+      !valore.arrotondato &&
+      std::all_of(testo.begin(), testo.end(), [](char carattere) {
+        return (carattere >= '0' && carattere <= '9') || carattere == '.';
+      });
+  return semplice ? testo : "(" + testo + ")";
+}
+
 std::string puntoDiNome(std::string_view nome, const TestoDelValore& x,
                         const TestoDelValore& y) {
   const std::string coppia = "(" + x.testo + ", " + y.testo + ")";

@@ -29,6 +29,14 @@ constexpr int kCifreCalcolate = 10;
 // Returns a value as a factor of a product, in parentheses when negative.
 [[nodiscard]] std::string fattore(const TestoDelValore& valore);
 
+// Returns a number as typed, as the base of a power: in parentheses when
+// negative or itself a power of ten, "(−1)", "(10⁶)".
+[[nodiscard]] std::string base(double valore);
+
+// Returns a value as the base of a power, in parentheses unless it is a
+// plain decimal, exact.
+[[nodiscard]] std::string base(const TestoDelValore& valore);
+
 // Returns the point `nome` with these coordinates, "H(1, 2)", or
 // "N ≈ (0.5, 0.25)" when a coordinate is rounded.
 [[nodiscard]] std::string puntoDiNome(std::string_view nome,

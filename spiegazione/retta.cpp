@@ -25,8 +25,11 @@ std::optional<std::string> equazioneEsplicita(const mpq_class& m,
                                               const mpq_class& q) {
   const double md = m.get_d();
   const double qd = q.get_d();
-  if (testoDelNumero(md) != testoDelRazionale(m).testo ||
-      testoDelNumero(qd) != testoDelRazionale(q).testo) {
+  const auto scrittoCosi = [](double doppio, const mpq_class& valore) {
+    const TestoDelValore testo = testoDelRazionale(valore);
+    return !testo.arrotondato && testoDelNumero(doppio) == testo.testo;
+  };
+  if (!scrittoCosi(md, m) || !scrittoCosi(qd, q)) {
     return std::nullopt;
   }
   return equazioneDellaParabola(0, md, qd);

@@ -47,8 +47,7 @@ constexpr std::array kVoci{
     Voce{"svg", "FILE",
          "disegna in FILE, in formato SVG, il punto e le due curve",
          impostaSvg},
-    Voce{"spiega", nullptr,
-         "dopo il dialogo, mostra i calcoli passo per passo",
+    Voce{"spiega", nullptr, "dopo il dialogo, mostra i calcoli passo per passo",
          [](Opzioni& opzioni, const char* /*valore*/) -> Obiezione {
            opzioni.spiega = true;
            return std::nullopt;
@@ -190,6 +189,20 @@ void scriviAiuto(std::ostream& out) {
          "il\n"
          "programma lo segnala con \"Errore: impossibile scrivere FILE: "
          "...\".\n"
+         "\n"
+         "Con --spiega, dopo il dialogo, che non cambia, il programma mostra i "
+         "calcoli\n"
+         "come un libro di testo: la retta, la parabola, e poi le due "
+         "insieme. Ogni\n"
+         "valore è esatto, se non è preceduto da \"≈\": così sono scritti "
+         "quelli\n"
+         "arrotondati e quelli che richiedono una radice. Se un numero non è "
+         "stato\n"
+         "letto, i calcoli non vengono mostrati. Per esempio,\n"
+         "printf '1 2 1 -1 1\\n' | punto --spiega scrive, dopo il dialogo, fra "
+         "l'altro:\n"
+         "  r = 1·1 + (−1)·2 + 1 = 0\n"
+         "  |r| = 0 < 10⁻⁶: il punto appartiene alla retta.\n"
          "\n"
          "Stato di uscita: 0 se tutto va bene, 1 se un numero non è stato "
          "letto "

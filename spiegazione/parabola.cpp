@@ -9,6 +9,7 @@
 #include "curves/tolleranza.h"
 #include "piano/piu_vicino.h"
 #include "spiegazione/confronto.h"
+#include "spiegazione/perpendicolare.h"
 #include "spiegazione/secondo_grado.h"
 #include "spiegazione/valore.h"
 #include "testo/equazione.h"
@@ -34,7 +35,25 @@ struct Coefficienti {
   }
 };
 
-// Writes the distance of P from the parabola and its nearest points.
+// Writes the distance of P from the line y = b·x + c, the parabola with
+// a = 0, and the foot N of the perpendicular, exactly: the line is
+// b·x − y + c = 0, where the residual of P is −s.
+void scriviPiuViciniDellaRetta(std::ostream& out, const Esercizio& esercizio,
+                               const Coefficienti& k, const mpq_class& scarto) {
+  const mpq_class residuo = -scarto;
+  const mpq_class meno(-1);
+  out << "La distanza di P dalla parabola è d "
+      << uguale(distanzaDallaRetta(residuo, k.b, meno)) << ".\n";
+  const Piede piede =
+      piedeDellaPerpendicolare(esercizio.punto, residuo, k.b, meno);
+  out << "Il punto della parabola più vicino a P è "
+      << puntoDiNome("N", testoDelRazionale(piede.x),
+                     testoDelRazionale(piede.y))
+      << ".\n";
+}
+
+// Writes the distance of P from the parabola and its nearest points, for
+// a ≠ 0.
 void scriviPiuVicini(std::ostream& out, const Esercizio& esercizio,
                      const Coefficienti& k) {
   const piano::Punto punto{esercizio.punto.x, esercizio.punto.y};
@@ -62,16 +81,16 @@ void scriviPiuVicini(std::ostream& out, const Esercizio& esercizio,
   const bool distanzaEsatta =
       esatto(vicini.front()) && d * d == dx * dx + dy * dy;
   out << "La distanza di P dalla parabola è d "
-      << uguale(calcolato(*distanza, distanzaEsatta));
+      << uguale(calcolato(*distanza, distanzaEsatta)) << ".\n";
   const auto nome = [&](piano::Punto n, const char* lettera) {
     const bool e = esatto(n);
     return puntoDiNome(lettera, calcolato(n.x, e), calcolato(n.y, e));
   };
   if (vicini.size() == 1) {
-    out << ", e il punto della parabola più vicino a P è "
+    out << "Il punto della parabola più vicino a P è "
         << nome(vicini.front(), "N") << ".\n";
   } else {
-    out << ", e i punti della parabola più vicini a P sono due, simmetrici "
+    out << "I punti della parabola più vicini a P sono due, simmetrici "
            "rispetto all'asse: "
         << nome(vicini.front(), "N₁") << " e " << nome(vicini.back(), "N₂")
         << ".\n";
@@ -103,22 +122,22 @@ TestoDelValore testoDellaRadice(const mpf_class& radice) {
 void scriviRadici(std::ostream& out, const Esercizio& esercizio,
                   const Coefficienti& k) {
   const SecondoGrado soluzione = risolvi(k.a, k.b, k.c);
-  out << "Il discriminante è Δ = b² − 4·a·c = " << base(esercizio.b) << "² − 4·"
-      << fattore(esercizio.a) << "·" << fattore(esercizio.c) << ' '
+  out << "Il discriminante è\n  Δ = b² − 4·a·c = " << base(esercizio.b)
+      << "² − 4·" << fattore(esercizio.a) << "·" << fattore(esercizio.c) << ' '
       << uguale(testoDelRazionale(soluzione.delta));
   const int segno = sgn(soluzione.delta);
   if (segno < 0) {
-    out << " < 0: nessuna radice reale, la parabola non incontra l'asse "
+    out << "\nΔ < 0: nessuna radice reale, la parabola non incontra l'asse "
            "x.\n";
     return;
   }
   if (segno == 0) {
-    out << ": una radice reale doppia, x "
+    out << "\nΔ = 0: una radice reale doppia, x "
         << uguale(testoDelRazionale(soluzione.razionali.front()))
         << ", e la parabola è tangente all'asse x.\n";
     return;
   }
-  out << " > 0: due radici reali, x₁ ";
+  out << "\nΔ > 0: due radici reali, x₁ ";
   if (soluzione.razionali.empty()) {
     out << uguale(testoDellaRadice(soluzione.irrazionali.front())) << " e x₂ "
         << uguale(testoDellaRadice(soluzione.irrazionali.back()));
@@ -144,7 +163,7 @@ void spiegaLaParabola(std::ostream& out, const Esercizio& esercizio) {
   }
   out << "Il punto " << puntoDiNome("P", letto(p.x), letto(p.y))
       << " sta sulla parabola se la sua ordinata è a·x² + b·x + c, a meno di "
-      << testoDelNumero(kTolleranza) << ". Sostituiamo la sua ascissa:\n";
+      << testoDelNumero(kTolleranza) << ".\nSostituiamo la sua ascissa:\n";
   const mpq_class valore = k.valore(mpq_class(p.x));
   const TestoDelValore f = testoDelRazionale(valore);
   out << "  f = " << fattore(a) << "·" << base(p.x) << "² + " << fattore(b)
@@ -158,10 +177,11 @@ void spiegaLaParabola(std::ostream& out, const Esercizio& esercizio) {
   out << ' ' << uguale(testoDelRazionale(scarto)) << ".\n";
   scriviConfronto(out, "s", scarto, scartoDallaParabola(a, b, c, p),
                   esercizio.sullaParabola, "alla parabola");
-  scriviPiuVicini(out, esercizio, k);
   if (a == 0.0) {
+    scriviPiuViciniDellaRetta(out, esercizio, k, scarto);
     return;
   }
+  scriviPiuVicini(out, esercizio, k);
   scriviVerticeEFuoco(out, k);
   scriviRadici(out, esercizio, k);
 }

@@ -9,13 +9,11 @@
 #include "curves/residuo_esatto.h"
 #include "curves/tolleranza.h"
 #include "spiegazione/confronto.h"
-#include "spiegazione/radice_razionale.h"
-#include "spiegazione/secondo_grado.h"
+#include "spiegazione/perpendicolare.h"
 #include "spiegazione/valore.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
 #include "testo/razionale.h"
-#include "testo/reale.h"
 
 namespace {
 
@@ -56,31 +54,19 @@ void scriviFormaEsplicita(std::ostream& out, const mpq_class& a,
 }
 
 // Writes the distance |a·x + b·y + c| / √(a² + b²) and the foot H of the
-// perpendicular, P − r/(a² + b²)·(a, b).
+// perpendicular.
 void scriviDistanza(std::ostream& out, const Esercizio& esercizio,
                     const mpq_class& residuo) {
   const mpq_class a(esercizio.a);
   const mpq_class b(esercizio.b);
-  const mpq_class normaQuadra = a * a + b * b;
-  out << "La distanza di P dalla retta è |a·x + b·y + c| / √(a² + b²) = |r| / "
-      << radice(testoDelRazionale(normaQuadra)) << ' ';
-  const std::optional<mpq_class> norma = radiceRazionale(normaQuadra);
-  if (norma || sgn(residuo) == 0) {
-    // Rational, or 0 whatever the root.
-    out << uguale(testoDelRazionale(abs(residuo) / norma.value_or(1)));
-  } else {
-    const mpf_class distanza(mpf_class(abs(residuo), kBitDelleRadici) /
-                                 sqrt(mpf_class(normaQuadra, kBitDelleRadici)),
-                             kBitDelleRadici);
-    out << uguale(testoDelReale(distanza, kCifreCalcolate));
-  }
-  out << ".\n";
-
-  const mpq_class passo = residuo / normaQuadra;
+  out << "La distanza di P dalla retta è\n  d = |a·x + b·y + c| / √(a² + b²) = "
+         "|r| / "
+      << radice(testoDelRazionale(a * a + b * b)) << ' '
+      << uguale(distanzaDallaRetta(residuo, a, b)) << ".\n";
+  const Piede piede = piedeDellaPerpendicolare(esercizio.punto, residuo, a, b);
   out << "Il piede della perpendicolare condotta da P alla retta è "
-      << puntoDiNome(
-             "H", testoDelRazionale(mpq_class(esercizio.punto.x) - passo * a),
-             testoDelRazionale(mpq_class(esercizio.punto.y) - passo * b))
+      << puntoDiNome("H", testoDelRazionale(piede.x),
+                     testoDelRazionale(piede.y))
       << ".\n";
 }
 
@@ -99,7 +85,7 @@ void spiegaLaRetta(std::ostream& out, const Esercizio& esercizio) {
   }
   out << "Il punto " << puntoDiNome("P", letto(p.x), letto(p.y))
       << " sta sulla retta se a·x + b·y + c vale 0, a meno di "
-      << testoDelNumero(kTolleranza) << ". Sostituiamo le sue coordinate:\n";
+      << testoDelNumero(kTolleranza) << ".\nSostituiamo le sue coordinate:\n";
   // Finite numbers, so the exact residual is there.
   const mpq_class residuo = residuoEsattoDellaRetta(a, b, c, p).value();
   out << "  r = " << fattore(a) << "·" << fattore(p.x) << " + " << fattore(b)

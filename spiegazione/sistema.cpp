@@ -76,8 +76,8 @@ void spiegaIlSistema(std::ostream& out, const Esercizio& esercizio) {
   const mpq_class noto = kb * kc + kc;
   const TestoDelValore risolvente =
       equazioneDiSecondoGrado(quadratico, lineare, noto);
-  out << "Dalla retta si ricava y = −(a·x + c)/b; sostituendo nella parabola "
-         "e moltiplicando per b si ottiene l'equazione risolvente\n"
+  out << "Dalla retta si ricava y = −(a·x + c)/b. Sostituendo nella parabola "
+         "e\nmoltiplicando per b si ottiene l'equazione risolvente\n"
          "  b·a·x² + (b² + a)·x + b·c + c = 0\n  "
       << risolvente.testo
       << (risolvente.arrotondato ? " (con i coefficienti arrotondati)" : "")
@@ -96,7 +96,7 @@ void spiegaIlSistema(std::ostream& out, const Esercizio& esercizio) {
   }
 
   const SecondoGrado soluzione = risolvi(quadratico, lineare, noto);
-  out << "Il discriminante è Δ = (b² + a)² − 4·b·a·(b·c + c)";
+  out << "Il suo discriminante è\n  Δ = (b² + a)² − 4·b·a·(b·c + c)";
   const TestoDelValore testoA = testoDelRazionale(quadratico);
   const TestoDelValore testoB = testoDelRazionale(lineare);
   const TestoDelValore testoC = testoDelRazionale(noto);
@@ -111,14 +111,15 @@ void spiegaIlSistema(std::ostream& out, const Esercizio& esercizio) {
     return puntoEsatto(nome, x, ordinata(x));
   };
   if (segno < 0) {
-    out << " < 0: la retta è esterna alla parabola, non ha punti in comune "
+    out << "\nΔ < 0: la retta è esterna alla parabola, non ha punti in comune "
            "con essa.\n";
   } else if (segno == 0) {
-    out << ": la retta è tangente alla parabola, e ha in comune con essa il "
+    out << "\nΔ = 0: la retta è tangente alla parabola, e ha in comune con "
+           "essa il "
            "solo punto di tangenza "
         << razionale(0, "T") << ".\n";
   } else {
-    out << " > 0: la retta è secante, e ha due punti in comune con la "
+    out << "\nΔ > 0: la retta è secante, e ha due punti in comune con la "
            "parabola";
     if (soluzione.razionali.empty()) {
       scriviSecanti(out, esercizio, soluzione.irrazionali);

@@ -62,7 +62,7 @@ void scriviDistanza(std::ostream& out, const Esercizio& esercizio,
   out << "La distanza di P dalla retta è\n  d = |a·x + b·y + c| / √(a² + b²) = "
          "|r| / "
       << radice(testoDelRazionale(a * a + b * b)) << ' '
-      << uguale(distanzaDallaRetta(residuo, a, b)) << ".\n";
+      << uguale(distanzaDallaRetta(residuo, a, b)) << '\n';
   const Piede piede = piedeDellaPerpendicolare(esercizio.punto, residuo, a, b);
   out << "Il piede della perpendicolare condotta da P alla retta è "
       << puntoDiNome("H", testoDelRazionale(piede.x),

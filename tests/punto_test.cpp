@@ -1023,4 +1023,19 @@ TEST(PuntoPicture, ExampleInTheReadmeIsWhatTheProgramDraws) {
       << "run: printf '1 2 1 -1 1' | punto --svg docs/esempio.svg";
 }
 
+// The README shows the whole working of its worked example, as the program
+// writes it today.
+TEST(PuntoWorking, ExampleInTheReadmeIsWhatTheProgramWrites) {
+  Process punto(PUNTO_PATH, {"--spiega"}, Stdin::kPipe, Stdout::kCaptured);
+  punto.write("1 2\n1 -1 1\n");
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still waiting for input";
+  ASSERT_EQ(outcome->status, 0);
+  std::ifstream readme(README, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(readme),
+                         std::istreambuf_iterator<char>()};
+  EXPECT_THAT(text, testing::HasSubstr("--spiega\n" + outcome->out + "```"))
+      << "run: printf '1 2\\n1 -1 1\\n' | punto --spiega";
+}
+
 }  // namespace

@@ -11,7 +11,10 @@ namespace {
 // Returns 1/(4a), the signed distance from the vertex to the focus along
 // the axis, and from the directrix to the vertex. 0.25/a, since 4·a
 // overflows for the largest a.
-double distanzaFocale(double a) { return 0.25 / a; }
+double distanzaFocale(double a) {
+  constexpr double kUnQuarto = 0.25;
+  return kUnQuarto / a;
+}
 
 }  // namespace
 

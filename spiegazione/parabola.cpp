@@ -24,28 +24,30 @@ struct Coefficienti {
   mpq_class a;
   mpq_class b;
   mpq_class c;
-
-  // Returns a·x² + b·x + c.
-  [[nodiscard]] mpq_class valore(const mpq_class& x) const {
-    return (a * x + b) * x + c;
-  }
-  // Returns the slope 2·a·x + b.
-  [[nodiscard]] mpq_class pendenza(const mpq_class& x) const {
-    return 2 * a * x + b;
-  }
 };
+
+// Returns a·x² + b·x + c.
+mpq_class valoreIn(const Coefficienti& esatti, const mpq_class& x) {
+  return (esatti.a * x + esatti.b) * x + esatti.c;
+}
+
+// Returns the slope 2·a·x + b.
+mpq_class pendenzaIn(const Coefficienti& esatti, const mpq_class& x) {
+  return 2 * esatti.a * x + esatti.b;
+}
 
 // Writes the distance of P from the line y = b·x + c, the parabola with
 // a = 0, and the foot N of the perpendicular, exactly: the line is
 // b·x − y + c = 0, where the residual of P is −s.
 void scriviPiuViciniDellaRetta(std::ostream& out, const Esercizio& esercizio,
-                               const Coefficienti& k, const mpq_class& scarto) {
+                               const Coefficienti& esatti,
+                               const mpq_class& scarto) {
   const mpq_class residuo = -scarto;
   const mpq_class meno(-1);
   out << "La distanza di P dalla parabola è d "
-      << uguale(distanzaDallaRetta(residuo, k.b, meno)) << ".\n";
+      << uguale(distanzaDallaRetta(residuo, esatti.b, meno)) << ".\n";
   const Piede piede =
-      piedeDellaPerpendicolare(esercizio.punto, residuo, k.b, meno);
+      piedeDellaPerpendicolare(esercizio.punto, residuo, esatti.b, meno);
   out << "Il punto della parabola più vicino a P è "
       << puntoDiNome("N", testoDelRazionale(piede.x),
                      testoDelRazionale(piede.y))
@@ -55,7 +57,7 @@ void scriviPiuViciniDellaRetta(std::ostream& out, const Esercizio& esercizio,
 // Writes the distance of P from the parabola and its nearest points, for
 // a ≠ 0.
 void scriviPiuVicini(std::ostream& out, const Esercizio& esercizio,
-                     const Coefficienti& k) {
+                     const Coefficienti& esatti) {
   const piano::Punto punto{esercizio.punto.x, esercizio.punto.y};
   const std::vector<piano::Punto> vicini = piano::puntiPiuViciniDellaParabola(
       punto, esercizio.a, esercizio.b, esercizio.c);
@@ -69,22 +71,24 @@ void scriviPiuVicini(std::ostream& out, const Esercizio& esercizio,
   const mpq_class px(punto.x);
   const mpq_class py(punto.y);
   // A point N of the parabola is nearest to P where P − N is normal to the
-  // curve: (px − nx) + (py − ny)·(2a·nx + b) = 0.
+  // curve: (px − xDiN) + (py − yDiN)·(2a·xDiN + b) = 0.
   const auto esatto = [&](piano::Punto n) {
-    const mpq_class nx(n.x);
-    const mpq_class ny(n.y);
-    return ny == k.valore(nx) && (px - nx) + (py - ny) * k.pendenza(nx) == 0;
+    const mpq_class xDiN(n.x);
+    const mpq_class yDiN(n.y);
+    return yDiN == valoreIn(esatti, xDiN) &&
+           (px - xDiN) + (py - yDiN) * pendenzaIn(esatti, xDiN) == 0;
   };
-  const mpq_class dx = px - mpq_class(vicini.front().x);
-  const mpq_class dy = py - mpq_class(vicini.front().y);
+  const mpq_class versoX = px - mpq_class(vicini.front().x);
+  const mpq_class versoY = py - mpq_class(vicini.front().y);
   const mpq_class d(*distanza);
   const bool distanzaEsatta =
-      esatto(vicini.front()) && d * d == dx * dx + dy * dy;
+      esatto(vicini.front()) && d * d == versoX * versoX + versoY * versoY;
   out << "La distanza di P dalla parabola è d "
       << uguale(calcolato(*distanza, distanzaEsatta)) << ".\n";
   const auto nome = [&](piano::Punto n, const char* lettera) {
-    const bool e = esatto(n);
-    return puntoDiNome(lettera, calcolato(n.x, e), calcolato(n.y, e));
+    const bool verificato = esatto(n);
+    return puntoDiNome(lettera, calcolato(n.x, verificato),
+                       calcolato(n.y, verificato));
   };
   if (vicini.size() == 1) {
     out << "Il punto della parabola più vicino a P è "
@@ -100,10 +104,10 @@ void scriviPiuVicini(std::ostream& out, const Esercizio& esercizio,
 // Writes the vertex, the axis, the focus and the directrix, for a ≠ 0:
 // V(−b/(2a), c − b²/(4a)), and F and the directrix y = k 1/(4a) above and
 // below V along the axis.
-void scriviVerticeEFuoco(std::ostream& out, const Coefficienti& k) {
-  const mpq_class asse = -k.b / (2 * k.a);
-  const mpq_class yv = k.valore(asse);
-  const mpq_class focale = 1 / (4 * k.a);
+void scriviVerticeEFuoco(std::ostream& out, const Coefficienti& esatti) {
+  const mpq_class asse = -esatti.b / (2 * esatti.a);
+  const mpq_class yv = valoreIn(esatti, asse);
+  const mpq_class focale = 1 / (4 * esatti.a);
   const TestoDelValore testoAsse = testoDelRazionale(asse);
   out << "Il vertice è " << puntoDiNome("V", testoAsse, testoDelRazionale(yv))
       << ", e l'asse di simmetria è la retta x " << uguale(testoAsse) << ".\n";
@@ -120,8 +124,8 @@ TestoDelValore testoDellaRadice(const mpf_class& radice) {
 
 // Writes the discriminant b² − 4ac and the real roots, for a ≠ 0.
 void scriviRadici(std::ostream& out, const Esercizio& esercizio,
-                  const Coefficienti& k) {
-  const SecondoGrado soluzione = risolvi(k.a, k.b, k.c);
+                  const Coefficienti& esatti) {
+  const SecondoGrado soluzione = risolvi(esatti.a, esatti.b, esatti.c);
   out << "Il discriminante è\n  Δ = b² − 4·a·c = " << base(esercizio.b)
       << "² − 4·" << fattore(esercizio.a) << "·" << fattore(esercizio.c) << ' '
       << uguale(testoDelRazionale(soluzione.delta));
@@ -155,7 +159,7 @@ void spiegaLaParabola(std::ostream& out, const Esercizio& esercizio) {
   const double a = esercizio.a;
   const double b = esercizio.b;
   const double c = esercizio.c;
-  const Coefficienti k{mpq_class(a), mpq_class(b), mpq_class(c)};
+  const Coefficienti esatti{mpq_class(a), mpq_class(b), mpq_class(c)};
 
   out << "La parabola " << equazioneDellaParabola(a, b, c) << '\n';
   if (a == 0.0) {
@@ -164,7 +168,7 @@ void spiegaLaParabola(std::ostream& out, const Esercizio& esercizio) {
   out << "Il punto " << puntoDiNome("P", letto(p.x), letto(p.y))
       << " sta sulla parabola se la sua ordinata è a·x² + b·x + c, a meno di "
       << testoDelNumero(kTolleranza) << ".\nSostituiamo la sua ascissa:\n";
-  const mpq_class valore = k.valore(mpq_class(p.x));
+  const mpq_class valore = valoreIn(esatti, mpq_class(p.x));
   const TestoDelValore f = testoDelRazionale(valore);
   out << "  f = " << fattore(a) << "·" << base(p.x) << "² + " << fattore(b)
       << "·" << fattore(p.x) << " + " << fattore(c) << ' ' << uguale(f) << '\n';
@@ -178,10 +182,10 @@ void spiegaLaParabola(std::ostream& out, const Esercizio& esercizio) {
   scriviConfronto(out, "s", scarto, scartoDallaParabola(a, b, c, p),
                   esercizio.sullaParabola, "alla parabola");
   if (a == 0.0) {
-    scriviPiuViciniDellaRetta(out, esercizio, k, scarto);
+    scriviPiuViciniDellaRetta(out, esercizio, esatti, scarto);
     return;
   }
-  scriviPiuVicini(out, esercizio, k);
-  scriviVerticeEFuoco(out, k);
-  scriviRadici(out, esercizio, k);
+  scriviPiuVicini(out, esercizio, esatti);
+  scriviVerticeEFuoco(out, esatti);
+  scriviRadici(out, esercizio, esatti);
 }

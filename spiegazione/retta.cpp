@@ -19,18 +19,19 @@ namespace {
 
 // Returns the equation y = m·x + q as the legend writes it, when m and q
 // are doubles whose texts are their exact values; nothing otherwise.
-std::optional<std::string> equazioneEsplicita(const mpq_class& m,
-                                              const mpq_class& q) {
-  const double md = m.get_d();
-  const double qd = q.get_d();
+std::optional<std::string> equazioneEsplicita(const mpq_class& pendenza,
+                                              const mpq_class& termine) {
+  const double pendenzaDoppia = pendenza.get_d();
+  const double termineDoppio = termine.get_d();
   const auto scrittoCosi = [](double doppio, const mpq_class& valore) {
     const TestoDelValore testo = testoDelRazionale(valore);
     return !testo.arrotondato && testoDelNumero(doppio) == testo.testo;
   };
-  if (!scrittoCosi(md, m) || !scrittoCosi(qd, q)) {
+  if (!scrittoCosi(pendenzaDoppia, pendenza) ||
+      !scrittoCosi(termineDoppio, termine)) {
     return std::nullopt;
   }
-  return equazioneDellaParabola(0, md, qd);
+  return equazioneDellaParabola(0, pendenzaDoppia, termineDoppio);
 }
 
 // Writes y = m·x + q when b ≠ 0, or x = k when b = 0.

@@ -25,9 +25,10 @@ SecondoGrado risolvi(const mpq_class& a, const mpq_class& b,
   // the roots are that over a, and c over that.
   const mpf_class radice(sqrt(mpf_class(soluzione.delta, kBitDelleRadici)),
                          kBitDelleRadici);
-  const mpf_class bf(b, kBitDelleRadici);
-  const mpf_class s(sgn(b) >= 0 ? mpf_class(-(bf + radice) / 2, kBitDelleRadici)
-                                : mpf_class((radice - bf) / 2, kBitDelleRadici),
+  const mpf_class bReale(b, kBitDelleRadici);
+  const mpf_class s(sgn(b) >= 0
+                        ? mpf_class(-(bReale + radice) / 2, kBitDelleRadici)
+                        : mpf_class((radice - bReale) / 2, kBitDelleRadici),
                     kBitDelleRadici);
   const mpf_class primo(s / mpf_class(a, kBitDelleRadici), kBitDelleRadici);
   const mpf_class secondo(mpf_class(c, kBitDelleRadici) / s, kBitDelleRadici);

@@ -42,9 +42,9 @@ void spiegaIlSistema(std::ostream& out, const Esercizio& esercizio) {
   const double a = esercizio.a;
   const double b = esercizio.b;
   const double c = esercizio.c;
-  const mpq_class ka(a);
-  const mpq_class kb(b);
-  const mpq_class kc(c);
+  const mpq_class esattoA(a);
+  const mpq_class esattoB(b);
+  const mpq_class esattoC(c);
 
   out << "Retta e parabola\n";
   if (a == 0.0 && b == 0.0) {
@@ -61,19 +61,19 @@ void spiegaIlSistema(std::ostream& out, const Esercizio& esercizio) {
       << equazioneDellaRetta(a, b, c) << "\n  "
       << equazioneDellaParabola(a, b, c) << '\n';
   if (b == 0.0) {
-    const mpq_class k = -kc / ka;
+    const mpq_class k = -esattoC / esattoA;
     out << "Con b = 0 la retta è verticale, x = k con k = −c/a "
         << uguale(testoDelRazionale(k))
         << ", e incontra la parabola in un solo punto, di ordinata "
            "a·k² + b·k + c: "
-        << puntoEsatto("Q", k, (ka * k + kb) * k + kc) << ".\n";
+        << puntoEsatto("Q", k, (esattoA * k + esattoB) * k + esattoC) << ".\n";
     return;
   }
 
   // y = −(a·x + c)/b put into y = a·x² + b·x + c, times b.
-  const mpq_class quadratico = kb * ka;
-  const mpq_class lineare = kb * kb + ka;
-  const mpq_class noto = kb * kc + kc;
+  const mpq_class quadratico = esattoB * esattoA;
+  const mpq_class lineare = esattoB * esattoB + esattoA;
+  const mpq_class noto = esattoB * esattoC + esattoC;
   const TestoDelValore risolvente =
       equazioneDiSecondoGrado(quadratico, lineare, noto);
   out << "Dalla retta si ricava y = −(a·x + c)/b. Sostituendo nella parabola "
@@ -84,7 +84,7 @@ void spiegaIlSistema(std::ostream& out, const Esercizio& esercizio) {
       << '\n';
   // The ordinate of a common point, from the line.
   const auto ordinata = [&](const mpq_class& x) -> mpq_class {
-    return -(ka * x + kc) / kb;
+    return -(esattoA * x + esattoC) / esattoB;
   };
   if (a == 0.0) {
     const mpq_class x = -noto / lineare;

@@ -6,10 +6,13 @@
 
 namespace {
 
+// The base of the digits.
+constexpr unsigned long kDieci = 10;
+
 // Returns 10ⁿ.
 mpz_class potenzaDiDieci(unsigned long n) {
   mpz_class potenza;
-  mpz_ui_pow_ui(potenza.get_mpz_t(), 10, n);
+  mpz_ui_pow_ui(potenza.get_mpz_t(), kDieci, n);
   return potenza;
 }
 
@@ -26,15 +29,16 @@ mpq_class perPotenzaDiDieci(const mpq_class& q, long n) {
 // Returns the e for which 10ᵉ ≤ q < 10ᵉ⁺¹, for q > 0.
 long esponenteDi(const mpq_class& q) {
   // The sizes in base 10 are exact or one too many: start near and step.
-  long e = static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), 10)) -
-           static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), 10));
-  while (cmp(perPotenzaDiDieci(q, -e), 1) < 0) {
-    --e;
+  long esponente =
+      static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), kDieci)) -
+      static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), kDieci));
+  while (cmp(perPotenzaDiDieci(q, -esponente), 1) < 0) {
+    --esponente;
   }
-  while (cmp(perPotenzaDiDieci(q, -e), 10) >= 0) {
-    ++e;
+  while (cmp(perPotenzaDiDieci(q, -esponente), kDieci) >= 0) {
+    ++esponente;
   }
-  return e;
+  return esponente;
 }
 
 // Returns the power of `primo` in `n`, and divides it out of `n`.
@@ -82,7 +86,7 @@ TestoDelValore testoDelRazionale(const mpq_class& valore) {
   long esponenteFinale = esponente;
   if (arrotondato == potenzaDiDieci(kCifreDelRazionale)) {
     // 9.99…95 rounds up into the next power of ten.
-    arrotondato /= 10;
+    arrotondato /= kDieci;
     ++esponenteFinale;
   }
   return {testoDelleCifre(negativo, arrotondato.get_str(),

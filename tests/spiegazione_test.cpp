@@ -1,5 +1,6 @@
 #include "spiegazione/spiegazione.h"
 
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,10 +99,10 @@ TEST_P(Working, ShowsTheValuesAndTheVerdicts) {
   // The verdicts are the dialogue's, and only they are told.
   const auto verdict = [](const std::string& block, bool in,
                           const std::string& curve) {
-    const std::string yes = "il punto appartiene " + curve;
-    const std::string no = "il punto non appartiene " + curve;
-    EXPECT_THAT(block, HasSubstr(in ? yes : no));
-    EXPECT_THAT(block, Not(HasSubstr(in ? no : yes)));
+    const std::string inside = "il punto appartiene " + curve;
+    const std::string outside = "il punto non appartiene " + curve;
+    EXPECT_THAT(block, HasSubstr(in ? inside : outside));
+    EXPECT_THAT(block, Not(HasSubstr(in ? outside : inside)));
   };
   verdict(blocks.line, test.onLine, "alla retta");
   verdict(blocks.parabola, test.onParabola, "alla parabola");
@@ -248,5 +249,16 @@ const std::vector<WorkingCase> kWorkingCases = {
 
 INSTANTIATE_TEST_SUITE_P(Spiegazione, Working, testing::ValuesIn(kWorkingCases),
                          testing::PrintToStringParamName());
+
+// An infinite number has no exact value: the working says so, and is
+// nothing else.
+TEST(WorkingOfAnInfiniteNumber, IsOneLineThatSaysSo) {
+  Esercizio esercizio;
+  esercizio.a = std::numeric_limits<double>::infinity();
+  std::ostringstream out;
+  scriviSpiegazione(out, esercizio);
+  EXPECT_THAT(out.str(), HasSubstr("finiti"));
+  EXPECT_THAT(out.str(), Not(HasSubstr("appartiene")));
+}
 
 }  // namespace

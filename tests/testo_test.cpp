@@ -10,6 +10,7 @@
 #include "testo/equazione.h"
 #include "testo/numero.h"
 #include "testo/razionale.h"
+#include "testo/reale.h"
 
 namespace {
 
@@ -135,5 +136,40 @@ const std::vector<RationalCase> kRationalCases = {
 
 INSTANTIATE_TEST_SUITE_P(Testo, Rationals, testing::ValuesIn(kRationalCases),
                          testing::PrintToStringParamName());
+
+// A quadratic with rational coefficients reads as the line's equation does.
+TEST(QuadraticEquations, AreWrittenAsTheLinesAre) {
+  EXPECT_EQ(equazioneDiSecondoGrado(-1, 2, 0).testo, "−x² + 2x = 0");
+  EXPECT_FALSE(equazioneDiSecondoGrado(-1, 2, 0).arrotondato);
+  EXPECT_EQ(equazioneDiSecondoGrado(0, 0, 0).testo, "0 = 0");
+  // 10¹²⁰⁰ is beyond every double.
+  const mpq_class huge("1" + std::string(1200, '0'));
+  EXPECT_EQ(equazioneDiSecondoGrado(huge, 1, -1).testo,
+            "10¹²⁰⁰·x² + x − 1 = 0");
+  const TestoDelValore third = equazioneDiSecondoGrado(1, 0, mpq_class(1, 3));
+  EXPECT_EQ(third.testo, "x² + 0.33333333333333333 = 0");
+  EXPECT_TRUE(third.arrotondato);
+}
+
+TEST(NoLine, SaysWhetherTheEquationHoldsForEveryPointOrNone) {
+  EXPECT_EQ(motivoSenzaRetta(0),
+            "a = b = 0: l'equazione 0 = 0 vale per ogni punto");
+  EXPECT_EQ(motivoSenzaRetta(-2.5),
+            "a = b = 0: l'equazione −2.5 = 0 non vale per nessun punto");
+}
+
+// √2 and 10⁴⁰⁰·√2 to ten digits, and a rounding that carries into a new
+// digit.
+TEST(Reals, AreRoundedToTheirDigits) {
+  constexpr mp_bitcnt_t kBits = 256;
+  const mpf_class two(2, kBits);
+  const mpf_class root(sqrt(two), kBits);
+  EXPECT_EQ(testoDelReale(root, 10).testo, "1.414213562");
+  EXPECT_TRUE(testoDelReale(root, 10).arrotondato);
+  const mpf_class far(root * mpf_class("1e400", kBits), kBits);
+  EXPECT_EQ(testoDelReale(-far, 10).testo, "−1.414213562·10⁴⁰⁰");
+  EXPECT_EQ(testoDelReale(mpf_class("0.99999999999", kBits), 10).testo, "1");
+  EXPECT_EQ(testoDelReale(mpf_class(0, kBits), 10).testo, "0");
+}
 
 }  // namespace

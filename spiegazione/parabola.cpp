@@ -10,6 +10,8 @@
 #include "piano/piu_vicino.h"
 #include "spiegazione/confronto.h"
 #include "spiegazione/perpendicolare.h"
+#include "spiegazione/piu_vicino.h"
+#include "spiegazione/radice_razionale.h"
 #include "spiegazione/secondo_grado.h"
 #include "spiegazione/valore.h"
 #include "testo/equazione.h"
@@ -54,6 +56,13 @@ void scriviPiuViciniDellaRetta(std::ostream& out, const Esercizio& esercizio,
       << ".\n";
 }
 
+// A nearest point and its distance, as text.
+struct Vicino {
+  TestoDelValore x;
+  TestoDelValore y;
+  TestoDelValore distanza;
+};
+
 // Writes the distance of P from the parabola and its nearest points, for
 // a ≠ 0.
 void scriviPiuVicini(std::ostream& out, const Esercizio& esercizio,
@@ -71,24 +80,42 @@ void scriviPiuVicini(std::ostream& out, const Esercizio& esercizio,
   const mpq_class px(punto.x);
   const mpq_class py(punto.y);
   // A point N of the parabola is nearest to P where P − N is normal to the
-  // curve: (px − xDiN) + (py − yDiN)·(2a·xDiN + b) = 0.
-  const auto esatto = [&](piano::Punto n) {
+  // curve: (px − xDiN) + (py − yDiN)·(2a·xDiN + b) = 0. Where the doubles
+  // have found it exactly, its distance is the root of a rational;
+  // otherwise N is refined far beyond them.
+  const auto vicino = [&](piano::Punto n) {
     const mpq_class xDiN(n.x);
     const mpq_class yDiN(n.y);
-    return yDiN == valoreIn(esatti, xDiN) &&
-           (px - xDiN) + (py - yDiN) * pendenzaIn(esatti, xDiN) == 0;
+    if (yDiN == valoreIn(esatti, xDiN) &&
+        (px - xDiN) + (py - yDiN) * pendenzaIn(esatti, xDiN) == 0) {
+      const mpq_class quadrato =
+          (px - xDiN) * (px - xDiN) + (py - yDiN) * (py - yDiN);
+      const std::optional<mpq_class> radice = radiceRazionale(quadrato);
+      return Vicino{
+          calcolato(n.x, true), calcolato(n.y, true),
+          radice ? testoDelRazionale(*radice)
+                 : testoDelReale(sqrt(mpf_class(quadrato, kBitDelleRadici)),
+                                 kCifreCalcolate)};
+    }
+    const PiuVicino affinato =
+        affinaIlPiuVicino(esercizio.punto, esatti.a, esatti.b, esatti.c, n.x);
+    // Newton's method could have gone to another foot of a normal, which is
+    // farther.
+    constexpr double kMargine = 1.01;
+    if (affinato.distanza <= mpf_class(*distanza * kMargine)) {
+      return Vicino{testoDelReale(affinato.x, kCifreCalcolate),
+                    testoDelReale(affinato.y, kCifreCalcolate),
+                    testoDelReale(affinato.distanza, kCifreCalcolate)};
+    }
+    return Vicino{calcolato(n.x, false), calcolato(n.y, false),
+                  calcolato(*distanza, false)};
   };
-  const mpq_class versoX = px - mpq_class(vicini.front().x);
-  const mpq_class versoY = py - mpq_class(vicini.front().y);
-  const mpq_class d(*distanza);
-  const bool distanzaEsatta =
-      esatto(vicini.front()) && d * d == versoX * versoX + versoY * versoY;
-  out << "La distanza di P dalla parabola è d "
-      << uguale(calcolato(*distanza, distanzaEsatta)) << ".\n";
+  const Vicino primo = vicino(vicini.front());
+  out << "La distanza di P dalla parabola è d " << uguale(primo.distanza)
+      << ".\n";
   const auto nome = [&](piano::Punto n, const char* lettera) {
-    const bool verificato = esatto(n);
-    return puntoDiNome(lettera, calcolato(n.x, verificato),
-                       calcolato(n.y, verificato));
+    const Vicino testi = vicino(n);
+    return puntoDiNome(lettera, testi.x, testi.y);
   };
   if (vicini.size() == 1) {
     out << "Il punto della parabola più vicino a P è "

@@ -230,6 +230,19 @@ const std::vector<WorkingCase> kWorkingCases = {
       "x₁ = −1", "x₂ = 0"},
      Incontro::kSecante,
      {"≈ 10¹²³²", "Q₁ ≈ (−1, 1)", "Q₂(0, 0)"}},
+    // The point is 10⁻¹² above the parabola: in doubles its distance keeps
+    // only a few digits.
+    {"NearlyOnTheParabola",
+     {0.1, 0.010000000001},
+     1,
+     0,
+     0,
+     kOut,
+     kIn,
+     {"x = k, con k = −c/a = 0"},
+     {"d ≈ 9.805802125·10⁻¹³", "N ≈ (0.1, 0.01)"},
+     Incontro::kNone,
+     {"Q(0, 0)"}},
     // The doubles find 1.000000000139778·10⁻⁶, the exact residual is less
     // than the tolerance.
     {"VerdictOfTheDoublesIsNotTheExactOne",

@@ -102,7 +102,7 @@ void scriviPiuVicini(std::ostream& out, const Esercizio& esercizio,
     // Newton's method could have gone to another foot of a normal, which is
     // farther.
     constexpr double kMargine = 1.01;
-    if (affinato.distanza <= mpf_class(*distanza * kMargine)) {
+    if (affinato.distanza <= mpf_class(*distanza, kBitDelleRadici) * kMargine) {
       return Vicino{testoDelReale(affinato.x, kCifreCalcolate),
                     testoDelReale(affinato.y, kCifreCalcolate),
                     testoDelReale(affinato.distanza, kCifreCalcolate)};

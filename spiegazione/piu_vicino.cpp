@@ -16,9 +16,9 @@ mpf_class reale(const mpq_class& valore) { return {valore, kBitDelleRadici}; }
 
 PiuVicino affinaIlPiuVicino(Punto punto, const mpq_class& a, const mpq_class& b,
                             const mpq_class& c, double inizio) {
-  const mpf_class ra = reale(a);
-  const mpf_class rb = reale(b);
-  const mpf_class rc = reale(c);
+  const mpf_class realeA = reale(a);
+  const mpf_class realeB = reale(b);
+  const mpf_class realeC = reale(c);
   const mpf_class px = reale(mpq_class(punto.x));
   const mpf_class py = reale(mpq_class(punto.y));
   const mpf_class soglia(
@@ -28,11 +28,11 @@ PiuVicino affinaIlPiuVicino(Punto punto, const mpq_class& a, const mpq_class& b,
   // g(t) = (t − px) + (f(t) − py)·f′(t) is 0 where P − N is normal to the
   // parabola; g′(t) = 1 + f′(t)² + 2a·(f(t) − py).
   for (int passo = 0; passo < kPassi; ++passo) {
-    const mpf_class f((ra * t + rb) * t + rc, kBitDelleRadici);
-    const mpf_class pendenza(2 * ra * t + rb, kBitDelleRadici);
+    const mpf_class f((realeA * t + realeB) * t + realeC, kBitDelleRadici);
+    const mpf_class pendenza(2 * realeA * t + realeB, kBitDelleRadici);
     const mpf_class scarto(f - py, kBitDelleRadici);
     const mpf_class g((t - px) + scarto * pendenza, kBitDelleRadici);
-    const mpf_class derivata(1 + pendenza * pendenza + 2 * ra * scarto,
+    const mpf_class derivata(1 + pendenza * pendenza + 2 * realeA * scarto,
                              kBitDelleRadici);
     if (sgn(derivata) == 0) {
       break;
@@ -43,8 +43,9 @@ PiuVicino affinaIlPiuVicino(Punto punto, const mpq_class& a, const mpq_class& b,
       break;
     }
   }
-  const mpf_class y((ra * t + rb) * t + rc, kBitDelleRadici);
-  const mpf_class dx(t - px, kBitDelleRadici);
-  const mpf_class dy(y - py, kBitDelleRadici);
-  return {t, y, mpf_class(sqrt(dx * dx + dy * dy), kBitDelleRadici)};
+  const mpf_class y((realeA * t + realeB) * t + realeC, kBitDelleRadici);
+  const mpf_class versoX(t - px, kBitDelleRadici);
+  const mpf_class versoY(y - py, kBitDelleRadici);
+  return {t, y,
+          mpf_class(sqrt(versoX * versoX + versoY * versoY), kBitDelleRadici)};
 }

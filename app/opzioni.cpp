@@ -93,6 +93,31 @@ const char* argomento(char** argv, int indice) {
   return argv[indice];
 }
 
+// Returns the options that the long option `argomento` abbreviates, as
+// "'--svg' o '--spiega'", when there are more than one.
+std::optional<std::string> ambigua(std::string_view argomento) {
+  if (argomento.substr(0, 2) != "--") {
+    return std::nullopt;
+  }
+  std::string_view inizio = argomento.substr(2);
+  inizio = inizio.substr(0, inizio.find('='));
+  std::vector<std::string> nomi;
+  for (const Voce& voce : kVoci) {
+    if (!inizio.empty() &&
+        std::string_view(voce.nome).substr(0, inizio.size()) == inizio) {
+      nomi.push_back(std::string("'--") + voce.nome + "'");
+    }
+  }
+  if (nomi.size() < 2) {
+    return std::nullopt;
+  }
+  std::string elenco = nomi.front();
+  for (std::size_t i = 1; i < nomi.size(); ++i) {
+    elenco += (i + 1 == nomi.size() ? " o " : ", ") + nomi[i];
+  }
+  return elenco;
+}
+
 // Returns what is wrong, given the code getopt_long returned for it and the
 // argument it was reading.
 std::string errore(int codice, std::string_view sbagliato) {
@@ -108,6 +133,11 @@ std::string errore(int codice, std::string_view sbagliato) {
   if (optopt != 0) {
     return "opzione non riconosciuta: " +
            nomeSicuroTraApici(std::string{'-', static_cast<char>(optopt)});
+  }
+  if (const std::optional<std::string> possibili = ambigua(sbagliato)) {
+    return "l'opzione " +
+           nomeSicuroTraApici(sbagliato.substr(0, sbagliato.find('='))) +
+           " è ambigua: può essere " + *possibili;
   }
   return "opzione non riconosciuta: " + nomeSicuroTraApici(sbagliato);
 }

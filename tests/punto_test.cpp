@@ -463,6 +463,17 @@ const std::vector<RunCase> kRunCases = {
      "",
      std::string("punto: opzione non riconosciuta: '-x'\n") + kTryHelp,
      2},
+    // --s was --svg until there was --spiega.
+    {"AmbiguousAbbreviation",
+     {"--s=g.svg"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: l'opzione '--s' è ambigua: può essere '--svg' o "
+                 "'--spiega'\n") +
+         kTryHelp,
+     2},
     {"OptionGivenAValue",
      {"--help=x"},
      "",

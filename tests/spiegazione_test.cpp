@@ -1,8 +1,11 @@
 #include "spiegazione/spiegazione.h"
 
+#include <cstddef>
 #include <limits>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gmock/gmock.h"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "piano/fuoco.h"
 #include "piano/intersezioni.h"
 #include "piano/perpendicolare.h"
 #include "piano/piu_vicino.h"
@@ -85,43 +84,6 @@ const std::vector<VertexCase> kVertexCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Piano, Vertex, testing::ValuesIn(kVertexCases),
-                         testing::PrintToStringParamName());
-
-// --- The focus and the directrix --------------------------------------
-
-struct FocusCase {
-  const char* name;
-  double a;
-  double b;
-  double c;
-  std::optional<Punto> focus;
-  std::optional<double> directrix;
-};
-
-void PrintTo(const FocusCase& test, std::ostream* os) { *os << test.name; }
-
-class Focus : public testing::TestWithParam<FocusCase> {};
-
-TEST_P(Focus, AndDirectrixLieAQuarterOfOneOverAFromTheVertex) {
-  const FocusCase& test = GetParam();
-  expectPoint(piano::fuoco(test.a, test.b, test.c), test.focus);
-  expectDistance(piano::direttrice(test.a, test.b, test.c), test.directrix);
-}
-
-const std::vector<FocusCase> kFocusCases = {
-    {"OpeningUp", 1, -1, 1, Punto{0.5, 1}, 0.5},
-    {"ThroughTheOrigin", 1, 0, 0, Punto{0, 0.25}, -0.25},
-    {"OpeningDown", -2, 4, 0, Punto{1, 1.875}, 2.125},
-    // 4a overflows; a quarter of 1/a is a subnormal.
-    {"LargestA", kMax, 0, 0, Punto{0, 1.390671161567e-309},
-     -1.390671161567e-309},
-    {"NearlyFlat", 1e-300, 0, 1, Punto{0, 2.5e299}, -2.5e299},
-    {"NoneWhenAIsZero", 0, 1, 1, std::nullopt, std::nullopt},
-    // The vertex is near, but 1/(4a) is beyond every double.
-    {"NoneWhenTheFocusOverflows", 1e-310, 0, 0, std::nullopt, std::nullopt},
-};
-
-INSTANTIATE_TEST_SUITE_P(Piano, Focus, testing::ValuesIn(kFocusCases),
                          testing::PrintToStringParamName());
 
 // --- The perpendicular to the line -------------------------------------

@@ -153,9 +153,9 @@ TEST(QuadraticEquations, AreWrittenAsTheLinesAre) {
 
 TEST(NoLine, SaysWhetherTheEquationHoldsForEveryPointOrNone) {
   EXPECT_EQ(motivoSenzaRetta(0),
-            "a = b = 0: l'equazione 0 = 0 vale per ogni punto");
+            "con a = b = 0 l'equazione 0 = 0 vale per ogni punto");
   EXPECT_EQ(motivoSenzaRetta(-2.5),
-            "a = b = 0: l'equazione −2.5 = 0 non vale per nessun punto");
+            "con a = b = 0 l'equazione −2.5 = 0 non vale per nessun punto");
 }
 
 // √2 and 10⁴⁰⁰·√2 to ten digits, and a rounding that carries into a new

@@ -13,6 +13,8 @@
 #include "plot/disegno.h"
 #include "plot/scena.h"
 #include "salva_file.h"
+#include "spiegazione/esercizio.h"
+#include "spiegazione/spiegazione.h"
 #include "uscita_standard.h"
 
 namespace {
@@ -32,6 +34,18 @@ Scena scenaDelDialogo(const EsitoDialogo& esito) {
   scena.sullaRetta = esito.sullaRetta;
   scena.sullaParabola = esito.sullaParabola;
   return scena;
+}
+
+// Returns what the working explains, field by field by name.
+Esercizio esercizioDelDialogo(const EsitoDialogo& esito) {
+  Esercizio esercizio;
+  esercizio.punto = esito.punto;
+  esercizio.a = esito.a;
+  esercizio.b = esito.b;
+  esercizio.c = esito.c;
+  esercizio.sullaRetta = esito.sullaRetta;
+  esercizio.sullaParabola = esito.sullaParabola;
+  return esercizio;
 }
 
 }  // namespace
@@ -56,19 +70,25 @@ int main(int argc, char* argv[]) {
   } else {
     const EsitoDialogo esito = eseguiDialogo(std::cin, stdin);
     if (esito.fallimento) {
-      // No picture: it would show numbers nobody typed.
+      // No working and no picture: they would be about numbers nobody
+      // typed.
       scriviFallimento(std::cerr, *esito.fallimento);
       stato = EXIT_FAILURE;
-    } else if (riga.opzioni.svg) {
-      std::ostringstream figura;
-      disegnaSvg(figura, scenaDelDialogo(esito));
-      // FILE may be standard output, where the picture follows the dialogue.
-      std::cout.flush();
-      if (const int errore = salvaFile(*riga.opzioni.svg, figura.str())) {
-        std::cerr << "Errore: impossibile scrivere "
-                  << nomeSicuro(*riga.opzioni.svg) << ": "
-                  << std::strerror(errore) << std::endl;
-        stato = EXIT_FAILURE;
+    } else {
+      if (riga.opzioni.spiega) {
+        scriviSpiegazione(std::cout, esercizioDelDialogo(esito));
+      }
+      if (riga.opzioni.svg) {
+        std::ostringstream figura;
+        disegnaSvg(figura, scenaDelDialogo(esito));
+        // FILE may be standard output, where the picture follows the dialogue.
+        std::cout.flush();
+        if (const int errore = salvaFile(*riga.opzioni.svg, figura.str())) {
+          std::cerr << "Errore: impossibile scrivere "
+                    << nomeSicuro(*riga.opzioni.svg) << ": "
+                    << std::strerror(errore) << std::endl;
+          stato = EXIT_FAILURE;
+        }
       }
     }
   }

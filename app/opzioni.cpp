@@ -47,6 +47,11 @@ constexpr std::array kVoci{
     Voce{"svg", "FILE",
          "disegna in FILE, in formato SVG, il punto e le due curve",
          impostaSvg},
+    Voce{"spiega", nullptr, "dopo il dialogo, mostra i calcoli passo per passo",
+         [](Opzioni& opzioni, const char* /*valore*/) -> Obiezione {
+           opzioni.spiega = true;
+           return std::nullopt;
+         }},
     Voce{"help", nullptr, "mostra questo aiuto ed esce",
          [](Opzioni& opzioni, const char* /*valore*/) -> Obiezione {
            opzioni.aiuto = true;
@@ -88,6 +93,31 @@ const char* argomento(char** argv, int indice) {
   return argv[indice];
 }
 
+// Returns the options that the long option `argomento` abbreviates, as
+// "'--svg' o '--spiega'", when there are more than one.
+std::optional<std::string> ambigua(std::string_view argomento) {
+  if (argomento.substr(0, 2) != "--") {
+    return std::nullopt;
+  }
+  std::string_view inizio = argomento.substr(2);
+  inizio = inizio.substr(0, inizio.find('='));
+  std::vector<std::string> nomi;
+  for (const Voce& voce : kVoci) {
+    if (!inizio.empty() &&
+        std::string_view(voce.nome).substr(0, inizio.size()) == inizio) {
+      nomi.push_back(std::string("'--") + voce.nome + "'");
+    }
+  }
+  if (nomi.size() < 2) {
+    return std::nullopt;
+  }
+  std::string elenco = nomi.front();
+  for (std::size_t i = 1; i < nomi.size(); ++i) {
+    elenco += (i + 1 == nomi.size() ? " o " : ", ") + nomi[i];
+  }
+  return elenco;
+}
+
 // Returns what is wrong, given the code getopt_long returned for it and the
 // argument it was reading.
 std::string errore(int codice, std::string_view sbagliato) {
@@ -103,6 +133,11 @@ std::string errore(int codice, std::string_view sbagliato) {
   if (optopt != 0) {
     return "opzione non riconosciuta: " +
            nomeSicuroTraApici(std::string{'-', static_cast<char>(optopt)});
+  }
+  if (const std::optional<std::string> possibili = ambigua(sbagliato)) {
+    return "l'opzione " +
+           nomeSicuroTraApici(sbagliato.substr(0, sbagliato.find('='))) +
+           " è ambigua: può essere " + *possibili;
   }
   return "opzione non riconosciuta: " + nomeSicuroTraApici(sbagliato);
 }
@@ -184,6 +219,20 @@ void scriviAiuto(std::ostream& out) {
          "il\n"
          "programma lo segnala con \"Errore: impossibile scrivere FILE: "
          "...\".\n"
+         "\n"
+         "Con --spiega, dopo il dialogo, che non cambia, il programma mostra i "
+         "calcoli\n"
+         "come un libro di testo: la retta, la parabola, e poi le due "
+         "insieme. Ogni\n"
+         "valore è esatto, se non è preceduto da \"≈\": così sono scritti "
+         "quelli\n"
+         "arrotondati e quelli che richiedono una radice. Se un numero non è "
+         "stato\n"
+         "letto, i calcoli non vengono mostrati. Per esempio,\n"
+         "printf '1 2 1 -1 1\\n' | punto --spiega scrive, dopo il dialogo, fra "
+         "l'altro:\n"
+         "  r = 1·1 + (−1)·2 + 1 = 0\n"
+         "  |r| = 0 < 10⁻⁶: il punto appartiene alla retta.\n"
          "\n"
          "Stato di uscita: 0 se tutto va bene, 1 se un numero non è stato "
          "letto "

@@ -8,6 +8,8 @@
 struct Opzioni {
   bool aiuto = false;
   bool versione = false;
+  // Whether to write the working after the dialogue.
+  bool spiega = false;
   // Where to draw the picture of the dialogue, if anywhere.
   std::optional<std::string> svg;
 };

@@ -3,12 +3,11 @@
 #include <cmath>
 #include <optional>
 
+#include "curves/residuo.h"
 #include "curves/residuo_esatto.h"
 
 bool Parabola::contiene(Punto punto) const {
-  const double q = std::pow(punto.x, 2.0);
-  const double f = (a * q + b * punto.x) + c;
-  const double v = punto.y - f;
+  const double v = scartoDallaParabola(a, b, c, punto);
   // As for the line: where the doubles overflow, the exact deviation
   // decides.
   if (!std::isfinite(v)) {

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "curves/residuo.h"
 #include "curves/residuo_esatto.h"
 
 Retta::~Retta() { std::cout << "oggetto eliminato" << std::endl; }
@@ -16,7 +17,7 @@ void Retta::impostaCoefficienti(double valoreA, double valoreB,
 }
 
 bool Retta::contiene(Punto punto) const {
-  const double r = (a * punto.x + b * punto.y) + c;
+  const double r = residuoDellaRetta(a, b, c, punto);
   // An overflow on the way gives ±∞ or NaN, which says nothing about the
   // point: then the exact residual decides.
   if (!std::isfinite(r)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "curves/tolleranza.h"
+
 // A point of the plane, passed by value to each membership test.
 struct Punto {
   double x;
@@ -31,9 +33,8 @@ class Retta {
   void stampaEsito(bool appartiene) const;
 
  protected:
-  // A point belongs to a curve when its residual is strictly less than this
-  // in absolute value; shared by the tests of both curves.
-  static constexpr double tolleranza = 1e-6;
+  // The tolerance of both membership tests.
+  static constexpr double tolleranza = kTolleranza;
 
   // Protected, since Parabola reads them directly.
   // NOLINTBEGIN(cppcoreguidelines-non-private-member-variables-in-classes,misc-non-private-member-variables-in-classes)

@@ -343,10 +343,7 @@ void scriviLegenda(std::ostream& out, const Scena& scena,
   const bool esisteRetta = retta != Posa::kNessunaCurva;
   const std::string nomeRetta =
       esisteRetta ? equazioneRetta
-      : scena.c == 0.0
-          ? "nessuna, perché a = b = 0: l'equazione 0 = 0 vale per ogni punto"
-          : "nessuna, perché a = b = 0: l'equazione " + equazioneRetta +
-                " non vale per nessun punto";
+                  : "nessuna, perché " + motivoSenzaRetta(scena.c);
   const std::string_view noteRetta = esisteRetta ? assenza(retta) : "";
   const std::string noteParabola =
       std::string(scena.a == 0.0 ? " (con a = 0 è una retta)" : "") +

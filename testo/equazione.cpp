@@ -11,20 +11,38 @@ namespace {
 
 constexpr std::string_view kMeno = "\u2212";
 
-// A term of an equation: a coefficient and the letters it multiplies.
+// A term of an equation: the sign of its coefficient (0 leaves it out), the
+// coefficient's absolute value as text, and the letters it multiplies.
 struct Termine {
-  double coefficiente;
+  int segno;
+  std::string modulo;
   std::string_view lettere;
 };
+
+// Returns the term of a coefficient that a double holds.
+Termine termine(double coefficiente, std::string_view lettere) {
+  const int segno = coefficiente > 0 ? 1 : coefficiente < 0 ? -1 : 0;
+  return {segno, segno == 0 ? "" : testoDelNumero(std::fabs(coefficiente)),
+          lettere};
+}
+
+// Returns the term of a rational coefficient, and records in `arrotondato`
+// whether its text is rounded.
+Termine termine(const mpq_class& coefficiente, std::string_view lettere,
+                bool& arrotondato) {
+  const TestoDelValore modulo = testoDelRazionale(abs(coefficiente));
+  arrotondato = arrotondato || modulo.arrotondato;
+  return {sgn(coefficiente), modulo.testo, lettere};
+}
 
 // Returns the sum of the terms that are not zero, or nothing if all are.
 std::string somma(std::initializer_list<Termine> termini) {
   std::string testo;
   for (const Termine& termine : termini) {
-    if (termine.coefficiente == 0.0) {
+    if (termine.segno == 0) {
       continue;
     }
-    const bool negativo = termine.coefficiente < 0;
+    const bool negativo = termine.segno < 0;
     if (testo.empty()) {
       testo += negativo ? kMeno : "";
     } else {
@@ -32,9 +50,8 @@ std::string somma(std::initializer_list<Termine> termini) {
       testo += negativo ? kMeno : "+";
       testo += " ";
     }
-    const double modulo = std::fabs(termine.coefficiente);
-    if (modulo != 1.0 || termine.lettere.empty()) {
-      const std::string numero = testoDelNumero(modulo);
+    if (termine.modulo != "1" || termine.lettere.empty()) {
+      const std::string& numero = termine.modulo;
       testo += numero;
       // 2x, but 2·10¹²·x: a power of ten, the one numeral that is not all
       // ASCII, would run into the letter.
@@ -55,11 +72,29 @@ std::string somma(std::initializer_list<Termine> termini) {
 }  // namespace
 
 std::string equazioneDellaRetta(double a, double b, double c) {
-  const std::string membro = somma({{a, "x"}, {b, "y"}, {c, ""}});
+  const std::string membro =
+      somma({termine(a, "x"), termine(b, "y"), termine(c, "")});
   return (membro.empty() ? "0" : membro) + " = 0";
 }
 
 std::string equazioneDellaParabola(double a, double b, double c) {
-  const std::string membro = somma({{a, "x\u00b2"}, {b, "x"}, {c, ""}});
+  const std::string membro =
+      somma({termine(a, "x\u00b2"), termine(b, "x"), termine(c, "")});
   return "y = " + (membro.empty() ? std::string("0") : membro);
+}
+
+TestoDelValore equazioneDiSecondoGrado(const mpq_class& a, const mpq_class& b,
+                                       const mpq_class& c) {
+  bool arrotondato = false;
+  const std::string membro =
+      somma({termine(a, "x\u00b2", arrotondato), termine(b, "x", arrotondato),
+             termine(c, "", arrotondato)});
+  return {(membro.empty() ? "0" : membro) + " = 0", arrotondato};
+}
+
+std::string motivoSenzaRetta(double c) {
+  return c == 0.0
+             ? "con a = b = 0 l'equazione 0 = 0 vale per ogni punto"
+             : "con a = b = 0 l'equazione " + equazioneDellaRetta(0, 0, c) +
+                   " non vale per nessun punto";
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <gmpxx.h>
+
 #include <string>
+
+#include "testo/razionale.h"
 
 // Returns the line's equation as a person writes it, "x − y + 1 = 0" for
 // (1, −1, 1): zero terms left out, 1 and −1 written as a sign, each number
@@ -9,3 +13,14 @@
 
 // Returns the parabola's equation, "y = x² − x + 1" for (1, −1, 1).
 [[nodiscard]] std::string equazioneDellaParabola(double a, double b, double c);
+
+// Returns the equation a·x² + b·x + c = 0 written as the line's, "−x² + 2x
+// = 0" for (−1, 2, 0), each coefficient as testoDelRazionale writes it;
+// `arrotondato` when one of them is rounded.
+[[nodiscard]] TestoDelValore equazioneDiSecondoGrado(const mpq_class& a,
+                                                     const mpq_class& b,
+                                                     const mpq_class& c);
+
+// Returns why a = b = 0 gives no line, "con a = b = 0 l'equazione 0 = 0 vale
+// per ogni punto" or, when c ≠ 0, that its equation holds for no point.
+[[nodiscard]] std::string motivoSenzaRetta(double c);

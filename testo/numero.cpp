@@ -67,8 +67,15 @@ std::string testoDelNumero(double valore, std::optional<int> cifre) {
       significative += carattere;
     }
   }
-  significative.erase(significative.find_last_not_of('0') + 1);
+  return testoDelleCifre(valore < 0, significative, esponente);
+}
 
+std::string testoDelleCifre(bool negativo, std::string significative,
+                            int esponente) {
+  significative.erase(significative.find_last_not_of('0') + 1);
+  if (significative.empty()) {
+    return "0";
+  }
   std::string corpo;
   if (esponente >= kDaMilione || esponente < kSottoDiecimillesimo) {
     if (significative != "1") {
@@ -90,5 +97,5 @@ std::string testoDelNumero(double valore, std::optional<int> cifre) {
     corpo = "0." + std::string(static_cast<std::size_t>(-esponente - 1), '0') +
             significative;
   }
-  return valore < 0 ? std::string(kMeno) + corpo : corpo;
+  return negativo ? std::string(kMeno) + corpo : corpo;
 }

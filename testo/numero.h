@@ -11,3 +11,11 @@
 // left out.
 [[nodiscard]] std::string testoDelNumero(double valore,
                                          std::optional<int> cifre = {});
+
+// Returns the number d₁.d₂d₃…·10^esponente, whose significant digits d₁d₂…
+// are `significative` (ASCII, the first not 0), negative if `negativo`,
+// written as testoDelNumero writes every number, so that numbers no double
+// holds read as the others do; "0" when there are no digits but zeros.
+[[nodiscard]] std::string testoDelleCifre(bool negativo,
+                                          std::string significative,
+                                          int esponente);

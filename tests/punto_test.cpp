@@ -79,6 +79,18 @@ testing::Matcher<const std::string&> dialogueThenPicture(bool onLine,
                             ""));
 }
 
+// Matches the whole dialogue with these verdicts, then the working, which
+// holds these fragments.
+testing::Matcher<const std::string&> dialogueThenWorking(
+    bool onLine, bool onParabola, const std::vector<std::string>& fragments) {
+  std::vector<testing::Matcher<const std::string&>> matchers = {
+      testing::StartsWith(dialogue(onLine, onParabola) + "\nLa retta ")};
+  for (const std::string& fragment : fragments) {
+    matchers.push_back(testing::HasSubstr(fragment));
+  }
+  return testing::AllOfArray(matchers);
+}
+
 // The second line of every usage error.
 constexpr const char* kTryHelp =
     "Prova 'punto --help' per maggiori informazioni.\n";
@@ -87,6 +99,7 @@ constexpr const char* kTryHelp =
 testing::Matcher<const std::string&> helpText() {
   return testing::AllOf(testing::StartsWith("Uso: punto [OPZIONE]...\n"),
                         testing::HasSubstr("\n  --svg=FILE "),
+                        testing::HasSubstr("\n  --spiega "),
                         testing::HasSubstr("\n  --help "),
                         testing::HasSubstr("\n  --version "));
 }
@@ -450,6 +463,17 @@ const std::vector<RunCase> kRunCases = {
      "",
      std::string("punto: opzione non riconosciuta: '-x'\n") + kTryHelp,
      2},
+    // --s was --svg until there was --spiega.
+    {"AmbiguousAbbreviation",
+     {"--s=g.svg"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: l'opzione '--s' è ambigua: può essere '--svg' o "
+                 "'--spiega'\n") +
+         kTryHelp,
+     2},
     {"OptionGivenAValue",
      {"--help=x"},
      "",
@@ -562,6 +586,95 @@ const std::vector<RunCase> kRunCases = {
                  "scrivere './-')\n") +
          kTryHelp,
      2},
+
+    // The working follows the dialogue, which stays as it is.
+    {"SpiegaFollowsTheDialogue",
+     {"--spiega"},
+     "1 2\n1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogueThenWorking(
+         kIn, kOut,
+         {"1·1 + (−1)·2 + 1 = 0", "il punto appartiene alla retta",
+          "il punto non appartiene alla parabola", "secante", "Q₁(0, 1)",
+          "Q₂(2, 3)"}),
+     "",
+     0},
+    {"SpiegaWhereTheDoublesRound",
+     {"--spiega"},
+     "0.1 0.2\n1 1 -0.3\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogueThenWorking(kIn, kOut,
+                         {"≈ 2.7755575615628914·10⁻¹⁷",
+                          "double il calcolo dà 5.551115123125783·10⁻¹⁷"}),
+     "",
+     0},
+    {"SpiegaAbbreviated",
+     {"--sp"},
+     "2 3 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogueThenWorking(kIn, kIn, {"il punto appartiene alla parabola"}),
+     "",
+     0},
+    // It would be about numbers nobody typed.
+    {"SpiegaNotWrittenForAnUnreadableNumber",
+     {"--spiega"},
+     "1,5 2\n1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kIn),
+     "Errore: impossibile leggere x: non è un numero "
+     "(il separatore decimale è il punto)\n",
+     1},
+    {"SpiegaNotWrittenWhenTheInputEnds",
+     {"--spiega"},
+     "1 2\n",
+     Input::kEnds,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "Errore: impossibile leggere a: input terminato\n",
+     1},
+    {"SpiegaToFullStdout",
+     {"--spiega"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kDevFull,
+     "",
+     "Errore: impossibile scrivere sullo standard output: "
+     "No space left on device\n",
+     1},
+    {"SpiegaGivenAValue",
+     {"--spiega=si"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: l'opzione '--spiega' non accetta un valore\n") +
+         kTryHelp,
+     2},
+    {"SpiegaWithSvg",
+     {"--spiega", "--svg", "{dir}/g.svg"},
+     "1 2\n1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogueThenWorking(kIn, kOut, {"secante"}),
+     "",
+     0,
+     Folder::kEmpty,
+     Picture::kWritten},
+    // The picture on standard output comes after the working.
+    {"SpiegaThenThePictureOnStandardOutput",
+     {"--svg", "{dir}/g.svg", "--spiega"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     testing::AllOf(dialogueThenWorking(kIn, kOut, {"secante"}),
+                    testing::HasSubstr("Q₂(2, 3).\n<?xml ")),
+     "",
+     0,
+     Folder::kStdoutLink},
 
     // The picture: the dialogue is the same, and the file is written whole
     // or not at all.
@@ -919,6 +1032,21 @@ TEST(PuntoPicture, ExampleInTheReadmeIsWhatTheProgramDraws) {
                              std::istreambuf_iterator<char>()};
   EXPECT_EQ(folder.read("g.svg"), expected)
       << "run: printf '1 2 1 -1 1' | punto --svg docs/esempio.svg";
+}
+
+// The README shows the whole working of its worked example, as the program
+// writes it today.
+TEST(PuntoWorking, ExampleInTheReadmeIsWhatTheProgramWrites) {
+  Process punto(PUNTO_PATH, {"--spiega"}, Stdin::kPipe, Stdout::kCaptured);
+  punto.write("1 2\n1 -1 1\n");
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still waiting for input";
+  ASSERT_EQ(outcome->status, 0);
+  std::ifstream readme(README, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(readme),
+                         std::istreambuf_iterator<char>()};
+  EXPECT_THAT(text, testing::HasSubstr("--spiega\n" + outcome->out + "```"))
+      << "run: printf '1 2\\n1 -1 1\\n' | punto --spiega";
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
+#include <gmpxx.h>
+
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "gtest/gtest.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
+#include "testo/razionale.h"
+#include "testo/reale.h"
 
 namespace {
 
@@ -88,5 +93,83 @@ const std::vector<EquationCase> kEquationCases = {
 
 INSTANTIATE_TEST_SUITE_P(Testo, Equations, testing::ValuesIn(kEquationCases),
                          testing::PrintToStringParamName());
+
+// One rational, given as GMP reads it, and its text.
+struct RationalCase {
+  const char* name;
+  std::string value;
+  const char* text;
+  bool rounded;
+};
+
+void PrintTo(const RationalCase& test, std::ostream* os) { *os << test.name; }
+
+class Rationals : public testing::TestWithParam<RationalCase> {};
+
+TEST_P(Rationals, AreExactUpToSeventeenDigitsAndRoundedBeyond) {
+  const RationalCase& test = GetParam();
+  mpq_class value(test.value);
+  value.canonicalize();
+  const TestoDelValore text = testoDelRazionale(value);
+  EXPECT_EQ(text.testo, test.text);
+  EXPECT_EQ(text.arrotondato, test.rounded);
+}
+
+const std::vector<RationalCase> kRationalCases = {
+    {"Zero", "0", "0", false},
+    {"Integer", "-3", "−3", false},
+    {"Half", "-1/2", "−0.5", false},
+    {"SmallPowerOfTwo", "1/1024", "0.0009765625", false},
+    {"SeventeenDigits", "12345678901234567", "1.2345678901234567·10¹⁶", false},
+    {"EighteenDigitsRounded", "123456789012345678", "1.2345678901234568·10¹⁷",
+     true},
+    // 0.1 + 0.2 − 0.3 with the three doubles read, exactly:
+    // 2.77555756156289135105907917022705078125·10⁻¹⁷.
+    {"ResidualOfThreeDoubles", "1/36028797018963968",
+     "2.7755575615628914·10⁻¹⁷", true},
+    {"ThirdNeverEnds", "1/3", "0.33333333333333333", true},
+    {"TwoThirdsRoundUp", "-2/3", "−0.66666666666666667", true},
+    {"RoundedIntoTheNextPower", "999999999999999999/1000000000000000000", "1",
+     true},
+    {"BeyondEveryDouble", "1" + std::string(400, '0'), "10⁴⁰⁰", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Testo, Rationals, testing::ValuesIn(kRationalCases),
+                         testing::PrintToStringParamName());
+
+// A quadratic with rational coefficients reads as the line's equation does.
+TEST(QuadraticEquations, AreWrittenAsTheLinesAre) {
+  EXPECT_EQ(equazioneDiSecondoGrado(-1, 2, 0).testo, "−x² + 2x = 0");
+  EXPECT_FALSE(equazioneDiSecondoGrado(-1, 2, 0).arrotondato);
+  EXPECT_EQ(equazioneDiSecondoGrado(0, 0, 0).testo, "0 = 0");
+  // 10¹²⁰⁰ is beyond every double.
+  const mpq_class huge("1" + std::string(1200, '0'));
+  EXPECT_EQ(equazioneDiSecondoGrado(huge, 1, -1).testo,
+            "10¹²⁰⁰·x² + x − 1 = 0");
+  const TestoDelValore third = equazioneDiSecondoGrado(1, 0, mpq_class(1, 3));
+  EXPECT_EQ(third.testo, "x² + 0.33333333333333333 = 0");
+  EXPECT_TRUE(third.arrotondato);
+}
+
+TEST(NoLine, SaysWhetherTheEquationHoldsForEveryPointOrNone) {
+  EXPECT_EQ(motivoSenzaRetta(0),
+            "con a = b = 0 l'equazione 0 = 0 vale per ogni punto");
+  EXPECT_EQ(motivoSenzaRetta(-2.5),
+            "con a = b = 0 l'equazione −2.5 = 0 non vale per nessun punto");
+}
+
+// √2 and 10⁴⁰⁰·√2 to ten digits, and a rounding that carries into a new
+// digit.
+TEST(Reals, AreRoundedToTheirDigits) {
+  constexpr mp_bitcnt_t kBits = 256;
+  const mpf_class two(2, kBits);
+  const mpf_class root(sqrt(two), kBits);
+  EXPECT_EQ(testoDelReale(root, 10).testo, "1.414213562");
+  EXPECT_TRUE(testoDelReale(root, 10).arrotondato);
+  const mpf_class far(root * mpf_class("1e400", kBits), kBits);
+  EXPECT_EQ(testoDelReale(-far, 10).testo, "−1.414213562·10⁴⁰⁰");
+  EXPECT_EQ(testoDelReale(mpf_class("0.99999999999", kBits), 10).testo, "1");
+  EXPECT_EQ(testoDelReale(mpf_class(0, kBits), 10).testo, "0");
+}
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "curves/retta.h"
+
+// The residuals of the two membership tests in doubles, rounded after
+// every operation in the written order, as the tests compute them.
+
+// Returns (a·x + b·y) + c at the point.
+[[nodiscard]] double residuoDellaRetta(double a, double b, double c,
+                                       Punto punto);
+
+// Returns y − ((a·x² + b·x) + c) at the point, x² as pow(x, 2.0).
+[[nodiscard]] double scartoDallaParabola(double a, double b, double c,
+                                         Punto punto);

@@ -1,0 +1,50 @@
+#include "spiegazione/confronto.h"
+
+#include <cmath>
+
+#include "curves/residuo_esatto.h"
+#include "curves/tolleranza.h"
+#include "spiegazione/valore.h"
+#include "testo/numero.h"
+#include "testo/razionale.h"
+
+namespace {
+
+// Returns "|nome| = valore < 10⁻⁶", or with ≥ when `dentro` is false.
+std::string disuguaglianza(std::string_view nome, const TestoDelValore& valore,
+                           bool dentro) {
+  return "|" + std::string(nome) + "| " + uguale(valore) +
+         (dentro ? " < " : " \u2265 ") + testoDelNumero(kTolleranza);
+}
+
+}  // namespace
+
+void scriviConfronto(std::ostream& out, std::string_view nome,
+                     const mpq_class& esatto, double calcolato, bool appartiene,
+                     std::string_view allaCurva) {
+  // The tolerance is applied to the double, unless an overflow left none.
+  const bool finito = std::isfinite(calcolato);
+  if (!finito) {
+    out << "In double il calcolo dà "
+        << (std::isnan(calcolato) ? "un valore indefinito (NaN)"
+                                  : "un valore infinito")
+        << ", perché un prodotto supera il più grande double: decide il "
+           "valore esatto.\n";
+  } else if (mpq_class(calcolato) != esatto) {
+    out << "In double il calcolo dà " << testoDelNumero(calcolato)
+        << ", per l'arrotondamento.\n";
+  }
+  const TestoDelValore deciso =
+      finito ? letto(std::fabs(calcolato)) : testoDelRazionale(abs(esatto));
+  out << disuguaglianza(nome, deciso, appartiene) << ": il punto "
+      << (appartiene ? "appartiene " : "non appartiene ") << allaCurva << ".\n";
+
+  const bool esattoDentro = minoreInModulo(esatto, kTolleranza);
+  if (esattoDentro != appartiene) {
+    out << "Il valore esatto darebbe l'esito opposto: "
+        << disuguaglianza(nome, testoDelRazionale(abs(esatto)), esattoDentro)
+        << ", e il punto "
+        << (esattoDentro ? "apparterrebbe " : "non apparterrebbe ") << allaCurva
+        << ".\n";
+  }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <ostream>
+
+#include "spiegazione/esercizio.h"
+
+// Writes the working of `esercizio` as a textbook would, in Italian: the
+// line, the parabola, and the two together, each block after a blank line;
+// only a line that says so when a number is not finite.
+void scriviSpiegazione(std::ostream& out, const Esercizio& esercizio);

@@ -9,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "plot/composizione.h"
 #include "plot/finestra.h"
 #include "plot/ritaglio.h"
 #include "plot/testo.h"
+#include "testo/coordinate.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
 
@@ -32,7 +34,7 @@ constexpr std::string_view kStileParabola =
     R"(stroke="#D55E00" stroke-width="2.5")";
 
 // The size of the text, the gap between a thing and its label, and the
-// radius of the point's dot.
+// radius of the point's dot in the legend.
 constexpr double kCorpo = 14;
 constexpr double kStacco = 8;
 constexpr double kRaggio = 5;
@@ -75,26 +77,63 @@ std::string coppia(Pixel pixel) {
   return numero(ascissa(pixel)) + " " + numero(ordinata(pixel));
 }
 
-std::string verdetto(bool appartiene) {
+// Returns the legend's words on whether the point lies on a curve.
+std::string soggetto(bool appartiene) {
   return appartiene ? "il punto appartiene" : "il punto non appartiene";
 }
 
-// Returns why a curve that exists is not drawn, or nothing if it is.
+// Returns the legend's sentence on whether the point lies on `curva`, "alla
+// retta" or "alla parabola".
+std::string verdetto(bool appartiene, std::string_view curva) {
+  return soggetto(appartiene) + " " + std::string(curva);
+}
+
+// Returns why a curve that exists is not drawn, as the end of the sentence
+// of its verdict, or nothing if it is drawn.
 std::string_view assenza(Posa posa) {
   switch (posa) {
     case Posa::kDentro:
       return "";
     case Posa::kFuori:
-      return " (fuori dalla finestra)";
+      return ", che cade fuori dalla finestra";
     case Posa::kTroppoStretta:
-      return " (troppo stretta per vederla a questa scala)";
+      return ", che a questa scala è troppo stretta per vedersi";
     case Posa::kTroppoGrande:
       break;
     case Posa::kNessunaCurva:
       // The legend says so in the curve's name.
       return "";
   }
-  return " (non si può disegnare: i numeri sono troppo grandi)";
+  return ", che non si può disegnare perché i numeri sono troppo grandi";
+}
+
+// Returns the two lines of the legend for the line of `scena`: its name,
+// and the verdict.
+std::array<std::string, 2> vociDellaRetta(const Scena& scena, Posa posa) {
+  const std::string equazione = equazioneDellaRetta(scena.a, scena.b, scena.c);
+  if (posa != Posa::kNessunaCurva) {
+    return {"Retta: " + equazione,
+            verdetto(scena.sullaRetta, "alla retta") + std::string(assenza(posa))};
+  }
+  // Without a and b, the equation c = 0 holds everywhere or nowhere; the
+  // dialogue's tolerance may still count a tiny c as 0.
+  const bool ovunque = scena.c == 0.0;
+  std::string perche = "l'equazione " + equazione +
+                       (ovunque ? " è sempre vera" : " è sempre falsa");
+  if (scena.sullaRetta == ovunque) {
+    perche += ", quindi " + soggetto(ovunque);
+  } else {
+    perche += ", ma il punto appartiene entro la tolleranza";
+  }
+  return {"Retta: nessuna, perché a = b = 0", perche};
+}
+
+// Returns the two lines of the legend for the parabola of `scena`.
+std::array<std::string, 2> vociDellaParabola(const Scena& scena, Posa posa) {
+  return {"Parabola: " + equazioneDellaParabola(scena.a, scena.b, scena.c) +
+              (scena.a == 0.0 ? " (con a = 0 la parabola è una retta)" : ""),
+          verdetto(scena.sullaParabola, "alla parabola") +
+              std::string(assenza(posa))};
 }
 
 // A grid line: which multiple of the step it is, how far it is from the
@@ -142,6 +181,20 @@ double caratteri(std::string_view testo) {
         constexpr unsigned kSeguito = 0x80;
         return (static_cast<unsigned char>(byte) & kMaschera) != kSeguito;
       }));
+}
+
+// Writes `testo` at `x`, `y` with `attributi`, over a white halo as wide
+// as `alone` that keeps it readable over lines: a white-stroked copy under
+// it, which every SVG 1.1 renderer paints first.
+void scriviConAlone(std::ostream& out, std::string_view attributi, double x,
+                    double y, std::string_view testo, double alone) {
+  const auto posizione = [&] {
+    return R"( x=")" + numero(x) + R"(" y=")" + numero(y) + '"';
+  };
+  out << R"(<text stroke="white" stroke-width=")" << alone
+      << R"(" stroke-linejoin="round" )" << attributi << posizione() << '>'
+      << testo << "</text>\n"
+      << "<text " << attributi << posizione() << '>' << testo << "</text>\n";
 }
 
 void scriviGriglia(std::ostream& out, const Quadro& quadro) {
@@ -194,10 +247,10 @@ void scriviGriglia(std::ostream& out, const Quadro& quadro) {
         << "</text>\n";
   }
   for (const Tacca& riga : righe) {
-    out << R"(<text stroke="white" stroke-width="3" paint-order="stroke" x=")"
-        << numero(kSinistra + kStacco / 2) << R"(" y=")"
-        << numero(centroV + riga.pixel - kStacco / 2) << "\">" << riga.testo
-        << "</text>\n";
+    constexpr double kAloneDelleTacche = 3;
+    scriviConAlone(out, R"(text-anchor="start")", kSinistra + kStacco / 2,
+                   centroV + riga.pixel - kStacco / 2, riga.testo,
+                   kAloneDelleTacche);
   }
   out << "</g>\n";
 }
@@ -227,36 +280,40 @@ void scriviAssi(std::ostream& out, const Quadro& quadro) {
   out << "</g>\n";
 }
 
-// Writes the dot of the point and its label, which goes beside the dot,
-// or above or below it when it is too long, and never out of the area.
-void scriviPunto(std::ostream& out, Pixel dove, const std::string& testo) {
-  const double x = ascissa(dove);
-  const double y = ordinata(dove);
-  const double larghezza = caratteri(testo) * kCarattereGrande;
-  constexpr double kDistacco = kStacco + 2;
-  std::string_view ancora = "start";
-  double xTesto = x + kDistacco;
-  double yTesto = y - kDistacco;
-  if (xTesto + larghezza > kSinistra + kLarghezza) {
-    ancora = "end";
-    xTesto = x - kDistacco;
+// Writes the label of `segno`, if it has room.
+void scriviEtichetta(std::ostream& out, const Segno& segno) {
+  if (!segno.etichetta) {
+    return;
   }
-  if (xTesto - larghezza < kSinistra) {
-    ancora = "middle";
-    xTesto = std::clamp(x, kSinistra + larghezza / 2,
-                        std::max(kSinistra + larghezza / 2,
-                                 kSinistra + kLarghezza - larghezza / 2));
-    yTesto = y - 2 * kDistacco;
+  const Etichetta& etichetta = *segno.etichetta;
+  constexpr double kAlone = 4;
+  scriviConAlone(out,
+                 R"(text-anchor=")" + std::string(etichetta.ancora) + '"',
+                 ascissa(etichetta.base), ordinata(etichetta.base),
+                 etichetta.testo, kAlone);
+}
+
+// Writes the circles of the notable points, hollow, and the point's dot
+// over them, then every label over all of them.
+void scriviSegni(std::ostream& out, const Composizione& composizione) {
+  out << R"(<g id="notevoli" fill="white" stroke="#222222" stroke-width="1.5">)"
+      << '\n';
+  for (const Segno& segno : composizione.notevoli) {
+    out << R"(<circle id=")" << segno.id << R"(" r=")" << segno.raggio
+        << R"(" cx=")" << numero(ascissa(segno.pixel)) << R"(" cy=")"
+        << numero(ordinata(segno.pixel)) << "\"/>\n";
   }
-  // Below the dot when it is near the top.
-  if (yTesto < kAlto + 2 * kDistacco) {
-    yTesto = y + 2 * kDistacco + kStacco / 2;
+  out << "</g>\n";
+  const Segno& punto = composizione.punto;
+  out << R"(<circle id="punto" r=")" << punto.raggio << R"(" fill="black" cx=")"
+      << numero(ascissa(punto.pixel)) << R"(" cy=")"
+      << numero(ordinata(punto.pixel)) << "\"/>\n";
+  out << R"(<g id="etichette" fill="#222222">)" << '\n';
+  scriviEtichetta(out, punto);
+  for (const Segno& segno : composizione.notevoli) {
+    scriviEtichetta(out, segno);
   }
-  out << R"(<circle id="punto" r=")" << kRaggio << R"(" fill="black" cx=")"
-      << numero(x) << R"(" cy=")" << numero(y) << "\"/>\n"
-      << R"(<text stroke="white" stroke-width="4" paint-order="stroke" )"
-      << R"(text-anchor=")" << ancora << R"(" x=")" << numero(xTesto)
-      << R"(" y=")" << numero(yTesto) << "\">" << testo << "</text>\n";
+  out << "</g>\n";
 }
 
 // Writes a sample of a curve's stroke in the legend, beside the line of
@@ -285,9 +342,8 @@ void scriviRigaDellaLegenda(std::ostream& out, double riga,
 // Writes the document's start: its title and description, which screen
 // readers tell, the arrow tip of the axes, the area that clips the curves,
 // and a white page.
-void scriviInizio(std::ostream& out, const Scena& scena,
-                  const std::string& punto, const std::string& retta,
-                  const std::string& parabola) {
+void scriviInizio(std::ostream& out, const std::string& punto,
+                  const std::string& curve, const std::string& verdetti) {
   out << R"(<?xml version="1.0" encoding="UTF-8"?>)" << '\n'
       << R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width=")"
       << kPaginaLarghezza << R"(" height=")" << kPaginaAltezza
@@ -295,10 +351,8 @@ void scriviInizio(std::ostream& out, const Scena& scena,
       << R"(" font-family="sans-serif" font-size=")" << kCorpo << R"(">)"
       << '\n'
       << "<title>Il punto " << punto << ", la retta e la parabola</title>\n"
-      << "<desc>Il piano cartesiano con il punto " << punto << ", la retta "
-      << retta << " e la parabola " << parabola
-      << ". Retta: " << verdetto(scena.sullaRetta)
-      << ". Parabola: " << verdetto(scena.sullaParabola) << ".</desc>\n"
+      << "<desc>Il piano cartesiano con il punto " << punto << ", " << curve
+      << ": " << verdetti << ".</desc>\n"
       << "<defs>\n"
       << R"(<marker id="freccia" viewBox="0 0 10 10" refX="9" refY="5" )"
       << R"(markerWidth="8" markerHeight="8" orient="auto">)"
@@ -334,40 +388,33 @@ void scriviCurve(std::ostream& out, const TrattoDiRetta& retta,
   out << "</g>\n";
 }
 
-// Writes the legend, below the area: a sample of each curve, its equation
-// and its verdict, or why it is not drawn; and the point.
-void scriviLegenda(std::ostream& out, const Scena& scena,
-                   const std::string& punto, Posa retta, Posa parabola) {
-  const std::string equazioneRetta =
-      equazioneDellaRetta(scena.a, scena.b, scena.c);
-  const bool esisteRetta = retta != Posa::kNessunaCurva;
-  const std::string nomeRetta =
-      esisteRetta ? equazioneRetta
-      : scena.c == 0.0
-          ? "nessuna, perché a = b = 0: l'equazione 0 = 0 vale per ogni punto"
-          : "nessuna, perché a = b = 0: l'equazione " + equazioneRetta +
-                " non vale per nessun punto";
-  const std::string_view noteRetta = esisteRetta ? assenza(retta) : "";
-  const std::string noteParabola =
-      std::string(scena.a == 0.0 ? " (con a = 0 è una retta)" : "") +
-      std::string(assenza(parabola));
+// The legend's lines of the two curves.
+struct Voci {
+  std::array<std::string, 2> retta;
+  std::array<std::string, 2> parabola;
+};
 
+// Writes the legend, below the area: each curve's equation and verdict, or
+// why it is not drawn, beside a sample of its stroke when it is drawn; and
+// the point.
+void scriviLegenda(std::ostream& out, const Voci& voci,
+                   const Composizione& composizione, const std::string& punto) {
   out << R"(<g id="legenda">)" << '\n';
   double riga = kPrimaRiga;
-  scriviCampione(out, kStileRetta, riga);
-  scriviRigaDellaLegenda(out, riga, "Retta: " + nomeRetta);
-  riga += kRiga;
-  scriviRigaDellaLegenda(out, riga,
-                         verdetto(scena.sullaRetta) + std::string(noteRetta));
-  riga += kFraVoci;
-  scriviCampione(out, kStileParabola, riga);
-  scriviRigaDellaLegenda(
-      out, riga,
-      "Parabola: " + equazioneDellaParabola(scena.a, scena.b, scena.c));
-  riga += kRiga;
-  scriviRigaDellaLegenda(out, riga,
-                         verdetto(scena.sullaParabola) + noteParabola);
-  riga += kFraVoci;
+  const auto scriviVoce = [&](const std::array<std::string, 2>& voce,
+                              bool disegnata, std::string_view stile) {
+    if (disegnata) {
+      scriviCampione(out, stile, riga);
+    }
+    scriviRigaDellaLegenda(out, riga, voce[0]);
+    riga += kRiga;
+    scriviRigaDellaLegenda(out, riga, voce[1]);
+    riga += kFraVoci;
+  };
+  scriviVoce(voci.retta, composizione.retta.posa == Posa::kDentro,
+             kStileRetta);
+  scriviVoce(voci.parabola, composizione.parabola.posa == Posa::kDentro,
+             kStileParabola);
   out << R"(<circle r=")" << kRaggio << R"(" fill="black" cx=")"
       << numero(kCampione + kLunghezzaDelCampione / 2) << R"(" cy=")"
       << numero(riga - kRaggio) << "\"/>\n";
@@ -377,25 +424,25 @@ void scriviLegenda(std::ostream& out, const Scena& scena,
 
 }  // namespace
 
-Quadro quadroDellaFigura(const Scena& scena) {
-  return {scegliFinestra(scena, kLarghezza / kAltezza), kLarghezza, kAltezza};
-}
-
 void disegnaSvg(std::ostream& out, const Scena& scena) {
-  const Quadro quadro = quadroDellaFigura(scena);
-  const TrattoDiRetta retta = ritagliaRetta(quadro, scena.a, scena.b, scena.c);
-  const TrattoDiParabola parabola =
-      ritagliaParabola(quadro, scena.a, scena.b, scena.c);
-  const std::string punto =
-      "(" + testoDelNumero(scena.x) + ", " + testoDelNumero(scena.y) + ")";
+  const Composizione composizione = componiFigura(scena);
+  const Quadro& quadro = composizione.quadro;
+  const Voci voci{vociDellaRetta(scena, composizione.retta.posa),
+                  vociDellaParabola(scena, composizione.parabola.posa)};
+  const std::string punto = "P" + testoDelleCoordinate(scena.x, scena.y);
+  const std::string retta =
+      composizione.retta.posa == Posa::kNessunaCurva
+          ? std::string("nessuna retta")
+          : "la retta " + equazioneDellaRetta(scena.a, scena.b, scena.c);
 
-  scriviInizio(out, scena, punto,
-               equazioneDellaRetta(scena.a, scena.b, scena.c),
-               equazioneDellaParabola(scena.a, scena.b, scena.c));
+  scriviInizio(out, punto,
+               retta + " e la parabola " +
+                   equazioneDellaParabola(scena.a, scena.b, scena.c),
+               voci.retta[1] + "; " + voci.parabola[1]);
   scriviGriglia(out, quadro);
   scriviAssi(out, quadro);
-  scriviCurve(out, retta, parabola);
-  scriviPunto(out, pixelDi(quadro, scena.x, scena.y), punto);
-  scriviLegenda(out, scena, punto, retta.posa, parabola.posa);
+  scriviCurve(out, composizione.retta, composizione.parabola);
+  scriviSegni(out, composizione);
+  scriviLegenda(out, voci, composizione, punto);
   out << "</svg>\n";
 }

@@ -1,0 +1,140 @@
+#include "plot/composizione.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "piano/notevoli.h"
+#include "plot/finestra.h"
+#include "testo/coordinate.h"
+
+namespace {
+
+// The drawing area, in pixels.
+constexpr double kLarghezza = 608;
+constexpr double kAltezza = 456;
+
+// The radius of the point's dot, and of the circles of the notable points.
+constexpr double kRaggioDelPunto = 5;
+constexpr double kRaggioNotevole = 4;
+
+// The computed points are labelled with this many significant digits, the
+// point with the digits it was typed with.
+constexpr int kCifre = 4;
+
+// Returns whether `pixel` lies inside the area, its edges included.
+bool nellArea(const Quadro& quadro, Pixel pixel) {
+  return std::fabs(pixel.u) <= quadro.larghezza / 2 &&
+         std::fabs(pixel.v) <= quadro.altezza / 2;
+}
+
+// Adds to `segni` the points of `punti` inside the area, with the ids
+// `nome`-1, `nome`-2, ... in their order.
+void aggiungiNumerati(std::vector<Segno>& segni, const Quadro& quadro,
+                      const std::vector<piano::Punto>& punti,
+                      const std::string& nome) {
+  for (std::size_t i = 0; i < punti.size(); ++i) {
+    const piano::Punto punto = punti[i];
+    const Pixel pixel = pixelDi(quadro, punto.x, punto.y);
+    if (nellArea(quadro, pixel)) {
+      segni.push_back({nome + "-" + std::to_string(i + 1), punto, pixel,
+                       kRaggioNotevole, std::nullopt});
+    }
+  }
+}
+
+// Returns the label asked for `segno`: a textbook names the vertex V and
+// the point P, and gives the coordinates of the others.
+Richiesta richiestaPer(const Segno& segno) {
+  std::string sigla;
+  std::optional<int> cifre = kCifre;
+  if (segno.id == "vertice") {
+    sigla = "V";
+  } else if (segno.id == "punto") {
+    sigla = "P";
+    cifre.reset();
+  }
+  return {sigla + testoDelleCoordinate(segno.punto.x, segno.punto.y, cifre),
+          sigla, segno.pixel, segno.raggio};
+}
+
+// Returns the square around the circle of `segno`.
+Riquadro riquadroDelSegno(const Segno& segno) {
+  return {segno.pixel.u - segno.raggio, segno.pixel.v - segno.raggio,
+          segno.pixel.u + segno.raggio, segno.pixel.v + segno.raggio};
+}
+
+}  // namespace
+
+Quadro quadroDellaFigura(const Scena& scena) {
+  return {scegliFinestra(scena, kLarghezza / kAltezza), kLarghezza, kAltezza};
+}
+
+std::vector<Arco> archiDelleCurve(const Composizione& composizione) {
+  std::vector<Arco> archi = composizione.parabola.archi;
+  if (composizione.retta.posa == Posa::kDentro) {
+    const Segmento& segmento = composizione.retta.segmento;
+    archi.push_back({segmento.inizio,
+                     {segmento.inizio.u / 2 + segmento.fine.u / 2,
+                      segmento.inizio.v / 2 + segmento.fine.v / 2},
+                     segmento.fine});
+  }
+  return archi;
+}
+
+Composizione componiFigura(const Scena& scena) {
+  Composizione composizione;
+  Quadro& quadro = composizione.quadro;
+  quadro = quadroDellaFigura(scena);
+  composizione.retta = ritagliaRetta(quadro, scena.a, scena.b, scena.c);
+  composizione.parabola = ritagliaParabola(quadro, scena.a, scena.b, scena.c);
+  composizione.punto = {"punto",
+                        {scena.x, scena.y},
+                        pixelDi(quadro, scena.x, scena.y),
+                        kRaggioDelPunto,
+                        std::nullopt};
+
+  const piano::PuntiNotevoli notevoli =
+      piano::puntiNotevoli(scena.a, scena.b, scena.c);
+  std::vector<Segno>& segni = composizione.notevoli;
+  if (notevoli.vertice) {
+    const Pixel pixel = pixelDi(quadro, notevoli.vertice->x, notevoli.vertice->y);
+    if (nellArea(quadro, pixel)) {
+      segni.push_back(
+          {"vertice", *notevoli.vertice, pixel, kRaggioNotevole, std::nullopt});
+    }
+  }
+  aggiungiNumerati(segni, quadro, notevoli.intersezioni, "intersezione");
+  aggiungiNumerati(segni, quadro, notevoli.radici, "radice");
+
+  // The point's label first, so that it has the first choice of places;
+  // every label keeps clear of every marker.
+  Ostacoli ostacoli{archiDelleCurve(composizione), {}};
+  // A point that is another one too, as a vertex on the x axis is a root,
+  // is named once; but the vertex keeps its name V.
+  std::vector<Richiesta> richieste{richiestaPer(composizione.punto)};
+  std::vector<Segno*> etichettati{&composizione.punto};
+  std::vector<std::string> nominati{
+      testoDelleCoordinate(scena.x, scena.y, kCifre)};
+  for (Segno& segno : segni) {
+    const std::string coordinate =
+        testoDelleCoordinate(segno.punto.x, segno.punto.y, kCifre);
+    if (segno.id == "vertice" ||
+        std::find(nominati.begin(), nominati.end(), coordinate) ==
+            nominati.end()) {
+      nominati.push_back(coordinate);
+      richieste.push_back(richiestaPer(segno));
+      etichettati.push_back(&segno);
+    }
+  }
+  ostacoli.riquadri.push_back(riquadroDelSegno(composizione.punto));
+  for (const Segno& segno : segni) {
+    ostacoli.riquadri.push_back(riquadroDelSegno(segno));
+  }
+  const std::vector<std::optional<Etichetta>> etichette =
+      disponiEtichette(quadro, richieste, ostacoli);
+  for (std::size_t i = 0; i < etichette.size(); ++i) {
+    etichettati[i]->etichetta = etichette[i];
+  }
+  return composizione;
+}

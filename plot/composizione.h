@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "piano/punto.h"
+#include "plot/etichette.h"
+#include "plot/quadro.h"
+#include "plot/ritaglio.h"
+#include "plot/scena.h"
+
+// A marked point of the picture: the id of its circle, where it is in the
+// plane and in the area, its radius, and its label, if one has room.
+struct Segno {
+  std::string id;
+  piano::Punto punto;
+  Pixel pixel;
+  double raggio = 0.0;
+  std::optional<Etichetta> etichetta;
+};
+
+// What the picture of a scene shows in its drawing area, before it is
+// written: the window, the curves clipped to it, the point and the notable
+// points inside it, and their labels.
+struct Composizione {
+  Quadro quadro;
+  TrattoDiRetta retta;
+  TrattoDiParabola parabola;
+  Segno punto;
+  // The vertex, the common points of the curves and the roots, in this
+  // order, those inside the area.
+  std::vector<Segno> notevoli;
+};
+
+// Returns the drawing area of the picture of `scena`: its window, seen
+// through the area's pixels.
+[[nodiscard]] Quadro quadroDellaFigura(const Scena& scena);
+
+// Returns what the picture of `scena` shows in its area.
+[[nodiscard]] Composizione componiFigura(const Scena& scena);
+
+// Returns the arcs of both curves as drawn, the line as a straight arc.
+[[nodiscard]] std::vector<Arco> archiDelleCurve(
+    const Composizione& composizione);

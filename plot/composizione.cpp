@@ -131,6 +131,13 @@ Composizione componiFigura(const Scena& scena) {
   for (const Segno& segno : segni) {
     ostacoli.riquadri.push_back(riquadroDelSegno(segno));
   }
+  composizione.nascosto =
+      ingrandimento(scena, quadro, composizione.retta.posa,
+                    composizione.parabola.posa, ostacoli.riquadri);
+  if (composizione.nascosto && composizione.nascosto->lente) {
+    ostacoli.riquadri.push_back(
+        riquadroDellaLente(*composizione.nascosto->lente));
+  }
   const std::vector<std::optional<Etichetta>> etichette =
       disponiEtichette(quadro, richieste, ostacoli);
   for (std::size_t i = 0; i < etichette.size(); ++i) {

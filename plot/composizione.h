@@ -6,6 +6,7 @@
 
 #include "piano/punto.h"
 #include "plot/etichette.h"
+#include "plot/lente.h"
 #include "plot/quadro.h"
 #include "plot/ritaglio.h"
 #include "plot/scena.h"
@@ -22,7 +23,8 @@ struct Segno {
 
 // What the picture of a scene shows in its drawing area, before it is
 // written: the window, the curves clipped to it, the point and the notable
-// points inside it, and their labels.
+// points inside it, and their labels; and a magnifier where the scale
+// hides a verdict.
 struct Composizione {
   Quadro quadro;
   TrattoDiRetta retta;
@@ -31,6 +33,8 @@ struct Composizione {
   // The vertex, the common points of the curves and the roots, in this
   // order, those inside the area.
   std::vector<Segno> notevoli;
+  // What the scale hides about the verdicts, if anything.
+  std::optional<Nascosto> nascosto;
 };
 
 // Returns the drawing area of the picture of `scena`: its window, seen

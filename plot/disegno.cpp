@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,9 +74,6 @@ std::string numero(double valore) {
 // The absolute coordinates of a pixel of the drawing area.
 double ascissa(Pixel pixel) { return kSinistra + kLarghezza / 2 + pixel.u; }
 double ordinata(Pixel pixel) { return kAlto + kAltezza / 2 + pixel.v; }
-std::string coppia(Pixel pixel) {
-  return numero(ascissa(pixel)) + " " + numero(ordinata(pixel));
-}
 
 // Returns the legend's words on whether the point lies on a curve.
 std::string soggetto(bool appartiene) {
@@ -107,13 +105,28 @@ std::string_view assenza(Posa posa) {
   return ", che non si può disegnare perché i numeri sono troppo grandi";
 }
 
+// Returns the words that tell how far the point is from a curve, when the
+// picture cannot show it, or nothing.
+std::string distanzaNascosta(std::optional<double> distanza) {
+  // Enough to tell its size.
+  constexpr int kCifreDellaDistanza = 2;
+  if (!distanza) {
+    return "";
+  }
+  return " (a questa scala non si vede: ne dista " + testoDelNumero(*distanza, kCifreDellaDistanza) +
+         ")";
+}
+
 // Returns the two lines of the legend for the line of `scena`: its name,
-// and the verdict.
-std::array<std::string, 2> vociDellaRetta(const Scena& scena, Posa posa) {
+// and the verdict, with the point's distance from it when the picture
+// hides it.
+std::array<std::string, 2> vociDellaRetta(const Scena& scena, Posa posa,
+                                          std::optional<double> nascosta) {
   const std::string equazione = equazioneDellaRetta(scena.a, scena.b, scena.c);
   if (posa != Posa::kNessunaCurva) {
-    return {"Retta: " + equazione,
-            verdetto(scena.sullaRetta, "alla retta") + std::string(assenza(posa))};
+    return {"Retta: " + equazione, verdetto(scena.sullaRetta, "alla retta") +
+                                       std::string(assenza(posa)) +
+                                       distanzaNascosta(nascosta)};
   }
   // Without a and b, the equation c = 0 holds everywhere or nowhere; the
   // dialogue's tolerance may still count a tiny c as 0.
@@ -129,11 +142,12 @@ std::array<std::string, 2> vociDellaRetta(const Scena& scena, Posa posa) {
 }
 
 // Returns the two lines of the legend for the parabola of `scena`.
-std::array<std::string, 2> vociDellaParabola(const Scena& scena, Posa posa) {
+std::array<std::string, 2> vociDellaParabola(const Scena& scena, Posa posa,
+                                             std::optional<double> nascosta) {
   return {"Parabola: " + equazioneDellaParabola(scena.a, scena.b, scena.c) +
               (scena.a == 0.0 ? " (con a = 0 la parabola è una retta)" : ""),
           verdetto(scena.sullaParabola, "alla parabola") +
-              std::string(assenza(posa))};
+              std::string(assenza(posa)) + distanzaNascosta(nascosta)};
 }
 
 // A grid line: which multiple of the step it is, how far it is from the
@@ -339,11 +353,21 @@ void scriviRigaDellaLegenda(std::ostream& out, double riga,
   out << '>' << testo << "</text>\n";
 }
 
+// Writes the rectangle `riquadro` of the area as the attributes of a rect.
+std::string rettangolo(const Riquadro& riquadro) {
+  const Pixel alto = {riquadro.sinistra, riquadro.alto};
+  return R"(x=")" + numero(ascissa(alto)) + R"(" y=")" +
+         numero(ordinata(alto)) + R"(" width=")" +
+         numero(riquadro.destra - riquadro.sinistra) + R"(" height=")" +
+         numero(riquadro.basso - riquadro.alto) + '"';
+}
+
 // Writes the document's start: its title and description, which screen
 // readers tell, the arrow tip of the axes, the area that clips the curves,
 // and a white page.
 void scriviInizio(std::ostream& out, const std::string& punto,
-                  const std::string& curve, const std::string& verdetti) {
+                  const std::string& curve, const std::string& verdetti,
+                  const std::optional<Riquadro>& lente) {
   out << R"(<?xml version="1.0" encoding="UTF-8"?>)" << '\n'
       << R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width=")"
       << kPaginaLarghezza << R"(" height=")" << kPaginaAltezza
@@ -359,25 +383,43 @@ void scriviInizio(std::ostream& out, const std::string& punto,
       << R"(<path d="M 0 0 L 10 5 L 0 10 z" fill="#222222"/></marker>)" << '\n'
       << R"(<clipPath id="area"><rect x=")" << numero(kSinistra) << R"(" y=")"
       << numero(kAlto) << R"(" width=")" << numero(kLarghezza)
-      << R"(" height=")" << numero(kAltezza) << "\"/></clipPath>\n"
-      << "</defs>\n"
+      << R"(" height=")" << numero(kAltezza) << "\"/></clipPath>\n";
+  if (lente) {
+    out << R"(<clipPath id="lente-area"><rect )" << rettangolo(*lente)
+        << "/></clipPath>\n";
+  }
+  out << "</defs>\n"
       << R"(<rect width="100%" height="100%" fill="white"/>)" << '\n';
 }
 
-// Writes the pieces of the two curves that lie in the area.
+// Returns `pixel` of an area whose centre is at `centro` of the picture's.
+Pixel spostato(Pixel pixel, Pixel centro) {
+  return {centro.u + pixel.u, centro.v + pixel.v};
+}
+
+// Writes the pieces of the two curves that lie in an area whose centre is
+// at `centro` of the picture's, clipped to `ritaglio`, with ids that begin
+// with `prefisso`.
 void scriviCurve(std::ostream& out, const TrattoDiRetta& retta,
-                 const TrattoDiParabola& parabola) {
-  out << R"~(<g clip-path="url(#area)" fill="none" stroke-linecap="round">)~"
-      << '\n';
+                 const TrattoDiParabola& parabola, Pixel centro,
+                 std::string_view ritaglio, std::string_view prefisso) {
+  const auto coppia = [&](Pixel pixel) {
+    const Pixel p = spostato(pixel, centro);
+    return numero(ascissa(p)) + " " + numero(ordinata(p));
+  };
+  out << R"(<g clip-path="url(#)" << ritaglio
+      << R"~()" fill="none" stroke-linecap="round">)~" << '\n';
   if (retta.posa == Posa::kDentro) {
-    out << R"(<line id="retta" )" << kStileRetta << R"( x1=")"
-        << numero(ascissa(retta.segmento.inizio)) << R"(" y1=")"
-        << numero(ordinata(retta.segmento.inizio)) << R"(" x2=")"
-        << numero(ascissa(retta.segmento.fine)) << R"(" y2=")"
-        << numero(ordinata(retta.segmento.fine)) << "\"/>\n";
+    const Pixel inizio = spostato(retta.segmento.inizio, centro);
+    const Pixel fine = spostato(retta.segmento.fine, centro);
+    out << R"(<line id=")" << prefisso << R"(retta" )" << kStileRetta
+        << R"( x1=")" << numero(ascissa(inizio)) << R"(" y1=")"
+        << numero(ordinata(inizio)) << R"(" x2=")" << numero(ascissa(fine))
+        << R"(" y2=")" << numero(ordinata(fine)) << "\"/>\n";
   }
   if (parabola.posa == Posa::kDentro) {
-    out << R"(<path id="parabola" )" << kStileParabola << R"( d=")";
+    out << R"(<path id=")" << prefisso << R"(parabola" )" << kStileParabola
+        << R"( d=")";
     for (const Arco& arco : parabola.archi) {
       out << (&arco == &parabola.archi.front() ? "" : " ") << "M "
           << coppia(arco.inizio) << " Q " << coppia(arco.controllo) << ' '
@@ -385,6 +427,62 @@ void scriviCurve(std::ostream& out, const TrattoDiRetta& retta,
     }
     out << "\"/>\n";
   }
+  out << "</g>\n";
+}
+
+// Writes the magnifier: a circle around the point, a line from it to the
+// inset, and the inset with its frame, the curves, the point and a scale
+// bar marked with its length.
+void scriviLente(std::ostream& out, const Lente& lente, Pixel punto) {
+  constexpr double kCerchio = 10;
+  const Riquadro quadrato = riquadroDellaLente(lente);
+  // From the circle to the corner of the inset nearest to the point.
+  const Pixel angolo{
+      punto.u < lente.centro.u ? quadrato.sinistra : quadrato.destra,
+      punto.v < lente.centro.v ? quadrato.alto : quadrato.basso};
+  const double lontano =
+      std::hypot(angolo.u - punto.u, angolo.v - punto.v);
+  const Pixel bordo{punto.u + (angolo.u - punto.u) * kCerchio / lontano,
+                    punto.v + (angolo.v - punto.v) * kCerchio / lontano};
+  out << R"(<g id="lente">)" << '\n'
+      << R"(<g fill="none" stroke="#222222" stroke-width="1">)" << '\n'
+      << R"(<circle r=")" << kCerchio << R"(" cx=")"
+      << numero(ascissa(punto)) << R"(" cy=")" << numero(ordinata(punto))
+      << "\"/>\n";
+  if (lontano > kCerchio) {
+    out << R"(<line x1=")" << numero(ascissa(bordo)) << R"(" y1=")"
+        << numero(ordinata(bordo)) << R"(" x2=")" << numero(ascissa(angolo))
+        << R"(" y2=")" << numero(ordinata(angolo)) << "\"/>\n";
+  }
+  out << "</g>\n"
+      << R"(<rect fill="white" stroke="#222222" stroke-width="1.5" )"
+      << rettangolo(quadrato) << "/>\n";
+  scriviCurve(out, lente.retta, lente.parabola, lente.centro, "lente-area",
+              "lente-");
+  const double raggio = 4;
+  out << R"(<circle id="lente-punto" fill="black" r=")" << raggio
+      << R"(" cx=")" << numero(ascissa(lente.centro)) << R"(" cy=")"
+      << numero(ordinata(lente.centro)) << "\"/>\n";
+  // The bar in the lower left corner, over a white ground.
+  constexpr double kMargine = 8;
+  const double lunghezza = lente.barra * scala(lente.quadro);
+  const Pixel inizio{quadrato.sinistra + kMargine, quadrato.basso - kMargine};
+  const Pixel fine{inizio.u + lunghezza, inizio.v};
+  out << R"(<g stroke="#222222" stroke-width="2">)"
+      << R"(<line x1=")" << numero(ascissa(inizio)) << R"(" y1=")"
+      << numero(ordinata(inizio)) << R"(" x2=")" << numero(ascissa(fine))
+      << R"(" y2=")" << numero(ordinata(fine)) << "\"/>";
+  for (const Pixel estremo : {inizio, fine}) {
+    out << R"(<line x1=")" << numero(ascissa(estremo)) << R"(" y1=")"
+        << numero(ordinata(estremo) - 3) << R"(" x2=")"
+        << numero(ascissa(estremo)) << R"(" y2=")"
+        << numero(ordinata(estremo) + 3) << "\"/>";
+  }
+  out << "</g>\n";
+  constexpr double kAlone = 3;
+  scriviConAlone(out, R"(font-size="12" fill="#222222" text-anchor="start")",
+                 ascissa(fine) + kMargine / 2, ordinata(fine) + 4,
+                 testoDelNumero(lente.barra), kAlone);
   out << "</g>\n";
 }
 
@@ -427,22 +525,34 @@ void scriviLegenda(std::ostream& out, const Voci& voci,
 void disegnaSvg(std::ostream& out, const Scena& scena) {
   const Composizione composizione = componiFigura(scena);
   const Quadro& quadro = composizione.quadro;
-  const Voci voci{vociDellaRetta(scena, composizione.retta.posa),
-                  vociDellaParabola(scena, composizione.parabola.posa)};
+  const Nascosto nascosto = composizione.nascosto.value_or(Nascosto{});
+  const Voci voci{
+      vociDellaRetta(scena, composizione.retta.posa, nascosto.dallaRetta),
+      vociDellaParabola(scena, composizione.parabola.posa,
+                        nascosto.dallaParabola)};
   const std::string punto = "P" + testoDelleCoordinate(scena.x, scena.y);
   const std::string retta =
       composizione.retta.posa == Posa::kNessunaCurva
           ? std::string("nessuna retta")
           : "la retta " + equazioneDellaRetta(scena.a, scena.b, scena.c);
 
+  const Lente* lente = composizione.nascosto && composizione.nascosto->lente
+                           ? &*composizione.nascosto->lente
+                           : nullptr;
   scriviInizio(out, punto,
                retta + " e la parabola " +
                    equazioneDellaParabola(scena.a, scena.b, scena.c),
-               voci.retta[1] + "; " + voci.parabola[1]);
+               voci.retta[1] + "; " + voci.parabola[1],
+               lente != nullptr
+                   ? std::optional<Riquadro>(riquadroDellaLente(*lente))
+                   : std::nullopt);
   scriviGriglia(out, quadro);
   scriviAssi(out, quadro);
-  scriviCurve(out, composizione.retta, composizione.parabola);
+  scriviCurve(out, composizione.retta, composizione.parabola, {}, "area", "");
   scriviSegni(out, composizione);
+  if (lente != nullptr) {
+    scriviLente(out, *lente, composizione.punto.pixel);
+  }
   scriviLegenda(out, voci, composizione, punto);
   out << "</svg>\n";
 }

@@ -96,15 +96,18 @@ Finestra scegliFinestra(const Scena& scena, double proporzione) {
     mezzaX = grandezza;
     mezzaY = grandezza;
   }
-  const double centro =
-      std::max(std::fabs(finestra.centroX), std::fabs(finestra.centroY));
   const double mezza =
       std::clamp(kMargine * std::max(mezzaX, mezzaY * proporzione),
-                 std::max(kPrecisione * centro, kMinimo),
+                 mezzaMinima(finestra.centroX, finestra.centroY),
                  std::numeric_limits<double>::max());
   finestra.mezzaLarghezza = mezza;
   finestra.mezzaAltezza = mezza / proporzione;
   return finestra;
+}
+
+double mezzaMinima(double centroX, double centroY) {
+  const double centro = std::max(std::fabs(centroX), std::fabs(centroY));
+  return std::max(kPrecisione * centro, kMinimo);
 }
 
 double passoDellaGriglia(double mezza) {

@@ -20,6 +20,11 @@ struct Finestra {
 // at least 100) away from it; and the origin, when it is near all of these.
 [[nodiscard]] Finestra scegliFinestra(const Scena& scena, double proporzione);
 
+// Returns the smallest half-size of a window centred at (centroX, centroY):
+// smaller, the positions relative to its centre would lose their digits,
+// or be subnormal.
+[[nodiscard]] double mezzaMinima(double centroX, double centroY);
+
 // Returns the distance between grid lines: 1, 2 or 5 times a power of ten,
 // such that about eight of them span twice `mezza`, which is positive and
 // finite. It takes the half, so that the largest windows do not overflow.

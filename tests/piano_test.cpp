@@ -311,6 +311,19 @@ const std::vector<IntersectionsCase> kIntersectionsCases = {
      false,
      false},
     {"OneBeyondRange", 0, 1, -1, 1e-310, 1, 0, {{1, 1}}, false, true},
+    // A steep line, y = 1.8·10⁸·x − 1, and a steeper parabola, whose terms
+    // of 10³⁰⁰ cancel: y comes from the line.
+    {"SteepLineSteeperParabola",
+     kMax,
+     -1e300,
+     -1e300,
+     kMax,
+     -1e300,
+     -1e300,
+     {{-7.4580626021539438e-05, -13408.307939265522},
+      {7.4586188706185708e-05, 13407.307939265522}},
+     false,
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Piano, Intersections,

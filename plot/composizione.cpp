@@ -110,19 +110,18 @@ Composizione componiFigura(const Scena& scena) {
   // The point's label first, so that it has the first choice of places;
   // every label keeps clear of every marker.
   Ostacoli ostacoli{archiDelleCurve(composizione), {}};
-  // A point that is another one too, as a vertex on the x axis is a root,
-  // is named once; but the vertex keeps its name V.
+  // A point drawn where another one is already named, as a vertex on the x
+  // axis is a root too, is not named again: two labels would claim one
+  // spot. The vertex keeps its name V, even on the point.
   std::vector<Richiesta> richieste{richiestaPer(composizione.punto)};
   std::vector<Segno*> etichettati{&composizione.punto};
-  std::vector<std::string> nominati{
-      testoDelleCoordinate(scena.x, scena.y, kCifre)};
   for (Segno& segno : segni) {
-    const std::string coordinate =
-        testoDelleCoordinate(segno.punto.x, segno.punto.y, kCifre);
-    if (segno.id == "vertice" ||
-        std::find(nominati.begin(), nominati.end(), coordinate) ==
-            nominati.end()) {
-      nominati.push_back(coordinate);
+    const bool giaNominato = std::any_of(
+        etichettati.begin(), etichettati.end(), [&](const Segno* altro) {
+          return std::hypot(segno.pixel.u - altro->pixel.u,
+                            segno.pixel.v - altro->pixel.v) <= segno.raggio;
+        });
+    if (segno.id == "vertice" || !giaNominato) {
       richieste.push_back(richiestaPer(segno));
       etichettati.push_back(&segno);
     }

@@ -113,8 +113,8 @@ std::string distanzaNascosta(std::optional<double> distanza) {
   if (!distanza) {
     return "";
   }
-  return " (a questa scala non si vede: ne dista " + testoDelNumero(*distanza, kCifreDellaDistanza) +
-         ")";
+  return " (a questa scala non si vede: ne dista " +
+         testoDelNumero(*distanza, kCifreDellaDistanza) + ")";
 }
 
 // Returns the two lines of the legend for the line of `scena`: its name,
@@ -301,8 +301,7 @@ void scriviEtichetta(std::ostream& out, const Segno& segno) {
   }
   const Etichetta& etichetta = *segno.etichetta;
   constexpr double kAlone = 4;
-  scriviConAlone(out,
-                 R"(text-anchor=")" + std::string(etichetta.ancora) + '"',
+  scriviConAlone(out, R"(text-anchor=")" + std::string(etichetta.ancora) + '"',
                  ascissa(etichetta.base), ordinata(etichetta.base),
                  etichetta.testo, kAlone);
 }
@@ -330,12 +329,13 @@ void scriviSegni(std::ostream& out, const Composizione& composizione) {
   out << "</g>\n";
 }
 
-// Writes a sample of a curve's stroke in the legend, beside the line of
-// text at height `riga`.
-void scriviCampione(std::ostream& out, std::string_view stile, double riga) {
-  out << R"(<line fill="none" )" << stile << R"( x1=")" << numero(kCampione)
-      << R"(" y1=")" << numero(riga - kRaggio) << R"(" x2=")"
-      << numero(kCampione + kLunghezzaDelCampione) << R"(" y2=")"
+// Writes a sample of a curve's stroke in the legend, with id `id`, beside
+// the line of text at height `riga`.
+void scriviCampione(std::ostream& out, std::string_view id,
+                    std::string_view stile, double riga) {
+  out << R"(<line id=")" << id << R"(" fill="none" )" << stile << R"( x1=")"
+      << numero(kCampione) << R"(" y1=")" << numero(riga - kRaggio)
+      << R"(" x2=")" << numero(kCampione + kLunghezzaDelCampione) << R"(" y2=")"
       << numero(riga - kRaggio) << "\"/>\n";
 }
 
@@ -440,15 +440,13 @@ void scriviLente(std::ostream& out, const Lente& lente, Pixel punto) {
   const Pixel angolo{
       punto.u < lente.centro.u ? quadrato.sinistra : quadrato.destra,
       punto.v < lente.centro.v ? quadrato.alto : quadrato.basso};
-  const double lontano =
-      std::hypot(angolo.u - punto.u, angolo.v - punto.v);
+  const double lontano = std::hypot(angolo.u - punto.u, angolo.v - punto.v);
   const Pixel bordo{punto.u + (angolo.u - punto.u) * kCerchio / lontano,
                     punto.v + (angolo.v - punto.v) * kCerchio / lontano};
   out << R"(<g id="lente">)" << '\n'
       << R"(<g fill="none" stroke="#222222" stroke-width="1">)" << '\n'
-      << R"(<circle r=")" << kCerchio << R"(" cx=")"
-      << numero(ascissa(punto)) << R"(" cy=")" << numero(ordinata(punto))
-      << "\"/>\n";
+      << R"(<circle r=")" << kCerchio << R"(" cx=")" << numero(ascissa(punto))
+      << R"(" cy=")" << numero(ordinata(punto)) << "\"/>\n";
   if (lontano > kCerchio) {
     out << R"(<line x1=")" << numero(ascissa(bordo)) << R"(" y1=")"
         << numero(ordinata(bordo)) << R"(" x2=")" << numero(ascissa(angolo))
@@ -460,8 +458,8 @@ void scriviLente(std::ostream& out, const Lente& lente, Pixel punto) {
   scriviCurve(out, lente.retta, lente.parabola, lente.centro, "lente-area",
               "lente-");
   const double raggio = 4;
-  out << R"(<circle id="lente-punto" fill="black" r=")" << raggio
-      << R"(" cx=")" << numero(ascissa(lente.centro)) << R"(" cy=")"
+  out << R"(<circle id="lente-punto" fill="black" r=")" << raggio << R"(" cx=")"
+      << numero(ascissa(lente.centro)) << R"(" cy=")"
       << numero(ordinata(lente.centro)) << "\"/>\n";
   // The bar in the lower left corner, over a white ground.
   constexpr double kMargine = 8;
@@ -500,9 +498,10 @@ void scriviLegenda(std::ostream& out, const Voci& voci,
   out << R"(<g id="legenda">)" << '\n';
   double riga = kPrimaRiga;
   const auto scriviVoce = [&](const std::array<std::string, 2>& voce,
-                              bool disegnata, std::string_view stile) {
+                              bool disegnata, std::string_view id,
+                              std::string_view stile) {
     if (disegnata) {
-      scriviCampione(out, stile, riga);
+      scriviCampione(out, id, stile, riga);
     }
     scriviRigaDellaLegenda(out, riga, voce[0]);
     riga += kRiga;
@@ -510,9 +509,9 @@ void scriviLegenda(std::ostream& out, const Voci& voci,
     riga += kFraVoci;
   };
   scriviVoce(voci.retta, composizione.retta.posa == Posa::kDentro,
-             kStileRetta);
+             "campione-retta", kStileRetta);
   scriviVoce(voci.parabola, composizione.parabola.posa == Posa::kDentro,
-             kStileParabola);
+             "campione-parabola", kStileParabola);
   out << R"(<circle r=")" << kRaggio << R"(" fill="black" cx=")"
       << numero(kCampione + kLunghezzaDelCampione / 2) << R"(" cy=")"
       << numero(riga - kRaggio) << "\"/>\n";

@@ -555,6 +555,129 @@ const std::vector<WindowCase> kWindowCases = {
 INSTANTIATE_TEST_SUITE_P(Plot, Window, testing::ValuesIn(kWindowCases),
                          testing::PrintToStringParamName());
 
+// --- The picture ------------------------------------------------------
+
+struct PictureCase {
+  const char* name;
+  Scena scena;
+  // The ids of the marked points, of the legend's samples and of the
+  // magnifier's parts, in the order of the document.
+  std::vector<std::string> marks;
+  // Texts that the picture writes, among others.
+  std::vector<std::string> texts;
+};
+
+void PrintTo(const PictureCase& test, std::ostream* os) { *os << test.name; }
+
+class Picture : public testing::TestWithParam<PictureCase> {};
+
+// Returns whether `id` names a marked point, a sample of the legend or a
+// part of the magnifier.
+bool markId(const std::string& id) {
+  for (const char* family :
+       {"vertice", "intersezione-", "radice-", "campione-", "lente"}) {
+    if (id.rfind(family, 0) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Leaves the picture where CI renders it, and checks that it marks what a
+// textbook marks and says what a student reads.
+TEST_P(Picture, MarksItsPointsAndTellsItsVerdicts) {
+  const PictureCase& test = GetParam();
+  const std::string svg = figura(test.scena);
+  std::ofstream(std::string(PICTURE_DIR) + "/Picture" + test.name + ".svg")
+      << svg;
+  expectTruePicture(test.scena);
+  std::vector<std::string> marks;
+  for (const std::string& id : idDellaFigura(svg)) {
+    if (markId(id)) {
+      marks.push_back(id);
+    }
+  }
+  EXPECT_EQ(marks, test.marks);
+  const std::vector<std::string> texts = testiDellaFigura(svg);
+  for (const std::string& text : test.texts) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end())
+        << "no text \"" << text << '"';
+  }
+}
+
+const std::vector<PictureCase> kPictureCases = {
+    {"TheReadmeExample",
+     {1, 2, 1, -1, 1, true, false},
+     {"vertice", "intersezione-1", "intersezione-2", "campione-retta",
+      "campione-parabola"},
+     {"P(1, 2)", "V(0.5, 0.75)", "(0, 1)", "(2, 3)", "Retta: x − y + 1 = 0",
+      "il punto appartiene alla retta", "Parabola: y = x² − x + 1",
+      "il punto non appartiene alla parabola", "Punto: P(1, 2)", "−0.5"}},
+    {"BothRootsOfAnUpwardParabola",
+     {1, 0, 1, -4, 3, false, true},
+     {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
+      "campione-retta", "campione-parabola"},
+     {"P(1, 0)", "V(2, −1)", "(3, 0)", "(0.6198, 0.905)", "(3.63, 1.658)",
+      "Retta: x − 4y + 3 = 0", "il punto non appartiene alla retta",
+      "il punto appartiene alla parabola"}},
+    {"BothRootsOfADownwardParabola",
+     {2, 0, -1, 0, 4, false, true},
+     {"vertice", "intersezione-1", "radice-1", "radice-2", "campione-retta",
+      "campione-parabola"},
+     {"P(2, 0)", "V(0, 4)", "(−2, 0)", "(4, −12)", "Retta: −x + 4 = 0"}},
+    {"FlatParabolaAboveThePoint",
+     {1, 1, 0, 0, 5, false, false},
+     {"campione-parabola"},
+     {"Retta: nessuna, perché a = b = 0",
+      "l'equazione 5 = 0 è sempre falsa, quindi il punto non appartiene",
+      "Parabola: y = 5 (con a = 0 la parabola è una retta)",
+      "il punto non appartiene alla parabola"}},
+    {"AllZero",
+     {0, 0, 0, 0, 0, true, true},
+     {"campione-parabola"},
+     {"Retta: nessuna, perché a = b = 0",
+      "l'equazione 0 = 0 è sempre vera, quindi il punto appartiene",
+      "Parabola: y = 0 (con a = 0 la parabola è una retta)",
+      "il punto appartiene alla parabola"}},
+    {"PointAtTheVertex",
+     {2, -1, 1, -4, 3, false, true},
+     {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
+      "campione-retta", "campione-parabola"},
+     {"P(2, −1)", "V(2, −1)", "(1, 0)", "(3, 0)"}},
+    // The point seems to lie on the line, 10⁶ or 0.1 away, and the
+    // parabola through it hides under the line.
+    {"HugeParabolaBesideItsAxis",
+     {1e6, 2e12, 2, 0, 0, false, true},
+     {"lente-area", "vertice", "intersezione-1", "radice-1", "lente",
+      "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
+      "campione-parabola"},
+     {"P(10⁶, 2·10¹²)", "V(0, 0)", "2·10¹²", "2·10⁶",
+      "il punto non appartiene alla retta",
+      "il punto appartiene alla parabola"}},
+    {"SteepParabolaBesideItsAxis",
+     {0.1, 10, 1000, 0, 0, false, true},
+     {"lente-area", "vertice", "intersezione-1", "radice-1", "lente",
+      "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
+      "campione-parabola"},
+     {"P(0.1, 10)", "V(0, 0)", "0.2"}},
+    // Both curves pass 10⁻⁹ from the point, a hundred pixels at this
+    // scale: the inset zooms out.
+    {"CurvesThroughThePointWithinTheTolerance",
+     {1e-9, 2e-9, 1e-9, -1, 1e-9, true, true},
+     {"lente-area", "intersezione-1", "radice-1", "lente", "lente-retta",
+      "lente-parabola", "lente-punto", "campione-retta", "campione-parabola"},
+     {"P(10⁻⁹, 2·10⁻⁹)", "(0, 10⁻⁹)", "(10⁻⁹, 0)", "10⁻⁷"}},
+    {"GapNoDoubleCanShow",
+     {1e6, 0, 1e10, 0, -9999999999999998, false, false},
+     {"radice-1", "radice-2", "campione-retta", "campione-parabola"},
+     {"il punto non appartiene alla retta (a questa scala non si vede: ne "
+      "dista 2.3·10⁻¹⁰)",
+      "Retta: 10¹⁰·x − 9.999999999999998·10¹⁵ = 0"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Plot, Picture, testing::ValuesIn(kPictureCases),
+                         testing::PrintToStringParamName());
+
 TEST(GridStep, IsOneTwoOrFiveTimesAPowerOfTen) {
   EXPECT_DOUBLE_EQ(passoDellaGriglia(4), 1);
   EXPECT_DOUBLE_EQ(passoDellaGriglia(10), 2);
@@ -743,6 +866,111 @@ TEST(ParabolaClipAtTheLimits, DrawsBothBranchesWhenTheVertexOverflows) {
   }
   EXPECT_NEAR(tratto.archi[0].inizio.u, -2.5, kEps);
   EXPECT_NEAR(tratto.archi[1].inizio.u, 2.5, kEps);
+}
+
+// --- Labels -------------------------------------------------------------
+
+struct CrossingCase {
+  const char* name;
+  Arco arco;
+  bool crosses;
+};
+
+void PrintTo(const CrossingCase& test, std::ostream* os) { *os << test.name; }
+
+class Crossing : public testing::TestWithParam<CrossingCase> {};
+
+// The box [−1, 1] × [−1, 1].
+TEST_P(Crossing, TellsWhetherAnArcEntersABox) {
+  const CrossingCase& test = GetParam();
+  EXPECT_EQ(attraversa(test.arco, {-1, -1, 1, 1}), test.crosses);
+}
+
+const std::vector<CrossingCase> kCrossingCases = {
+    {"EndInside", {{0, 0}, {5, 5}, {10, 0}}, true},
+    {"StraightThrough", {{-5, 0}, {0, 0}, {5, 0}}, true},
+    {"StraightBeside", {{-5, 2}, {0, 2}, {5, 2}}, false},
+    // Both ends above the box, the arc's lowest point (p0 + 2·p1 + p2)/4
+    // is (0, 0) in it, or (0, −2) above it.
+    {"DipsIn", {{-4, -3}, {0, 3}, {4, -3}}, true},
+    {"DipsShort", {{-4, -5}, {0, 1}, {4, -5}}, false},
+    // Straight through the corner (1, 1) only.
+    {"TouchesACorner", {{0, 2}, {1, 1}, {2, 0}}, true},
+    // Along the bottom edge's line, then away from it.
+    {"LeavesAnEdgesLine", {{-3, 1}, {1, 1}, {1, 5}}, false},
+    {"AroundTheBox", {{-3, -3}, {-3, 9}, {3, 3}}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Plot, Crossing, testing::ValuesIn(kCrossingCases),
+                         testing::PrintToStringParamName());
+
+// The window [−4, 4] × [−3, 3] at 50 pixels a unit.
+const Quadro kLabels{{0, 0, 4, 3}, 400, 300};
+
+// Returns the label placed for "P(1, 2)" at the centre, with the short
+// text "P", among `ostacoli`.
+std::optional<Etichetta> labelAtTheCentre(const Ostacoli& ostacoli) {
+  return disponiEtichette(kLabels, {{"P(1, 2)", "P", {0, 0}, 5}}, ostacoli)
+      .front();
+}
+
+TEST(Labels, GoAboveRightWhenThatIsClear) {
+  const std::optional<Etichetta> label = labelAtTheCentre({});
+  ASSERT_TRUE(label.has_value());
+  EXPECT_EQ(label->testo, "P(1, 2)");
+  EXPECT_EQ(label->ancora, "start");
+  EXPECT_GT(label->riquadro.sinistra, 5);
+  EXPECT_LT(label->riquadro.basso, -5);
+}
+
+TEST(Labels, MoveAwayFromACurveThroughTheirPlace) {
+  // The line v = −u, through the point and its upper right.
+  const Arco diagonal{{-150, 150}, {0, 0}, {150, -150}};
+  const std::optional<Etichetta> label = labelAtTheCentre({{diagonal}, {}});
+  ASSERT_TRUE(label.has_value());
+  EXPECT_FALSE(arcEntersBox(diagonal, label->riquadro));
+  EXPECT_FALSE(attraversa(diagonal, label->riquadro));
+}
+
+TEST(Labels, DropTheirCoordinatesAndThenThemselvesWhenNothingIsClear) {
+  // Boxes all around but for a small gap above right, where "P" fits and
+  // "P(1, 2)" does not.
+  const std::vector<Riquadro> around{{-200, -150, -2, 150},
+                                     {-200, 2, 200, 150},
+                                     {40, -150, 200, 150},
+                                     {-200, -150, 200, -40}};
+  const std::optional<Etichetta> label = labelAtTheCentre({{}, around});
+  ASSERT_TRUE(label.has_value());
+  EXPECT_EQ(label->testo, "P");
+
+  const std::optional<Etichetta> none =
+      labelAtTheCentre({{}, {{-200, -150, 200, -6}, {-200, 6, 200, 150}}});
+  EXPECT_FALSE(none.has_value());
+}
+
+TEST(Labels, KeepClearOfTheLabelsBeforeThem) {
+  const std::vector<std::optional<Etichetta>> labels = disponiEtichette(
+      kLabels,
+      {{"V(0.5, 0.75)", "V", {0, 0}, 4}, {"(0.5001, 0.75)", "", {1, 0}, 4}},
+      {});
+  ASSERT_TRUE(labels[0].has_value());
+  ASSERT_TRUE(labels[1].has_value());
+  EXPECT_FALSE(overlap(labels[0]->riquadro, labels[1]->riquadro));
+}
+
+// The checker of pictures finds what a textbook would not write.
+TEST(PictureCheck, FindsAHyphenForAMinusAPowerAsEAndTwoParentheses) {
+  const auto picture = [](const std::string& text) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg"><title>t</title>)"
+           R"(<desc>d</desc><circle id="punto" r="5"/><text>)" +
+           text + "</text></svg>";
+  };
+  EXPECT_EQ(problemaDellaFigura(picture("−1 and 10⁶")), "");
+  EXPECT_NE(problemaDellaFigura(picture("-1")), "");
+  EXPECT_NE(problemaDellaFigura(picture("1e+06")), "");
+  EXPECT_NE(problemaDellaFigura(picture("2e12")), "");
+  EXPECT_NE(problemaDellaFigura(picture("(a) (b)")), "");
+  EXPECT_NE(problemaDellaFigura(picture("Retta: nessuna: 0 = 0")), "");
 }
 
 // --- Text --------------------------------------------------------------

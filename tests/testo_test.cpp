@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "testo/coordinate.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
 
@@ -88,5 +89,12 @@ const std::vector<EquationCase> kEquationCases = {
 
 INSTANTIATE_TEST_SUITE_P(Testo, Equations, testing::ValuesIn(kEquationCases),
                          testing::PrintToStringParamName());
+
+TEST(Coordinates, AreWrittenInParenthesesWithTheNumbersOfATextbook) {
+  EXPECT_EQ(testoDelleCoordinate(0.5, -2), "(0.5, −2)");
+  EXPECT_EQ(testoDelleCoordinate(-0.0, 2e12), "(0, 2·10¹²)");
+  EXPECT_EQ(testoDelleCoordinate(0.61980067765096303, -13408.307939265522, 4),
+            "(0.6198, −13410)");
+}
 
 }  // namespace

@@ -4,8 +4,7 @@
 
 namespace piano {
 
-std::optional<Punto> sullaVerticale(Punto punto, double a, double b,
-                                    double c) {
+std::optional<Punto> sullaVerticale(Punto punto, double a, double b, double c) {
   const double x = punto.x;
   const double y = (a * x + b) * x + c;
   if (!std::isfinite(y)) {

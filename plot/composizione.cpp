@@ -98,7 +98,8 @@ Composizione componiFigura(const Scena& scena) {
       piano::puntiNotevoli(scena.a, scena.b, scena.c);
   std::vector<Segno>& segni = composizione.notevoli;
   if (notevoli.vertice) {
-    const Pixel pixel = pixelDi(quadro, notevoli.vertice->x, notevoli.vertice->y);
+    const Pixel pixel =
+        pixelDi(quadro, notevoli.vertice->x, notevoli.vertice->y);
     if (nellArea(quadro, pixel)) {
       segni.push_back(
           {"vertice", *notevoli.vertice, pixel, kRaggioNotevole, std::nullopt});

@@ -329,11 +329,11 @@ void scriviSegni(std::ostream& out, const Composizione& composizione) {
   out << "</g>\n";
 }
 
-// Writes a sample of a curve's stroke in the legend, with id `id`, beside
+// Writes a sample of a curve's stroke in the legend, with id `nome`, beside
 // the line of text at height `riga`.
-void scriviCampione(std::ostream& out, std::string_view id,
+void scriviCampione(std::ostream& out, std::string_view nome,
                     std::string_view stile, double riga) {
-  out << R"(<line id=")" << id << R"(" fill="none" )" << stile << R"( x1=")"
+  out << R"(<line id=")" << nome << R"(" fill="none" )" << stile << R"( x1=")"
       << numero(kCampione) << R"(" y1=")" << numero(riga - kRaggio)
       << R"(" x2=")" << numero(kCampione + kLunghezzaDelCampione) << R"(" y2=")"
       << numero(riga - kRaggio) << "\"/>\n";
@@ -498,10 +498,10 @@ void scriviLegenda(std::ostream& out, const Voci& voci,
   out << R"(<g id="legenda">)" << '\n';
   double riga = kPrimaRiga;
   const auto scriviVoce = [&](const std::array<std::string, 2>& voce,
-                              bool disegnata, std::string_view id,
+                              bool disegnata, std::string_view nome,
                               std::string_view stile) {
     if (disegnata) {
-      scriviCampione(out, id, stile, riga);
+      scriviCampione(out, nome, stile, riga);
     }
     scriviRigaDellaLegenda(out, riga, voce[0]);
     riga += kRiga;

@@ -78,12 +78,12 @@ bool libero(const Quadro& quadro, const Riquadro& riquadro,
     return false;
   }
   const Riquadro largo = allargato(riquadro, kStaccoDallaCurva);
-  return std::none_of(ostacoli.curve.begin(), ostacoli.curve.end(),
-                      [&](const Arco& arco) { return attraversa(arco, largo); }) &&
-         std::none_of(ostacoli.riquadri.begin(), ostacoli.riquadri.end(),
-                      [&](const Riquadro& altro) {
-                        return siToccano(riquadro, altro);
-                      });
+  return std::none_of(
+             ostacoli.curve.begin(), ostacoli.curve.end(),
+             [&](const Arco& arco) { return attraversa(arco, largo); }) &&
+         std::none_of(
+             ostacoli.riquadri.begin(), ostacoli.riquadri.end(),
+             [&](const Riquadro& altro) { return siToccano(riquadro, altro); });
 }
 
 // Returns the first clear place for `testo` around the marker of

@@ -38,12 +38,13 @@ struct Curva {
   std::optional<double> distanza;
 };
 
-// Returns whether the picture's scale `k` hides the verdict on `curva`.
-bool nasconde(const Curva& curva, double k) {
+// Returns whether a picture of `perUnita` pixels a unit hides the verdict
+// on `curva`.
+bool nasconde(const Curva& curva, double perUnita) {
   if (!curva.distanza) {
     return false;
   }
-  const double pixel = *curva.distanza * k;
+  const double pixel = *curva.distanza * perUnita;
   return curva.contiene ? pixel > kLontana : pixel < kVicina;
 }
 

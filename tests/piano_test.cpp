@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -380,9 +381,21 @@ INSTANTIATE_TEST_SUITE_P(Piano, Notable, testing::ValuesIn(kNotableCases),
                          testing::PrintToStringParamName());
 
 TEST(Vertical, IsThePointOfTheParabolaAboveOrBelow) {
-  expectPoint(piano::sullaVerticale({1, 1}, 0, 0, 5), Punto{1, 5});
-  expectPoint(piano::sullaVerticale({-2, 7}, 1, -4, 3), Punto{-2, 15});
-  expectPoint(piano::sullaVerticale({1e200, 0}, 1, 0, 0), std::nullopt);
+  struct Caso {
+    Punto punto;
+    double a = 0;
+    double b = 0;
+    double c = 0;
+    std::optional<Punto> sullaVerticale;
+  };
+  // Above, below, and too high for a double.
+  const std::array<Caso, 3> kCasi{{{{1, 1}, 0, 0, 5, Punto{1, 5}},
+                                   {{-2, 17}, 1, -4, 3, Punto{-2, 15}},
+                                   {{1e200, 0}, 1, 0, 0, std::nullopt}}};
+  for (const Caso& caso : kCasi) {
+    expectPoint(piano::sullaVerticale(caso.punto, caso.a, caso.b, caso.c),
+                caso.sullaVerticale);
+  }
 }
 
 }  // namespace

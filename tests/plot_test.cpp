@@ -269,6 +269,7 @@ void expectLabelsClear(const Composizione& composizione) {
     segni.push_back(&segno);
   }
   std::vector<Riquadro> taken;
+  taken.reserve(2 * segni.size());
   for (const Segno* segno : segni) {
     taken.push_back(
         {segno->pixel.u - segno->raggio, segno->pixel.v - segno->raggio,
@@ -339,13 +340,13 @@ void expectMagnifierWhereTheScaleHidesAVerdict(const Scena& s,
   if (!lente) {
     return;
   }
-  for (const char* id : {"lente-punto", "lente-retta", "lente-parabola"}) {
-    const bool shown = std::find(ids.begin(), ids.end(), id) != ids.end();
-    const bool expected = std::string(id) == "lente-punto" ||
-                          (std::string(id) == "lente-retta"
+  for (const char* part : {"lente-punto", "lente-retta", "lente-parabola"}) {
+    const bool shown = std::find(ids.begin(), ids.end(), part) != ids.end();
+    const bool expected = std::string(part) == "lente-punto" ||
+                          (std::string(part) == "lente-retta"
                                ? lente->retta.posa
                                : lente->parabola.posa) == Posa::kDentro;
-    EXPECT_EQ(shown, expected) << id;
+    EXPECT_EQ(shown, expected) << part;
   }
   const Finestra& finestra = lente->quadro.finestra;
   EXPECT_EQ(finestra.centroX, s.x);
@@ -546,7 +547,7 @@ const std::vector<WindowCase> kWindowCases = {
      {{0, 0}}},
     // No double can hold a scale that shows the gap.
     {"GapNoDoubleCanShow",
-     {1e6, 0, 1e10, 0, -9999999999999998, false, false},
+     {1e6, 0, 1e10, 0, -9999999999999998.0, false, false},
      false,
      true,
      {{1000, 0}}},
@@ -571,16 +572,14 @@ void PrintTo(const PictureCase& test, std::ostream* os) { *os << test.name; }
 
 class Picture : public testing::TestWithParam<PictureCase> {};
 
-// Returns whether `id` names a marked point, a sample of the legend or a
-// part of the magnifier.
-bool markId(const std::string& id) {
-  for (const char* family :
-       {"vertice", "intersezione-", "radice-", "campione-", "lente"}) {
-    if (id.rfind(family, 0) == 0) {
-      return true;
-    }
-  }
-  return false;
+// Returns whether `name` is the id of a marked point, a sample of the
+// legend or a part of the magnifier.
+bool markId(const std::string& name) {
+  constexpr std::array<const char*, 5> kFamilies{
+      "vertice", "intersezione-", "radice-", "campione-", "lente"};
+  return std::any_of(
+      kFamilies.begin(), kFamilies.end(),
+      [&](const char* family) { return name.rfind(family, 0) == 0; });
 }
 
 // Leaves the picture where CI renders it, and checks that it marks what a
@@ -592,9 +591,9 @@ TEST_P(Picture, MarksItsPointsAndTellsItsVerdicts) {
       << svg;
   expectTruePicture(test.scena);
   std::vector<std::string> marks;
-  for (const std::string& id : idDellaFigura(svg)) {
-    if (markId(id)) {
-      marks.push_back(id);
+  for (const std::string& name : idDellaFigura(svg)) {
+    if (markId(name)) {
+      marks.push_back(name);
     }
   }
   EXPECT_EQ(marks, test.marks);
@@ -668,7 +667,7 @@ const std::vector<PictureCase> kPictureCases = {
       "lente-parabola", "lente-punto", "campione-retta", "campione-parabola"},
      {"P(10⁻⁹, 2·10⁻⁹)", "(0, 10⁻⁹)", "(10⁻⁹, 0)", "10⁻⁷"}},
     {"GapNoDoubleCanShow",
-     {1e6, 0, 1e10, 0, -9999999999999998, false, false},
+     {1e6, 0, 1e10, 0, -9999999999999998.0, false, false},
      {"radice-1", "radice-2", "campione-retta", "campione-parabola"},
      {"il punto non appartiene alla retta (a questa scala non si vede: ne "
       "dista 2.3·10⁻¹⁰)",
@@ -910,7 +909,8 @@ const Quadro kLabels{{0, 0, 4, 3}, 400, 300};
 // Returns the label placed for "P(1, 2)" at the centre, with the short
 // text "P", among `ostacoli`.
 std::optional<Etichetta> labelAtTheCentre(const Ostacoli& ostacoli) {
-  return disponiEtichette(kLabels, {{"P(1, 2)", "P", {0, 0}, 5}}, ostacoli)
+  constexpr double kDot = 5;
+  return disponiEtichette(kLabels, {{"P(1, 2)", "P", {0, 0}, kDot}}, ostacoli)
       .front();
 }
 

@@ -166,10 +166,10 @@ std::string problemaDellaFigura(std::string_view svg) {
   if (!punto) {
     return "it has no element with id punto";
   }
-  std::vector<std::string> id = idDellaFigura(svg);
-  std::sort(id.begin(), id.end());
-  const auto doppio = std::adjacent_find(id.begin(), id.end());
-  if (doppio != id.end()) {
+  std::vector<std::string> nomi = idDellaFigura(svg);
+  std::sort(nomi.begin(), nomi.end());
+  const auto doppio = std::adjacent_find(nomi.begin(), nomi.end());
+  if (doppio != nomi.end()) {
     return "two elements have the id " + *doppio;
   }
   return "";
@@ -209,13 +209,13 @@ std::vector<std::string> raccogli(std::string_view svg, Leggi leggi) {
 std::vector<std::string> idDellaFigura(std::string_view svg) {
   return raccogli(svg, [](const xmlNode* nodo) -> std::optional<std::string> {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
-    const auto* nome = reinterpret_cast<const xmlChar*>("id");
-    const std::unique_ptr<xmlChar, xmlFreeFunc> id(xmlGetProp(nodo, nome),
-                                                   xmlFree);
-    if (!id) {
+    const auto* attributo = reinterpret_cast<const xmlChar*>("id");
+    const std::unique_ptr<xmlChar, xmlFreeFunc> nome(
+        xmlGetProp(nodo, attributo), xmlFree);
+    if (!nome) {
       return std::nullopt;
     }
-    return std::string(testo(id.get()));
+    return std::string(testo(nome.get()));
   });
 }
 

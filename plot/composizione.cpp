@@ -10,10 +10,6 @@
 
 namespace {
 
-// The drawing area, in pixels.
-constexpr double kLarghezza = 608;
-constexpr double kAltezza = 456;
-
 // The radius of the point's dot, and of the circles of the notable points.
 constexpr double kRaggioDelPunto = 5;
 constexpr double kRaggioNotevole = 4;
@@ -67,7 +63,8 @@ Riquadro riquadroDelSegno(const Segno& segno) {
 }  // namespace
 
 Quadro quadroDellaFigura(const Scena& scena) {
-  return {scegliFinestra(scena, kLarghezza / kAltezza), kLarghezza, kAltezza};
+  return {scegliFinestra(scena, kLarghezzaDellArea / kAltezzaDellArea),
+          kLarghezzaDellArea, kAltezzaDellArea};
 }
 
 std::vector<Arco> archiDelleCurve(const Composizione& composizione) {
@@ -108,9 +105,7 @@ Composizione componiFigura(const Scena& scena) {
   aggiungiNumerati(segni, quadro, notevoli.intersezioni, "intersezione");
   aggiungiNumerati(segni, quadro, notevoli.radici, "radice");
 
-  // The point's label first, so that it has the first choice of places;
-  // every label keeps clear of every marker.
-  Ostacoli ostacoli{archiDelleCurve(composizione), {}};
+  // The point's label first, so that it has the first choice of places.
   // A point drawn where another one is already named, as a vertex on the x
   // axis is a root too, is not named again: two labels would claim one
   // spot. The vertex keeps its name V, even on the point.
@@ -127,6 +122,9 @@ Composizione componiFigura(const Scena& scena) {
       etichettati.push_back(&segno);
     }
   }
+  // Every label keeps clear of the curves, of every marker and of the
+  // magnifier, which takes a corner clear of the markers.
+  Ostacoli ostacoli{archiDelleCurve(composizione), {}};
   ostacoli.riquadri.push_back(riquadroDelSegno(composizione.punto));
   for (const Segno& segno : segni) {
     ostacoli.riquadri.push_back(riquadroDelSegno(segno));

@@ -11,6 +11,10 @@
 #include "plot/ritaglio.h"
 #include "plot/scena.h"
 
+// The size of every picture's drawing area, in pixels.
+inline constexpr double kLarghezzaDellArea = 608;
+inline constexpr double kAltezzaDellArea = 456;
+
 // A marked point of the picture: the id of its circle, where it is in the
 // plane and in the area, its radius, and its label, if one has room.
 struct Segno {

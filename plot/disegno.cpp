@@ -20,13 +20,13 @@
 
 namespace {
 
-// The page, and the drawing area in it, in pixels.
+// The page, and where the drawing area is in it, in pixels.
 constexpr double kPaginaLarghezza = 640;
 constexpr double kPaginaAltezza = 620;
 constexpr double kSinistra = 16;
 constexpr double kAlto = 16;
-constexpr double kLarghezza = 608;
-constexpr double kAltezza = 456;
+constexpr double kLarghezza = kLarghezzaDellArea;
+constexpr double kAltezza = kAltezzaDellArea;
 
 // Okabe–Ito colours, told apart in greyscale by the dashes too.
 constexpr std::string_view kStileRetta =
@@ -34,11 +34,12 @@ constexpr std::string_view kStileRetta =
 constexpr std::string_view kStileParabola =
     R"(stroke="#D55E00" stroke-width="2.5")";
 
-// The size of the text, the gap between a thing and its label, and the
-// radius of the point's dot in the legend.
+// The size of the text, the gap between a thing and its label, and how
+// far above a line of the legend its sample is drawn, at the middle of the
+// small letters.
 constexpr double kCorpo = 14;
 constexpr double kStacco = 8;
-constexpr double kRaggio = 5;
+constexpr double kMezzaRiga = 5;
 
 // The legend, below the area: where its samples and texts begin, and how
 // far apart its lines are.
@@ -136,7 +137,7 @@ std::array<std::string, 2> vociDellaRetta(const Scena& scena, Posa posa,
   if (scena.sullaRetta == ovunque) {
     perche += ", quindi " + soggetto(ovunque);
   } else {
-    perche += ", ma il punto appartiene entro la tolleranza";
+    perche += ", ma " + soggetto(scena.sullaRetta) + " entro la tolleranza";
   }
   return {"Retta: nessuna, perché a = b = 0", perche};
 }
@@ -334,9 +335,9 @@ void scriviSegni(std::ostream& out, const Composizione& composizione) {
 void scriviCampione(std::ostream& out, std::string_view nome,
                     std::string_view stile, double riga) {
   out << R"(<line id=")" << nome << R"(" fill="none" )" << stile << R"( x1=")"
-      << numero(kCampione) << R"(" y1=")" << numero(riga - kRaggio)
+      << numero(kCampione) << R"(" y1=")" << numero(riga - kMezzaRiga)
       << R"(" x2=")" << numero(kCampione + kLunghezzaDelCampione) << R"(" y2=")"
-      << numero(riga - kRaggio) << "\"/>\n";
+      << numero(riga - kMezzaRiga) << "\"/>\n";
 }
 
 // Writes a line of the legend at height `riga`, smaller when it is too
@@ -512,9 +513,10 @@ void scriviLegenda(std::ostream& out, const Voci& voci,
              "campione-retta", kStileRetta);
   scriviVoce(voci.parabola, composizione.parabola.posa == Posa::kDentro,
              "campione-parabola", kStileParabola);
-  out << R"(<circle r=")" << kRaggio << R"(" fill="black" cx=")"
+  out << R"(<circle r=")" << composizione.punto.raggio
+      << R"(" fill="black" cx=")"
       << numero(kCampione + kLunghezzaDelCampione / 2) << R"(" cy=")"
-      << numero(riga - kRaggio) << "\"/>\n";
+      << numero(riga - kMezzaRiga) << "\"/>\n";
   scriviRigaDellaLegenda(out, riga, "Punto: " + punto);
   out << "</g>\n";
 }

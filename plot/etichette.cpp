@@ -5,9 +5,9 @@
 
 namespace {
 
-// The font's size is 14 pixels: its letters rise this far above the
+// At the size of the picture's text, its letters rise this far above the
 // baseline and drop this far below it, and none but the minus is wider
-// than kLettera.
+// than kLettera, in pixels.
 constexpr double kSopra = 12;
 constexpr double kSotto = 4;
 constexpr double kLettera = 9;
@@ -54,8 +54,8 @@ constexpr std::array<Posto, 8> kPosti{{{"start", 1, -1},
                                        {"middle", 0, 1}}};
 constexpr std::array<double, 2> kDistanze{1, 2.5};
 
-// Returns where the baseline of `testo` goes for `posto`, `distanza` from
-// the marker at `luogo`.
+// Returns where a label's baseline is anchored for `posto`, `distanza`
+// from the marker at `luogo`.
 Pixel base(const Posto& posto, Pixel luogo, double distanza) {
   double v = luogo.v + posto.v * distanza;
   if (posto.v < 0) {

@@ -631,6 +631,12 @@ const std::vector<PictureCase> kPictureCases = {
       "l'equazione 5 = 0 è sempre falsa, quindi il punto non appartiene",
       "Parabola: y = 5 (con a = 0 la parabola è una retta)",
       "il punto non appartiene alla parabola"}},
+    // 10⁻⁹ = 0 is false, but the dialogue's tolerance takes it for true.
+    {"NoLineWithinTheTolerance",
+     {1, 1, 0, 0, 1e-9, true, false},
+     {"campione-parabola"},
+     {"l'equazione 10⁻⁹ = 0 è sempre falsa, ma il punto appartiene entro la "
+      "tolleranza"}},
     {"AllZero",
      {0, 0, 0, 0, 0, true, true},
      {"campione-parabola"},

@@ -60,13 +60,7 @@ Riquadro riquadroDelSegno(const Segno& segno) {
           segno.pixel.u + segno.raggio, segno.pixel.v + segno.raggio};
 }
 
-}  // namespace
-
-Quadro quadroDellaFigura(const Scena& scena) {
-  return {scegliFinestra(scena, kLarghezzaDellArea / kAltezzaDellArea),
-          kLarghezzaDellArea, kAltezzaDellArea};
-}
-
+// Returns the arcs of both curves as drawn, the line as a straight arc.
 std::vector<Arco> archiDelleCurve(const Composizione& composizione) {
   std::vector<Arco> archi = composizione.parabola.archi;
   if (composizione.retta.posa == Posa::kDentro) {
@@ -77,6 +71,13 @@ std::vector<Arco> archiDelleCurve(const Composizione& composizione) {
                      segmento.fine});
   }
   return archi;
+}
+
+}  // namespace
+
+Quadro quadroDellaFigura(const Scena& scena) {
+  return {scegliFinestra(scena, kLarghezzaDellArea / kAltezzaDellArea),
+          kLarghezzaDellArea, kAltezzaDellArea};
 }
 
 Composizione componiFigura(const Scena& scena) {

@@ -47,7 +47,3 @@ struct Composizione {
 
 // Returns what the picture of `scena` shows in its area.
 [[nodiscard]] Composizione componiFigura(const Scena& scena);
-
-// Returns the arcs of both curves as drawn, the line as a straight arc.
-[[nodiscard]] std::vector<Arco> archiDelleCurve(
-    const Composizione& composizione);

@@ -965,7 +965,7 @@ TEST(Labels, KeepClearOfTheLabelsBeforeThem) {
 }
 
 // The checker of pictures finds what a textbook would not write.
-TEST(PictureCheck, FindsAHyphenForAMinusAPowerAsEAndTwoParentheses) {
+TEST(PictureCheck, FindsWhatATextbookOrSvg11WouldNotHave) {
   const auto picture = [](const std::string& text) {
     return R"(<svg xmlns="http://www.w3.org/2000/svg"><title>t</title>)"
            R"(<desc>d</desc><circle id="punto" r="5"/><text>)" +
@@ -977,6 +977,11 @@ TEST(PictureCheck, FindsAHyphenForAMinusAPowerAsEAndTwoParentheses) {
   EXPECT_NE(problemaDellaFigura(picture("2e12")), "");
   EXPECT_NE(problemaDellaFigura(picture("(a) (b)")), "");
   EXPECT_NE(problemaDellaFigura(picture("Retta: nessuna: 0 = 0")), "");
+  EXPECT_NE(problemaDellaFigura(
+                R"(<svg xmlns="http://www.w3.org/2000/svg"><title>t</title>)"
+                R"(<desc>d</desc><circle id="punto" r="5"/>)"
+                R"(<text paint-order="stroke">1</text></svg>)"),
+            "");
 }
 
 // --- Text --------------------------------------------------------------

@@ -69,6 +69,11 @@ std::string problemaDegliAttributi(const xmlNode* nodo, bool& punto) {
     if (nome == "id" && testo(valore.get()) == "punto") {
       punto = true;
     }
+    // SVG 2's, which an SVG 1.1 renderer ignores: a halo drawn with it
+    // would cover its letters there.
+    if (nome == "paint-order") {
+      return "it uses paint-order, which SVG 1.1 has not";
+    }
     if (geometrico(nome)) {
       std::string problema = problemaDeiNumeri(nome, testo(valore.get()));
       if (!problema.empty()) {

@@ -45,10 +45,15 @@ Intersezioni intersezioni(double a, double b, double c, double p, double q,
     risultato.fuoriScala = soluzioni.fuoriScala;
     ascisse = soluzioni.valori;
   }
-  // y from the line when it is no steeper than 45°, where it magnifies no
-  // error of x; from the parabola otherwise.
+  // y from the curve that is less steep at x, which magnifies less the
+  // error of x: a steep parabola would also lose y to the cancellation of
+  // its large terms. Slopes are compared as |an| ≤ |bn|·|2·p·x + q|, without
+  // a division that could overflow.
   const auto ordinata = [&](double x) {
-    return std::fabs(bn) >= std::fabs(an) ? -(an * x + cn) / bn : parabola(x);
+    const double pendenza = std::fabs(2 * (p * x + q / 2));
+    const bool dallaRetta = std::fabs(bn) >= std::fabs(an) ||
+                            std::fabs(an) <= std::fabs(bn) * pendenza;
+    return dallaRetta ? -(an * x + cn) / bn : parabola(x);
   };
   for (const double x : ascisse) {
     const Punto punto{x, ordinata(x)};

@@ -5,25 +5,28 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "plot/composizione.h"
 #include "plot/finestra.h"
 #include "plot/ritaglio.h"
 #include "plot/testo.h"
+#include "testo/coordinate.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
 
 namespace {
 
-// The page, and the drawing area in it, in pixels.
+// The page, and where the drawing area is in it, in pixels.
 constexpr double kPaginaLarghezza = 640;
 constexpr double kPaginaAltezza = 620;
 constexpr double kSinistra = 16;
 constexpr double kAlto = 16;
-constexpr double kLarghezza = 608;
-constexpr double kAltezza = 456;
+constexpr double kLarghezza = kLarghezzaDellArea;
+constexpr double kAltezza = kAltezzaDellArea;
 
 // Okabe–Ito colours, told apart in greyscale by the dashes too.
 constexpr std::string_view kStileRetta =
@@ -31,11 +34,12 @@ constexpr std::string_view kStileRetta =
 constexpr std::string_view kStileParabola =
     R"(stroke="#D55E00" stroke-width="2.5")";
 
-// The size of the text, the gap between a thing and its label, and the
-// radius of the point's dot.
+// The size of the text, the gap between a thing and its label, and how
+// far above a line of the legend its sample is drawn, at the middle of the
+// small letters.
 constexpr double kCorpo = 14;
 constexpr double kStacco = 8;
-constexpr double kRaggio = 5;
+constexpr double kMezzaRiga = 5;
 
 // The legend, below the area: where its samples and texts begin, and how
 // far apart its lines are.
@@ -71,30 +75,79 @@ std::string numero(double valore) {
 // The absolute coordinates of a pixel of the drawing area.
 double ascissa(Pixel pixel) { return kSinistra + kLarghezza / 2 + pixel.u; }
 double ordinata(Pixel pixel) { return kAlto + kAltezza / 2 + pixel.v; }
-std::string coppia(Pixel pixel) {
-  return numero(ascissa(pixel)) + " " + numero(ordinata(pixel));
-}
 
-std::string verdetto(bool appartiene) {
+// Returns the legend's words on whether the point lies on a curve.
+std::string soggetto(bool appartiene) {
   return appartiene ? "il punto appartiene" : "il punto non appartiene";
 }
 
-// Returns why a curve that exists is not drawn, or nothing if it is.
+// Returns the legend's sentence on whether the point lies on `curva`, "alla
+// retta" or "alla parabola".
+std::string verdetto(bool appartiene, std::string_view curva) {
+  return soggetto(appartiene) + " " + std::string(curva);
+}
+
+// Returns why a curve that exists is not drawn, as the end of the sentence
+// of its verdict, or nothing if it is drawn.
 std::string_view assenza(Posa posa) {
   switch (posa) {
     case Posa::kDentro:
       return "";
     case Posa::kFuori:
-      return " (fuori dalla finestra)";
+      return ", che cade fuori dalla finestra";
     case Posa::kTroppoStretta:
-      return " (troppo stretta per vederla a questa scala)";
+      return ", che a questa scala è troppo stretta per vedersi";
     case Posa::kTroppoGrande:
       break;
     case Posa::kNessunaCurva:
       // The legend says so in the curve's name.
       return "";
   }
-  return " (non si può disegnare: i numeri sono troppo grandi)";
+  return ", che non si può disegnare perché i numeri sono troppo grandi";
+}
+
+// Returns the words that tell how far the point is from a curve, when the
+// picture cannot show it, or nothing.
+std::string distanzaNascosta(std::optional<double> distanza) {
+  // Enough to tell its size.
+  constexpr int kCifreDellaDistanza = 2;
+  if (!distanza) {
+    return "";
+  }
+  return " (a questa scala non si vede: ne dista " +
+         testoDelNumero(*distanza, kCifreDellaDistanza) + ")";
+}
+
+// Returns the two lines of the legend for the line of `scena`: its name,
+// and the verdict, with the point's distance from it when the picture
+// hides it.
+std::array<std::string, 2> vociDellaRetta(const Scena& scena, Posa posa,
+                                          std::optional<double> nascosta) {
+  const std::string equazione = equazioneDellaRetta(scena.a, scena.b, scena.c);
+  if (posa != Posa::kNessunaCurva) {
+    return {"Retta: " + equazione, verdetto(scena.sullaRetta, "alla retta") +
+                                       std::string(assenza(posa)) +
+                                       distanzaNascosta(nascosta)};
+  }
+  // Without a and b, the equation c = 0 holds everywhere or nowhere; the
+  // dialogue's tolerance may still count a tiny c as 0.
+  const bool ovunque = scena.c == 0.0;
+  std::string perche = motivoSenzaRetta(scena.c);
+  if (scena.sullaRetta == ovunque) {
+    perche += ", quindi " + soggetto(ovunque);
+  } else {
+    perche += ", ma " + soggetto(scena.sullaRetta) + " entro la tolleranza";
+  }
+  return {"Retta: nessuna, perché a = b = 0", perche};
+}
+
+// Returns the two lines of the legend for the parabola of `scena`.
+std::array<std::string, 2> vociDellaParabola(const Scena& scena, Posa posa,
+                                             std::optional<double> nascosta) {
+  return {"Parabola: " + equazioneDellaParabola(scena.a, scena.b, scena.c) +
+              (scena.a == 0.0 ? " (con a = 0 la parabola è una retta)" : ""),
+          verdetto(scena.sullaParabola, "alla parabola") +
+              std::string(assenza(posa)) + distanzaNascosta(nascosta)};
 }
 
 // A grid line: which multiple of the step it is, how far it is from the
@@ -142,6 +195,20 @@ double caratteri(std::string_view testo) {
         constexpr unsigned kSeguito = 0x80;
         return (static_cast<unsigned char>(byte) & kMaschera) != kSeguito;
       }));
+}
+
+// Writes `testo` at `x`, `y` with `attributi`, over a white halo as wide
+// as `alone` that keeps it readable over lines: a white-stroked copy under
+// it, which every SVG 1.1 renderer paints first.
+void scriviConAlone(std::ostream& out, std::string_view attributi, double x,
+                    double y, std::string_view testo, double alone) {
+  const auto posizione = [&] {
+    return R"( x=")" + numero(x) + R"(" y=")" + numero(y) + '"';
+  };
+  out << R"(<text stroke="white" stroke-width=")" << alone
+      << R"(" stroke-linejoin="round" )" << attributi << posizione() << '>'
+      << testo << "</text>\n"
+      << "<text " << attributi << posizione() << '>' << testo << "</text>\n";
 }
 
 void scriviGriglia(std::ostream& out, const Quadro& quadro) {
@@ -194,10 +261,10 @@ void scriviGriglia(std::ostream& out, const Quadro& quadro) {
         << "</text>\n";
   }
   for (const Tacca& riga : righe) {
-    out << R"(<text stroke="white" stroke-width="3" paint-order="stroke" x=")"
-        << numero(kSinistra + kStacco / 2) << R"(" y=")"
-        << numero(centroV + riga.pixel - kStacco / 2) << "\">" << riga.testo
-        << "</text>\n";
+    constexpr double kAloneDelleTacche = 3;
+    scriviConAlone(out, R"(text-anchor="start")", kSinistra + kStacco / 2,
+                   centroV + riga.pixel - kStacco / 2, riga.testo,
+                   kAloneDelleTacche);
   }
   out << "</g>\n";
 }
@@ -227,45 +294,49 @@ void scriviAssi(std::ostream& out, const Quadro& quadro) {
   out << "</g>\n";
 }
 
-// Writes the dot of the point and its label, which goes beside the dot,
-// or above or below it when it is too long, and never out of the area.
-void scriviPunto(std::ostream& out, Pixel dove, const std::string& testo) {
-  const double x = ascissa(dove);
-  const double y = ordinata(dove);
-  const double larghezza = caratteri(testo) * kCarattereGrande;
-  constexpr double kDistacco = kStacco + 2;
-  std::string_view ancora = "start";
-  double xTesto = x + kDistacco;
-  double yTesto = y - kDistacco;
-  if (xTesto + larghezza > kSinistra + kLarghezza) {
-    ancora = "end";
-    xTesto = x - kDistacco;
+// Writes the label of `segno`, if it has room.
+void scriviEtichetta(std::ostream& out, const Segno& segno) {
+  if (!segno.etichetta) {
+    return;
   }
-  if (xTesto - larghezza < kSinistra) {
-    ancora = "middle";
-    xTesto = std::clamp(x, kSinistra + larghezza / 2,
-                        std::max(kSinistra + larghezza / 2,
-                                 kSinistra + kLarghezza - larghezza / 2));
-    yTesto = y - 2 * kDistacco;
-  }
-  // Below the dot when it is near the top.
-  if (yTesto < kAlto + 2 * kDistacco) {
-    yTesto = y + 2 * kDistacco + kStacco / 2;
-  }
-  out << R"(<circle id="punto" r=")" << kRaggio << R"(" fill="black" cx=")"
-      << numero(x) << R"(" cy=")" << numero(y) << "\"/>\n"
-      << R"(<text stroke="white" stroke-width="4" paint-order="stroke" )"
-      << R"(text-anchor=")" << ancora << R"(" x=")" << numero(xTesto)
-      << R"(" y=")" << numero(yTesto) << "\">" << testo << "</text>\n";
+  const Etichetta& etichetta = *segno.etichetta;
+  constexpr double kAlone = 4;
+  scriviConAlone(out, R"(text-anchor=")" + std::string(etichetta.ancora) + '"',
+                 ascissa(etichetta.base), ordinata(etichetta.base),
+                 etichetta.testo, kAlone);
 }
 
-// Writes a sample of a curve's stroke in the legend, beside the line of
-// text at height `riga`.
-void scriviCampione(std::ostream& out, std::string_view stile, double riga) {
-  out << R"(<line fill="none" )" << stile << R"( x1=")" << numero(kCampione)
-      << R"(" y1=")" << numero(riga - kRaggio) << R"(" x2=")"
-      << numero(kCampione + kLunghezzaDelCampione) << R"(" y2=")"
-      << numero(riga - kRaggio) << "\"/>\n";
+// Writes the circles of the notable points, hollow, and the point's dot
+// over them, then every label over all of them.
+void scriviSegni(std::ostream& out, const Composizione& composizione) {
+  out << R"(<g id="notevoli" fill="white" stroke="#222222" stroke-width="1.5">)"
+      << '\n';
+  for (const Segno& segno : composizione.notevoli) {
+    out << R"(<circle id=")" << segno.id << R"(" r=")" << segno.raggio
+        << R"(" cx=")" << numero(ascissa(segno.pixel)) << R"(" cy=")"
+        << numero(ordinata(segno.pixel)) << "\"/>\n";
+  }
+  out << "</g>\n";
+  const Segno& punto = composizione.punto;
+  out << R"(<circle id="punto" r=")" << punto.raggio << R"(" fill="black" cx=")"
+      << numero(ascissa(punto.pixel)) << R"(" cy=")"
+      << numero(ordinata(punto.pixel)) << "\"/>\n";
+  out << R"(<g id="etichette" fill="#222222">)" << '\n';
+  scriviEtichetta(out, punto);
+  for (const Segno& segno : composizione.notevoli) {
+    scriviEtichetta(out, segno);
+  }
+  out << "</g>\n";
+}
+
+// Writes a sample of a curve's stroke in the legend, with id `nome`, beside
+// the line of text at height `riga`.
+void scriviCampione(std::ostream& out, std::string_view nome,
+                    std::string_view stile, double riga) {
+  out << R"(<line id=")" << nome << R"(" fill="none" )" << stile << R"( x1=")"
+      << numero(kCampione) << R"(" y1=")" << numero(riga - kMezzaRiga)
+      << R"(" x2=")" << numero(kCampione + kLunghezzaDelCampione) << R"(" y2=")"
+      << numero(riga - kMezzaRiga) << "\"/>\n";
 }
 
 // Writes a line of the legend at height `riga`, smaller when it is too
@@ -282,12 +353,21 @@ void scriviRigaDellaLegenda(std::ostream& out, double riga,
   out << '>' << testo << "</text>\n";
 }
 
+// Writes the rectangle `riquadro` of the area as the attributes of a rect.
+std::string rettangolo(const Riquadro& riquadro) {
+  const Pixel alto = {riquadro.sinistra, riquadro.alto};
+  return R"(x=")" + numero(ascissa(alto)) + R"(" y=")" +
+         numero(ordinata(alto)) + R"(" width=")" +
+         numero(riquadro.destra - riquadro.sinistra) + R"(" height=")" +
+         numero(riquadro.basso - riquadro.alto) + '"';
+}
+
 // Writes the document's start: its title and description, which screen
 // readers tell, the arrow tip of the axes, the area that clips the curves,
 // and a white page.
-void scriviInizio(std::ostream& out, const Scena& scena,
-                  const std::string& punto, const std::string& retta,
-                  const std::string& parabola) {
+void scriviInizio(std::ostream& out, const std::string& punto,
+                  const std::string& curve, const std::string& verdetti,
+                  const std::optional<Riquadro>& lente) {
   out << R"(<?xml version="1.0" encoding="UTF-8"?>)" << '\n'
       << R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width=")"
       << kPaginaLarghezza << R"(" height=")" << kPaginaAltezza
@@ -295,35 +375,51 @@ void scriviInizio(std::ostream& out, const Scena& scena,
       << R"(" font-family="sans-serif" font-size=")" << kCorpo << R"(">)"
       << '\n'
       << "<title>Il punto " << punto << ", la retta e la parabola</title>\n"
-      << "<desc>Il piano cartesiano con il punto " << punto << ", la retta "
-      << retta << " e la parabola " << parabola
-      << ". Retta: " << verdetto(scena.sullaRetta)
-      << ". Parabola: " << verdetto(scena.sullaParabola) << ".</desc>\n"
+      << "<desc>Il piano cartesiano con il punto " << punto << ", " << curve
+      << ": " << verdetti << ".</desc>\n"
       << "<defs>\n"
       << R"(<marker id="freccia" viewBox="0 0 10 10" refX="9" refY="5" )"
       << R"(markerWidth="8" markerHeight="8" orient="auto">)"
       << R"(<path d="M 0 0 L 10 5 L 0 10 z" fill="#222222"/></marker>)" << '\n'
       << R"(<clipPath id="area"><rect x=")" << numero(kSinistra) << R"(" y=")"
       << numero(kAlto) << R"(" width=")" << numero(kLarghezza)
-      << R"(" height=")" << numero(kAltezza) << "\"/></clipPath>\n"
-      << "</defs>\n"
+      << R"(" height=")" << numero(kAltezza) << "\"/></clipPath>\n";
+  if (lente) {
+    out << R"(<clipPath id="lente-area"><rect )" << rettangolo(*lente)
+        << "/></clipPath>\n";
+  }
+  out << "</defs>\n"
       << R"(<rect width="100%" height="100%" fill="white"/>)" << '\n';
 }
 
-// Writes the pieces of the two curves that lie in the area.
+// Returns `pixel` of an area whose centre is at `centro` of the picture's.
+Pixel spostato(Pixel pixel, Pixel centro) {
+  return {centro.u + pixel.u, centro.v + pixel.v};
+}
+
+// Writes the pieces of the two curves that lie in an area whose centre is
+// at `centro` of the picture's, clipped to `ritaglio`, with ids that begin
+// with `prefisso`.
 void scriviCurve(std::ostream& out, const TrattoDiRetta& retta,
-                 const TrattoDiParabola& parabola) {
-  out << R"~(<g clip-path="url(#area)" fill="none" stroke-linecap="round">)~"
-      << '\n';
+                 const TrattoDiParabola& parabola, Pixel centro,
+                 std::string_view ritaglio, std::string_view prefisso) {
+  const auto coppia = [&](Pixel pixel) {
+    const Pixel p = spostato(pixel, centro);
+    return numero(ascissa(p)) + " " + numero(ordinata(p));
+  };
+  out << R"(<g clip-path="url(#)" << ritaglio
+      << R"~()" fill="none" stroke-linecap="round">)~" << '\n';
   if (retta.posa == Posa::kDentro) {
-    out << R"(<line id="retta" )" << kStileRetta << R"( x1=")"
-        << numero(ascissa(retta.segmento.inizio)) << R"(" y1=")"
-        << numero(ordinata(retta.segmento.inizio)) << R"(" x2=")"
-        << numero(ascissa(retta.segmento.fine)) << R"(" y2=")"
-        << numero(ordinata(retta.segmento.fine)) << "\"/>\n";
+    const Pixel inizio = spostato(retta.segmento.inizio, centro);
+    const Pixel fine = spostato(retta.segmento.fine, centro);
+    out << R"(<line id=")" << prefisso << R"(retta" )" << kStileRetta
+        << R"( x1=")" << numero(ascissa(inizio)) << R"(" y1=")"
+        << numero(ordinata(inizio)) << R"(" x2=")" << numero(ascissa(fine))
+        << R"(" y2=")" << numero(ordinata(fine)) << "\"/>\n";
   }
   if (parabola.posa == Posa::kDentro) {
-    out << R"(<path id="parabola" )" << kStileParabola << R"( d=")";
+    out << R"(<path id=")" << prefisso << R"(parabola" )" << kStileParabola
+        << R"( d=")";
     for (const Arco& arco : parabola.archi) {
       out << (&arco == &parabola.archi.front() ? "" : " ") << "M "
           << coppia(arco.inizio) << " Q " << coppia(arco.controllo) << ' '
@@ -334,65 +430,129 @@ void scriviCurve(std::ostream& out, const TrattoDiRetta& retta,
   out << "</g>\n";
 }
 
-// Writes the legend, below the area: a sample of each curve, its equation
-// and its verdict, or why it is not drawn; and the point.
-void scriviLegenda(std::ostream& out, const Scena& scena,
-                   const std::string& punto, Posa retta, Posa parabola) {
-  const std::string equazioneRetta =
-      equazioneDellaRetta(scena.a, scena.b, scena.c);
-  const bool esisteRetta = retta != Posa::kNessunaCurva;
-  const std::string nomeRetta =
-      esisteRetta ? equazioneRetta
-                  : "nessuna, perché " + motivoSenzaRetta(scena.c);
-  const std::string_view noteRetta = esisteRetta ? assenza(retta) : "";
-  const std::string noteParabola =
-      std::string(scena.a == 0.0 ? " (con a = 0 è una retta)" : "") +
-      std::string(assenza(parabola));
+// Writes the magnifier: a circle around the point, a line from it to the
+// inset, and the inset with its frame, the curves, the point and a scale
+// bar marked with its length.
+void scriviLente(std::ostream& out, const Lente& lente, Pixel punto) {
+  constexpr double kCerchio = 10;
+  const Riquadro quadrato = riquadroDellaLente(lente);
+  // From the circle to the corner of the inset nearest to the point.
+  const Pixel angolo{
+      punto.u < lente.centro.u ? quadrato.sinistra : quadrato.destra,
+      punto.v < lente.centro.v ? quadrato.alto : quadrato.basso};
+  const double lontano = std::hypot(angolo.u - punto.u, angolo.v - punto.v);
+  const Pixel bordo{punto.u + (angolo.u - punto.u) * kCerchio / lontano,
+                    punto.v + (angolo.v - punto.v) * kCerchio / lontano};
+  out << R"(<g id="lente">)" << '\n'
+      << R"(<g fill="none" stroke="#222222" stroke-width="1">)" << '\n'
+      << R"(<circle r=")" << kCerchio << R"(" cx=")" << numero(ascissa(punto))
+      << R"(" cy=")" << numero(ordinata(punto)) << "\"/>\n";
+  if (lontano > kCerchio) {
+    out << R"(<line x1=")" << numero(ascissa(bordo)) << R"(" y1=")"
+        << numero(ordinata(bordo)) << R"(" x2=")" << numero(ascissa(angolo))
+        << R"(" y2=")" << numero(ordinata(angolo)) << "\"/>\n";
+  }
+  out << "</g>\n"
+      << R"(<rect fill="white" stroke="#222222" stroke-width="1.5" )"
+      << rettangolo(quadrato) << "/>\n";
+  scriviCurve(out, lente.retta, lente.parabola, lente.centro, "lente-area",
+              "lente-");
+  const double raggio = 4;
+  out << R"(<circle id="lente-punto" fill="black" r=")" << raggio << R"(" cx=")"
+      << numero(ascissa(lente.centro)) << R"(" cy=")"
+      << numero(ordinata(lente.centro)) << "\"/>\n";
+  // The bar in the lower left corner, over a white ground.
+  constexpr double kMargine = 8;
+  const double lunghezza = lente.barra * scala(lente.quadro);
+  const Pixel inizio{quadrato.sinistra + kMargine, quadrato.basso - kMargine};
+  const Pixel fine{inizio.u + lunghezza, inizio.v};
+  out << R"(<g stroke="#222222" stroke-width="2">)"
+      << R"(<line x1=")" << numero(ascissa(inizio)) << R"(" y1=")"
+      << numero(ordinata(inizio)) << R"(" x2=")" << numero(ascissa(fine))
+      << R"(" y2=")" << numero(ordinata(fine)) << "\"/>";
+  for (const Pixel estremo : {inizio, fine}) {
+    out << R"(<line x1=")" << numero(ascissa(estremo)) << R"(" y1=")"
+        << numero(ordinata(estremo) - 3) << R"(" x2=")"
+        << numero(ascissa(estremo)) << R"(" y2=")"
+        << numero(ordinata(estremo) + 3) << "\"/>";
+  }
+  out << "</g>\n";
+  constexpr double kAlone = 3;
+  scriviConAlone(out, R"(font-size="12" fill="#222222" text-anchor="start")",
+                 ascissa(fine) + kMargine / 2, ordinata(fine) + 4,
+                 testoDelNumero(lente.barra), kAlone);
+  out << "</g>\n";
+}
 
+// The legend's lines of the two curves.
+struct Voci {
+  std::array<std::string, 2> retta;
+  std::array<std::string, 2> parabola;
+};
+
+// Writes the legend, below the area: each curve's equation and verdict, or
+// why it is not drawn, beside a sample of its stroke when it is drawn; and
+// the point.
+void scriviLegenda(std::ostream& out, const Voci& voci,
+                   const Composizione& composizione, const std::string& punto) {
   out << R"(<g id="legenda">)" << '\n';
   double riga = kPrimaRiga;
-  scriviCampione(out, kStileRetta, riga);
-  scriviRigaDellaLegenda(out, riga, "Retta: " + nomeRetta);
-  riga += kRiga;
-  scriviRigaDellaLegenda(out, riga,
-                         verdetto(scena.sullaRetta) + std::string(noteRetta));
-  riga += kFraVoci;
-  scriviCampione(out, kStileParabola, riga);
-  scriviRigaDellaLegenda(
-      out, riga,
-      "Parabola: " + equazioneDellaParabola(scena.a, scena.b, scena.c));
-  riga += kRiga;
-  scriviRigaDellaLegenda(out, riga,
-                         verdetto(scena.sullaParabola) + noteParabola);
-  riga += kFraVoci;
-  out << R"(<circle r=")" << kRaggio << R"(" fill="black" cx=")"
+  const auto scriviVoce = [&](const std::array<std::string, 2>& voce,
+                              bool disegnata, std::string_view nome,
+                              std::string_view stile) {
+    if (disegnata) {
+      scriviCampione(out, nome, stile, riga);
+    }
+    scriviRigaDellaLegenda(out, riga, voce[0]);
+    riga += kRiga;
+    scriviRigaDellaLegenda(out, riga, voce[1]);
+    riga += kFraVoci;
+  };
+  scriviVoce(voci.retta, composizione.retta.posa == Posa::kDentro,
+             "campione-retta", kStileRetta);
+  scriviVoce(voci.parabola, composizione.parabola.posa == Posa::kDentro,
+             "campione-parabola", kStileParabola);
+  out << R"(<circle r=")" << composizione.punto.raggio
+      << R"(" fill="black" cx=")"
       << numero(kCampione + kLunghezzaDelCampione / 2) << R"(" cy=")"
-      << numero(riga - kRaggio) << "\"/>\n";
+      << numero(riga - kMezzaRiga) << "\"/>\n";
   scriviRigaDellaLegenda(out, riga, "Punto: " + punto);
   out << "</g>\n";
 }
 
 }  // namespace
 
-Quadro quadroDellaFigura(const Scena& scena) {
-  return {scegliFinestra(scena, kLarghezza / kAltezza), kLarghezza, kAltezza};
-}
-
 void disegnaSvg(std::ostream& out, const Scena& scena) {
-  const Quadro quadro = quadroDellaFigura(scena);
-  const TrattoDiRetta retta = ritagliaRetta(quadro, scena.a, scena.b, scena.c);
-  const TrattoDiParabola parabola =
-      ritagliaParabola(quadro, scena.a, scena.b, scena.c);
-  const std::string punto =
-      "(" + testoDelNumero(scena.x) + ", " + testoDelNumero(scena.y) + ")";
+  const Composizione composizione = componiFigura(scena);
+  const Quadro& quadro = composizione.quadro;
+  const Nascosto nascosto = composizione.nascosto.value_or(Nascosto{});
+  const Voci voci{
+      vociDellaRetta(scena, composizione.retta.posa, nascosto.dallaRetta),
+      vociDellaParabola(scena, composizione.parabola.posa,
+                        nascosto.dallaParabola)};
+  const std::string punto = "P" + testoDelleCoordinate(scena.x, scena.y);
+  const std::string retta =
+      composizione.retta.posa == Posa::kNessunaCurva
+          ? std::string("nessuna retta")
+          : "la retta " + equazioneDellaRetta(scena.a, scena.b, scena.c);
 
-  scriviInizio(out, scena, punto,
-               equazioneDellaRetta(scena.a, scena.b, scena.c),
-               equazioneDellaParabola(scena.a, scena.b, scena.c));
+  const Lente* lente = composizione.nascosto && composizione.nascosto->lente
+                           ? &*composizione.nascosto->lente
+                           : nullptr;
+  scriviInizio(out, punto,
+               retta + " e la parabola " +
+                   equazioneDellaParabola(scena.a, scena.b, scena.c),
+               voci.retta[1] + "; " + voci.parabola[1],
+               lente != nullptr
+                   ? std::optional<Riquadro>(riquadroDellaLente(*lente))
+                   : std::nullopt);
   scriviGriglia(out, quadro);
   scriviAssi(out, quadro);
-  scriviCurve(out, retta, parabola);
-  scriviPunto(out, pixelDi(quadro, scena.x, scena.y), punto);
-  scriviLegenda(out, scena, punto, retta.posa, parabola.posa);
+  scriviCurve(out, composizione.retta, composizione.parabola, {}, "area", "");
+  scriviSegni(out, composizione);
+  if (lente != nullptr) {
+    scriviLente(out, *lente, composizione.punto.pixel);
+  }
+  scriviLegenda(out, voci, composizione, punto);
   out << "</svg>\n";
 }

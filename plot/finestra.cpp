@@ -3,18 +3,20 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <vector>
 
+#include "piano/notevoli.h"
 #include "piano/perpendicolare.h"
 #include "piano/punto.h"
-#include "piano/vertice.h"
+#include "piano/verticale.h"
 
 namespace {
 
-// Beyond this many times the point's size, a vertex or a foot is too far
-// from the point to share its picture.
+// Beyond this many times the point's size, a notable point is too far from
+// the point to share its picture.
 constexpr double kLontano = 100.0;
 // The origin joins the picture when it is within this many times the size
 // of what is in it.
@@ -60,11 +62,21 @@ Finestra scegliFinestra(const Scena& scena, double proporzione) {
   const double raggio =
       std::min(kLontano * grandezza, std::numeric_limits<double>::max() / 4);
   std::vector<piano::Punto> luoghi{punto};
-  aggiungiSeVicino(luoghi, piano::vertice(scena.a, scena.b, scena.c), punto,
-                   raggio);
+  const piano::PuntiNotevoli notevoli =
+      piano::puntiNotevoli(scena.a, scena.b, scena.c);
+  aggiungiSeVicino(luoghi, notevoli.vertice, punto, raggio);
   aggiungiSeVicino(
       luoghi, piano::piedeDellaPerpendicolare(punto, scena.a, scena.b, scena.c),
       punto, raggio);
+  aggiungiSeVicino(luoghi,
+                   piano::sullaVerticale(punto, scena.a, scena.b, scena.c),
+                   punto, raggio);
+  for (const std::vector<piano::Punto>* insieme :
+       {&notevoli.intersezioni, &notevoli.radici}) {
+    for (const piano::Punto& notevole : *insieme) {
+      aggiungiSeVicino(luoghi, notevole, punto, raggio);
+    }
+  }
 
   Finestra finestra = riquadro(luoghi);
   const double ampiezza =
@@ -84,15 +96,18 @@ Finestra scegliFinestra(const Scena& scena, double proporzione) {
     mezzaX = grandezza;
     mezzaY = grandezza;
   }
-  const double centro =
-      std::max(std::fabs(finestra.centroX), std::fabs(finestra.centroY));
   const double mezza =
       std::clamp(kMargine * std::max(mezzaX, mezzaY * proporzione),
-                 std::max(kPrecisione * centro, kMinimo),
+                 mezzaMinima(finestra.centroX, finestra.centroY),
                  std::numeric_limits<double>::max());
   finestra.mezzaLarghezza = mezza;
   finestra.mezzaAltezza = mezza / proporzione;
   return finestra;
+}
+
+double mezzaMinima(double centroX, double centroY) {
+  const double centro = std::max(std::fabs(centroX), std::fabs(centroY));
+  return std::max(kPrecisione * centro, kMinimo);
 }
 
 double passoDellaGriglia(double mezza) {

@@ -115,13 +115,15 @@ std::vector<ParabolaInPixel> inPixel(const Quadro& quadro, double a, double b,
   }
   const std::vector<piano::Punto> mediana = allaStessaAltezza(cy);
   candidati.insert(candidati.end(), mediana.begin(), mediana.end());
-  // The best of each branch, left and right of the axis.
+  // The best of each branch, left and right of the axis x = −b/(2a), which
+  // a double may hold when the vertex's height overflows.
+  const double ascissaDellAsse = -(b / 2) / a;
   std::array<std::optional<piano::Punto>, 2> migliori;
   std::array<double, 2> distanze{HUGE_VAL, HUGE_VAL};
   for (const piano::Punto& n : candidati) {
     const Pixel pixel = pixelDi(quadro, n.x, n.y);
     const double distanza = std::hypot(pixel.u, pixel.v);
-    const std::size_t ramo = v && n.x > v->x ? 1 : 0;
+    const std::size_t ramo = n.x > ascissaDellAsse ? 1 : 0;
     if (distanza < distanze.at(ramo)) {
       distanze.at(ramo) = distanza;
       migliori.at(ramo) = n;

@@ -82,7 +82,8 @@ void spiegaLaRetta(std::ostream& out, const Esercizio& esercizio) {
 
   out << "La retta " << equazioneDellaRetta(a, b, c) << '\n';
   if (nessunaRetta) {
-    out << "Non è una retta, perché " << motivoSenzaRetta(c) << ".\n";
+    out << "Non è una retta, perché con a = b = 0 " << motivoSenzaRetta(c)
+        << ".\n";
   }
   out << "Il punto " << puntoDiNome("P", letto(p.x), letto(p.y))
       << " sta sulla retta se a·x + b·y + c vale 0, a meno di "

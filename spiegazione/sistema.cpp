@@ -48,7 +48,7 @@ void spiegaIlSistema(std::ostream& out, const Esercizio& esercizio) {
 
   out << "Retta e parabola\n";
   if (a == 0.0 && b == 0.0) {
-    out << "Non c'è una retta, perché " << motivoSenzaRetta(c)
+    out << "Non c'è una retta, perché con a = b = 0 " << motivoSenzaRetta(c)
         << (c == 0.0 ? ": il sistema si riduce all'equazione della parabola, "
                        "e i punti in comune sono tutti i punti della "
                        "parabola "

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -6,10 +7,12 @@
 
 #include "gtest/gtest.h"
 #include "piano/intersezioni.h"
+#include "piano/notevoli.h"
 #include "piano/perpendicolare.h"
 #include "piano/piu_vicino.h"
 #include "piano/punto.h"
 #include "piano/radici.h"
+#include "piano/verticale.h"
 #include "piano/vertice.h"
 
 namespace {
@@ -311,10 +314,88 @@ const std::vector<IntersectionsCase> kIntersectionsCases = {
      false,
      false},
     {"OneBeyondRange", 0, 1, -1, 1e-310, 1, 0, {{1, 1}}, false, true},
+    // A steep line, y = 1.8·10⁸·x − 1, and a steeper parabola, whose terms
+    // of 10³⁰⁰ cancel: y comes from the line.
+    {"SteepLineSteeperParabola",
+     kMax,
+     -1e300,
+     -1e300,
+     kMax,
+     -1e300,
+     -1e300,
+     {{-7.4580626021539438e-05, -13408.307939265522},
+      {7.4586188706185708e-05, 13407.307939265522}},
+     false,
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Piano, Intersections,
                          testing::ValuesIn(kIntersectionsCases),
                          testing::PrintToStringParamName());
+
+// --- The notable points of both curves -------------------------------
+
+struct NotableCase {
+  const char* name;
+  double a;
+  double b;
+  double c;
+  std::optional<Punto> vertex;
+  std::vector<Punto> common;
+  std::vector<Punto> roots;
+};
+
+void PrintTo(const NotableCase& test, std::ostream* os) { *os << test.name; }
+
+class Notable : public testing::TestWithParam<NotableCase> {};
+
+TEST_P(Notable, AreTheVertexTheCommonPointsAndTheRoots) {
+  const NotableCase& test = GetParam();
+  const piano::PuntiNotevoli notevoli =
+      piano::puntiNotevoli(test.a, test.b, test.c);
+  expectPoint(notevoli.vertice, test.vertex);
+  expectPoints(notevoli.intersezioni, test.common);
+  expectPoints(notevoli.radici, test.roots);
+}
+
+const std::vector<NotableCase> kNotableCases = {
+    // x − y + 1 = 0 and y = x² − x + 1, which never meets the x axis.
+    {"NoRoots", 1, -1, 1, Punto{0.5, 0.75}, {{0, 1}, {2, 3}}, {}},
+    // x − 4y + 3 = 0 and y = x² − 4x + 3 meet at x = (17 ∓ √145)/8.
+    {"TwoOfEach",
+     1,
+     -4,
+     3,
+     Punto{2, -1},
+     {{0.61980067765096303, 0.90495016941274076},
+      {3.630199322349037, 1.6575498305872591}},
+     {{1, 0}, {3, 0}}},
+    // With a = 0 the parabola y = 2x + 1 is a line: no vertex, one root,
+    // and one common point with the line 2y + 1 = 0.
+    {"StraightParabola", 0, 2, 1, std::nullopt, {{-0.75, -0.5}}, {{-0.5, 0}}},
+    // 0 = 0 is no line, and y = 0 is the x axis itself: every x is a root.
+    {"AllZero", 0, 0, 0, std::nullopt, {}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Piano, Notable, testing::ValuesIn(kNotableCases),
+                         testing::PrintToStringParamName());
+
+TEST(Vertical, IsThePointOfTheParabolaAboveOrBelow) {
+  struct Caso {
+    Punto punto;
+    double a = 0;
+    double b = 0;
+    double c = 0;
+    std::optional<Punto> sullaVerticale;
+  };
+  // Above, below, and too high for a double.
+  const std::array<Caso, 3> kCasi{{{{1, 1}, 0, 0, 5, Punto{1, 5}},
+                                   {{-2, 17}, 1, -4, 3, Punto{-2, 15}},
+                                   {{1e200, 0}, 1, 0, 0, std::nullopt}}};
+  for (const Caso& caso : kCasi) {
+    expectPoint(piano::sullaVerticale(caso.punto, caso.a, caso.b, caso.c),
+                caso.sullaVerticale);
+  }
+}
 
 }  // namespace

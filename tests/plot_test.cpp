@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -19,9 +20,13 @@
 #include "piano/piu_vicino.h"
 #include "piano/punto.h"
 #include "piano/vertice.h"
+#include "plot/composizione.h"
 #include "plot/disegno.h"
+#include "plot/etichette.h"
 #include "plot/finestra.h"
+#include "plot/lente.h"
 #include "plot/quadro.h"
+#include "plot/riquadro.h"
 #include "plot/ritaglio.h"
 #include "plot/scena.h"
 #include "plot/testo.h"
@@ -177,6 +182,211 @@ void expectCurvesAsTheLegendSays(const Scena& s) {
   }
 }
 
+// Returns the numbers of `s`, to tell which picture a failure is about.
+std::string numbersOf(const Scena& s) {
+  std::ostringstream numeri;
+  numeri.precision(std::numeric_limits<double>::max_digits10);
+  numeri << "x=" << s.x << " y=" << s.y << " a=" << s.a << " b=" << s.b
+         << " c=" << s.c;
+  return numeri.str();
+}
+
+// Returns whether some point of `arco`, sampled densely along it, lies in
+// `box`.
+bool arcEntersBox(const Arco& arco, const Riquadro& box) {
+  constexpr int kCampioni = 400;
+  for (int i = 0; i <= kCampioni; ++i) {
+    const double t = i / double{kCampioni};
+    const double s = 1 - t;
+    const Pixel p{s * s * arco.inizio.u + 2 * s * t * arco.controllo.u +
+                      t * t * arco.fine.u,
+                  s * s * arco.inizio.v + 2 * s * t * arco.controllo.v +
+                      t * t * arco.fine.v};
+    if (box.sinistra < p.u && p.u < box.destra && box.alto < p.v &&
+        p.v < box.basso) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Returns whether two boxes overlap by more than a touch.
+bool overlap(const Riquadro& one, const Riquadro& other) {
+  return one.sinistra < other.destra && other.sinistra < one.destra &&
+         one.alto < other.basso && other.alto < one.basso;
+}
+
+// Returns the distance in pixels from `pixel` to the nearest of `arcs`, or
+// nothing when there are none.
+std::optional<double> pixelsFromArcs(Pixel pixel,
+                                     const std::vector<Arco>& arcs) {
+  std::optional<double> nearest;
+  for (const Arco& arco : arcs) {
+    const double distance = pixelsFromArc(pixel, arco);
+    nearest = std::min(nearest.value_or(HUGE_VAL), distance);
+  }
+  return nearest;
+}
+
+// Checks that the marked points lie inside the area, on their curves as
+// they are drawn: the vertex and the roots on the parabola, the roots on
+// the x axis too, and the common points on both curves.
+void expectMarkedPointsOnTheirCurves(const Composizione& composizione) {
+  std::vector<Arco> line;
+  if (composizione.retta.posa == Posa::kDentro) {
+    const Segmento& segmento = composizione.retta.segmento;
+    line.push_back({segmento.inizio, segmento.inizio, segmento.fine});
+  }
+  const std::vector<Arco>& parabola = composizione.parabola.archi;
+  constexpr double kPixel = 1;
+  for (const Segno& segno : composizione.notevoli) {
+    SCOPED_TRACE(segno.id);
+    EXPECT_LE(std::fabs(segno.pixel.u), composizione.quadro.larghezza / 2);
+    EXPECT_LE(std::fabs(segno.pixel.v), composizione.quadro.altezza / 2);
+    EXPECT_LE(pixelsFromArcs(segno.pixel, parabola).value_or(0), kPixel)
+        << "off the parabola";
+    if (segno.id.rfind("intersezione-", 0) == 0) {
+      EXPECT_LE(pixelsFromArcs(segno.pixel, line).value_or(0), kPixel)
+          << "off the line";
+    } else if (segno.id.rfind("radice-", 0) == 0) {
+      EXPECT_EQ(segno.punto.y, 0.0) << "off the x axis";
+    } else {
+      EXPECT_EQ(segno.id, "vertice");
+    }
+  }
+}
+
+// Checks that every label lies in the area, clear of the curves as drawn,
+// of every marker and of every other label.
+void expectLabelsClear(const Composizione& composizione) {
+  std::vector<Arco> curves = composizione.parabola.archi;
+  if (composizione.retta.posa == Posa::kDentro) {
+    const Segmento& line = composizione.retta.segmento;
+    curves.push_back({line.inizio, line.inizio, line.fine});
+  }
+  std::vector<const Segno*> segni{&composizione.punto};
+  for (const Segno& segno : composizione.notevoli) {
+    segni.push_back(&segno);
+  }
+  std::vector<Riquadro> taken;
+  taken.reserve(2 * segni.size());
+  for (const Segno* segno : segni) {
+    taken.push_back(
+        {segno->pixel.u - segno->raggio, segno->pixel.v - segno->raggio,
+         segno->pixel.u + segno->raggio, segno->pixel.v + segno->raggio});
+  }
+  for (const Segno* segno : segni) {
+    if (!segno->etichetta) {
+      continue;
+    }
+    SCOPED_TRACE(segno->etichetta->testo);
+    const Riquadro& box = segno->etichetta->riquadro;
+    EXPECT_GE(box.sinistra, -composizione.quadro.larghezza / 2);
+    EXPECT_LE(box.destra, composizione.quadro.larghezza / 2);
+    EXPECT_GE(box.alto, -composizione.quadro.altezza / 2);
+    EXPECT_LE(box.basso, composizione.quadro.altezza / 2);
+    for (const Arco& arco : curves) {
+      EXPECT_FALSE(arcEntersBox(arco, box)) << "a curve crosses the label";
+    }
+    for (const Riquadro& other : taken) {
+      EXPECT_FALSE(overlap(box, other))
+          << "the label covers a marker or a label";
+    }
+    taken.push_back(box);
+  }
+}
+
+// Checks that a magnifier is drawn, or its words written, exactly when the
+// scale hides a verdict: the point drawn within 4 px of a curve it is not
+// on, or a curve it is on passing farther than 1 px from it. In the inset,
+// centred at the point and clear of it, a curve the point is not on is at
+// least 8 px away and one that it is on passes within a pixel.
+void expectMagnifierWhereTheScaleHidesAVerdict(const Scena& s,
+                                               const Composizione& composizione,
+                                               const std::string& svg) {
+  const piano::Punto point{s.x, s.y};
+  struct Curve {
+    bool on;
+    std::optional<double> distance;
+  };
+  std::vector<Curve> curves;
+  if (composizione.retta.posa != Posa::kNessunaCurva) {
+    curves.push_back(
+        {s.sullaRetta, piano::distanzaDallaRetta(point, s.a, s.b, s.c)});
+  }
+  curves.push_back(
+      {s.sullaParabola, piano::distanzaDallaParabola(point, s.a, s.b, s.c)});
+  const double k = scala(composizione.quadro);
+  bool hidden = false;
+  for (const Curve& curve : curves) {
+    if (curve.distance) {
+      hidden = hidden ||
+               (curve.on ? *curve.distance * k > 1 : *curve.distance * k < 4);
+    }
+  }
+  ASSERT_EQ(composizione.nascosto.has_value(), hidden);
+  const std::vector<std::string> ids = idDellaFigura(svg);
+  const bool drawn = std::find(ids.begin(), ids.end(), "lente") != ids.end();
+  const bool inWords =
+      svg.find("a questa scala non si vede") != std::string::npos;
+  if (!hidden) {
+    EXPECT_FALSE(drawn);
+    EXPECT_FALSE(inWords);
+    return;
+  }
+  const std::optional<Lente>& lente = composizione.nascosto->lente;
+  EXPECT_EQ(drawn, lente.has_value());
+  EXPECT_NE(drawn, inWords);
+  if (!lente) {
+    return;
+  }
+  for (const char* part : {"lente-punto", "lente-retta", "lente-parabola"}) {
+    const bool shown = std::find(ids.begin(), ids.end(), part) != ids.end();
+    const bool expected = std::string(part) == "lente-punto" ||
+                          (std::string(part) == "lente-retta"
+                               ? lente->retta.posa
+                               : lente->parabola.posa) == Posa::kDentro;
+    EXPECT_EQ(shown, expected) << part;
+  }
+  const Finestra& finestra = lente->quadro.finestra;
+  EXPECT_EQ(finestra.centroX, s.x);
+  EXPECT_EQ(finestra.centroY, s.y);
+  EXPECT_EQ(finestra.mezzaLarghezza, finestra.mezzaAltezza);
+  EXPECT_EQ(lente->quadro.larghezza, lente->quadro.altezza);
+  const double zoom = scala(lente->quadro);
+  for (const Curve& curve : curves) {
+    if (curve.distance) {
+      if (curve.on) {
+        EXPECT_LE(*curve.distance * zoom, 1.0) << "the inset misses a curve";
+      } else {
+        EXPECT_GE(*curve.distance * zoom, 8.0) << "the inset hides a gap";
+      }
+    }
+  }
+  const Riquadro square = riquadroDellaLente(*lente);
+  EXPECT_GE(square.sinistra, -composizione.quadro.larghezza / 2);
+  EXPECT_LE(square.destra, composizione.quadro.larghezza / 2);
+  EXPECT_GE(square.alto, -composizione.quadro.altezza / 2);
+  EXPECT_LE(square.basso, composizione.quadro.altezza / 2);
+  EXPECT_FALSE(contiene(square, composizione.punto.pixel))
+      << "the inset covers the point";
+}
+
+// Checks that the picture of `s` is valid, and tells the truth in its
+// curves, its marked points, its labels and its magnifier.
+void expectTruePicture(const Scena& s) {
+  SCOPED_TRACE(numbersOf(s));
+  std::ostringstream out;
+  disegnaSvg(out, s);
+  const std::string svg = out.str();
+  EXPECT_EQ(problemaDellaFigura(svg), "");
+  expectCurvesAsTheLegendSays(s);
+  const Composizione composizione = componiFigura(s);
+  expectMarkedPointsOnTheirCurves(composizione);
+  expectLabelsClear(composizione);
+  expectMagnifierWhereTheScaleHidesAVerdict(s, composizione, svg);
+}
+
 // --- The window --------------------------------------------------------
 
 struct WindowCase {
@@ -184,6 +394,9 @@ struct WindowCase {
   Scena scena;
   bool vertexInside;  // the parabola's vertex is expected in the window
   bool footInside;    // so is the point of the line nearest to the point
+  // Other points expected in the window: roots, common points, the point
+  // of the parabola on the point's vertical.
+  std::vector<piano::Punto> alsoInside;
 };
 
 void PrintTo(const WindowCase& test, std::ostream* os) { *os << test.name; }
@@ -198,7 +411,6 @@ TEST_P(Window, HoldsThePointAwayFromTheEdgesAndWhatIsNear) {
   const Scena& s = test.scena;
   const std::string svg = figura(s);
   std::ofstream(std::string(PICTURE_DIR) + "/" + test.name + ".svg") << svg;
-  EXPECT_EQ(problemaDellaFigura(svg), "");
   const std::vector<std::uint8_t> byte = byteDellaScena(s);
   std::ofstream corpus(std::string(CORPUS_DIR) + "/" + test.name,
                        std::ios::binary);
@@ -208,7 +420,7 @@ TEST_P(Window, HoldsThePointAwayFromTheEdgesAndWhatIsNear) {
   const std::optional<Scena> letta = scenaDeiByte(byte.data(), byte.size());
   ASSERT_TRUE(letta.has_value());
   EXPECT_EQ(figura(*letta), svg) << "the fuzz target reads another scene";
-  expectCurvesAsTheLegendSays(s);
+  expectTruePicture(s);
 
   const Finestra finestra = scegliFinestra(s, kProporzione);
   ASSERT_TRUE(std::isfinite(finestra.mezzaLarghezza) &&
@@ -229,50 +441,248 @@ TEST_P(Window, HoldsThePointAwayFromTheEdgesAndWhatIsNear) {
     ASSERT_TRUE(foot.has_value());
     expectWithin("the foot", relativo(finestra, foot->x, foot->y), 1);
   }
+  for (const piano::Punto& also : test.alsoInside) {
+    expectWithin("a notable point", relativo(finestra, also.x, also.y), 1);
+  }
 }
 
 const std::vector<WindowCase> kWindowCases = {
-    {"PointOnLineOffParabola", {1, 2, 1, -1, 1, true, false}, true, true},
-    {"PointOnBoth", {2, 3, 1, -1, 1, true, true}, true, true},
+    {"PointOnLineOffParabola", {1, 2, 1, -1, 1, true, false}, true, true, {}},
+    {"PointOnBoth", {2, 3, 1, -1, 1, true, true}, true, true, {}},
     {"PointOnParabolaOffVerticalLine",
      {-3, 9, 1, 0, 0, false, true},
      true,
-     true},
+     true,
+     {}},
     {"HorizontalLineAndFlatParabola",
      {4, -2, 0, 1, 2, true, false},
      false,
-     true},
-    {"NarrowParabolaFarBelow", {0, 5, 50, 0, -100, false, false}, true, true},
-    {"WideParabola", {10, 1, 0.01, 0, 0, true, true}, true, true},
-    {"NoLineAllZero", {1.5, -0.5, 0, 0, 0, true, false}, false, false},
-    {"NoLineNoPoint", {1, 1, 0, 0, 3, false, false}, false, false},
-    {"FarFromTheOrigin", {1e6 + 0.5, 3, 0, 1, -3, true, false}, false, true},
+     true,
+     {}},
+    {"NarrowParabolaFarBelow",
+     {0, 5, 50, 0, -100, false, false},
+     true,
+     true,
+     {}},
+    {"WideParabola", {10, 1, 0.01, 0, 0, true, true}, true, true, {}},
+    {"NoLineAllZero", {1.5, -0.5, 0, 0, 0, true, false}, false, false, {}},
+    {"NoLineNoPoint", {1, 1, 0, 0, 3, false, false}, false, false, {}},
+    {"FarFromTheOrigin",
+     {1e6 + 0.5, 3, 0, 1, -3, true, false},
+     false,
+     true,
+     {}},
     {"PointAloneFarFromBothCurves",
      {0, 0, 1, 1, 1e6, false, false},
      false,
-     false},
-    {"TinyNumbers", {1e-9, 2e-9, 1e-9, -1, 1e-9, false, false}, false, false},
+     false,
+     {}},
+    {"TinyNumbers",
+     {1e-9, 2e-9, 1e-9, -1, 1e-9, false, false},
+     false,
+     false,
+     {}},
     {"SubnormalAndNegativeZero",
      {-0.0, kSubnormal, kSubnormal, -0.0, 0, true, true},
      false,
-     true},
-    {"HugeCoefficients", {10, -10, 1e308, 1e308, 0, true, false}, false, true},
+     true,
+     {}},
+    {"HugeCoefficients",
+     {10, -10, 1e308, 1e308, 0, true, false},
+     false,
+     true,
+     {}},
     {"LargestDoubles",
      {kMax, -kMax, kMax, kMax, -kMax, false, false},
      false,
-     false},
-    {"SquareOverflows", {1e200, 1, 1, 0, 0, false, false}, false, false},
-    {"HugePoint", {1e300, 1e300, 1, -1, 0, true, false}, false, true},
+     false,
+     {}},
+    {"SquareOverflows", {1e200, 1, 1, 0, 0, false, false}, false, false, {}},
+    {"HugePoint", {1e300, 1e300, 1, -1, 0, true, false}, false, true, {}},
     // Steep curves through the point.
-    {"SteepLineAsParabola", {1, 0, 0, 1e9, -1e9, false, true}, false, true},
+    {"SteepLineAsParabola", {1, 0, 0, 1e9, -1e9, false, true}, false, true, {}},
     {"SteepParabolaThroughTheOrigin",
      {0, 0, 1e10, 1e10, 0, true, true},
      false,
-     true},
-    {"SteeperLineAsParabola", {1, 0, 0, 1e20, -1e20, false, true}, false, true},
+     true,
+     {}},
+    {"SteeperLineAsParabola",
+     {1, 0, 0, 1e20, -1e20, false, true},
+     false,
+     true,
+     {}},
+    // Textbook cases: the roots, the parabola above the point, and the
+    // point at the vertex.
+    {"BothRootsOfAnUpwardParabola",
+     {1, 0, 1, -4, 3, false, true},
+     true,
+     true,
+     {{1, 0}, {3, 0}}},
+    {"BothRootsOfADownwardParabola",
+     {2, 0, -1, 0, 4, false, true},
+     true,
+     true,
+     {{-2, 0}, {2, 0}}},
+    {"FlatParabolaAboveThePoint",
+     {1, 1, 0, 0, 5, false, false},
+     false,
+     false,
+     {{1, 5}}},
+    {"PointAtTheVertex",
+     {2, -1, 1, -4, 3, false, true},
+     true,
+     true,
+     {{1, 0}, {3, 0}}},
+    {"AllZero", {0, 0, 0, 0, 0, true, true}, false, false, {}},
+    // The point seems to lie on a line it is far from, at this scale.
+    {"HugeParabolaBesideItsAxis",
+     {1e6, 2e12, 2, 0, 0, false, true},
+     true,
+     true,
+     {{1e6, 2e12}}},
+    {"SteepParabolaBesideItsAxis",
+     {0.1, 10, 1000, 0, 0, false, true},
+     true,
+     true,
+     {{0, 0}}},
+    // No double can hold a scale that shows the gap.
+    {"GapNoDoubleCanShow",
+     {1e6, 0, 1e10, 0, -9999999999999998.0, false, false},
+     false,
+     true,
+     {{1000, 0}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Plot, Window, testing::ValuesIn(kWindowCases),
+                         testing::PrintToStringParamName());
+
+// --- The picture ------------------------------------------------------
+
+struct PictureCase {
+  const char* name;
+  Scena scena;
+  // The ids of the marked points, of the legend's samples and of the
+  // magnifier's parts, in the order of the document.
+  std::vector<std::string> marks;
+  // Texts that the picture writes, among others.
+  std::vector<std::string> texts;
+};
+
+void PrintTo(const PictureCase& test, std::ostream* os) { *os << test.name; }
+
+class Picture : public testing::TestWithParam<PictureCase> {};
+
+// Returns whether `name` is the id of a marked point, a sample of the
+// legend or a part of the magnifier.
+bool markId(const std::string& name) {
+  constexpr std::array<const char*, 5> kFamilies{
+      "vertice", "intersezione-", "radice-", "campione-", "lente"};
+  return std::any_of(
+      kFamilies.begin(), kFamilies.end(),
+      [&](const char* family) { return name.rfind(family, 0) == 0; });
+}
+
+// Leaves the picture where CI renders it, and checks that it marks what a
+// textbook marks and says what a student reads.
+TEST_P(Picture, MarksItsPointsAndTellsItsVerdicts) {
+  const PictureCase& test = GetParam();
+  const std::string svg = figura(test.scena);
+  std::ofstream(std::string(PICTURE_DIR) + "/Picture" + test.name + ".svg")
+      << svg;
+  expectTruePicture(test.scena);
+  std::vector<std::string> marks;
+  for (const std::string& name : idDellaFigura(svg)) {
+    if (markId(name)) {
+      marks.push_back(name);
+    }
+  }
+  EXPECT_EQ(marks, test.marks);
+  const std::vector<std::string> texts = testiDellaFigura(svg);
+  for (const std::string& text : test.texts) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end())
+        << "no text \"" << text << '"';
+  }
+}
+
+const std::vector<PictureCase> kPictureCases = {
+    {"TheReadmeExample",
+     {1, 2, 1, -1, 1, true, false},
+     {"vertice", "intersezione-1", "intersezione-2", "campione-retta",
+      "campione-parabola"},
+     {"P(1, 2)", "V(0.5, 0.75)", "(0, 1)", "(2, 3)", "Retta: x − y + 1 = 0",
+      "il punto appartiene alla retta", "Parabola: y = x² − x + 1",
+      "il punto non appartiene alla parabola", "Punto: P(1, 2)", "−0.5"}},
+    {"BothRootsOfAnUpwardParabola",
+     {1, 0, 1, -4, 3, false, true},
+     {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
+      "campione-retta", "campione-parabola"},
+     {"P(1, 0)", "V(2, −1)", "(3, 0)", "(0.6198, 0.905)", "(3.63, 1.658)",
+      "Retta: x − 4y + 3 = 0", "il punto non appartiene alla retta",
+      "il punto appartiene alla parabola"}},
+    {"BothRootsOfADownwardParabola",
+     {2, 0, -1, 0, 4, false, true},
+     {"vertice", "intersezione-1", "radice-1", "radice-2", "campione-retta",
+      "campione-parabola"},
+     {"P(2, 0)", "V(0, 4)", "(−2, 0)", "(4, −12)", "Retta: −x + 4 = 0"}},
+    {"FlatParabolaAboveThePoint",
+     {1, 1, 0, 0, 5, false, false},
+     {"campione-parabola"},
+     {"Retta: nessuna, perché a = b = 0",
+      "l'equazione 5 = 0 non vale per nessun punto, quindi il punto non "
+      "appartiene",
+      "Parabola: y = 5 (con a = 0 la parabola è una retta)",
+      "il punto non appartiene alla parabola"}},
+    // 10⁻⁹ = 0 is false, but the dialogue's tolerance takes it for true.
+    {"NoLineWithinTheTolerance",
+     {1, 1, 0, 0, 1e-9, true, false},
+     {"campione-parabola"},
+     {"l'equazione 10⁻⁹ = 0 non vale per nessun punto, ma il punto appartiene "
+      "entro la "
+      "tolleranza"}},
+    {"AllZero",
+     {0, 0, 0, 0, 0, true, true},
+     {"campione-parabola"},
+     {"Retta: nessuna, perché a = b = 0",
+      "l'equazione 0 = 0 vale per ogni punto, quindi il punto appartiene",
+      "Parabola: y = 0 (con a = 0 la parabola è una retta)",
+      "il punto appartiene alla parabola"}},
+    {"PointAtTheVertex",
+     {2, -1, 1, -4, 3, false, true},
+     {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
+      "campione-retta", "campione-parabola"},
+     {"P(2, −1)", "V(2, −1)", "(1, 0)", "(3, 0)"}},
+    // The point seems to lie on the line, 10⁶ or 0.1 away, and the
+    // parabola through it hides under the line.
+    {"HugeParabolaBesideItsAxis",
+     {1e6, 2e12, 2, 0, 0, false, true},
+     {"lente-area", "vertice", "intersezione-1", "radice-1", "lente",
+      "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
+      "campione-parabola"},
+     {"P(10⁶, 2·10¹²)", "V(0, 0)", "2·10¹²", "2·10⁶",
+      "il punto non appartiene alla retta",
+      "il punto appartiene alla parabola"}},
+    {"SteepParabolaBesideItsAxis",
+     {0.1, 10, 1000, 0, 0, false, true},
+     {"lente-area", "vertice", "intersezione-1", "radice-1", "lente",
+      "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
+      "campione-parabola"},
+     {"P(0.1, 10)", "V(0, 0)", "0.2"}},
+    // Both curves pass 10⁻⁹ from the point, a hundred pixels at this
+    // scale: the inset zooms out.
+    {"CurvesThroughThePointWithinTheTolerance",
+     {1e-9, 2e-9, 1e-9, -1, 1e-9, true, true},
+     {"lente-area", "intersezione-1", "radice-1", "lente", "lente-retta",
+      "lente-parabola", "lente-punto", "campione-retta", "campione-parabola"},
+     {"P(10⁻⁹, 2·10⁻⁹)", "(0, 10⁻⁹)", "(10⁻⁹, 0)", "10⁻⁷"}},
+    {"GapNoDoubleCanShow",
+     {1e6, 0, 1e10, 0, -9999999999999998.0, false, false},
+     {"radice-1", "radice-2", "campione-retta", "campione-parabola"},
+     {"il punto non appartiene alla retta (a questa scala non si vede: ne "
+      "dista 2.3·10⁻¹⁰)",
+      "Retta: 10¹⁰·x − 9.999999999999998·10¹⁵ = 0"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Plot, Picture, testing::ValuesIn(kPictureCases),
                          testing::PrintToStringParamName());
 
 TEST(GridStep, IsOneTwoOrFiveTimesAPowerOfTen) {
@@ -292,6 +702,8 @@ const Quadro kQuadro{{0, 0, 4, 3}, 8, 6};
 const Quadro kLontano{{1e6, -1e6, 4, 3}, 80, 60};
 // A window as large as doubles allow, at 1e-300 pixels a unit.
 const Quadro kEnorme{{0, 0, 4e300, 3e300}, 8, 6};
+// A window 1.6·10¹⁵⁵ across, at 5·10⁻¹⁵⁵ pixels a unit.
+const Quadro kOltre{{-5e154, 0, 8e154, 6e154}, 8, 6};
 
 bool onEdge(const Quadro& quadro, Pixel pixel) {
   constexpr double kEps = 1e-9;
@@ -446,6 +858,134 @@ const std::vector<ParabolaCase> kParabolaCases = {
 INSTANTIATE_TEST_SUITE_P(Plot, ParabolaClip, testing::ValuesIn(kParabolaCases),
                          testing::PrintToStringParamName());
 
+// y = x² + 10¹⁵⁵·x + 1 through (−10¹⁵⁵, 1) and (0, 1), whose vertex's
+// height, about −2.5·10³⁰⁹, overflows: both branches are drawn, each as
+// straight as the window sees it, 2.5 pixels either side of its centre.
+TEST(ParabolaClipAtTheLimits, DrawsBothBranchesWhenTheVertexOverflows) {
+  const TrattoDiParabola tratto = ritagliaParabola(kOltre, 1, 1e155, 1);
+  ASSERT_EQ(tratto.posa, Posa::kDentro);
+  ASSERT_EQ(tratto.archi.size(), 2U);
+  constexpr double kEps = 1e-9;
+  for (const Arco& arco : tratto.archi) {
+    EXPECT_TRUE(onEdge(kOltre, arco.inizio));
+    EXPECT_TRUE(onEdge(kOltre, arco.fine));
+    EXPECT_NEAR(arco.inizio.u, arco.fine.u, kEps);
+  }
+  EXPECT_NEAR(tratto.archi[0].inizio.u, -2.5, kEps);
+  EXPECT_NEAR(tratto.archi[1].inizio.u, 2.5, kEps);
+}
+
+// --- Labels -------------------------------------------------------------
+
+struct CrossingCase {
+  const char* name;
+  Arco arco;
+  bool crosses;
+};
+
+void PrintTo(const CrossingCase& test, std::ostream* os) { *os << test.name; }
+
+class Crossing : public testing::TestWithParam<CrossingCase> {};
+
+// The box [−1, 1] × [−1, 1].
+TEST_P(Crossing, TellsWhetherAnArcEntersABox) {
+  const CrossingCase& test = GetParam();
+  EXPECT_EQ(attraversa(test.arco, {-1, -1, 1, 1}), test.crosses);
+}
+
+const std::vector<CrossingCase> kCrossingCases = {
+    {"EndInside", {{0, 0}, {5, 5}, {10, 0}}, true},
+    {"StraightThrough", {{-5, 0}, {0, 0}, {5, 0}}, true},
+    {"StraightBeside", {{-5, 2}, {0, 2}, {5, 2}}, false},
+    // Both ends above the box, the arc's lowest point (p0 + 2·p1 + p2)/4
+    // is (0, 0) in it, or (0, −2) above it.
+    {"DipsIn", {{-4, -3}, {0, 3}, {4, -3}}, true},
+    {"DipsShort", {{-4, -5}, {0, 1}, {4, -5}}, false},
+    // Straight through the corner (1, 1) only.
+    {"TouchesACorner", {{0, 2}, {1, 1}, {2, 0}}, true},
+    // Along the bottom edge's line, then away from it.
+    {"LeavesAnEdgesLine", {{-3, 1}, {1, 1}, {1, 5}}, false},
+    {"AroundTheBox", {{-3, -3}, {-3, 9}, {3, 3}}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Plot, Crossing, testing::ValuesIn(kCrossingCases),
+                         testing::PrintToStringParamName());
+
+// The window [−4, 4] × [−3, 3] at 50 pixels a unit.
+const Quadro kLabels{{0, 0, 4, 3}, 400, 300};
+
+// Returns the label placed for "P(1, 2)" at the centre, with the short
+// text "P", among `ostacoli`.
+std::optional<Etichetta> labelAtTheCentre(const Ostacoli& ostacoli) {
+  constexpr double kDot = 5;
+  return disponiEtichette(kLabels, {{"P(1, 2)", "P", {0, 0}, kDot}}, ostacoli)
+      .front();
+}
+
+TEST(Labels, GoAboveRightWhenThatIsClear) {
+  const std::optional<Etichetta> label = labelAtTheCentre({});
+  ASSERT_TRUE(label.has_value());
+  EXPECT_EQ(label->testo, "P(1, 2)");
+  EXPECT_EQ(label->ancora, "start");
+  EXPECT_GT(label->riquadro.sinistra, 5);
+  EXPECT_LT(label->riquadro.basso, -5);
+}
+
+TEST(Labels, MoveAwayFromACurveThroughTheirPlace) {
+  // The line v = −u, through the point and its upper right.
+  const Arco diagonal{{-150, 150}, {0, 0}, {150, -150}};
+  const std::optional<Etichetta> label = labelAtTheCentre({{diagonal}, {}});
+  ASSERT_TRUE(label.has_value());
+  EXPECT_FALSE(arcEntersBox(diagonal, label->riquadro));
+  EXPECT_FALSE(attraversa(diagonal, label->riquadro));
+}
+
+TEST(Labels, DropTheirCoordinatesAndThenThemselvesWhenNothingIsClear) {
+  // Boxes all around but for a small gap above right, where "P" fits and
+  // "P(1, 2)" does not.
+  const std::vector<Riquadro> around{{-200, -150, -2, 150},
+                                     {-200, 2, 200, 150},
+                                     {40, -150, 200, 150},
+                                     {-200, -150, 200, -40}};
+  const std::optional<Etichetta> label = labelAtTheCentre({{}, around});
+  ASSERT_TRUE(label.has_value());
+  EXPECT_EQ(label->testo, "P");
+
+  const std::optional<Etichetta> none =
+      labelAtTheCentre({{}, {{-200, -150, 200, -6}, {-200, 6, 200, 150}}});
+  EXPECT_FALSE(none.has_value());
+}
+
+TEST(Labels, KeepClearOfTheLabelsBeforeThem) {
+  const std::vector<std::optional<Etichetta>> labels = disponiEtichette(
+      kLabels,
+      {{"V(0.5, 0.75)", "V", {0, 0}, 4}, {"(0.5001, 0.75)", "", {1, 0}, 4}},
+      {});
+  ASSERT_TRUE(labels[0].has_value());
+  ASSERT_TRUE(labels[1].has_value());
+  EXPECT_FALSE(overlap(labels[0]->riquadro, labels[1]->riquadro));
+}
+
+// The checker of pictures finds what a textbook would not write.
+TEST(PictureCheck, FindsWhatATextbookOrSvg11WouldNotHave) {
+  const auto picture = [](const std::string& text) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg"><title>t</title>)"
+           R"(<desc>d</desc><circle id="punto" r="5"/><text>)" +
+           text + "</text></svg>";
+  };
+  EXPECT_EQ(problemaDellaFigura(picture("−1 and 10⁶")), "");
+  EXPECT_NE(problemaDellaFigura(picture("-1")), "");
+  EXPECT_NE(problemaDellaFigura(picture("1e+06")), "");
+  EXPECT_NE(problemaDellaFigura(picture("2e12")), "");
+  EXPECT_NE(problemaDellaFigura(picture("(a) (b)")), "");
+  EXPECT_NE(problemaDellaFigura(picture("Retta: nessuna: 0 = 0")), "");
+  EXPECT_NE(problemaDellaFigura(
+                R"(<svg xmlns="http://www.w3.org/2000/svg"><title>t</title>)"
+                R"(<desc>d</desc><circle id="punto" r="5"/>)"
+                R"(<text paint-order="stroke">1</text></svg>)"),
+            "");
+}
+
 // --- Text --------------------------------------------------------------
 
 TEST(TickLabels, HaveJustTheDigitsThatTellThemApart) {
@@ -463,13 +1003,6 @@ TEST(TickLabels, HaveJustTheDigitsThatTellThemApart) {
 }
 
 // --- Any numbers -------------------------------------------------------
-
-// Checks the picture of one set of numbers, and says which.
-void expectValid(const Scena& s) {
-  const std::string problema = problemaDellaFigura(figura(s));
-  EXPECT_EQ(problema, "") << "x=" << s.x << " y=" << s.y << " a=" << s.a
-                          << " b=" << s.b << " c=" << s.c;
-}
 
 // With the dialogue's own verdicts, the legend tells the truth too.
 TEST(AnyNumbers, ExtremeValuesInEveryCombinationGiveAValidPicture) {
@@ -494,8 +1027,7 @@ TEST(AnyNumbers, ExtremeValuesInEveryCombinationGiveAValidPicture) {
                               c,
                               retta.contiene({x, y}),
                               parabola.contiene({x, y})};
-            expectValid(scena);
-            expectCurvesAsTheLegendSays(scena);
+            expectTruePicture(scena);
           }
         }
       }
@@ -538,8 +1070,7 @@ TEST(AnyNumbers, RandomValuesGiveAValidAndTruthfulPicture) {
     parabola.impostaCoefficienti(a, b, c);
     const Scena scena{
         x, y, a, b, c, retta.contiene({x, y}), parabola.contiene({x, y})};
-    expectValid(scena);
-    expectCurvesAsTheLegendSays(scena);
+    expectTruePicture(scena);
   }
 }
 

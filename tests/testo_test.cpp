@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "testo/coordinate.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
 #include "testo/razionale.h"
@@ -153,9 +154,9 @@ TEST(QuadraticEquations, AreWrittenAsTheLinesAre) {
 
 TEST(NoLine, SaysWhetherTheEquationHoldsForEveryPointOrNone) {
   EXPECT_EQ(motivoSenzaRetta(0),
-            "con a = b = 0 l'equazione 0 = 0 vale per ogni punto");
+            "l'equazione 0 = 0 vale per ogni punto");
   EXPECT_EQ(motivoSenzaRetta(-2.5),
-            "con a = b = 0 l'equazione −2.5 = 0 non vale per nessun punto");
+            "l'equazione −2.5 = 0 non vale per nessun punto");
 }
 
 // √2 and 10⁴⁰⁰·√2 to ten digits, and a rounding that carries into a new
@@ -170,6 +171,13 @@ TEST(Reals, AreRoundedToTheirDigits) {
   EXPECT_EQ(testoDelReale(-far, 10).testo, "−1.414213562·10⁴⁰⁰");
   EXPECT_EQ(testoDelReale(mpf_class("0.99999999999", kBits), 10).testo, "1");
   EXPECT_EQ(testoDelReale(mpf_class(0, kBits), 10).testo, "0");
+}
+
+TEST(Coordinates, AreWrittenInParenthesesWithTheNumbersOfATextbook) {
+  EXPECT_EQ(testoDelleCoordinate(0.5, -2), "(0.5, −2)");
+  EXPECT_EQ(testoDelleCoordinate(-0.0, 2e12), "(0, 2·10¹²)");
+  EXPECT_EQ(testoDelleCoordinate(0.61980067765096303, -13408.307939265522, 4),
+            "(0.6198, −13410)");
 }
 
 }  // namespace

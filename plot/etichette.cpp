@@ -1,0 +1,138 @@
+#include "plot/etichette.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// At the size of the picture's text, its letters rise this far above the
+// baseline and drop this far below it, and none but the minus is wider
+// than kLettera, in pixels.
+constexpr double kSopra = 12;
+constexpr double kSotto = 4;
+constexpr double kLettera = 9;
+constexpr double kMeno = 12;
+
+// The room left between a label and its marker, and between a label and
+// a curve's stroke, whose half-width it includes.
+constexpr double kStaccoDalSegno = 5;
+constexpr double kStaccoDallaCurva = 3;
+
+// Returns how wide `testo` is, at most.
+double larghezza(std::string_view testo) {
+  double pixel = 0;
+  for (std::size_t i = 0; i < testo.size(); ++i) {
+    // A byte 10xxxxxx continues a code point.
+    constexpr unsigned kMaschera = 0xC0;
+    constexpr unsigned kSeguito = 0x80;
+    if ((static_cast<unsigned char>(testo[i]) & kMaschera) == kSeguito) {
+      continue;
+    }
+    pixel += testo.substr(i, 3) == "\u2212" ? kMeno : kLettera;
+  }
+  return pixel;
+}
+
+// A place for a label around its marker: which end of the baseline is
+// anchored, and where, in units of the distance from the marker; the
+// baseline's height is given for the box's edge nearest to the marker.
+struct Posto {
+  std::string_view ancora;
+  double u;
+  double v;
+};
+
+// Above right first, as textbooks have it, then the other corners, the
+// sides, above and below; nearer places before farther ones.
+constexpr std::array<Posto, 8> kPosti{{{"start", 1, -1},
+                                       {"end", -1, -1},
+                                       {"start", 1, 1},
+                                       {"end", -1, 1},
+                                       {"start", 1, 0},
+                                       {"end", -1, 0},
+                                       {"middle", 0, -1},
+                                       {"middle", 0, 1}}};
+constexpr std::array<double, 2> kDistanze{1, 2.5};
+
+// Returns where a label's baseline is anchored for `posto`, `distanza`
+// from the marker at `luogo`.
+Pixel base(const Posto& posto, Pixel luogo, double distanza) {
+  double v = luogo.v + posto.v * distanza;
+  if (posto.v < 0) {
+    v -= kSotto;
+  } else if (posto.v > 0) {
+    v += kSopra;
+  } else {
+    v += (kSopra - kSotto) / 2;
+  }
+  return {luogo.u + posto.u * distanza, v};
+}
+
+// Returns whether `riquadro`, inside the area, keeps clear of `ostacoli`.
+bool libero(const Quadro& quadro, const Riquadro& riquadro,
+            const Ostacoli& ostacoli) {
+  const Riquadro area{-quadro.larghezza / 2, -quadro.altezza / 2,
+                      quadro.larghezza / 2, quadro.altezza / 2};
+  if (riquadro.sinistra < area.sinistra || riquadro.destra > area.destra ||
+      riquadro.alto < area.alto || riquadro.basso > area.basso) {
+    return false;
+  }
+  const Riquadro largo = allargato(riquadro, kStaccoDallaCurva);
+  return std::none_of(
+             ostacoli.curve.begin(), ostacoli.curve.end(),
+             [&](const Arco& arco) { return attraversa(arco, largo); }) &&
+         std::none_of(
+             ostacoli.riquadri.begin(), ostacoli.riquadri.end(),
+             [&](const Riquadro& altro) { return siToccano(riquadro, altro); });
+}
+
+// Returns the first clear place for `testo` around the marker of
+// `richiesta`, or nothing.
+std::optional<Etichetta> primoPosto(const Quadro& quadro,
+                                    const Richiesta& richiesta,
+                                    const std::string& testo,
+                                    const Ostacoli& ostacoli) {
+  for (const double volte : kDistanze) {
+    const double distanza = volte * (richiesta.raggio + kStaccoDalSegno);
+    for (const Posto& posto : kPosti) {
+      const Pixel dove = base(posto, richiesta.luogo, distanza);
+      const Riquadro riquadro = riquadroDelTesto(testo, posto.ancora, dove);
+      if (libero(quadro, riquadro, ostacoli)) {
+        return Etichetta{testo, posto.ancora, dove, riquadro};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Riquadro riquadroDelTesto(std::string_view testo, std::string_view ancora,
+                          Pixel base) {
+  const double lungo = larghezza(testo);
+  double sinistra = base.u;
+  if (ancora == "middle") {
+    sinistra -= lungo / 2;
+  } else if (ancora == "end") {
+    sinistra -= lungo;
+  }
+  return {sinistra, base.v - kSopra, sinistra + lungo, base.v + kSotto};
+}
+
+std::vector<std::optional<Etichetta>> disponiEtichette(
+    const Quadro& quadro, const std::vector<Richiesta>& richieste,
+    Ostacoli ostacoli) {
+  std::vector<std::optional<Etichetta>> etichette;
+  for (const Richiesta& richiesta : richieste) {
+    std::optional<Etichetta> etichetta =
+        primoPosto(quadro, richiesta, richiesta.testo, ostacoli);
+    if (!etichetta && !richiesta.breve.empty()) {
+      etichetta = primoPosto(quadro, richiesta, richiesta.breve, ostacoli);
+    }
+    if (etichetta) {
+      ostacoli.riquadri.push_back(etichetta->riquadro);
+    }
+    etichette.push_back(etichetta);
+  }
+  return etichette;
+}

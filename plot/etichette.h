@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plot/quadro.h"
+#include "plot/riquadro.h"
+#include "plot/ritaglio.h"
+
+// A label asked for: its text, a shorter one for when no place is clear
+// for the text ("" if there is none), and the marker it names, at `luogo`
+// with radius `raggio`.
+struct Richiesta {
+  std::string testo;
+  std::string breve;
+  Pixel luogo;
+  double raggio = 0.0;
+};
+
+// A label put in its place: the text, anchored at `ancora` of its baseline
+// ("start", "middle" or "end") at `base`, and the box that holds it.
+struct Etichetta {
+  std::string testo;
+  std::string_view ancora;
+  Pixel base;
+  Riquadro riquadro;
+};
+
+// What labels must keep clear of: the curves as drawn, and boxes such as
+// the markers.
+struct Ostacoli {
+  std::vector<Arco> curve;
+  std::vector<Riquadro> riquadri;
+};
+
+// Returns the box of `testo` written with its baseline's `ancora` at
+// `base`, wide enough for the widest letters of the picture's font.
+[[nodiscard]] Riquadro riquadroDelTesto(std::string_view testo,
+                                        std::string_view ancora, Pixel base);
+
+// Returns the labels of `richieste`, in their order, each in the first of
+// the places around its marker whose box lies in the area and keeps clear
+// of `ostacoli` and of the labels placed before it; with the shorter text
+// when only that fits, and nothing when neither does.
+[[nodiscard]] std::vector<std::optional<Etichetta>> disponiEtichette(
+    const Quadro& quadro, const std::vector<Richiesta>& richieste,
+    Ostacoli ostacoli);

@@ -1,0 +1,141 @@
+#include "plot/lente.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "piano/perpendicolare.h"
+#include "piano/piu_vicino.h"
+#include "piano/punto.h"
+#include "plot/finestra.h"
+
+namespace {
+
+// The rule, in pixels of the picture: a curve that the point does not lie
+// on seems to hold it within kVicina; one that it lies on seems to miss it
+// beyond kLontana.
+constexpr double kVicina = 4;
+constexpr double kLontana = 1;
+
+// In the inset, a curve that the point does not lie on is at least
+// kSeparata pixels away, twice that where it can be; one that it lies on
+// passes within kAttraverso of it.
+constexpr double kSeparata = 8;
+constexpr double kAgio = 2;
+constexpr double kAttraverso = 0.5;
+
+// The inset's side, and its room from the area's edges and from what it
+// must not cover.
+constexpr double kLato = 160;
+constexpr double kBordo = 8;
+constexpr double kRespiro = 12;
+
+// One curve: whether the dialogue says the point is on it, and how far the
+// point is from it, when there is a curve and the distance fits a double.
+struct Curva {
+  bool contiene = false;
+  std::optional<double> distanza;
+};
+
+// Returns whether a picture of `perUnita` pixels a unit hides the verdict
+// on `curva`.
+bool nasconde(const Curva& curva, double perUnita) {
+  if (!curva.distanza) {
+    return false;
+  }
+  const double pixel = *curva.distanza * perUnita;
+  return curva.contiene ? pixel > kLontana : pixel < kVicina;
+}
+
+// Returns the inset's centre: the first corner of the area, clockwise from
+// the top right, whose square keeps clear of `occupati`; the one farthest
+// from the point when none does.
+Pixel angolo(const Quadro& quadro, Pixel punto,
+             const std::vector<Riquadro>& occupati) {
+  const double u = quadro.larghezza / 2 - kBordo - kLato / 2;
+  const double v = quadro.altezza / 2 - kBordo - kLato / 2;
+  const std::array<Pixel, 4> angoli{{{u, -v}, {u, v}, {-u, v}, {-u, -v}}};
+  for (const Pixel centro : angoli) {
+    const Riquadro lente =
+        allargato({centro.u - kLato / 2, centro.v - kLato / 2,
+                   centro.u + kLato / 2, centro.v + kLato / 2},
+                  kRespiro);
+    if (std::none_of(occupati.begin(), occupati.end(),
+                     [&](const Riquadro& occupato) {
+                       return siToccano(lente, occupato);
+                     })) {
+      return centro;
+    }
+  }
+  return *std::max_element(
+      angoli.begin(), angoli.end(), [&](Pixel uno, Pixel altro) {
+        return std::hypot(uno.u - punto.u, uno.v - punto.v) <
+               std::hypot(altro.u - punto.u, altro.v - punto.v);
+      });
+}
+
+}  // namespace
+
+std::optional<Nascosto> ingrandimento(const Scena& scena, const Quadro& quadro,
+                                      Posa retta, Posa parabola,
+                                      const std::vector<Riquadro>& occupati) {
+  const piano::Punto punto{scena.x, scena.y};
+  Curva laRetta{scena.sullaRetta, std::nullopt};
+  if (retta != Posa::kNessunaCurva) {
+    laRetta.distanza =
+        piano::distanzaDallaRetta(punto, scena.a, scena.b, scena.c);
+  }
+  Curva laParabola{scena.sullaParabola, std::nullopt};
+  if (parabola != Posa::kNessunaCurva) {
+    laParabola.distanza =
+        piano::distanzaDallaParabola(punto, scena.a, scena.b, scena.c);
+  }
+  const double k = scala(quadro);
+  if (!nasconde(laRetta, k) && !nasconde(laParabola, k)) {
+    return std::nullopt;
+  }
+
+  // The scale s of the inset: s·d ≥ kSeparata for each curve off the point,
+  // s·d ≤ kAttraverso for each curve through it.
+  double almeno = 0;
+  double alPiu = HUGE_VAL;
+  for (const Curva* curva : {&laRetta, &laParabola}) {
+    if (curva->distanza) {
+      if (curva->contiene) {
+        alPiu = std::min(alPiu, kAttraverso / *curva->distanza);
+      } else {
+        almeno = std::max(almeno, kSeparata / *curva->distanza);
+      }
+    }
+  }
+  const double s = almeno > 0 ? std::min(kAgio * almeno, alPiu) : alPiu;
+  const double mezza = (kLato / 2) / s;
+  Nascosto nascosto;
+  if (std::isfinite(s) && s >= almeno && std::isfinite(mezza) &&
+      mezza >= mezzaMinima(scena.x, scena.y) &&
+      mezza <= std::numeric_limits<double>::max() / 4) {
+    Lente lente;
+    lente.quadro = {{scena.x, scena.y, mezza, mezza}, kLato, kLato};
+    lente.centro = angolo(quadro, pixelDi(quadro, scena.x, scena.y), occupati);
+    lente.retta = ritagliaRetta(lente.quadro, scena.a, scena.b, scena.c);
+    lente.parabola = ritagliaParabola(lente.quadro, scena.a, scena.b, scena.c);
+    lente.barra = passoDellaGriglia(2 * mezza);
+    nascosto.lente = lente;
+  } else {
+    if (nasconde(laRetta, k)) {
+      nascosto.dallaRetta = laRetta.distanza;
+    }
+    if (nasconde(laParabola, k)) {
+      nascosto.dallaParabola = laParabola.distanza;
+    }
+  }
+  return nascosto;
+}
+
+Riquadro riquadroDellaLente(const Lente& lente) {
+  return {lente.centro.u - lente.quadro.larghezza / 2,
+          lente.centro.v - lente.quadro.altezza / 2,
+          lente.centro.u + lente.quadro.larghezza / 2,
+          lente.centro.v + lente.quadro.altezza / 2};
+}

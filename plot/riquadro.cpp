@@ -1,0 +1,70 @@
+#include "plot/riquadro.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "piano/radici.h"
+
+namespace {
+
+// One coordinate along a Bézier arc: A·t² + B·t + C for 0 ≤ t ≤ 1, with
+// A = p0 − 2·p1 + p2, B = 2·(p1 − p0) and C = p0.
+struct Coordinata {
+  double quadratico;
+  double lineare;
+  double noto;
+};
+
+// Returns the coordinate along the arc from `inizio` to `fine` whose
+// control point is at `controllo`.
+Coordinata lungoLArco(double inizio, double controllo, double fine) {
+  return {inizio - 2 * controllo + fine, 2 * (controllo - inizio), inizio};
+}
+
+// Returns the value of `coordinata` at t.
+double valore(const Coordinata& coordinata, double t) {
+  return (coordinata.quadratico * t + coordinata.lineare) * t + coordinata.noto;
+}
+
+// Returns whether `una` reaches `bordo` at some t of the arc where `altra`
+// lies between `minimo` and `massimo`.
+bool tocca(const Coordinata& una, double bordo, const Coordinata& altra,
+           double minimo, double massimo) {
+  const std::vector<double> dove =
+      piano::radici(una.quadratico, una.lineare, una.noto - bordo).valori;
+  return std::any_of(dove.begin(), dove.end(), [&](double t) {
+    const double altro = valore(altra, t);
+    return 0.0 <= t && t <= 1.0 && minimo <= altro && altro <= massimo;
+  });
+}
+
+}  // namespace
+
+Riquadro allargato(const Riquadro& riquadro, double margine) {
+  return {riquadro.sinistra - margine, riquadro.alto - margine,
+          riquadro.destra + margine, riquadro.basso + margine};
+}
+
+bool contiene(const Riquadro& riquadro, Pixel pixel) {
+  return riquadro.sinistra <= pixel.u && pixel.u <= riquadro.destra &&
+         riquadro.alto <= pixel.v && pixel.v <= riquadro.basso;
+}
+
+bool siToccano(const Riquadro& uno, const Riquadro& altro) {
+  return uno.sinistra <= altro.destra && altro.sinistra <= uno.destra &&
+         uno.alto <= altro.basso && altro.alto <= uno.basso;
+}
+
+bool attraversa(const Arco& arco, const Riquadro& riquadro) {
+  if (contiene(riquadro, arco.inizio) || contiene(riquadro, arco.fine)) {
+    return true;
+  }
+  // With both ends outside, an arc that enters the rectangle crosses one of
+  // its edges.
+  const Coordinata u = lungoLArco(arco.inizio.u, arco.controllo.u, arco.fine.u);
+  const Coordinata v = lungoLArco(arco.inizio.v, arco.controllo.v, arco.fine.v);
+  return tocca(u, riquadro.sinistra, v, riquadro.alto, riquadro.basso) ||
+         tocca(u, riquadro.destra, v, riquadro.alto, riquadro.basso) ||
+         tocca(v, riquadro.alto, u, riquadro.sinistra, riquadro.destra) ||
+         tocca(v, riquadro.basso, u, riquadro.sinistra, riquadro.destra);
+}

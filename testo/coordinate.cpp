@@ -1,0 +1,7 @@
+#include "testo/coordinate.h"
+
+#include "testo/numero.h"
+
+std::string testoDelleCoordinate(double x, double y, std::optional<int> cifre) {
+  return "(" + testoDelNumero(x, cifre) + ", " + testoDelNumero(y, cifre) + ")";
+}

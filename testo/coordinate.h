@@ -1,0 +1,9 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Returns the point (x, y) as a textbook writes its coordinates, "(0.5, −2)",
+// each number as testoDelNumero writes it with `cifre`.
+[[nodiscard]] std::string testoDelleCoordinate(double x, double y,
+                                               std::optional<int> cifre = {});

@@ -93,7 +93,7 @@ TestoDelValore equazioneDiSecondoGrado(const mpq_class& a, const mpq_class& b,
 }
 
 std::string motivoSenzaRetta(double c) {
-  return c == 0.0 ? "l'equazione 0 = 0 vale per ogni punto"
+  return c == 0.0 ? "l'equazione 0 = 0 è sempre vera"
                   : "l'equazione " + equazioneDellaRetta(0, 0, c) +
-                        " non vale per nessun punto";
+                        " è sempre falsa";
 }

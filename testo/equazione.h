@@ -21,6 +21,6 @@
                                                      const mpq_class& b,
                                                      const mpq_class& c);
 
-// Returns why a = b = 0 gives no line: "l'equazione 0 = 0 vale per ogni
-// punto" or, when c ≠ 0, that its equation holds for no point.
+// Returns why a = b = 0 gives no line: "l'equazione 0 = 0 è sempre vera"
+// or, when c ≠ 0, that its equation is always false.
 [[nodiscard]] std::string motivoSenzaRetta(double c);

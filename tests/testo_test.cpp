@@ -153,10 +153,8 @@ TEST(QuadraticEquations, AreWrittenAsTheLinesAre) {
 }
 
 TEST(NoLine, SaysWhetherTheEquationHoldsForEveryPointOrNone) {
-  EXPECT_EQ(motivoSenzaRetta(0),
-            "l'equazione 0 = 0 vale per ogni punto");
-  EXPECT_EQ(motivoSenzaRetta(-2.5),
-            "l'equazione −2.5 = 0 non vale per nessun punto");
+  EXPECT_EQ(motivoSenzaRetta(0), "l'equazione 0 = 0 è sempre vera");
+  EXPECT_EQ(motivoSenzaRetta(-2.5), "l'equazione −2.5 = 0 è sempre falsa");
 }
 
 // √2 and 10⁴⁰⁰·√2 to ten digits, and a rounding that carries into a new

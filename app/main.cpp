@@ -15,12 +15,17 @@
 #include "salva_file.h"
 #include "spiegazione/esercizio.h"
 #include "spiegazione/spiegazione.h"
+#include "testo/a_capo.h"
 #include "uscita_standard.h"
 
 namespace {
 
 // The exit status of a usage error, as grep, diff and ls have it.
 constexpr int kErroreDUso = 2;
+
+// The width of the working's lines: one less than a terminal's usual 80
+// columns, so that none reaches the last.
+constexpr std::size_t kColonne = 79;
 
 // Returns what the picture of the dialogue shows, field by field by name,
 // so that no two of them can be swapped.
@@ -76,7 +81,9 @@ int main(int argc, char* argv[]) {
       stato = EXIT_FAILURE;
     } else {
       if (riga.opzioni.spiega) {
-        scriviSpiegazione(std::cout, esercizioDelDialogo(esito));
+        std::ostringstream calcoli;
+        scriviSpiegazione(calcoli, esercizioDelDialogo(esito));
+        std::cout << vaiACapo(calcoli.str(), kColonne);
       }
       if (riga.opzioni.svg) {
         std::ostringstream figura;

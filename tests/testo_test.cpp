@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "testo/a_capo.h"
 #include "testo/coordinate.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
@@ -177,5 +178,43 @@ TEST(Coordinates, AreWrittenInParenthesesWithTheNumbersOfATextbook) {
   EXPECT_EQ(testoDelleCoordinate(0.61980067765096303, -13408.307939265522, 4),
             "(0.6198, −13410)");
 }
+
+// A text, the width of its lines, and the text with its lines broken.
+struct WrapCase {
+  const char* name;
+  const char* text;
+  std::size_t columns;
+  const char* wrapped;
+};
+
+void PrintTo(const WrapCase& test, std::ostream* os) { *os << test.name; }
+
+class Wrapping : public testing::TestWithParam<WrapCase> {};
+
+TEST_P(Wrapping, BreaksLongLinesAtTheLastSpaceThatFits) {
+  const WrapCase& test = GetParam();
+  EXPECT_EQ(vaiACapo(test.text, test.columns), test.wrapped);
+}
+
+const std::vector<WrapCase> kWrapCases = {
+    {"ShortLinesStay", "uno due\n\ntre\n", 7, "uno due\n\ntre\n"},
+    {"BrokenAtTheLastSpaceThatFits", "uno due tre quattro\n", 9,
+     "uno due\ntre\nquattro\n"},
+    {"EveryLineOnItsOwn", "uno due tre\nquattro cinque", 8,
+     "uno due\ntre\nquattro\ncinque"},
+    // "−" and "≈" are one character each, though three bytes.
+    {"CharactersNotBytes", "x ≈ −1 e y ≈ −2\n", 15, "x ≈ −1 e y ≈ −2\n"},
+    {"CoordinatesStayTogether", "il punto Q(1, 2) e basta\n", 12,
+     "il punto\nQ(1, 2) e\nbasta\n"},
+    {"NameAndValueStayTogether", "dove x₁ ≈ −1.6 e x₂ = 3\n", 10,
+     "dove\nx₁ ≈ −1.6\ne x₂ = 3\n"},
+    {"FormulasSetApartStayWhole", "  r = 1·1 + (−1)·2 + 1 = 0\n", 10,
+     "  r = 1·1 + (−1)·2 + 1 = 0\n"},
+    {"AWordWiderThanTheLine", "precipitevolissimevolmente sì\n", 10,
+     "precipitevolissimevolmente\nsì\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Testo, Wrapping, testing::ValuesIn(kWrapCases),
+                         testing::PrintToStringParamName());
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "plot/finestra.h"
 #include "plot/ritaglio.h"
 #include "plot/testo.h"
+#include "testo/caratteri.h"
 #include "testo/coordinate.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
@@ -186,17 +187,6 @@ std::vector<Tacca> tacche(double centro, double mezza, double passo,
   return risultato;
 }
 
-// Returns how many characters `testo` shows: its UTF-8 code points.
-double caratteri(std::string_view testo) {
-  return static_cast<double>(
-      std::count_if(testo.begin(), testo.end(), [](char byte) {
-        // A byte 10xxxxxx continues a code point.
-        constexpr unsigned kMaschera = 0xC0;
-        constexpr unsigned kSeguito = 0x80;
-        return (static_cast<unsigned char>(byte) & kMaschera) != kSeguito;
-      }));
-}
-
 // Writes `testo` at `x`, `y` with `attributi`, over a white halo as wide
 // as `alone` that keeps it readable over lines: a white-stroked copy under
 // it, which every SVG 1.1 renderer paints first.
@@ -242,7 +232,8 @@ void scriviGriglia(std::ostream& out, const Quadro& quadro) {
   // the area, on its left.
   double piuLunga = 1;
   for (const Tacca& colonna : colonne) {
-    piuLunga = std::max(piuLunga, caratteri(colonna.testo));
+    piuLunga =
+        std::max(piuLunga, static_cast<double>(caratteri(colonna.testo)));
   }
   const double larghezzaTacca = piuLunga * kCarattere;
   const double ogni = std::max(
@@ -344,7 +335,8 @@ void scriviCampione(std::ostream& out, std::string_view nome,
 void scriviRigaDellaLegenda(std::ostream& out, double riga,
                             const std::string& testo) {
   const double spazio = kPaginaLarghezza - kTestoDellaLegenda - kSinistra;
-  const double larghezza = caratteri(testo) * kCarattereGrande;
+  const double larghezza =
+      static_cast<double>(caratteri(testo)) * kCarattereGrande;
   out << R"(<text x=")" << numero(kTestoDellaLegenda) << R"(" y=")"
       << numero(riga) << '"';
   if (larghezza > spazio) {

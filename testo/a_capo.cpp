@@ -1,87 +1,76 @@
 #include "testo/a_capo.h"
 
+#include <algorithm>
 #include <array>
-#include <optional>
+#include <vector>
+
+#include "testo/caratteri.h"
 
 namespace {
 
-// Returns true if and only if `byte` begins a character of UTF-8 text.
-bool iniziaUnCarattere(char byte) {
-  // A byte 10xxxxxx continues a character.
-  constexpr unsigned kMaschera = 0xC0;
-  constexpr unsigned kSeguito = 0x80;
-  return (static_cast<unsigned char>(byte) & kMaschera) != kSeguito;
-}
-
-// Returns true if and only if `riga` may break at its space `i`: outside
-// parentheses, and not beside a sign of relation, which keeps a name with
-// its value ("x₁ ≈ −1.6") and the two sides of a comparison together.
-bool siPuoTagliare(std::string_view riga, std::size_t i, int parentesi) {
-  if (parentesi != 0) {
-    return false;
-  }
+// Returns true if and only if a space between `prima` and `dopo` stands
+// between two words: not beside a sign of relation, so that a name keeps
+// its value ("x₁ ≈ −1.6") and a comparison its two sides.
+bool fraDueParole(std::string_view prima, std::string_view dopo) {
   constexpr std::array<std::string_view, 7> kRelazioni = {"=", "≈", "<", ">",
                                                           "≤", "≥", "≠"};
-  const std::string_view prima = riga.substr(0, i);
-  const std::string_view dopo = riga.substr(i + 1);
-  for (const std::string_view relazione : kRelazioni) {
-    if (prima.size() >= relazione.size() &&
-        prima.substr(prima.size() - relazione.size()) == relazione) {
-      return false;
-    }
-    if (dopo.substr(0, relazione.size()) == relazione) {
-      return false;
-    }
-  }
-  return true;
+  return std::none_of(
+      kRelazioni.begin(), kRelazioni.end(), [&](std::string_view relazione) {
+        const bool chiudePrima =
+            prima.size() >= relazione.size() &&
+            prima.substr(prima.size() - relazione.size()) == relazione;
+        return chiudePrima || dopo.substr(0, relazione.size()) == relazione;
+      });
 }
 
-// Appends `riga`, one line without its newline, to `risultato`, broken
-// where it is wider than `colonne`.
+// Returns the pieces of `riga` between the spaces where it may break:
+// those between two words and outside parentheses, so that a point's
+// coordinates stay together.
+std::vector<std::string_view> pezzi(std::string_view riga) {
+  std::vector<std::string_view> risultato;
+  std::size_t inizio = 0;
+  int parentesi = 0;
+  for (std::size_t posizione = 0; posizione < riga.size(); ++posizione) {
+    const char byte = riga[posizione];
+    if (byte == '(') {
+      ++parentesi;
+    } else if (byte == ')') {
+      --parentesi;
+    } else if (byte == ' ' && parentesi == 0 &&
+               fraDueParole(riga.substr(0, posizione),
+                            riga.substr(posizione + 1))) {
+      risultato.push_back(riga.substr(inizio, posizione - inizio));
+      inizio = posizione + 1;
+    }
+  }
+  risultato.push_back(riga.substr(inizio));
+  return risultato;
+}
+
+// Appends `riga`, one line without its newline, to `risultato`: as many
+// pieces on each line as fit in `colonne`, and a piece wider than that on
+// a line of its own.
 void aggiungiRiga(std::string_view riga, std::size_t colonne,
                   std::string& risultato) {
   if (!riga.empty() && riga.front() == ' ') {
     risultato += riga;
     return;
   }
-  std::size_t inizio = 0;  // where the current piece starts
-  while (inizio < riga.size()) {
-    std::size_t larghezza = 0;
-    int parentesi = 0;
-    std::optional<std::size_t> taglio;  // the last space that fits
-    std::size_t i = inizio;
-    for (; i < riga.size(); ++i) {
-      const char byte = riga[i];
-      if (byte == ' ' && siPuoTagliare(riga, i, parentesi)) {
-        if (larghezza > colonne && taglio) {
-          break;
-        }
-        taglio = i;
-        if (larghezza > colonne) {
-          // A word wider than the line: break right after it.
-          break;
-        }
-      }
-      if (byte == '(') {
-        ++parentesi;
-      } else if (byte == ')') {
-        --parentesi;
-      }
-      if (iniziaUnCarattere(byte)) {
-        ++larghezza;
-      }
+  std::size_t occupate = 0;
+  bool primo = true;
+  for (const std::string_view pezzo : pezzi(riga)) {
+    const std::size_t larghezza = caratteri(pezzo);
+    if (primo) {
+      primo = false;
+    } else if (occupate + 1 + larghezza <= colonne) {
+      risultato += ' ';
+      ++occupate;
+    } else {
+      risultato += '\n';
+      occupate = 0;
     }
-    if (i == riga.size() && larghezza <= colonne) {
-      risultato += riga.substr(inizio);
-      return;
-    }
-    if (!taglio) {
-      risultato += riga.substr(inizio);
-      return;
-    }
-    risultato += riga.substr(inizio, *taglio - inizio);
-    risultato += '\n';
-    inizio = *taglio + 1;
+    risultato += pezzo;
+    occupate += larghezza;
   }
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// Returns how many characters `testo`, UTF-8, shows: its code points.
+[[nodiscard]] std::size_t caratteri(std::string_view testo);

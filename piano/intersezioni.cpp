@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "piano/discriminante.h"
 #include "piano/radici.h"
 
 namespace piano {
@@ -40,7 +41,17 @@ Intersezioni intersezioni(double a, double b, double c, double p, double q,
       risultato.fuoriScala = true;
       return risultato;
     }
-    const Radici soluzioni = radici(quadratico, lineare, termineNoto);
+    // How many common points there are is decided exactly, from the six
+    // doubles: rounded, the coefficients could turn a tangent into a
+    // secant.
+    const bool finiti = std::isfinite(a) && std::isfinite(b) &&
+                        std::isfinite(c) && std::isfinite(p) &&
+                        std::isfinite(q) && std::isfinite(r);
+    const Radici soluzioni =
+        quadratico != 0.0 && finiti
+            ? radici(quadratico, lineare, termineNoto,
+                     segnoDelDiscriminanteRisolvente(a, b, c, p, q, r))
+            : radici(quadratico, lineare, termineNoto);
     risultato.coincidenti = soluzioni.indeterminata;
     risultato.fuoriScala = soluzioni.fuoriScala;
     ascisse = soluzioni.valori;

@@ -19,4 +19,9 @@ struct Radici {
 // parabola y = a·x² + b·x + c meets the x axis; with a = 0, of b·x + c = 0.
 [[nodiscard]] Radici radici(double a, double b, double c);
 
+// Returns the real roots of a·x² + b·x + c = 0, a ≠ 0, whose discriminant
+// has the sign `segnoDelDelta` (−1, 0 or 1): that of the exact equation
+// that these coefficients round.
+[[nodiscard]] Radici radici(double a, double b, double c, int segnoDelDelta);
+
 }  // namespace piano

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "curves/residuo.h"
 #include "curves/residuo_esatto.h"
 #include "curves/tolleranza.h"
 #include "piano/piu_vicino.h"
+#include "piano/radici.h"
 #include "spiegazione/confronto.h"
 #include "spiegazione/perpendicolare.h"
 #include "spiegazione/piu_vicino.h"
@@ -63,6 +65,28 @@ struct Vicino {
   TestoDelValore distanza;
 };
 
+// Returns the distance from P to (x, a·x² + b·x + c), to the working's
+// precision.
+mpf_class distanzaDa(const Esercizio& esercizio, const Coefficienti& esatti,
+                     const mpq_class& x) {
+  const mpq_class dx = mpq_class(esercizio.punto.x) - x;
+  const mpq_class dy = mpq_class(esercizio.punto.y) - valoreIn(esatti, x);
+  return {sqrt(mpf_class(dx * dx + dy * dy, kBitDelleRadici)), kBitDelleRadici};
+}
+
+// Returns the abscissas where Newton's method starts for a nearest point
+// when the doubles cannot find one, their vertex or a term overflowing:
+// P's own, and where the parabola is at P's height, from which a steep
+// parabola is reached at once.
+std::vector<double> inizi(const Esercizio& esercizio) {
+  std::vector<double> risultato{esercizio.punto.x};
+  const piano::Radici altezza =
+      piano::radici(esercizio.a, esercizio.b, esercizio.c - esercizio.punto.y);
+  risultato.insert(risultato.end(), altezza.valori.begin(),
+                   altezza.valori.end());
+  return risultato;
+}
+
 // Writes the distance of P from the parabola and its nearest points, for
 // a ≠ 0.
 void scriviPiuVicini(std::ostream& out, const Esercizio& esercizio,
@@ -70,15 +94,30 @@ void scriviPiuVicini(std::ostream& out, const Esercizio& esercizio,
   const piano::Punto punto{esercizio.punto.x, esercizio.punto.y};
   const std::vector<piano::Punto> vicini = piano::puntiPiuViciniDellaParabola(
       punto, esercizio.a, esercizio.b, esercizio.c);
-  const std::optional<double> distanza = piano::distanzaDallaParabola(
-      punto, esercizio.a, esercizio.b, esercizio.c);
-  if (vicini.empty() || !distanza) {
-    out << "La distanza di P dalla parabola e il punto più vicino a P sono "
-           "oltre il più grande double.\n";
-    return;
-  }
   const mpq_class px(punto.x);
   const mpq_class py(punto.y);
+  const auto affinato = [&](const PiuVicino& n) {
+    return Vicino{testoDelReale(n.x, kCifreCalcolate),
+                  testoDelReale(n.y, kCifreCalcolate),
+                  testoDelReale(n.distanza, kCifreCalcolate)};
+  };
+  if (vicini.empty()) {
+    // The best of the points Newton's method reaches from a few starts.
+    std::optional<PiuVicino> migliore;
+    for (const double inizio : inizi(esercizio)) {
+      PiuVicino n = affinaIlPiuVicino(esercizio.punto, esatti.a, esatti.b,
+                                      esatti.c, inizio);
+      if (!migliore || n.distanza < migliore->distanza) {
+        migliore = std::move(n);
+      }
+    }
+    const Vicino testi = affinato(*migliore);
+    out << "La distanza di P dalla parabola è d " << uguale(testi.distanza)
+        << ".\n"
+        << "Il punto della parabola più vicino a P è "
+        << puntoDiNome("N", testi.x, testi.y) << ".\n";
+    return;
+  }
   // A point N of the parabola is nearest to P where P − N is normal to the
   // curve: (px − xDiN) + (py − yDiN)·(2a·xDiN + b) = 0. Where the doubles
   // have found it exactly, its distance is the root of a rational;
@@ -97,18 +136,20 @@ void scriviPiuVicini(std::ostream& out, const Esercizio& esercizio,
                  : testoDelReale(sqrt(mpf_class(quadrato, kBitDelleRadici)),
                                  kCifreCalcolate)};
     }
-    const PiuVicino affinato =
+    const PiuVicino raffinato =
         affinaIlPiuVicino(esercizio.punto, esatti.a, esatti.b, esatti.c, n.x);
     // Newton's method could have gone to another foot of a normal, which is
-    // farther.
+    // farther than the point of the curve it started from.
     constexpr double kMargine = 1.01;
-    if (affinato.distanza <= mpf_class(*distanza, kBitDelleRadici) * kMargine) {
-      return Vicino{testoDelReale(affinato.x, kCifreCalcolate),
-                    testoDelReale(affinato.y, kCifreCalcolate),
-                    testoDelReale(affinato.distanza, kCifreCalcolate)};
+    if (raffinato.distanza <= distanzaDa(esercizio, esatti, xDiN) * kMargine) {
+      return affinato(raffinato);
     }
-    return Vicino{calcolato(n.x, false), calcolato(n.y, false),
-                  calcolato(*distanza, false)};
+    const mpf_class daN = distanzaDa(esercizio, esatti, xDiN);
+    return Vicino{
+        calcolato(n.x, false),
+        testoDelReale(mpf_class(valoreIn(esatti, xDiN), kBitDelleRadici),
+                      kCifreCalcolate),
+        testoDelReale(daN, kCifreCalcolate)};
   };
   const Vicino primo = vicino(vicini.front());
   out << "La distanza di P dalla parabola è d " << uguale(primo.distanza)

@@ -249,6 +249,11 @@ const std::vector<RootsCase> kRootsCases = {
     // The small root would cancel in (−b − √Δ)/(2a).
     {"NoCancellation", 1, -1e8, 1, {1e-8, 1e8}, false, false},
     {"OneBeyondRange", 1e-310, 1, -1, {1}, false, true},
+    // The doubles 0.6² and 4·0.3·0.3 are exactly equal: one root.
+    {"ExactlyDouble", 0.3, 0.6, 0.3, {-1}, false, false},
+    // Δ = 0.3² − 4·3·0.0075 is −3.3·10⁻¹⁸ with the doubles read, though
+    // the doubles' own arithmetic finds two roots.
+    {"NoneByLessThanARounding", 3, 0.3, 0.0075, {}, false, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Piano, Roots, testing::ValuesIn(kRootsCases),
@@ -314,6 +319,18 @@ const std::vector<IntersectionsCase> kIntersectionsCases = {
      false,
      false},
     {"OneBeyondRange", 0, 1, -1, 1e-310, 1, 0, {{1, 1}}, false, true},
+    // The resolving equation's Δ is −9.2·10⁻¹⁹ with the doubles read; its
+    // coefficients, rounded, would give two points.
+    {"ApartByLessThanARounding",
+     0.1,
+     0.1,
+     0.275,
+     0.1,
+     0.1,
+     0.275,
+     {},
+     false,
+     false},
     // A steep line, y = 1.8·10⁸·x − 1, and a steeper parabola, whose terms
     // of 10³⁰⁰ cancel: y comes from the line.
     {"SteepLineSteeperParabola",

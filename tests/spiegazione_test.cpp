@@ -246,6 +246,31 @@ const std::vector<WorkingCase> kWorkingCases = {
      {"d ≈ 9.805802125·10⁻¹³", "N ≈ (0.1, 0.01)"},
      Incontro::kNone,
      {"Q(0, 0)"}},
+    // With a = 5·10⁻³²⁴ the vertex is beyond every double, and so is the
+    // doubles' nearest point; the parabola is all but the line y = 2x.
+    {"VertexBeyondEveryDouble",
+     {-9.826637496984098, 8.841508137659215},
+     5e-324,
+     2,
+     1e-300,
+     kOut,
+     kOut,
+     {},
+     {"d ≈ 12.74325442", "N ≈ (1.571275756, 3.142551511)"},
+     Incontro::kSecante,
+     {}},
+    // P is 10⁻³⁰⁰ from the parabola, nearer than the doubles can tell.
+    {"NearerThanTheDoublesTell",
+     {1e-300, 0.5},
+     4.5163700092871615,
+     9.963199045703213,
+     0.5,
+     kOut,
+     kIn,
+     {},
+     {"d ≈ 9.950007353·10⁻³⁰¹", "N ≈ (9.973536694·10⁻³⁰³, 0.5)"},
+     Incontro::kSecante,
+     {}},
     // The doubles find 1.000000000139778·10⁻⁶, the exact residual is less
     // than the tolerance.
     {"VerdictOfTheDoublesIsNotTheExactOne",

@@ -472,7 +472,7 @@ void scriviLente(std::ostream& out, const Lente& lente, Pixel punto) {
   constexpr double kAlone = 3;
   scriviConAlone(out, R"(font-size="12" fill="#222222" text-anchor="start")",
                  ascissa(fine) + kMargine / 2, ordinata(fine) + 4,
-                 testoDelNumero(lente.barra), kAlone);
+                 testoDellaTacca(lente.barra, lente.barra), kAlone);
   out << "</g>\n";
 }
 

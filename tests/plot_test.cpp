@@ -605,6 +605,12 @@ TEST_P(Picture, MarksItsPointsAndTellsItsVerdicts) {
 }
 
 const std::vector<PictureCase> kPictureCases = {
+    // The bar is marked 5·10⁻⁶, not with the digits of a double near it.
+    {"MagnifierBarOfFiveMillionths",
+     {1, 1.000003, 0, 1, -1, false, false},
+     {"lente-area", "intersezione-1", "radice-1", "lente", "lente-retta",
+      "lente-punto", "campione-retta", "campione-parabola"},
+     {"5·10⁻⁶", "P(1, 1.000003)"}},
     {"TheReadmeExample",
      {1, 2, 1, -1, 1, true, false},
      {"vertice", "intersezione-1", "intersezione-2", "campione-retta",

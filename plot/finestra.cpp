@@ -92,7 +92,7 @@ Finestra scegliFinestra(const Scena& scena, double proporzione) {
   double mezzaX = finestra.mezzaLarghezza;
   double mezzaY = finestra.mezzaAltezza;
   if (mezzaX == 0.0 && mezzaY == 0.0) {
-    // The point alone: a window as large as its distance from the origin.
+    // The point alone: half-sizes of max(1, |x|, |y|).
     mezzaX = grandezza;
     mezzaY = grandezza;
   }

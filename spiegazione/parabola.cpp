@@ -170,8 +170,8 @@ void scriviPiuVicini(std::ostream& out, const Esercizio& esercizio,
 }
 
 // Writes the vertex, the axis, the focus and the directrix, for a ≠ 0:
-// V(−b/(2a), c − b²/(4a)), and F and the directrix y = k 1/(4a) above and
-// below V along the axis.
+// V(−b/(2a), c − b²/(4a)), and F and the directrix y = k a distance of
+// 1/(4a) above and below V along the axis.
 void scriviVerticeEFuoco(std::ostream& out, const Coefficienti& esatti) {
   const mpq_class asse = -esatti.b / (2 * esatti.a);
   const mpq_class yv = valoreIn(esatti, asse);

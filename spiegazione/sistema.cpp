@@ -114,12 +114,12 @@ void spiegaIlSistema(std::ostream& out, const Esercizio& esercizio) {
     out << "\nΔ < 0: la retta è esterna alla parabola, non ha punti in comune "
            "con essa.\n";
   } else if (segno == 0) {
-    out << "\nΔ = 0: la retta è tangente alla parabola, e ha in comune con "
+    out << "\nΔ = 0: la retta è tangente alla parabola e ha in comune con "
            "essa il "
            "solo punto di tangenza "
         << razionale(0, "T") << ".\n";
   } else {
-    out << "\nΔ > 0: la retta è secante, e ha due punti in comune con la "
+    out << "\nΔ > 0: la retta è secante e ha due punti in comune con la "
            "parabola";
     if (soluzione.razionali.empty()) {
       scriviSecanti(out, esercizio, soluzione.irrazionali);

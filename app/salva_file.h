@@ -10,7 +10,8 @@
 //   in its folder: whoever reads it finds the old file or the whole new
 //   one, and an old file stays whole when anything fails. It keeps its
 //   permission bits and, where the process may set them, its owner and
-//   group; a new file gets 0666 less the umask;
+//   group; a new file gets 0666 less the umask. As with an editor's save,
+//   other hard links to an old file keep the old content;
 // - a device or a FIFO is written in place, never replaced, and so is a
 //   regular file whose folder forbids the temporary file or its rename:
 //   the one case in which a failure can leave it cut short;

@@ -13,7 +13,7 @@
 #include "plot/composizione.h"
 #include "plot/finestra.h"
 #include "plot/ritaglio.h"
-#include "plot/testo.h"
+#include "testo/tacca.h"
 #include "testo/caratteri.h"
 #include "testo/coordinate.h"
 #include "testo/equazione.h"

@@ -231,7 +231,8 @@ void spiegaLaParabola(std::ostream& out, const Esercizio& esercizio) {
 
   out << "La parabola " << equazioneDellaParabola(a, b, c) << '\n';
   if (a == 0.0) {
-    out << "Con a = 0 non è una vera parabola, ma la retta y = b·x + c.\n";
+    out << "Con a = 0 non è una vera parabola, ma la retta "
+        << equazioneDellaParabola(a, b, c) << ".\n";
   }
   out << "Il punto " << puntoDiNome("P", letto(p.x), letto(p.y))
       << " sta sulla parabola se la sua ordinata è a·x² + b·x + c, a meno di "

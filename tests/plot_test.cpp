@@ -29,7 +29,6 @@
 #include "plot/riquadro.h"
 #include "plot/ritaglio.h"
 #include "plot/scena.h"
-#include "plot/testo.h"
 #include "svg_check.h"
 
 namespace {
@@ -990,22 +989,6 @@ TEST(PictureCheck, FindsWhatATextbookOrSvg11WouldNotHave) {
                 R"(<desc>d</desc><circle id="punto" r="5"/>)"
                 R"(<text paint-order="stroke">1</text></svg>)"),
             "");
-}
-
-// --- Text --------------------------------------------------------------
-
-TEST(TickLabels, HaveJustTheDigitsThatTellThemApart) {
-  EXPECT_EQ(testoDellaTacca(-2, 1), "−2");
-  EXPECT_EQ(testoDellaTacca(20, 20), "20");
-  EXPECT_EQ(testoDellaTacca(-500000, 500000), "−500000");
-  EXPECT_EQ(testoDellaTacca(2e-5, 1e-5), "2·10⁻⁵");
-  EXPECT_EQ(testoDellaTacca(0.5, 0.5), "0.5");
-  EXPECT_EQ(testoDellaTacca(3 * 0.1, 0.1), "0.3");
-  EXPECT_EQ(testoDellaTacca(1e6, 1e6), "10⁶");
-  EXPECT_EQ(testoDellaTacca(1.2e6, 2e5), "1.2·10⁶");
-  EXPECT_EQ(testoDellaTacca(999998, 1), "999998");
-  EXPECT_EQ(testoDellaTacca(1000002, 1), "1.000002·10⁶");
-  EXPECT_EQ(testoDellaTacca(0, 5), "0");
 }
 
 // --- Any numbers -------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "testo/numero.h"
 #include "testo/razionale.h"
 #include "testo/reale.h"
+#include "testo/tacca.h"
 
 namespace {
 
@@ -216,5 +217,19 @@ const std::vector<WrapCase> kWrapCases = {
 
 INSTANTIATE_TEST_SUITE_P(Testo, Wrapping, testing::ValuesIn(kWrapCases),
                          testing::PrintToStringParamName());
+
+TEST(TickLabels, HaveJustTheDigitsThatTellThemApart) {
+  EXPECT_EQ(testoDellaTacca(-2, 1), "−2");
+  EXPECT_EQ(testoDellaTacca(20, 20), "20");
+  EXPECT_EQ(testoDellaTacca(-500000, 500000), "−500000");
+  EXPECT_EQ(testoDellaTacca(2e-5, 1e-5), "2·10⁻⁵");
+  EXPECT_EQ(testoDellaTacca(0.5, 0.5), "0.5");
+  EXPECT_EQ(testoDellaTacca(3 * 0.1, 0.1), "0.3");
+  EXPECT_EQ(testoDellaTacca(1e6, 1e6), "10⁶");
+  EXPECT_EQ(testoDellaTacca(1.2e6, 2e5), "1.2·10⁶");
+  EXPECT_EQ(testoDellaTacca(999998, 1), "999998");
+  EXPECT_EQ(testoDellaTacca(1000002, 1), "1.000002·10⁶");
+  EXPECT_EQ(testoDellaTacca(0, 5), "0");
+}
 
 }  // namespace

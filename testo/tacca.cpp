@@ -1,4 +1,4 @@
-#include "plot/testo.h"
+#include "testo/tacca.h"
 
 #include <algorithm>
 #include <cmath>

@@ -73,6 +73,23 @@ std::vector<Arco> archiDelleCurve(const Composizione& composizione) {
   return archi;
 }
 
+// Returns the axes that cross the area, as straight arcs.
+std::vector<Arco> assiNellArea(const Quadro& quadro) {
+  const Pixel origine = pixelDi(quadro, 0.0, 0.0);
+  const double limiteU = quadro.larghezza / 2;
+  const double limiteV = quadro.altezza / 2;
+  std::vector<Arco> assi;
+  if (std::fabs(origine.v) <= limiteV) {
+    assi.push_back(
+        {{-limiteU, origine.v}, {0.0, origine.v}, {limiteU, origine.v}});
+  }
+  if (std::fabs(origine.u) <= limiteU) {
+    assi.push_back(
+        {{origine.u, -limiteV}, {origine.u, 0.0}, {origine.u, limiteV}});
+  }
+  return assi;
+}
+
 }  // namespace
 
 Quadro quadroDellaFigura(const Scena& scena) {
@@ -124,8 +141,9 @@ Composizione componiFigura(const Scena& scena) {
     }
   }
   // Every label keeps clear of the curves, of every marker and of the
-  // magnifier, which takes a corner clear of the markers.
-  Ostacoli ostacoli{archiDelleCurve(composizione), {}};
+  // magnifier, which takes a corner clear of the markers; and of the axes
+  // where it can.
+  Ostacoli ostacoli{archiDelleCurve(composizione), {}, assiNellArea(quadro)};
   ostacoli.riquadri.push_back(riquadroDelSegno(composizione.punto));
   for (const Segno& segno : segni) {
     ostacoli.riquadri.push_back(riquadroDelSegno(segno));

@@ -13,11 +13,11 @@
 #include "plot/composizione.h"
 #include "plot/finestra.h"
 #include "plot/ritaglio.h"
-#include "testo/tacca.h"
 #include "testo/caratteri.h"
 #include "testo/coordinate.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
+#include "testo/tacca.h"
 
 namespace {
 

@@ -68,9 +68,10 @@ Pixel base(const Posto& posto, Pixel luogo, double distanza) {
   return {luogo.u + posto.u * distanza, v};
 }
 
-// Returns whether `riquadro`, inside the area, keeps clear of `ostacoli`.
+// Returns whether `riquadro`, inside the area, keeps clear of `ostacoli`,
+// their axes too when `conAssi`.
 bool libero(const Quadro& quadro, const Riquadro& riquadro,
-            const Ostacoli& ostacoli) {
+            const Ostacoli& ostacoli, bool conAssi) {
   const Riquadro area{-quadro.larghezza / 2, -quadro.altezza / 2,
                       quadro.larghezza / 2, quadro.altezza / 2};
   if (riquadro.sinistra < area.sinistra || riquadro.destra > area.destra ||
@@ -78,27 +79,35 @@ bool libero(const Quadro& quadro, const Riquadro& riquadro,
     return false;
   }
   const Riquadro largo = allargato(riquadro, kStaccoDallaCurva);
-  return std::none_of(
-             ostacoli.curve.begin(), ostacoli.curve.end(),
-             [&](const Arco& arco) { return attraversa(arco, largo); }) &&
+  const auto nonAttraversa = [&](const std::vector<Arco>& archi) {
+    return std::none_of(archi.begin(), archi.end(), [&](const Arco& arco) {
+      return attraversa(arco, largo);
+    });
+  };
+  return nonAttraversa(ostacoli.curve) &&
+         (!conAssi || nonAttraversa(ostacoli.assi)) &&
          std::none_of(
              ostacoli.riquadri.begin(), ostacoli.riquadri.end(),
              [&](const Riquadro& altro) { return siToccano(riquadro, altro); });
 }
 
 // Returns the first clear place for `testo` around the marker of
-// `richiesta`, or nothing.
+// `richiesta`, or nothing: at each distance from the marker, one clear of
+// the axes too, or else one that an axis crosses, which strikes the label
+// through yet keeps it near its point.
 std::optional<Etichetta> primoPosto(const Quadro& quadro,
                                     const Richiesta& richiesta,
                                     const std::string& testo,
                                     const Ostacoli& ostacoli) {
   for (const double volte : kDistanze) {
     const double distanza = volte * (richiesta.raggio + kStaccoDalSegno);
-    for (const Posto& posto : kPosti) {
-      const Pixel dove = base(posto, richiesta.luogo, distanza);
-      const Riquadro riquadro = riquadroDelTesto(testo, posto.ancora, dove);
-      if (libero(quadro, riquadro, ostacoli)) {
-        return Etichetta{testo, posto.ancora, dove, riquadro};
+    for (const bool conAssi : {true, false}) {
+      for (const Posto& posto : kPosti) {
+        const Pixel dove = base(posto, richiesta.luogo, distanza);
+        const Riquadro riquadro = riquadroDelTesto(testo, posto.ancora, dove);
+        if (libero(quadro, riquadro, ostacoli, conAssi)) {
+          return Etichetta{testo, posto.ancora, dove, riquadro};
+        }
       }
     }
   }

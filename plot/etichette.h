@@ -29,10 +29,11 @@ struct Etichetta {
 };
 
 // What labels must keep clear of: the curves as drawn, and boxes such as
-// the markers.
+// the markers; and the axes, which they keep clear of where they can.
 struct Ostacoli {
   std::vector<Arco> curve;
   std::vector<Riquadro> riquadri;
+  std::vector<Arco> assi;
 };
 
 // Returns the box of `testo` written with its baseline's `ancora` at
@@ -42,8 +43,9 @@ struct Ostacoli {
 
 // Returns the labels of `richieste`, in their order, each in the first of
 // the places around its marker whose box lies in the area and keeps clear
-// of `ostacoli` and of the labels placed before it; with the shorter text
-// when only that fits, and nothing when neither does.
+// of `ostacoli` and of the labels placed before it, the nearest first, and
+// at each distance one clear of the axes before one that an axis crosses;
+// with the shorter text when only that fits, and nothing when neither does.
 [[nodiscard]] std::vector<std::optional<Etichetta>> disponiEtichette(
     const Quadro& quadro, const std::vector<Richiesta>& richieste,
     Ostacoli ostacoli);

@@ -3,7 +3,7 @@
 #include "curves/retta.h"
 
 // What the working explains: the point and the three coefficients as they
-// were read, all finite, and the verdicts that the dialogue gave.
+// were read, and the verdicts that the dialogue gave.
 struct Esercizio {
   Punto punto{0.0, 0.0};
   double a = 0.0;

@@ -26,11 +26,12 @@ Radici ordinate(std::vector<double> valori) {
 // Returns √(Δ/4) = √((b/2)² − a·c) when a and c have the same sign, written
 // so that no square overflows or underflows: with g = √|a|·√|c| it is
 // √(|b/2| − g)·√(|b/2| + g); 0 where rounding makes it negative.
-double radiceDelDeltaConcorde(double mezzoB, double g) {
-  if (std::fabs(mezzoB) <= g) {
+double radiceDelDeltaConcorde(double mezzoB, double radiceDiAC) {
+  if (std::fabs(mezzoB) <= radiceDiAC) {
     return 0.0;
   }
-  return std::sqrt(std::fabs(mezzoB) - g) * std::sqrt(std::fabs(mezzoB) + g);
+  return std::sqrt(std::fabs(mezzoB) - radiceDiAC) *
+         std::sqrt(std::fabs(mezzoB) + radiceDiAC);
 }
 
 }  // namespace

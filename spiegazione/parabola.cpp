@@ -69,9 +69,10 @@ struct Vicino {
 // precision.
 mpf_class distanzaDa(const Esercizio& esercizio, const Coefficienti& esatti,
                      const mpq_class& x) {
-  const mpq_class dx = mpq_class(esercizio.punto.x) - x;
-  const mpq_class dy = mpq_class(esercizio.punto.y) - valoreIn(esatti, x);
-  return {sqrt(mpf_class(dx * dx + dy * dy, kBitDelleRadici)), kBitDelleRadici};
+  const mpq_class versoX = mpq_class(esercizio.punto.x) - x;
+  const mpq_class versoY = mpq_class(esercizio.punto.y) - valoreIn(esatti, x);
+  return {sqrt(mpf_class(versoX * versoX + versoY * versoY, kBitDelleRadici)),
+          kBitDelleRadici};
 }
 
 // Returns the abscissas where Newton's method starts for a nearest point

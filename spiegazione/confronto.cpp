@@ -1,6 +1,7 @@
 #include "spiegazione/confronto.h"
 
 #include <cmath>
+#include <string>
 
 #include "curves/residuo_esatto.h"
 #include "curves/tolleranza.h"
@@ -30,9 +31,18 @@ void scriviConfronto(std::ostream& out, std::string_view nome,
                                   : "un valore infinito")
         << ", perché un prodotto supera il più grande double: decide il "
            "valore esatto.\n";
-  } else if (mpq_class(calcolato) != esatto) {
-    out << "In double il calcolo dà " << testoDelNumero(calcolato)
-        << ", per l'arrotondamento.\n";
+  } else if (const mpq_class scarto(mpq_class(calcolato) - esatto);
+             sgn(scarto) != 0) {
+    const std::string doppio = testoDelNumero(calcolato);
+    out << "In double il calcolo dà " << doppio;
+    // Where the digits shown are the same, the gap lies beyond them.
+    constexpr int kCifreDelloScarto = 2;
+    const double distacco = std::fabs(scarto.get_d());
+    if (doppio == testoDelRazionale(esatto).testo && distacco > 0.0) {
+      out << ", che differisce dal valore esatto di circa "
+          << testoDelNumero(distacco, kCifreDelloScarto);
+    }
+    out << ", per l'arrotondamento.\n";
   }
   const TestoDelValore deciso =
       finito ? letto(std::fabs(calcolato)) : testoDelRazionale(abs(esatto));

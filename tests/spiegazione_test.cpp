@@ -271,6 +271,21 @@ const std::vector<WorkingCase> kWorkingCases = {
      {"d ≈ 9.950007353·10⁻³⁰¹", "N ≈ (9.973536694·10⁻³⁰³, 0.5)"},
      Incontro::kSecante,
      {}},
+    // The doubles' gap and the exact one have the same digits shown: the
+    // working tells by how much they differ.
+    {"DoublesDifferBeyondTheDigitsShown",
+     {1e-3, 0},
+     1,
+     0,
+     0.999999e-6,
+     kOut,
+     kOut,
+     {"differisce dal valore esatto di circa 8·10⁻²⁰"},
+     {"s = y − f ≈ −1.999999·10⁻⁶",
+      "In double il calcolo dà −1.999999·10⁻⁶, che differisce dal valore "
+      "esatto di circa 1.2·10⁻²²"},
+     Incontro::kNone,
+     {}},
     // The doubles find 1.000000000139778·10⁻⁶, the exact residual is less
     // than the tolerance.
     {"VerdictOfTheDoublesIsNotTheExactOne",

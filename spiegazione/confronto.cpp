@@ -43,6 +43,10 @@ void scriviConfronto(std::ostream& out, std::string_view nome,
           << testoDelNumero(distacco, kCifreDelloScarto);
     }
     out << ", per l'arrotondamento.\n";
+  } else if (testoDelRazionale(esatto).arrotondato) {
+    // Rounded above, yet written below as the double it is.
+    out << "Il valore esatto è il double che si scrive "
+        << testoDelNumero(calcolato) << ".\n";
   }
   const TestoDelValore deciso =
       finito ? letto(std::fabs(calcolato)) : testoDelRazionale(abs(esatto));

@@ -7,7 +7,8 @@
 
 // Writes how the tolerance decides a membership test whose residual,
 // called `nome`, is `esatto` exactly and `calcolato` in doubles: a line
-// when the doubles find another value; the comparison of the value that
+// when the doubles find another value, or when the exact value, rounded, is
+// the double itself; the comparison of the value that
 // decides with the tolerance, and `appartiene`, the verdict, about the
 // curve `allaCurva` ("alla retta"); and a line when the exact value would
 // give the other verdict.

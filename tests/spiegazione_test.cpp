@@ -271,6 +271,22 @@ const std::vector<WorkingCase> kWorkingCases = {
      {"d ≈ 9.950007353·10⁻³⁰¹", "N ≈ (9.973536694·10⁻³⁰³, 0.5)"},
      Incontro::kSecante,
      {}},
+    // At the tie the residual is the double nearest 10⁻⁶, the tolerance:
+    // rounded as an exact value, it is then written as the double it is.
+    {"ResidualIsTheToleranceItself",
+     {0, 0},
+     0,
+     0,
+     1e-6,
+     kOut,
+     kOut,
+     {"≈ 9.9999999999999995·10⁻⁷",
+      "Il valore esatto è il double che si "
+      "scrive 10⁻⁶",
+      "|r| = 10⁻⁶ ≥ 10⁻⁶"},
+     {"|s| = 10⁻⁶ ≥ 10⁻⁶"},
+     Incontro::kNone,
+     {}},
     // The doubles' gap and the exact one have the same digits shown: the
     // working tells by how much they differ.
     {"DoublesDifferBeyondTheDigitsShown",

@@ -42,25 +42,25 @@ EsitoDialogo eseguiDialogo(std::istream& in, std::FILE* sorgente) {
   // lines close the dialogue.
   Retta retta;
   Parabola parabola;
-  Punto punto{0.0, 0.0};
-  double a = 0.0;
-  double b = 0.0;
-  double c = 0.0;
+  EsitoDialogo esito;
+  Verifica& verifica = esito.verifica;
   Lettore lettore(in, sorgente);
 
-  chiedi(lettore, "Coordinate del punto: ", {{&punto.x, 'x'}, {&punto.y, 'y'}});
+  chiedi(lettore, "Coordinate del punto: ",
+         {{&verifica.punto.x, 'x'}, {&verifica.punto.y, 'y'}});
   chiedi(lettore, "Tre coefficienti dell'equazione: ",
-         {{&a, 'a'}, {&b, 'b'}, {&c, 'c'}});
+         {{&verifica.a, 'a'}, {&verifica.b, 'b'}, {&verifica.c, 'c'}});
 
-  retta.impostaCoefficienti(a, b, c);
-  parabola.impostaCoefficienti(a, b, c);
+  retta.impostaCoefficienti(verifica.a, verifica.b, verifica.c);
+  parabola.impostaCoefficienti(verifica.a, verifica.b, verifica.c);
 
   std::cout << "Retta: ";
-  const bool sullaRetta = retta.contiene(punto);
-  retta.stampaEsito(sullaRetta);
+  verifica.sullaRetta = retta.contiene(verifica.punto);
+  retta.stampaEsito(verifica.sullaRetta);
   std::cout << "Parabola: ";
-  const bool sullaParabola = parabola.contiene(punto);
-  parabola.stampaEsito(sullaParabola);
+  verifica.sullaParabola = parabola.contiene(verifica.punto);
+  parabola.stampaEsito(verifica.sullaParabola);
 
-  return {punto, a, b, c, sullaRetta, sullaParabola, lettore.fallimento()};
+  esito.fallimento = lettore.fallimento();
+  return esito;
 }

@@ -4,19 +4,14 @@
 #include <istream>
 #include <optional>
 
-#include "curves/retta.h"
+#include "curves/verifica.h"
 #include "lettore.h"
 
 // What one dialogue was told and answered.
 struct EsitoDialogo {
-  Punto punto{0.0, 0.0};
-  double a = 0.0;
-  double b = 0.0;
-  double c = 0.0;
-  bool sullaRetta = false;
-  bool sullaParabola = false;
-  // The first value that could not be read, if any: then the numbers above
-  // are not all the ones typed.
+  Verifica verifica;
+  // The first value that could not be read, if any: then the numbers of
+  // `verifica` are not all the ones typed.
   std::optional<LetturaFallita> fallimento;
 };
 

@@ -7,13 +7,13 @@
 #include <iostream>
 #include <sstream>
 
+#include "curves/verifica.h"
 #include "dialogo.h"
 #include "nome_sicuro.h"
 #include "opzioni.h"
 #include "plot/disegno.h"
 #include "plot/scena.h"
 #include "salva_file.h"
-#include "spiegazione/esercizio.h"
 #include "spiegazione/spiegazione.h"
 #include "testo/a_capo.h"
 #include "uscita_standard.h"
@@ -29,28 +29,16 @@ constexpr std::size_t kColonne = 79;
 
 // Returns what the picture of the dialogue shows, field by field by name,
 // so that no two of them can be swapped.
-Scena scenaDelDialogo(const EsitoDialogo& esito) {
+Scena scenaDellaVerifica(const Verifica& verifica) {
   Scena scena;
-  scena.x = esito.punto.x;
-  scena.y = esito.punto.y;
-  scena.a = esito.a;
-  scena.b = esito.b;
-  scena.c = esito.c;
-  scena.sullaRetta = esito.sullaRetta;
-  scena.sullaParabola = esito.sullaParabola;
+  scena.x = verifica.punto.x;
+  scena.y = verifica.punto.y;
+  scena.a = verifica.a;
+  scena.b = verifica.b;
+  scena.c = verifica.c;
+  scena.sullaRetta = verifica.sullaRetta;
+  scena.sullaParabola = verifica.sullaParabola;
   return scena;
-}
-
-// Returns what the working explains, field by field by name.
-Esercizio esercizioDelDialogo(const EsitoDialogo& esito) {
-  Esercizio esercizio;
-  esercizio.punto = esito.punto;
-  esercizio.a = esito.a;
-  esercizio.b = esito.b;
-  esercizio.c = esito.c;
-  esercizio.sullaRetta = esito.sullaRetta;
-  esercizio.sullaParabola = esito.sullaParabola;
-  return esercizio;
 }
 
 }  // namespace
@@ -82,12 +70,12 @@ int main(int argc, char* argv[]) {
     } else {
       if (riga.opzioni.spiega) {
         std::ostringstream calcoli;
-        scriviSpiegazione(calcoli, esercizioDelDialogo(esito));
+        scriviSpiegazione(calcoli, esito.verifica);
         std::cout << vaiACapo(calcoli.str(), kColonne);
       }
       if (riga.opzioni.svg) {
         std::ostringstream figura;
-        disegnaSvg(figura, scenaDelDialogo(esito));
+        disegnaSvg(figura, scenaDellaVerifica(esito.verifica));
         // FILE may be standard output, where the picture follows the dialogue.
         std::cout.flush();
         if (const int errore = salvaFile(*riga.opzioni.svg, figura.str())) {

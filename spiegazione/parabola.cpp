@@ -43,7 +43,7 @@ mpq_class pendenzaIn(const Coefficienti& esatti, const mpq_class& x) {
 // Writes the distance of P from the line y = b·x + c, the parabola with
 // a = 0, and the foot N of the perpendicular, exactly: the line is
 // b·x − y + c = 0, where the residual of P is −s.
-void scriviPiuViciniDellaRetta(std::ostream& out, const Esercizio& esercizio,
+void scriviPiuViciniDellaRetta(std::ostream& out, const Verifica& esercizio,
                                const Coefficienti& esatti,
                                const mpq_class& scarto) {
   const mpq_class residuo = -scarto;
@@ -67,7 +67,7 @@ struct Vicino {
 
 // Returns the distance from P to (x, a·x² + b·x + c), to the working's
 // precision.
-mpf_class distanzaDa(const Esercizio& esercizio, const Coefficienti& esatti,
+mpf_class distanzaDa(const Verifica& esercizio, const Coefficienti& esatti,
                      const mpq_class& x) {
   const mpq_class versoX = mpq_class(esercizio.punto.x) - x;
   const mpq_class versoY = mpq_class(esercizio.punto.y) - valoreIn(esatti, x);
@@ -79,7 +79,7 @@ mpf_class distanzaDa(const Esercizio& esercizio, const Coefficienti& esatti,
 // when the doubles cannot find one, their vertex or a term overflowing:
 // P's own, and where the parabola is at P's height, from which a steep
 // parabola is reached at once.
-std::vector<double> inizi(const Esercizio& esercizio) {
+std::vector<double> inizi(const Verifica& esercizio) {
   std::vector<double> risultato{esercizio.punto.x};
   const piano::Radici altezza =
       piano::radici(esercizio.a, esercizio.b, esercizio.c - esercizio.punto.y);
@@ -90,7 +90,7 @@ std::vector<double> inizi(const Esercizio& esercizio) {
 
 // Writes the distance of P from the parabola and its nearest points, for
 // a ≠ 0.
-void scriviPiuVicini(std::ostream& out, const Esercizio& esercizio,
+void scriviPiuVicini(std::ostream& out, const Verifica& esercizio,
                      const Coefficienti& esatti) {
   const piano::Punto punto{esercizio.punto.x, esercizio.punto.y};
   const std::vector<piano::Punto> vicini = piano::puntiPiuViciniDellaParabola(
@@ -192,7 +192,7 @@ TestoDelValore testoDellaRadice(const mpf_class& radice) {
 }
 
 // Writes the discriminant b² − 4ac and the real roots, for a ≠ 0.
-void scriviRadici(std::ostream& out, const Esercizio& esercizio,
+void scriviRadici(std::ostream& out, const Verifica& esercizio,
                   const Coefficienti& esatti) {
   const SecondoGrado soluzione = risolvi(esatti.a, esatti.b, esatti.c);
   out << "Il discriminante è\n  Δ = b² − 4·a·c = " << base(esercizio.b)
@@ -223,7 +223,7 @@ void scriviRadici(std::ostream& out, const Esercizio& esercizio,
 
 }  // namespace
 
-void spiegaLaParabola(std::ostream& out, const Esercizio& esercizio) {
+void spiegaLaParabola(std::ostream& out, const Verifica& esercizio) {
   const Punto p = esercizio.punto;
   const double a = esercizio.a;
   const double b = esercizio.b;

@@ -2,11 +2,11 @@
 
 #include <ostream>
 
-#include "spiegazione/esercizio.h"
+#include "curves/verifica.h"
 
 // Writes the working of the parabola y = a·x² + b·x + c: its equation, the
 // point's abscissa put into it, the deviation and the verdict, the distance
 // of the point and its nearest point; with a ≠ 0 the vertex, the axis, the
 // focus, the directrix and the real roots, and with a = 0 that it is a
 // line.
-void spiegaLaParabola(std::ostream& out, const Esercizio& esercizio);
+void spiegaLaParabola(std::ostream& out, const Verifica& esercizio);

@@ -56,7 +56,7 @@ void scriviFormaEsplicita(std::ostream& out, const mpq_class& a,
 
 // Writes the distance |a·x + b·y + c| / √(a² + b²) and the foot H of the
 // perpendicular.
-void scriviDistanza(std::ostream& out, const Esercizio& esercizio,
+void scriviDistanza(std::ostream& out, const Verifica& esercizio,
                     const mpq_class& residuo) {
   const mpq_class a(esercizio.a);
   const mpq_class b(esercizio.b);
@@ -73,7 +73,7 @@ void scriviDistanza(std::ostream& out, const Esercizio& esercizio,
 
 }  // namespace
 
-void spiegaLaRetta(std::ostream& out, const Esercizio& esercizio) {
+void spiegaLaRetta(std::ostream& out, const Verifica& esercizio) {
   const Punto p = esercizio.punto;
   const double a = esercizio.a;
   const double b = esercizio.b;

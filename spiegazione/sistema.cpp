@@ -22,7 +22,7 @@ std::string puntoEsatto(const char* nome, const mpq_class& x,
 
 // Writes the two common points of a secant line, whose abscissas are the
 // irrational roots `ascisse`; the ordinates come from the line.
-void scriviSecanti(std::ostream& out, const Esercizio& esercizio,
+void scriviSecanti(std::ostream& out, const Verifica& esercizio,
                    const std::vector<mpf_class>& ascisse) {
   const mpf_class a(esercizio.a, kBitDelleRadici);
   const mpf_class b(esercizio.b, kBitDelleRadici);
@@ -38,7 +38,7 @@ void scriviSecanti(std::ostream& out, const Esercizio& esercizio,
 
 }  // namespace
 
-void spiegaIlSistema(std::ostream& out, const Esercizio& esercizio) {
+void spiegaIlSistema(std::ostream& out, const Verifica& esercizio) {
   const double a = esercizio.a;
   const double b = esercizio.b;
   const double c = esercizio.c;

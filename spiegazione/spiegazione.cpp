@@ -6,7 +6,7 @@
 #include "spiegazione/retta.h"
 #include "spiegazione/sistema.h"
 
-void scriviSpiegazione(std::ostream& out, const Esercizio& esercizio) {
+void scriviSpiegazione(std::ostream& out, const Verifica& esercizio) {
   const bool finiti = std::isfinite(esercizio.punto.x) &&
                       std::isfinite(esercizio.punto.y) &&
                       std::isfinite(esercizio.a) &&

@@ -561,7 +561,7 @@ struct PictureCase {
   const char* name;
   Scena scena;
   // The ids of the marked points, of the legend's samples and of the
-  // magnifier's parts, in the order of the document.
+  // magnifier's parts, in the order the SVG writes them.
   std::vector<std::string> marks;
   // Texts that the picture writes, among others.
   std::vector<std::string> texts;

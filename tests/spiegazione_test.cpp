@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "curves/verifica.h"
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
-#include "spiegazione/esercizio.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ class Working : public testing::TestWithParam<WorkingCase> {};
 
 TEST_P(Working, ShowsTheValuesAndTheVerdicts) {
   const WorkingCase& test = GetParam();
-  Esercizio esercizio;
+  Verifica esercizio;
   esercizio.punto = test.point;
   esercizio.a = test.a;
   esercizio.b = test.b;
@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(Spiegazione, Working, testing::ValuesIn(kWorkingCases),
 // An infinite number has no exact value: the working says so, and is
 // nothing else.
 TEST(WorkingOfAnInfiniteNumber, IsOneLineThatSaysSo) {
-  Esercizio esercizio;
+  Verifica esercizio;
   esercizio.a = std::numeric_limits<double>::infinity();
   std::ostringstream out;
   scriviSpiegazione(out, esercizio);

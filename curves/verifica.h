@@ -2,9 +2,9 @@
 
 #include "curves/retta.h"
 
-// What the working explains: the point and the three coefficients as they
-// were read, and the verdicts that the dialogue gave.
-struct Esercizio {
+// What one check is about: the point and the three coefficients as they
+// were read, and whether the point lies on the line and on the parabola.
+struct Verifica {
   Punto punto{0.0, 0.0};
   double a = 0.0;
   double b = 0.0;

@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
   const RigaDiComando riga = leggiRigaDiComando(argc, argv);
   if (riga.errore) {
     std::cerr << "punto: " << *riga.errore << '\n'
-              << "Prova 'punto --help' per maggiori informazioni." << std::endl;
+              << "Usare «punto --help» per maggiori informazioni." << std::endl;
     return kErroreDUso;
   }
 

@@ -18,13 +18,15 @@ namespace {
 using Obiezione = std::optional<std::string>;
 
 // One option: its long name, the name of its value in the help (or nullptr
-// if it takes none), its line in the help, and what it sets, or what is
-// wrong with its value.
+// if it takes none), its line in the help, what it sets, or what is wrong
+// with its value, and whether the value may be left out (then `imposta` is
+// given nullptr).
 struct Voce {
-  const char* nome;
-  const char* valore;
-  const char* aiuto;
-  Obiezione (*imposta)(Opzioni& opzioni, const char* valore);
+  const char* nome = nullptr;
+  const char* valore = nullptr;
+  const char* aiuto = nullptr;
+  Obiezione (*imposta)(Opzioni& opzioni, const char* valore) = nullptr;
+  bool facoltativo = false;
 };
 
 // Returns what is wrong with `valore` as the FILE of --svg, or sets it.
@@ -42,6 +44,21 @@ Obiezione impostaSvg(Opzioni& opzioni, const char* valore) {
   return std::nullopt;
 }
 
+// Returns what is wrong with `valore` as the value of --tabella, if given,
+// or sets it.
+Obiezione impostaTabella(Opzioni& opzioni, const char* valore) {
+  if (valore == nullptr) {
+    opzioni.tabella = Formato::kAllineato;
+    return std::nullopt;
+  }
+  if (std::string_view(valore) != "tsv") {
+    return "l'opzione '--tabella' accetta come valore soltanto 'tsv', non " +
+           nomeSicuroTraApici(valore);
+  }
+  opzioni.tabella = Formato::kTsv;
+  return std::nullopt;
+}
+
 // Every option, in the order of the help. Adding one is adding a line.
 constexpr std::array kVoci{
     Voce{"svg", "FILE",
@@ -52,6 +69,9 @@ constexpr std::array kVoci{
            opzioni.spiega = true;
            return std::nullopt;
          }},
+    Voce{"tabella", "tsv",
+         "scrive la tabella degli esercizi dello standard input",
+         impostaTabella, true},
     Voce{"help", nullptr, "mostra questo aiuto ed esce",
          [](Opzioni& opzioni, const char* /*valore*/) -> Obiezione {
            opzioni.aiuto = true;
@@ -74,8 +94,9 @@ std::vector<option> tabellaGetopt() {
   tabella.reserve(kVoci.size() + 1);
   int codice = kPrimoCodice;
   for (const Voce& voce : kVoci) {
-    const int argomento =
-        voce.valore == nullptr ? no_argument : required_argument;
+    const int argomento = voce.valore == nullptr ? no_argument
+                          : voce.facoltativo     ? optional_argument
+                                                 : required_argument;
     tabella.push_back(option{voce.nome, argomento, nullptr, codice++});
   }
   tabella.push_back(option{nullptr, 0, nullptr, 0});
@@ -202,9 +223,10 @@ void scriviAiuto(std::ostream& out) {
   for (const Voce& voce : kVoci) {
     std::string forma = std::string("--") + voce.nome;
     if (voce.valore != nullptr) {
-      forma += std::string("=") + voce.valore;
+      forma += voce.facoltativo ? std::string("[=") + voce.valore + "]"
+                                : std::string("=") + voce.valore;
     }
-    constexpr std::size_t kColonna = 16;
+    constexpr std::size_t kColonna = 18;
     forma.resize(std::max(forma.size() + 2, kColonna), ' ');
     out << "  " << forma << voce.aiuto << '\n';
   }
@@ -237,6 +259,50 @@ void scriviAiuto(std::ostream& out) {
          "l'altro:\n"
          "  r = 1·1 + (−1)·2 + 1 = 0\n"
          "  |r| = 0 < 10⁻⁶: il punto appartiene alla retta.\n"
+         "\n"
+         "Con --tabella il programma non fa domande: legge dallo standard "
+         "input un\n"
+         "esercizio per riga, i cinque numeri x y a b c, e per ciascuno scrive "
+         "subito\n"
+         "una riga della tabella, con il numero della riga, i numeri come sono "
+         "scritti\n"
+         "e i due esiti. Un # comincia un commento, fino alla fine della riga, "
+         "e le\n"
+         "righe vuote non contano. Con --tabella=tsv i campi sono separati da\n"
+         "tabulazioni. Una riga che non si può leggere viene segnalata con il "
+         "suo\n"
+         "numero, per esempio \"riga 3: impossibile leggere b: non è un "
+         "numero\"; nella\n"
+         "tabella dice \"errore\", e lo stato di uscita è 1. Con --spiega, "
+         "dopo la riga\n"
+         "di ogni esercizio vengono i suoi calcoli; con --svg FILE, ogni "
+         "esercizio ha\n"
+         "il suo disegno, nel file FILE con il numero dell'esercizio: "
+         "figura.svg\n"
+         "diventa figura-2.svg. Per esempio, il file\n"
+         "  # Retta e parabola, 3ª B\n"
+         "  1 2 1 -1 1\n"
+         "  2 3 1 -1 1        # su tutte e due\n"
+         "  -3 9 1 0 0\n"
+         "\n"
+         "  0.5 0.75 1 -1 1   # il vertice\n"
+         "  1 1 2 -1 -1\n"
+         "  -1 4 -2 0 6\n"
+         "dà con punto --tabella < esercizi.txt la tabella\n"
+         "  n.            x            y            a            b            "
+         "c  retta           parabola\n"
+         "   2            1            2            1           -1            "
+         "1  appartiene      non appartiene\n"
+         "   3            2            3            1           -1            "
+         "1  appartiene      appartiene\n"
+         "   4           -3            9            1            0            "
+         "0  non appartiene  appartiene\n"
+         "   6          0.5         0.75            1           -1            "
+         "1  non appartiene  appartiene\n"
+         "   7            1            1            2           -1           "
+         "-1  appartiene      non appartiene\n"
+         "   8           -1            4           -2            0            "
+         "6  non appartiene  appartiene\n"
          "\n"
          "Stato di uscita: 0 se tutto va bene, 1 se un numero non è stato "
          "letto "

@@ -29,18 +29,43 @@ struct Voce {
   bool facoltativo = false;
 };
 
+// An option whose value is a FILE: its name, and what standard output
+// holds when it is given.
+struct OpzioneFile {
+  std::string_view nome;
+  std::string_view uscita;
+};
+
+// Returns what is wrong with `nome` as the FILE of `opzione`, if anything.
+Obiezione obiezioneAlFile(const OpzioneFile& opzione, std::string_view nome) {
+  const std::string chi = "l'opzione '--" + std::string(opzione.nome) + "'";
+  if (nome.empty()) {
+    return chi + " richiede un nome di file non vuoto";
+  }
+  // For most programs '-' is standard output, which here holds `uscita`.
+  if (nome == "-") {
+    return chi + " non accetta '-' (lo standard output contiene " +
+           std::string(opzione.uscita) +
+           "; per un file di nome '-' scrivere './-')";
+  }
+  return std::nullopt;
+}
+
 // Returns what is wrong with `valore` as the FILE of --svg, or sets it.
 Obiezione impostaSvg(Opzioni& opzioni, const char* valore) {
-  const std::string_view nome = valore;
-  if (nome.empty()) {
-    return "l'opzione '--svg' richiede un nome di file non vuoto";
-  }
-  // For most programs '-' is standard output, which here is the dialogue's.
-  if (nome == "-") {
-    return "l'opzione '--svg' non accetta '-' (lo standard output contiene "
-           "il dialogo; per un file di nome '-' scrivere './-')";
+  if (Obiezione obiezione = obiezioneAlFile({"svg", "il dialogo"}, valore)) {
+    return obiezione;
   }
   opzioni.svg = valore;
+  return std::nullopt;
+}
+
+// Returns what is wrong with `valore` as the FILE of --scheda, or sets it.
+Obiezione impostaScheda(Opzioni& opzioni, const char* valore) {
+  if (Obiezione obiezione = obiezioneAlFile({"scheda", "la tabella"}, valore)) {
+    return obiezione;
+  }
+  opzioni.scheda = valore;
   return std::nullopt;
 }
 
@@ -72,6 +97,8 @@ constexpr std::array kVoci{
     Voce{"tabella", "tsv",
          "scrive la tabella degli esercizi dello standard input",
          impostaTabella, true},
+    Voce{"scheda", "FILE",
+         "con --tabella, scrive in FILE la scheda da stampare", impostaScheda},
     Voce{"help", nullptr, "mostra questo aiuto ed esce",
          [](Opzioni& opzioni, const char* /*valore*/) -> Obiezione {
            opzioni.aiuto = true;
@@ -208,6 +235,9 @@ RigaDiComando leggiRigaDiComando(int argc, char** argv) {
     riga.errore = "argomento non previsto: " +
                   nomeSicuroTraApici(argomento(argv, optind)) +
                   " (i numeri si scrivono quando il programma li chiede)";
+  } else if (riga.opzioni.scheda && !riga.opzioni.tabella) {
+    // The worksheet is made of the exercises of a file.
+    riga.errore = "l'opzione '--scheda' va usata con '--tabella'";
   }
   return riga;
 }

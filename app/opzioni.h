@@ -18,6 +18,8 @@ struct Opzioni {
   // How to lay out the table of the exercises read, when they are to be
   // read from standard input instead of the dialogue's numbers.
   std::optional<Formato> tabella;
+  // Where to write the worksheet of those exercises, if anywhere.
+  std::optional<std::string> scheda;
 };
 
 // The command line, read.
@@ -31,8 +33,8 @@ struct RigaDiComando {
 // Reads the options of the command line `argv`, GNU style: --opt=VALUE and
 // --opt VALUE, unambiguous abbreviations, and -- to end them. Any operand,
 // a negative number too, is an error: the numbers are typed, not passed.
-// So is an empty FILE, or '-', for --svg, and a value of --tabella other
-// than tsv.
+// So is an empty FILE, or '-', for --svg and --scheda, a value of
+// --tabella other than tsv, and --scheda without --tabella.
 [[nodiscard]] RigaDiComando leggiRigaDiComando(int argc, char** argv);
 
 // Writes the text of --help to `out`.

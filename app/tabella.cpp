@@ -5,11 +5,13 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "colonne.h"
 #include "esercizi.h"
 #include "nome_numerato.h"
 #include "salvataggio.h"
+#include "scheda.h"
 #include "svolgimento.h"
 #include "verdetti.h"
 
@@ -19,6 +21,8 @@ int eseguiTabella(std::istream& in, std::FILE* sorgente,
   const Formato formato = *opzioni.tabella;
   int stato = EXIT_SUCCESS;
   LettoreDiEsercizi lettore(in, sorgente);
+  // Only with --scheda: the sheet holds every exercise.
+  std::vector<Verifica> scheda;
   scriviIntestazione(std::cout, formato);
   std::cout.flush();
   while (std::optional<Esercizio> esercizio = lettore.prossimo()) {
@@ -44,6 +48,12 @@ int eseguiTabella(std::istream& in, std::FILE* sorgente,
                        figuraDellEsercizio(esercizio->verifica))) {
       stato = EXIT_FAILURE;
     }
+    if (opzioni.scheda) {
+      scheda.push_back(esercizio->verifica);
+    }
+  }
+  if (opzioni.scheda && !salvaOSegnala(*opzioni.scheda, schedaHtml(scheda))) {
+    stato = EXIT_FAILURE;
   }
   return stato;
 }

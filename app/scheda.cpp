@@ -30,19 +30,19 @@ body {
 }
 @media screen { body { max-width: 17cm; margin: 2em auto; } }
 h1 { font-size: 20pt; margin: 0 0 0.8em; }
-h2 { font-size: 16pt; margin: 0 0 0.6em; }
+h2 { font-size: 16pt; margin: 0 0 0.4em; break-after: avoid; }
 h3 { font-size: 13pt; margin: 0 0 0.4em; break-after: avoid; }
 ol { margin: 0; padding-left: 1.8em; }
 li { margin-bottom: 0.6em; break-inside: avoid; }
 .formula { white-space: nowrap; }
 .soluzioni { break-before: page; }
 .soluzione { break-inside: avoid; margin-bottom: 1.5em; }
-.soluzione img { display: block; width: 9cm; margin: 0 0 0.6em; }
+.soluzione img { display: block; width: 8cm; margin: 0 0 0.5em; }
 pre {
   margin: 0;
   font-family: "DejaVu Sans Mono", "Liberation Mono", monospace;
   font-size: 8pt;
-  line-height: 1.2;
+  line-height: 1.15;
   white-space: pre-wrap;
 }
 )";

@@ -341,6 +341,26 @@ TEST(PuntoTableRows, ComeAsEachLineIsRead) {
   EXPECT_EQ(outcome->status, 0);
 }
 
+// At a terminal too, each row comes once its line is typed, and a line that
+// cannot be read is told at once; Ctrl-D ends the input.
+TEST(PuntoTableRows, ComeAsEachLineIsTypedAtATerminal) {
+  Process punto(PUNTO_PATH, {"--tabella"}, Stdin::kTerminal, Stdout::kCaptured);
+  ASSERT_EQ(punto.waitForOutput(kHeader, kLimit), kHeader);
+  punto.write("1 2 1 -1 1\n");
+  const std::string first = std::string(kHeader) + kRow1;
+  ASSERT_EQ(punto.waitForOutput(first, kLimit), first);
+  punto.write("1 2 1 x 1\n");
+  const std::string second = first + "   2 errore\n";
+  ASSERT_EQ(punto.waitForOutput(second, kLimit), second);
+  EXPECT_EQ(punto.errorSoFar(),
+            "riga 2: impossibile leggere b: non è un numero\n");
+  punto.write("\x04");
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still running";
+  EXPECT_EQ(outcome->out, second);
+  EXPECT_EQ(outcome->status, 1);
+}
+
 // A standard input that cannot be read is told as the failure of its line.
 TEST(PuntoTableRows, TellAReadError) {
   Process punto(PUNTO_PATH, {"--tabella"}, Stdin::kDirectory,

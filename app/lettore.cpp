@@ -65,8 +65,12 @@ bool inAttesa(int descrittore) {
 }  // namespace
 
 void scriviFallimento(std::ostream& errori, const LetturaFallita& fallimento) {
-  errori << "Errore: impossibile leggere " << fallimento.nome << ": "
-         << fallimento.motivo << std::endl;
+  errori << "Errore: " << testoDelFallimento(fallimento) << std::endl;
+}
+
+std::string testoDelFallimento(const LetturaFallita& fallimento) {
+  return std::string("impossibile leggere ") + fallimento.nome + ": " +
+         fallimento.motivo;
 }
 
 Lettore::Lettore(std::istream& in, std::FILE* sorgente)
@@ -139,6 +143,12 @@ void Lettore::ricomincia() {
       break;
     }
   }
+  fallimento_.reset();
+  rimediabile_ = false;
+}
+
+void Lettore::riprendi() {
+  in_.clear();
   fallimento_.reset();
   rimediabile_ = false;
 }

@@ -17,6 +17,10 @@ struct LetturaFallita {
 // Writes the error line of `fallimento` on `errori`.
 void scriviFallimento(std::ostream& errori, const LetturaFallita& fallimento);
 
+// Returns what the error line of `fallimento` says, after its "Errore: ":
+// "impossibile leggere b: non è un numero".
+[[nodiscard]] std::string testoDelFallimento(const LetturaFallita& fallimento);
+
 // Reads the numbers of the dialogue from one stream and remembers the first
 // one that could not be read.
 class Lettore {
@@ -42,6 +46,11 @@ class Lettore {
   // Throws away the rest of the typed line and forgets the failure, so that
   // reading starts afresh. Only when rimediabile().
   void ricomincia();
+
+  // Forgets the failure and the end of the input, if any, so that reading
+  // goes on afresh from where it stopped, as that of the next exercise of a
+  // file does.
+  void riprendi();
 
  private:
   std::FILE* sorgente_;

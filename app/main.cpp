@@ -5,41 +5,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <sstream>
 
-#include "curves/verifica.h"
 #include "dialogo.h"
-#include "nome_sicuro.h"
 #include "opzioni.h"
-#include "plot/disegno.h"
-#include "plot/scena.h"
-#include "salva_file.h"
-#include "spiegazione/spiegazione.h"
-#include "testo/a_capo.h"
+#include "salvataggio.h"
+#include "svolgimento.h"
+#include "tabella.h"
 #include "uscita_standard.h"
 
 namespace {
 
 // The exit status of a usage error, as grep, diff and ls have it.
 constexpr int kErroreDUso = 2;
-
-// The width of the working's lines: one less than a terminal's usual 80
-// columns, so that none reaches the last.
-constexpr std::size_t kColonne = 79;
-
-// Returns what the picture of the dialogue shows, field by field by name,
-// so that no two of them can be swapped.
-Scena scenaDellaVerifica(const Verifica& verifica) {
-  Scena scena;
-  scena.x = verifica.punto.x;
-  scena.y = verifica.punto.y;
-  scena.a = verifica.a;
-  scena.b = verifica.b;
-  scena.c = verifica.c;
-  scena.sullaRetta = verifica.sullaRetta;
-  scena.sullaParabola = verifica.sullaParabola;
-  return scena;
-}
 
 }  // namespace
 
@@ -60,6 +37,8 @@ int main(int argc, char* argv[]) {
     scriviAiuto(std::cout);
   } else if (riga.opzioni.versione) {
     scriviVersione(std::cout);
+  } else if (riga.opzioni.tabella) {
+    stato = eseguiTabella(std::cin, stdin, riga.opzioni);
   } else {
     const EsitoDialogo esito = eseguiDialogo(std::cin, stdin);
     if (esito.fallimento) {
@@ -69,29 +48,12 @@ int main(int argc, char* argv[]) {
       stato = EXIT_FAILURE;
     } else {
       if (riga.opzioni.spiega) {
-        std::ostringstream calcoli;
-        scriviSpiegazione(calcoli, esito.verifica);
-        std::cout << vaiACapo(calcoli.str(), kColonne);
+        std::cout << calcoliDellEsercizio(esito.verifica);
       }
-      if (riga.opzioni.svg) {
-        std::ostringstream figura;
-        disegnaSvg(figura, scenaDellaVerifica(esito.verifica));
-        // FILE may be standard output, where the picture follows the dialogue.
-        std::cout.flush();
-        const Salvataggio salvataggio =
-            salvaFile(*riga.opzioni.svg, figura.str());
-        if (const int errore = salvataggio.errore) {
-          std::cerr << "Errore: impossibile scrivere "
-                    << nomeSicuro(*riga.opzioni.svg) << ": "
-                    << std::strerror(errore) << std::endl;
-          stato = EXIT_FAILURE;
-        } else if (salvataggio.avviso != 0) {
-          // The picture is there, whole: the status stays as it is.
-          std::cerr << "Attenzione: " << nomeSicuro(*riga.opzioni.svg)
-                    << " è stato scritto, ma non è stato possibile "
-                       "sincronizzare la sua cartella sul disco: "
-                    << std::strerror(salvataggio.avviso) << std::endl;
-        }
+      if (riga.opzioni.svg &&
+          !salvaOSegnala(*riga.opzioni.svg,
+                         figuraDellEsercizio(esito.verifica))) {
+        stato = EXIT_FAILURE;
       }
     }
   }

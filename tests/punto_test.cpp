@@ -470,8 +470,8 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen,
      Stdout::kCaptured,
      "",
-     std::string("punto: l'opzione '--s' è ambigua: può essere '--svg' o "
-                 "'--spiega'\n") +
+     std::string("punto: l'opzione '--s' è ambigua: può essere '--svg', "
+                 "'--spiega' o '--scheda'\n") +
          kTryHelp,
      2},
     {"OptionGivenAValue",

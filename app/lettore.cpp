@@ -1,14 +1,20 @@
 #include "lettore.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
-#include <cstring>
 #include <ios>
 #include <limits>
 #include <locale>
+#include <new>
 #include <utility>
+
+#include "colonne.h"
+#include "motivo.h"
+#include "testo/a_capo.h"
 
 namespace {
 
@@ -32,7 +38,7 @@ std::optional<std::string> motivoDelRifiuto(std::istream& in,
   }
   if (in.eof()) {
     if (std::ferror(sorgente) != 0) {
-      return std::string("errore di lettura: ") + std::strerror(errore);
+      return std::string("errore di lettura: ") + motivo(errore);
     }
     if (in.fail()) {
       return "input terminato";
@@ -65,8 +71,9 @@ bool inAttesa(int descrittore) {
 }  // namespace
 
 void scriviFallimento(std::ostream& errori, const LetturaFallita& fallimento) {
-  errori << "Errore: impossibile leggere " << fallimento.nome << ": "
-         << fallimento.motivo << std::endl;
+  const std::string riga = std::string("Errore: impossibile leggere ") +
+                           fallimento.nome + ": " + fallimento.motivo;
+  errori << vaiACapo(riga, kColonne) << std::endl;
 }
 
 Lettore::Lettore(std::istream& in, std::FILE* sorgente)
@@ -76,6 +83,9 @@ Lettore::Lettore(std::istream& in, std::FILE* sorgente)
       in_(&limite_) {
   // The same tie, so each prompt is still flushed before any wait.
   in_.copyfmt(in);
+  // So that memory running out while a number is read is told as such, not
+  // as a number that is not one.
+  in_.exceptions(std::ios::badbit);
   if (daTerminale_) {
     // Unbuffered, stdin takes from the terminal no more than is read, so
     // the rest of a typed line stays where poll() sees it. A person types
@@ -86,33 +96,44 @@ Lettore::Lettore(std::istream& in, std::FILE* sorgente)
 
 void Lettore::leggi(double& valore, char nome) {
   // The rest of that line is thrown away, not read: reading it could wait
-  // for a line nobody has typed yet.
-  if (rimediabile_) {
+  // for a line nobody has typed yet. Once the stream has failed, nothing
+  // more can be read.
+  if (rimediabile_ || !in_) {
     return;
   }
   // Blanks are skipped apart, so that they count to no number's length.
-  // Once the stream has failed, these extractions read nothing at all.
   in_ >> std::ws;
   limite_.limita(kLunghezzaMassima + 1);
-  in_ >> valore;
-  const bool troppoLungo = limite_.esaurita();
+  std::optional<std::string> perso;
+  try {
+    in_ >> valore;
+  } catch (const std::bad_alloc&) {
+    perso = motivo(ENOMEM);
+  }
+  if (limite_.esaurita()) {
+    perso = "numero troppo lungo";
+  }
   limite_.togliLimite();
-  if (troppoLungo) {
-    // Where it ends is not known, so nothing after it can be read.
+  if (perso) {
+    // Where the number ends is not known, so nothing after it can be read.
     valore = 0.0;
-    in_.setstate(std::ios::failbit);
+    in_.clear(std::ios::failbit);
+    fermata_ = false;
     if (!fallimento_) {
-      fallimento_ = LetturaFallita{nome, "numero troppo lungo"};
+      fallimento_ = LetturaFallita{nome, std::move(*perso)};
     }
     return;
   }
+  // Short of the end, the extraction stopped at a character it has taken
+  // from sorgente_ to look at.
+  fermata_ = !in_.eof();
   if (fallimento_) {
     return;
   }
-  if (std::optional<std::string> motivo =
+  if (std::optional<std::string> rifiuto =
           motivoDelRifiuto(in_, sorgente_, valore)) {
-    fallimento_ = LetturaFallita{nome, std::move(*motivo)};
-    rimediabile_ = daTerminale_ && !in_.eof();
+    fallimento_ = LetturaFallita{nome, std::move(*rifiuto)};
+    rimediabile_ = daTerminale_ && fermata_;
   }
 }
 
@@ -123,11 +144,43 @@ const std::optional<LetturaFallita>& Lettore::fallimento() const {
 bool Lettore::rimediabile() const { return rimediabile_; }
 
 void Lettore::ricomincia() {
-  // The character a failed number stopped at is still unread. From it, the
-  // rest of the line goes, as far as its '\n'; or, when Ctrl-D handed the
-  // line on without one, as far as it was typed. In canonical mode the
-  // terminal hands on a line only once it is typed whole, so whatever is
-  // left of it is already waiting, and this never waits for more.
+  assert(rimediabile_);
+  scartaRiga();
+  fallimento_.reset();
+  rimediabile_ = false;
+}
+
+void Lettore::domandaScritta() {
+  if (!daTerminale_) {
+    return;
+  }
+  // In canonical mode, the characters of the lines typed whole.
+  int inCoda = 0;
+  if (::ioctl(fileno(sorgente_), FIONREAD, &inCoda) != 0) {
+    inCoda = 0;
+  }
+  primaDellaDomanda_ = limite_.consegnati() + (fermata_ ? 1 : 0) + inCoda;
+}
+
+bool Lettore::rigaAperta() const {
+  return limite_.consegnati() <= primaDellaDomanda_ ||
+         !std::istream::traits_type::eq_int_type(
+             limite_.ultimo(), std::istream::traits_type::to_int_type('\n'));
+}
+
+void Lettore::concludi() {
+  if (daTerminale_ && fermata_) {
+    scartaRiga();
+  }
+}
+
+void Lettore::scartaRiga() {
+  // From the character the last value stopped at, the rest of the line
+  // goes, as far as its '\n'; or, when Ctrl-D handed the line on without
+  // one, as far as it was typed. In canonical mode the terminal hands on a
+  // line only once it is typed whole, so whatever is left of it is already
+  // waiting, and this never waits for more.
+  assert(fermata_);
   in_.clear();
   std::streambuf& caratteri = *in_.rdbuf();
   for (;;) {
@@ -139,6 +192,5 @@ void Lettore::ricomincia() {
       break;
     }
   }
-  fallimento_.reset();
-  rimediabile_ = false;
+  fermata_ = false;
 }

@@ -1,14 +1,19 @@
 // punto: tells whether a point lies on the line a·x + b·y + c = 0 and on the
 // parabola y = a·x² + b·x + c, both made of the same three coefficients.
 
+#include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
+#include <new>
 #include <sstream>
+#include <string>
 
+#include "colonne.h"
 #include "curves/verifica.h"
 #include "dialogo.h"
+#include "motivo.h"
 #include "nome_sicuro.h"
 #include "opzioni.h"
 #include "plot/disegno.h"
@@ -22,10 +27,6 @@ namespace {
 
 // The exit status of a usage error, as grep, diff and ls have it.
 constexpr int kErroreDUso = 2;
-
-// The width of the working's lines: one less than a terminal's usual 80
-// columns, so that none reaches the last.
-constexpr std::size_t kColonne = 79;
 
 // Returns what the picture of the dialogue shows, field by field by name,
 // so that no two of them can be swapped.
@@ -43,14 +44,18 @@ Scena scenaDellaVerifica(const Verifica& verifica) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+// Memory running out anywhere ends the program with a word, not an abort.
+int main(int argc, char* argv[]) try {
+  // The system's reasons for a failure in the language of the system; the
+  // numbers are read, and written, in the "C" locale's format all the same.
+  std::setlocale(LC_MESSAGES, "");
   // Everything written to std::cout goes through it, to the last line.
   // Not const: the program writes to it, through std::cout's buffer.
   UscitaStandard uscita;
 
   const RigaDiComando riga = leggiRigaDiComando(argc, argv);
   if (riga.errore) {
-    std::cerr << "punto: " << *riga.errore << '\n'
+    std::cerr << vaiACapo("punto: " + *riga.errore, kColonne) << '\n'
               << "Prova 'punto --help' per maggiori informazioni." << std::endl;
     return kErroreDUso;
   }
@@ -65,7 +70,9 @@ int main(int argc, char* argv[]) {
     if (esito.fallimento) {
       // No working and no picture: they would be about numbers nobody
       // typed.
-      scriviFallimento(std::cerr, *esito.fallimento);
+      if (!esito.fallimentoScritto) {
+        scriviFallimento(std::cerr, *esito.fallimento);
+      }
       stato = EXIT_FAILURE;
     } else {
       if (riga.opzioni.spiega) {
@@ -79,9 +86,10 @@ int main(int argc, char* argv[]) {
         // FILE may be standard output, where the picture follows the dialogue.
         std::cout.flush();
         if (const int errore = salvaFile(*riga.opzioni.svg, figura.str())) {
+          // Never broken: the name is shown whole, as it can be copied.
           std::cerr << "Errore: impossibile scrivere "
-                    << nomeSicuro(*riga.opzioni.svg) << ": "
-                    << std::strerror(errore) << std::endl;
+                    << nomeSicuro(*riga.opzioni.svg) << ": " << motivo(errore)
+                    << std::endl;
           stato = EXIT_FAILURE;
         }
       }
@@ -91,12 +99,15 @@ int main(int argc, char* argv[]) {
   // A full disk or a closed standard output would otherwise lose the whole
   // output without a word.
   if (!std::cout.flush()) {
-    std::cerr << "Errore: impossibile scrivere sullo standard output";
+    std::string errore = "Errore: impossibile scrivere sullo standard output";
     if (uscita.errore() != 0) {
-      std::cerr << ": " << std::strerror(uscita.errore());
+      errore += std::string(": ") + motivo(uscita.errore());
     }
-    std::cerr << std::endl;
+    std::cerr << vaiACapo(errore, kColonne) << std::endl;
     stato = EXIT_FAILURE;
   }
   return stato;
+} catch (const std::bad_alloc&) {
+  std::cerr << "Errore: " << motivo(ENOMEM) << std::endl;
+  return EXIT_FAILURE;
 }

@@ -36,7 +36,7 @@ Obiezione impostaSvg(Opzioni& opzioni, const char* valore) {
   // For most programs '-' is standard output, which here is the dialogue's.
   if (nome == "-") {
     return "l'opzione '--svg' non accetta '-' (lo standard output contiene "
-           "il dialogo; per un file di nome '-' scrivere './-')";
+           "il dialogo; un file di nome '-' si scrive './-')";
   }
   opzioni.svg = valore;
   return std::nullopt;

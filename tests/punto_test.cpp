@@ -266,6 +266,35 @@ void expectFolder(const CaseFolder& folder, const RunCase& test,
   }
 }
 
+// The widest line the program writes of its own, so that a terminal of 80
+// columns shows each whole.
+constexpr std::size_t kColumns = 79;
+
+// Returns the lines of `text` wider than kColumns characters, but for those
+// that show a name in `folder`, if it is not empty: a name is shown whole.
+std::vector<std::string> linesTooWide(const std::string& text,
+                                      const std::string& folder) {
+  std::vector<std::string> tooWide;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string line = text.substr(start, end - start);
+    // Each character of UTF-8 has one byte that is no continuation byte.
+    const auto width = std::count_if(line.begin(), line.end(), [](char byte) {
+      constexpr unsigned kTopBits = 0xC0;
+      constexpr unsigned kContinuation = 0x80;
+      return (static_cast<unsigned char>(byte) & kTopBits) != kContinuation;
+    });
+    const bool showsAName =
+        !folder.empty() && line.find(folder) != std::string::npos;
+    if (static_cast<std::size_t>(width) > kColumns && !showsAName) {
+      tooWide.push_back(line);
+    }
+    start = end + 1;
+  }
+  return tooWide;
+}
+
 TEST_P(PuntoRun, WritesDialogueErrorsAndStatus) {
   const RunCase& test = GetParam();
   const CaseFolder folder(test.folder);
@@ -300,6 +329,11 @@ TEST_P(PuntoRun, WritesDialogueErrorsAndStatus) {
   ASSERT_TRUE(outcome.has_value()) << "punto is still waiting for input";
   EXPECT_THAT(outcome->out, test.out);
   EXPECT_EQ(outcome->err, folder.expand(test.err));
+  // From a pipe, the prompts and a verdict share a line that is wider.
+  if (test.stdoutMode != Stdout::kIntoStderr) {
+    EXPECT_THAT(linesTooWide(outcome->err, folder.expand("{dir}")),
+                testing::IsEmpty());
+  }
   EXPECT_EQ(outcome->status, test.status);
   expectFolder(folder, test, before);
 }
@@ -619,8 +653,8 @@ const std::vector<RunCase> kRunCases = {
      Stdout::kCaptured,
      "",
      std::string("punto: l'opzione '--svg' non accetta '-'\n"
-                 "(lo standard output contiene il dialogo; per un file di "
-                 "nome '-' scrivere './-')\n") +
+                 "(lo standard output contiene il dialogo; un file di nome "
+                 "'-' si scrive './-')\n") +
          kTryHelp,
      2},
 

@@ -154,8 +154,10 @@ void Lettore::domandaScritta() {
   if (!daTerminale_) {
     return;
   }
-  // In canonical mode, the characters of the lines typed whole.
+  // What the terminal holds already: in canonical mode, the lines typed
+  // whole and not yet read. ioctl() is C's, with a variable argument.
   int inCoda = 0;
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
   if (::ioctl(fileno(sorgente_), FIONREAD, &inCoda) != 0) {
     inCoda = 0;
   }

@@ -271,9 +271,10 @@ void expectFolder(const CaseFolder& folder, const RunCase& test,
 constexpr std::size_t kColumns = 79;
 
 // Returns the lines of `text` wider than kColumns characters, but for those
-// that show a name in `folder`, if it is not empty: a name is shown whole.
+// that show a name in the case's `folder`: a name is shown whole.
 std::vector<std::string> linesTooWide(const std::string& text,
-                                      const std::string& folder) {
+                                      const CaseFolder& folder) {
+  const std::string path = folder.expand("{dir}");
   std::vector<std::string> tooWide;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -286,7 +287,7 @@ std::vector<std::string> linesTooWide(const std::string& text,
       return (static_cast<unsigned char>(byte) & kTopBits) != kContinuation;
     });
     const bool showsAName =
-        !folder.empty() && line.find(folder) != std::string::npos;
+        !path.empty() && line.find(path) != std::string::npos;
     if (static_cast<std::size_t>(width) > kColumns && !showsAName) {
       tooWide.push_back(line);
     }
@@ -331,8 +332,7 @@ TEST_P(PuntoRun, WritesDialogueErrorsAndStatus) {
   EXPECT_EQ(outcome->err, folder.expand(test.err));
   // From a pipe, the prompts and a verdict share a line that is wider.
   if (test.stdoutMode != Stdout::kIntoStderr) {
-    EXPECT_THAT(linesTooWide(outcome->err, folder.expand("{dir}")),
-                testing::IsEmpty());
+    EXPECT_THAT(linesTooWide(outcome->err, folder), testing::IsEmpty());
   }
   EXPECT_EQ(outcome->status, test.status);
   expectFolder(folder, test, before);

@@ -6,14 +6,14 @@
 
 #include <cassert>
 #include <cerrno>
+#include <cstdio>
 #include <ios>
-#include <limits>
-#include <locale>
 #include <new>
 #include <utility>
 
 #include "colonne.h"
 #include "motivo.h"
+#include "rifiuto.h"
 #include "testo/a_capo.h"
 
 namespace {
@@ -21,45 +21,6 @@ namespace {
 // The longest number read, in characters. Reading a number keeps all of it
 // in memory, so without a limit an endless run of digits would take it all.
 constexpr std::streamsize kLunghezzaMassima = 1 << 20;
-
-// Returns why the extraction just made from `in`, which stored `letto`, did
-// not read a number, or nothing if it did. Called right after it, while
-// errno still tells why a read failed. The order of the checks matters: an
-// overflowing number at the very end of the input also sets eofbit, and so
-// does a read error.
-std::optional<std::string> motivoDelRifiuto(std::istream& in,
-                                            std::FILE* sorgente, double letto) {
-  const int errore = errno;
-  // On overflow, formatted extraction fails and stores the largest double,
-  // signed.
-  constexpr double massimo = std::numeric_limits<double>::max();
-  if (in.fail() && (letto == massimo || letto == -massimo)) {
-    return "numero troppo grande";
-  }
-  if (in.eof()) {
-    if (std::ferror(sorgente) != 0) {
-      return std::string("errore di lettura: ") + motivo(errore);
-    }
-    if (in.fail()) {
-      return "input terminato";
-    }
-    return std::nullopt;
-  }
-  // Short of the end of the input, the extraction has already taken the
-  // character it stopped at from the console and left it in the buffer, so
-  // this look neither consumes it nor waits for input. Not peek(): on a
-  // failed stream it returns EOF without looking.
-  const std::istream::int_type dopo = in.rdbuf()->sgetc();
-  const char carattere = std::istream::traits_type::to_char_type(dopo);
-  // A number glued to what follows it is a token that goes on, not a number.
-  if (!in.fail() && std::isspace(carattere, in.getloc())) {
-    return std::nullopt;
-  }
-  if (carattere == ',') {
-    return "non è un numero (il separatore decimale è il punto)";
-  }
-  return "non è un numero";
-}
 
 // Returns true if and only if characters wait to be read from
 // `descrittore`; it does not wait for them.
@@ -130,8 +91,15 @@ void Lettore::leggi(double& valore, char nome) {
   if (fallimento_) {
     return;
   }
+  // Still why a read failed, if one did: only sorgente_ knows whether it
+  // did.
+  const int errore = errno;
+  std::optional<int> erroreDiLettura;
+  if (std::ferror(sorgente_) != 0) {
+    erroreDiLettura = errore;
+  }
   if (std::optional<std::string> rifiuto =
-          motivoDelRifiuto(in_, sorgente_, valore)) {
+          motivoDelRifiuto(in_, valore, erroreDiLettura)) {
     fallimento_ = LetturaFallita{nome, std::move(*rifiuto)};
     rimediabile_ = daTerminale_ && fermata_;
   }

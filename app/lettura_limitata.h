@@ -5,7 +5,8 @@
 
 // A stream buffer that hands on the characters of another one, but no more
 // than it is allowed: past the limit, it ends as if the input did. It keeps
-// no characters of its own, so it reads ahead no more than its source.
+// no characters of its own, so it reads ahead no more than its source, and
+// it counts those it hands on.
 class LetturaLimitata : public std::streambuf {
  public:
   // Hands on the characters of `sorgente`, all of them until limita().
@@ -20,6 +21,12 @@ class LetturaLimitata : public std::streambuf {
   // Returns true if and only if the limit has handed on all it allows.
   [[nodiscard]] bool esaurita() const;
 
+  // Returns how many characters it has handed on, all told.
+  [[nodiscard]] std::streamsize consegnati() const { return consegnati_; }
+
+  // Returns the last character it has handed on, or EOF if none.
+  [[nodiscard]] int_type ultimo() const { return ultimo_; }
+
  protected:
   int_type underflow() override;
   int_type uflow() override;
@@ -27,4 +34,6 @@ class LetturaLimitata : public std::streambuf {
  private:
   std::streambuf& sorgente_;
   std::streamsize restanti_;
+  std::streamsize consegnati_ = 0;
+  int_type ultimo_ = traits_type::eof();
 };

@@ -1,16 +1,22 @@
 // punto: tells whether a point lies on the line a·x + b·y + c = 0 and on the
 // parabola y = a·x² + b·x + c, both made of the same three coefficients.
 
+#include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
+#include <new>
+#include <string>
 
 #include "dialogo.h"
+#include "larghezza.h"
+#include "motivo.h"
 #include "opzioni.h"
 #include "salvataggio.h"
 #include "svolgimento.h"
 #include "tabella.h"
+#include "testo/a_capo.h"
 #include "uscita_standard.h"
 
 namespace {
@@ -20,14 +26,18 @@ constexpr int kErroreDUso = 2;
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+// Memory running out anywhere ends the program with a word, not an abort.
+int main(int argc, char* argv[]) try {
+  // The system's reasons for a failure in the language of the system; the
+  // numbers are read, and written, in the "C" locale's format all the same.
+  std::setlocale(LC_MESSAGES, "");
   // Everything written to std::cout goes through it, to the last line.
   // Not const: the program writes to it, through std::cout's buffer.
   UscitaStandard uscita;
 
   const RigaDiComando riga = leggiRigaDiComando(argc, argv);
   if (riga.errore) {
-    std::cerr << "punto: " << *riga.errore << '\n'
+    std::cerr << vaiACapo("punto: " + *riga.errore, kColonne) << '\n'
               << "Usare «punto --help» per maggiori informazioni." << std::endl;
     return kErroreDUso;
   }
@@ -44,7 +54,9 @@ int main(int argc, char* argv[]) {
     if (esito.fallimento) {
       // No working and no picture: they would be about numbers nobody
       // typed.
-      scriviFallimento(std::cerr, *esito.fallimento);
+      if (!esito.fallimentoScritto) {
+        scriviFallimento(std::cerr, *esito.fallimento);
+      }
       stato = EXIT_FAILURE;
     } else {
       if (riga.opzioni.spiega) {
@@ -61,12 +73,15 @@ int main(int argc, char* argv[]) {
   // A full disk or a closed standard output would otherwise lose the whole
   // output without a word.
   if (!std::cout.flush()) {
-    std::cerr << "Errore: impossibile scrivere sullo standard output";
+    std::string errore = "Errore: impossibile scrivere sullo standard output";
     if (uscita.errore() != 0) {
-      std::cerr << ": " << std::strerror(uscita.errore());
+      errore += std::string(": ") + motivo(uscita.errore());
     }
-    std::cerr << std::endl;
+    std::cerr << vaiACapo(errore, kColonne) << std::endl;
     stato = EXIT_FAILURE;
   }
   return stato;
+} catch (const std::bad_alloc&) {
+  std::cerr << "Errore: " << motivo(ENOMEM) << std::endl;
+  return EXIT_FAILURE;
 }

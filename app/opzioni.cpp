@@ -46,7 +46,7 @@ Obiezione obiezioneAlFile(const OpzioneFile& opzione, std::string_view nome) {
   if (nome == "-") {
     return chi + " non accetta '-' (lo standard output contiene " +
            std::string(opzione.uscita) +
-           "; per un file di nome '-' scrivere './-')";
+           "; un file di nome '-' si scrive './-')";
   }
   return std::nullopt;
 }

@@ -1,8 +1,8 @@
 #include "salvataggio.h"
 
-#include <cstring>
 #include <iostream>
 
+#include "motivo.h"
 #include "nome_sicuro.h"
 #include "salva_file.h"
 
@@ -11,8 +11,9 @@ bool salvaOSegnala(const std::string& percorso, std::string_view contenuto) {
   std::cout.flush();
   const Salvataggio salvataggio = salvaFile(percorso, contenuto);
   if (const int errore = salvataggio.errore) {
+    // Never broken: the name is shown whole, as it can be copied.
     std::cerr << "Errore: impossibile scrivere " << nomeSicuro(percorso) << ": "
-              << std::strerror(errore) << std::endl;
+              << motivo(errore) << std::endl;
     return false;
   }
   if (salvataggio.avviso != 0) {
@@ -20,7 +21,7 @@ bool salvaOSegnala(const std::string& percorso, std::string_view contenuto) {
     std::cerr << "Attenzione: " << nomeSicuro(percorso)
               << " è stato scritto, ma non è stato possibile "
                  "sincronizzare la sua cartella sul disco: "
-              << std::strerror(salvataggio.avviso) << std::endl;
+              << motivo(salvataggio.avviso) << std::endl;
   }
   return true;
 }

@@ -89,8 +89,12 @@ void openOnto(int target, const char* path, int flags) {
 // Only async-signal-safe calls between fork and exec.
 [[noreturn]] void execChild(const std::vector<char*>& argv, int input,
                             Stdin stdinMode, Stdout stdoutMode, std::FILE* out,
-                            std::FILE* err) {
+                            std::FILE* err, rlim_t memoryLimit) {
   std::signal(SIGPIPE, SIG_DFL);
+  const rlimit memory{memoryLimit, memoryLimit};
+  if (memoryLimit != RLIM_INFINITY && ::setrlimit(RLIMIT_AS, &memory) != 0) {
+    ::_exit(kCannotRedirect);
+  }
   switch (stdinMode) {
     case Stdin::kPipe:
     case Stdin::kTerminal:
@@ -125,7 +129,7 @@ void openOnto(int target, const char* path, int flags) {
 }  // namespace
 
 Process::Process(const std::string& path, const std::vector<std::string>& args,
-                 Stdin stdinMode, Stdout stdoutMode)
+                 Stdin stdinMode, Stdout stdoutMode, rlim_t memoryLimit)
     : out_(std::tmpfile()), err_(std::tmpfile()) {
   if (out_ == nullptr || err_ == nullptr) {
     throwErrno("tmpfile");
@@ -154,7 +158,8 @@ Process::Process(const std::string& path, const std::vector<std::string>& args,
     throwErrno("fork");
   }
   if (pid_ == 0) {
-    execChild(argv, inputEnds[0], stdinMode, stdoutMode, out_, err_);
+    execChild(argv, inputEnds[0], stdinMode, stdoutMode, out_, err_,
+              memoryLimit);
   }
   ::close(inputEnds[0]);
 }
@@ -178,6 +183,16 @@ void Process::write(std::string_view text) {
       throwErrno("write");
     }
     text.remove_prefix(static_cast<std::size_t>(count));
+  }
+}
+
+void Process::offer(std::string_view text) {
+  try {
+    write(text);
+  } catch (const std::system_error& error) {
+    if (error.code() != std::errc::broken_pipe) {
+      throw;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -35,11 +36,13 @@ struct Outcome {
 // A program started with the given arguments after its name, by default
 // with a pipe on its standard input, as a person at a terminal would feed
 // it: the test writes when it chooses, and the input ends only when the test
-// closes it.
+// closes it. `memoryLimit` bounds its virtual memory, in bytes, as `ulimit
+// -v` does.
 class Process {
  public:
   Process(const std::string& path, const std::vector<std::string>& args,
-          Stdin stdinMode, Stdout stdoutMode);
+          Stdin stdinMode, Stdout stdoutMode,
+          rlim_t memoryLimit = RLIM_INFINITY);
   ~Process();
 
   Process(const Process&) = delete;
@@ -50,6 +53,10 @@ class Process {
   // Sends `text` to the child's standard input, which must be the pipe or
   // the terminal.
   void write(std::string_view text);
+
+  // Sends as much of `text` to the child's standard input, the pipe, as the
+  // child reads before it closes its end.
+  void offer(std::string_view text);
 
   // Ends the child's standard input.
   void closeInput();

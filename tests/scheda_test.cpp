@@ -292,8 +292,8 @@ const std::vector<SheetCase> kSheetCases = {
     {"InAMissingFolder",
      {"--tabella", "--scheda", "{dir}/nessuna/s.html"},
      "1 2 1 -1 1\n",
-     "Errore: impossibile scrivere {dir}/nessuna/s.html: No such file or "
-     "directory\n",
+     "Errore: impossibile scrivere {dir}/nessuna/s.html: file o cartella "
+     "inesistente\n",
      1,
      std::nullopt},
 
@@ -316,9 +316,9 @@ const std::vector<SheetCase> kSheetCases = {
     {"Dash",
      {"--tabella", "--scheda", "-"},
      "1 2 1 -1 1\n",
-     std::string("punto: l'opzione '--scheda' non accetta '-' (lo standard "
-                 "output contiene la tabella; per un file di nome '-' "
-                 "scrivere './-')\n") +
+     std::string("punto: l'opzione '--scheda' non accetta '-'\n"
+                 "(lo standard output contiene la tabella; un file di nome "
+                 "'-' si scrive './-')\n") +
          kTryHelp,
      2,
      std::nullopt},

@@ -282,15 +282,15 @@ const std::vector<TableCase> kTableCases = {
      "1 2 1 -1 1\n2 3 1 -1 1\n",
      std::string(kHeader) + kRow1 + kRow2,
      "Errore: impossibile scrivere {dir}/nessuna/g-1.svg: "
-     "No such file or directory\n"
+     "file o cartella inesistente\n"
      "Errore: impossibile scrivere {dir}/nessuna/g-2.svg: "
-     "No such file or directory\n",
+     "file o cartella inesistente\n",
      1},
     {"SvgOntoAFolder",
      {"--tabella", "--svg", "{dir}/"},
      "1 2 1 -1 1\n",
      std::string(kHeader) + kRow1,
-     "Errore: impossibile scrivere {dir}/: Is a directory\n",
+     "Errore: impossibile scrivere {dir}/: è una cartella\n",
      1},
 
     // The command line.
@@ -315,8 +315,8 @@ const std::vector<TableCase> kTableCases = {
      {"--tabella", "tsv"},
      "1 2 1 -1 1\n",
      "",
-     std::string("punto: argomento non previsto: 'tsv' (i numeri si scrivono "
-                 "quando il programma li chiede)\n") +
+     std::string("punto: argomento non previsto: 'tsv'\n"
+                 "(i numeri si scrivono quando il programma li chiede)\n") +
          kTryHelp,
      2},
 };
@@ -369,8 +369,8 @@ TEST(PuntoTableRows, TellAReadError) {
   ASSERT_TRUE(outcome.has_value()) << "punto is still running";
   EXPECT_EQ(outcome->out, std::string(kHeader) + "   1 errore\n");
   EXPECT_EQ(outcome->err,
-            "riga 1: impossibile leggere x: errore di lettura: Is a "
-            "directory\n");
+            "riga 1: impossibile leggere x: errore di lettura: è una "
+            "cartella\n");
   EXPECT_EQ(outcome->status, 1);
 }
 

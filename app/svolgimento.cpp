@@ -1,18 +1,14 @@
 #include "svolgimento.h"
 
-#include <cstddef>
 #include <sstream>
 
+#include "larghezza.h"
 #include "plot/disegno.h"
 #include "plot/scena.h"
 #include "spiegazione/spiegazione.h"
 #include "testo/a_capo.h"
 
 namespace {
-
-// The width of the working's lines: one less than a terminal's usual 80
-// columns, so that none reaches the last.
-constexpr std::size_t kColonne = 79;
 
 // Returns what the picture of the exercise shows, field by field by name,
 // so that no two of them can be swapped.

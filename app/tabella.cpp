@@ -9,10 +9,12 @@
 
 #include "colonne.h"
 #include "esercizi.h"
+#include "larghezza.h"
 #include "nome_numerato.h"
 #include "salvataggio.h"
 #include "scheda.h"
 #include "svolgimento.h"
+#include "testo/a_capo.h"
 #include "verdetti.h"
 
 int eseguiTabella(std::istream& in, std::FILE* sorgente,
@@ -31,7 +33,9 @@ int eseguiTabella(std::istream& in, std::FILE* sorgente,
       // typed.
       scriviRiga(std::cout, formato, *esercizio);
       std::cout.flush();
-      std::cerr << "riga " << esercizio->numero << ": " << *esercizio->errore
+      std::cerr << vaiACapo("riga " + std::to_string(esercizio->numero) + ": " +
+                                *esercizio->errore,
+                            kColonne)
                 << std::endl;
       stato = EXIT_FAILURE;
       continue;

@@ -144,7 +144,7 @@ const std::vector<TableCase> kTableCases = {
      std::string(kTsvHeader) + "2\t1\t2\t1\t-1\t1\tappartiene\tnon appartiene\n"
                                "3\t-3\t9\t1\t0\t0\tnon appartiene\tappartiene\n"
                                "4\terrore\n",
-     "riga 4: impossibile leggere x: non è un numero (il separatore decimale "
+     "riga 4: impossibile leggere x: non è un numero\n(il separatore decimale "
      "è il punto)\n",
      1},
     {"TsvAbbreviated",

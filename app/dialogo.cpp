@@ -2,15 +2,18 @@
 
 #include <initializer_list>
 #include <iostream>
+#include <string>
 
 #include "curves/parabola.h"
 
 namespace {
 
-// One number the dialogue asks for, and its name in the error line.
+// One number the dialogue asks for, its name in the error line, and where
+// its text goes as typed.
 struct Valore {
   double* numero;
   char nome;
+  std::string* testo;
 };
 
 // Writes `domanda` and reads `valori` in their order. At a terminal, a value
@@ -24,6 +27,7 @@ void chiedi(Lettore& lettore, const char* domanda,
     std::cout << domanda;
     for (const Valore& valore : valori) {
       lettore.leggi(*valore.numero, valore.nome);
+      *valore.testo = lettore.testo();
     }
     if (!lettore.rimediabile()) {
       return;
@@ -43,13 +47,17 @@ EsitoDialogo eseguiDialogo(std::istream& in, std::FILE* sorgente) {
   Retta retta;
   Parabola parabola;
   EsitoDialogo esito;
-  Verifica& verifica = esito.verifica;
+  Verifica& verifica = esito.esercizio.verifica;
+  esercizio::Digitati& digitati = esito.esercizio.digitati;
   Lettore lettore(in, sorgente);
 
   chiedi(lettore, "Coordinate del punto: ",
-         {{&verifica.punto.x, 'x'}, {&verifica.punto.y, 'y'}});
+         {{&verifica.punto.x, 'x', &digitati.x},
+          {&verifica.punto.y, 'y', &digitati.y}});
   chiedi(lettore, "Tre coefficienti dell'equazione: ",
-         {{&verifica.a, 'a'}, {&verifica.b, 'b'}, {&verifica.c, 'c'}});
+         {{&verifica.a, 'a', &digitati.a},
+          {&verifica.b, 'b', &digitati.b},
+          {&verifica.c, 'c', &digitati.c}});
 
   retta.impostaCoefficienti(verifica.a, verifica.b, verifica.c);
   parabola.impostaCoefficienti(verifica.a, verifica.b, verifica.c);

@@ -116,6 +116,8 @@ void Lettore::leggi(double& valore, char nome) {
   }
 }
 
+const std::string& Lettore::testo() const { return limite_.presi(); }
+
 const std::optional<LetturaFallita>& Lettore::fallimento() const {
   return fallimento_;
 }

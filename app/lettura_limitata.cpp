@@ -12,11 +12,16 @@ constexpr std::streamsize kSenzaLimite =
 LetturaLimitata::LetturaLimitata(std::streambuf& sorgente)
     : sorgente_(sorgente), restanti_(kSenzaLimite) {}
 
-void LetturaLimitata::limita(std::streamsize quanti) { restanti_ = quanti; }
+void LetturaLimitata::limita(std::streamsize quanti) {
+  restanti_ = quanti;
+  presi_.clear();
+}
 
 void LetturaLimitata::togliLimite() { restanti_ = kSenzaLimite; }
 
 bool LetturaLimitata::esaurita() const { return restanti_ == 0; }
+
+const std::string& LetturaLimitata::presi() const { return presi_; }
 
 LetturaLimitata::int_type LetturaLimitata::underflow() {
   if (esaurita()) {
@@ -33,6 +38,7 @@ LetturaLimitata::int_type LetturaLimitata::uflow() {
   if (!traits_type::eq_int_type(carattere, traits_type::eof()) &&
       restanti_ != kSenzaLimite) {
     --restanti_;
+    presi_ += traits_type::to_char_type(carattere);
   }
   return carattere;
 }

@@ -70,12 +70,12 @@ int main(int argc, char* argv[]) {
     } else {
       if (riga.opzioni.spiega) {
         std::ostringstream calcoli;
-        scriviSpiegazione(calcoli, esito.verifica);
+        scriviSpiegazione(calcoli, esito.esercizio.verifica);
         std::cout << vaiACapo(calcoli.str(), kColonne);
       }
       if (riga.opzioni.svg) {
         std::ostringstream figura;
-        disegnaSvg(figura, scenaDellaVerifica(esito.verifica));
+        disegnaSvg(figura, scenaDellaVerifica(esito.esercizio.verifica));
         // FILE may be standard output, where the picture follows the dialogue.
         std::cout.flush();
         if (const int errore = salvaFile(*riga.opzioni.svg, figura.str())) {

@@ -1,0 +1,178 @@
+#include "esercizio/radicale.h"
+
+#include <cassert>
+
+#include "esercizio/mpfr_reale.h"
+
+namespace esercizio {
+
+namespace {
+
+// A radicand that is shown square-free when, once the squares of the primes
+// below kSenzaQuadrati are out, what is left is below this and no square.
+const mpz_class kLiberoSotto =
+    mpz_class(kSenzaQuadrati) * kSenzaQuadrati * kSenzaQuadrati;
+
+// The bits of a surd's first approximation to a double, and the most.
+constexpr mpfr_prec_t kBitDelDoppio = 192;
+constexpr mpfr_prec_t kBitMassimi = mpfr_prec_t{1} << 16;
+
+// calcola() errs by less than 2^(4 − bit) of the value.
+constexpr mpfr_exp_t kBitDellErrore = 4;
+
+// Writes √n = s·√d, n > 0, with the squares found in n taken out into s.
+void semplifica(const mpz_class& n, mpz_class& s, mpz_class& d, bool& libero) {
+  s = 1;
+  d = 1;
+  mpz_class resto = n;
+  for (unsigned long primo = 2; primo < kSenzaQuadrati;
+       primo += primo == 2 ? 1 : 2) {
+    const unsigned long quadrato = primo * primo;
+    while (mpz_divisible_ui_p(resto.get_mpz_t(), quadrato) != 0) {
+      mpz_divexact_ui(resto.get_mpz_t(), resto.get_mpz_t(), quadrato);
+      s *= primo;
+    }
+    if (mpz_divisible_ui_p(resto.get_mpz_t(), primo) != 0) {
+      mpz_divexact_ui(resto.get_mpz_t(), resto.get_mpz_t(), primo);
+      d *= primo;
+    }
+  }
+  // What is left has no prime below kSenzaQuadrati. A square is taken out
+  // whole; below kSenzaQuadrati³ anything else is one prime or two distinct
+  // ones.
+  if (mpz_perfect_square_p(resto.get_mpz_t()) != 0) {
+    s *= sqrt(resto);
+    libero = true;
+  } else {
+    d *= resto;
+    libero = resto < kLiberoSotto;
+  }
+}
+
+// Returns p + q·√d to `bit` bits, so that p and q·√d of opposite signs do
+// not cancel: then it is (p² − q²·d)/(p − q·√d), whose denominator adds
+// two numbers of one sign.
+void calcola(RealeMpfr& risultato, const Radicale& valore) {
+  const mpfr_prec_t bit = mpfr_get_prec(risultato.get());
+  if (sgn(valore.q) == 0) {
+    mpfr_set_q(risultato.get(), valore.p.get_mpq_t(), MPFR_RNDN);
+    return;
+  }
+  RealeMpfr radice(bit);
+  mpfr_set_z(radice.get(), valore.d.get_mpz_t(), MPFR_RNDN);
+  mpfr_sqrt(radice.get(), radice.get(), MPFR_RNDN);
+  mpfr_mul_q(radice.get(), radice.get(), valore.q.get_mpq_t(), MPFR_RNDN);
+  if (sgn(valore.p) * sgn(valore.q) >= 0) {
+    mpfr_add_q(risultato.get(), radice.get(), valore.p.get_mpq_t(), MPFR_RNDN);
+    return;
+  }
+  const mpq_class numeratore(valore.p * valore.p -
+                             valore.q * valore.q * valore.d);
+  RealeMpfr denominatore(bit);
+  mpfr_neg(radice.get(), radice.get(), MPFR_RNDN);
+  mpfr_add_q(denominatore.get(), radice.get(), valore.p.get_mpq_t(), MPFR_RNDN);
+  mpfr_set_q(risultato.get(), numeratore.get_mpq_t(), MPFR_RNDN);
+  mpfr_div(risultato.get(), risultato.get(), denominatore.get(), MPFR_RNDN);
+}
+
+}  // namespace
+
+Radicale razionale(const mpq_class& valore) { return {valore, 0, 1, true}; }
+
+Radicale radicale(const mpq_class& p, const mpq_class& q, const mpq_class& r) {
+  assert(sgn(r) >= 0);
+  if (sgn(q) == 0 || sgn(r) == 0) {
+    return razionale(p);
+  }
+  // √(n/m) = √(n·m)/m.
+  mpz_class s;
+  Radicale risultato{p, 0, 1, true};
+  semplifica(r.get_num() * r.get_den(), s, risultato.d, risultato.libero);
+  risultato.q = q * mpq_class(s, r.get_den());
+  risultato.q.canonicalize();
+  if (risultato.d == 1) {
+    return razionale(p + risultato.q);
+  }
+  return risultato;
+}
+
+bool eRazionale(const Radicale& valore) { return sgn(valore.q) == 0; }
+
+int segno(const Radicale& valore) {
+  const int sp = sgn(valore.p);
+  const int sq = sgn(valore.q);
+  if (sq == 0 || sp == sq) {
+    return sq == 0 ? sp : sq;
+  }
+  if (sp == 0) {
+    return sq;
+  }
+  // Opposite signs: the larger of p² and q²·d wins; they differ, since d
+  // is no square.
+  const int confronto = cmp(mpq_class(valore.p * valore.p),
+                            mpq_class(valore.q * valore.q * valore.d));
+  return confronto > 0 ? sp : sq;
+}
+
+Radicale affine(const mpq_class& a, const Radicale& valore,
+                const mpq_class& b) {
+  if (sgn(a) == 0) {
+    return razionale(b);
+  }
+  return {a * valore.p + b, a * valore.q, valore.d, valore.libero};
+}
+
+mpf_class approssimato(const Radicale& valore, unsigned long bit) {
+  RealeMpfr risultato(static_cast<mpfr_prec_t>(bit));
+  calcola(risultato, valore);
+  return comeMpf(risultato.get());
+}
+
+double doppio(const Radicale& valore) {
+  if (eRazionale(valore)) {
+    return doppio(valore.p);
+  }
+  // Irrational, the value is no tie between two doubles: once precise
+  // enough, both ends of its error round to the same double.
+  for (mpfr_prec_t bit = kBitDelDoppio;; bit *= 2) {
+    RealeMpfr risultato(bit);
+    calcola(risultato, valore);
+    RealeMpfr sotto(bit);
+    RealeMpfr sopra(bit);
+    mpfr_mul_2si(sotto.get(), risultato.get(), kBitDellErrore - bit, MPFR_RNDN);
+    mpfr_add(sopra.get(), risultato.get(), sotto.get(), MPFR_RNDN);
+    mpfr_sub(sotto.get(), risultato.get(), sotto.get(), MPFR_RNDN);
+    const double primo = doppioDi(sotto.get());
+    if (primo == doppioDi(sopra.get()) || bit >= kBitMassimi) {
+      return doppioDi(risultato.get());
+    }
+  }
+}
+
+double doppio(const mpq_class& valore) {
+  // Rounded straight from the rational, to 53 bits, or to the fewer bits of
+  // a subnormal: once. Rounding up into the next power of two changes
+  // neither.
+  constexpr mpfr_prec_t kBit = 53;
+  RealeMpfr vicino(kBit);
+  mpfr_set_q(vicino.get(), valore.get_mpq_t(), MPFR_RNDN);
+  constexpr mpfr_exp_t kMinimoNormale = -1021;
+  constexpr mpfr_exp_t kSottoIlMinimo = -1074;
+  if (mpfr_regular_p(vicino.get()) == 0 ||
+      mpfr_get_exp(vicino.get()) >= kMinimoNormale) {
+    return mpfr_get_d(vicino.get(), MPFR_RNDN);
+  }
+  const mpfr_prec_t bit = mpfr_get_exp(vicino.get()) - kSottoIlMinimo;
+  if (bit >= 1) {
+    RealeMpfr subnormale(bit);
+    mpfr_set_q(subnormale.get(), valore.get_mpq_t(), MPFR_RNDN);
+    return mpfr_get_d(subnormale.get(), MPFR_RNDN);
+  }
+  // Below 2⁻¹⁰⁷⁴: the least subnormal when above half of it, else 0.
+  constexpr double kMinimo = 0x1p-1074;
+  const mpq_class meta(mpz_class(1), mpz_class(1) << (-kSottoIlMinimo + 1));
+  const double modulo = abs(valore) > meta ? kMinimo : 0.0;
+  return sgn(valore) < 0 ? -modulo : modulo;
+}
+
+}  // namespace esercizio

@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
     } else {
       if (riga.opzioni.spiega) {
         std::ostringstream calcoli;
-        scriviSpiegazione(calcoli, esito.esercizio.verifica);
+        spiegazione::scriviSpiegazione(calcoli, esito.esercizio);
         std::cout << vaiACapo(calcoli.str(), kColonne);
       }
       if (riga.opzioni.svg) {

@@ -1,8 +1,15 @@
 #include "esercizio/calcoli.h"
 
+#include "curves/residuo_esatto.h"
+
 namespace esercizio {
 
 namespace {
+
+// Returns a² + b², the square of the length of the normal (a, b).
+mpq_class normaQuadra(const mpq_class& a, const mpq_class& b) {
+  return a * a + b * b;
+}
 
 // Returns the distance |r| / √(a² + b²) from the line a·x + b·y + c = 0 of
 // a point P whose residual there is r, and the foot P − r/(a² + b²)·(a, b)
@@ -10,7 +17,7 @@ namespace {
 void perpendicolare(const mpq_class& x, const mpq_class& y, const mpq_class& a,
                     const mpq_class& b, const mpq_class& residuo,
                     Radicale& distanza, PuntoRazionale& piede) {
-  const mpq_class norma = a * a + b * b;
+  const mpq_class norma = normaQuadra(a, b);
   distanza = radicale(0, abs(residuo), 1 / norma);
   const mpq_class passo = residuo / norma;
   piede = {x - passo * a, y - passo * b};
@@ -20,7 +27,8 @@ void perpendicolare(const mpq_class& x, const mpq_class& y, const mpq_class& a,
 
 DellaRetta dellaRetta(const Dati& dati) {
   DellaRetta retta;
-  retta.residuo = dati.a * dati.x + dati.b * dati.y + dati.c;
+  retta.residuo =
+      residuoEsattoDellaRetta(dati.a, dati.b, dati.c, dati.x, dati.y);
   retta.esiste = sgn(dati.a) != 0 || sgn(dati.b) != 0;
   if (!retta.esiste) {
     return retta;
@@ -31,6 +39,7 @@ DellaRetta dellaRetta(const Dati& dati) {
   } else {
     retta.k = -dati.c / dati.a;
   }
+  retta.normaQuadra = normaQuadra(dati.a, dati.b);
   perpendicolare(dati.x, dati.y, dati.a, dati.b, retta.residuo, retta.distanza,
                  retta.piede);
   return retta;
@@ -38,8 +47,9 @@ DellaRetta dellaRetta(const Dati& dati) {
 
 DellaParabola dellaParabola(const Dati& dati) {
   DellaParabola parabola;
-  parabola.valore = (dati.a * dati.x + dati.b) * dati.x + dati.c;
-  parabola.scarto = dati.y - parabola.valore;
+  parabola.scarto =
+      scartoEsattoDallaParabola(dati.a, dati.b, dati.c, dati.x, dati.y);
+  parabola.valore = dati.y - parabola.scarto;
   parabola.sullAsseY = {0, dati.c};
   parabola.sullAsseX = risolvi(dati.a, dati.b, dati.c);
   if (sgn(dati.a) != 0) {

@@ -35,7 +35,9 @@ struct DellaRetta {
   std::optional<mpq_class> q;
   // With b = 0, x = k: k = −c/a.
   std::optional<mpq_class> k;
-  // |r| / √(a² + b²), and the foot H of the perpendicular from the point.
+  // a² + b², |r| / √(a² + b²), and the foot H of the perpendicular from
+  // the point.
+  mpq_class normaQuadra;
   Radicale distanza;
   PuntoRazionale piede;
 };

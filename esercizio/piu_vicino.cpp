@@ -1,6 +1,8 @@
 #include "esercizio/piu_vicino.h"
 
+#include <algorithm>
 #include <cassert>
+#include <initializer_list>
 #include <optional>
 
 #include "esercizio/mpfr_reale.h"
@@ -39,7 +41,30 @@ struct Approssimazione {
   double doppioY;
   double doppioDistanza;
   mpq_class w;  // the root, as the binary number found
+  // True when no result has lost to cancellation the digits it needs.
+  bool preciso;
 };
+
+// Returns the bits of `risultato`, found at `bit` bits from terms whose
+// largest magnitude is about 2^esponente, that cancellation has left.
+mpfr_exp_t bitRimasti(mpfr_srcptr risultato, mpfr_exp_t esponente,
+                      mpfr_prec_t bit) {
+  if (mpfr_zero_p(risultato) != 0) {
+    return 0;
+  }
+  return bit - (esponente - mpfr_get_exp(risultato));
+}
+
+// Returns the exponent of the largest of `valori` that is not 0.
+mpfr_exp_t esponenteMassimo(std::initializer_list<mpfr_srcptr> valori) {
+  mpfr_exp_t massimo = mpfr_get_emin();
+  for (mpfr_srcptr valore : valori) {
+    if (mpfr_zero_p(valore) == 0) {
+      massimo = std::max(massimo, mpfr_get_exp(valore));
+    }
+  }
+  return massimo;
+}
 
 // Returns true if and only if `uno` and `altro` agree to kBitConcordi bits.
 bool concordi(mpfr_srcptr uno, const mpf_class& altro) {
@@ -133,6 +158,25 @@ Approssimazione approssima(const Cubica& cubica, mpfr_prec_t bit) {
   mpfr_sub_q(versoX.get(), u.get(), cubica.grandeX.get_mpq_t(), MPFR_RNDN);
   RealeMpfr distanza(bit);
   mpfr_hypot(distanza.get(), versoX.get(), versoY.get(), MPFR_RNDN);
+  // Each result is a sum of terms that can cancel: of the vertex and u for
+  // x, and of P and the point found for the distance.
+  RealeMpfr vertice(bit);
+  mpfr_set_q(vertice.get(), cubica.xv.get_mpq_t(), MPFR_RNDN);
+  RealeMpfr grandeX(bit);
+  mpfr_set_q(grandeX.get(), cubica.grandeX.get_mpq_t(), MPFR_RNDN);
+  RealeMpfr grandeY(bit);
+  mpfr_set_q(grandeY.get(), cubica.grandeY.get_mpq_t(), MPFR_RNDN);
+  RealeMpfr altezza(bit);
+  mpfr_set_q(altezza.get(), cubica.yv.get_mpq_t(), MPFR_RNDN);
+  const auto bastano = [&](mpfr_srcptr valore,
+                           std::initializer_list<mpfr_srcptr> termini) {
+    return bitRimasti(valore, esponenteMassimo(termini), bit) >= kBitConcordi;
+  };
+  const bool preciso =
+      bastano(x.get(), {vertice.get(), u.get()}) &&
+      bastano(y.get(), {altezza.get(), alto.get()}) &&
+      bastano(distanza.get(),
+              {u.get(), grandeX.get(), alto.get(), grandeY.get()});
   Approssimazione risultato{bit,
                             comeMpf(x.get()),
                             comeMpf(y.get()),
@@ -140,7 +184,8 @@ Approssimazione approssima(const Cubica& cubica, mpfr_prec_t bit) {
                             doppioDi(x.get()),
                             doppioDi(y.get()),
                             doppioDi(distanza.get()),
-                            0};
+                            0,
+                            preciso};
   mpfr_get_q(risultato.w.get_mpq_t(), w.get());
   return risultato;
 }
@@ -248,13 +293,17 @@ PiuVicini piuViciniDellaParabola(const mpq_class& x, const mpq_class& y,
   const mpq_class grandeQ = abs(grandeX);
   std::optional<Approssimazione> prima;
   Approssimazione ora = approssima(cubica, kBitIniziali);
-  while (ora.bit < kBitMassimi && (!prima || !stabile(*prima, ora))) {
+  for (;;) {
+    if (const std::optional<mpq_class> w =
+            radiceRazionale(grandeA, p, grandeQ, ora.w)) {
+      return esattiDaU(cubica, sgn(grandeX) * *w);
+    }
+    if (ora.bit >= kBitMassimi ||
+        (ora.preciso && prima && stabile(*prima, ora))) {
+      break;
+    }
     prima = ora;
     ora = approssima(cubica, 2 * ora.bit);
-  }
-  if (const std::optional<mpq_class> w =
-          radiceRazionale(grandeA, p, grandeQ, ora.w)) {
-    return esattiDaU(cubica, sgn(grandeX) * *w);
   }
   return {{{Reale{std::nullopt, ora.x, ora.doppioX},
             Reale{std::nullopt, ora.y, ora.doppioY}}},

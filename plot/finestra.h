@@ -1,6 +1,7 @@
 #pragma once
 
-#include "plot/scena.h"
+#include "curves/verifica.h"
+#include "plot/notevoli.h"
 
 // The rectangle of the plane that a picture shows, with the same scale on
 // both axes. It is kept as its centre and half-sizes, so that positions are
@@ -12,13 +13,16 @@ struct Finestra {
   double mezzaAltezza = 1.0;
 };
 
-// Returns the window for `scena`, whose width is `proporzione` times its
+// Returns the window for the point and the curves of `verifica`, whose
+// notable points are `notevoli`, and whose width is `proporzione` times its
 // height. It holds the point, away from the edges; the parabola's vertex,
 // the point of the line nearest to the point, the point of the parabola on
 // the point's vertical, the parabola's roots and the common points of the
 // two curves, unless they are more than 100 times the point's own size (and
 // at least 100) away from it; and the origin, when it is near all of these.
-[[nodiscard]] Finestra scegliFinestra(const Scena& scena, double proporzione);
+[[nodiscard]] Finestra scegliFinestra(const Verifica& verifica,
+                                      const Notevoli& notevoli,
+                                      double proporzione);
 
 // Returns the smallest half-size of a window centred at (centroX, centroY):
 // smaller, the positions relative to its centre would lose their digits,

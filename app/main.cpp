@@ -16,6 +16,8 @@
 #include "testo/a_capo.h"
 #include "uscita_standard.h"
 
+using testo::vaiACapo;
+
 namespace {
 
 // The exit status of a usage error, as grep, diff and ls have it.
@@ -59,7 +61,7 @@ int main(int argc, char* argv[]) {
       }
       if (riga.opzioni.svg) {
         std::ostringstream figura;
-        disegnaSvg(figura, esito.esercizio);
+        plot::disegnaSvg(figura, esito.esercizio);
         // FILE may be standard output, where the picture follows the dialogue.
         std::cout.flush();
         if (const int errore = salvaFile(*riga.opzioni.svg, figura.str())) {

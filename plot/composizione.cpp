@@ -7,6 +7,10 @@
 #include "plot/finestra.h"
 #include "testo/coordinate.h"
 
+using testo::testoDelleCoordinate;
+
+namespace plot {
+
 namespace {
 
 // The radius of the point's dot, and of the circles of the notable points.
@@ -160,3 +164,5 @@ Composizione componiFigura(const esercizio::Esercizio& esercizio) {
   }
   return composizione;
 }
+
+}  // namespace plot

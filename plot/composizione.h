@@ -12,6 +12,8 @@
 #include "plot/quadro.h"
 #include "plot/ritaglio.h"
 
+namespace plot {
+
 // The size of every picture's drawing area, in pixels.
 inline constexpr double kLarghezzaDellArea = 608;
 inline constexpr double kAltezzaDellArea = 456;
@@ -52,3 +54,5 @@ struct Composizione {
 // the curves of the doubles read, the notable points of the numbers as
 // typed.
 [[nodiscard]] Composizione componiFigura(const esercizio::Esercizio& esercizio);
+
+}  // namespace plot

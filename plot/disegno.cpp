@@ -19,6 +19,16 @@
 #include "testo/numero.h"
 #include "testo/tacca.h"
 
+using testo::caratteri;
+using testo::equazioneDellaParabola;
+using testo::equazioneDellaRetta;
+using testo::motivoSenzaRetta;
+using testo::testoDellaTacca;
+using testo::testoDelleCoordinate;
+using testo::testoDelNumero;
+
+namespace plot {
+
 namespace {
 
 // The page, and where the drawing area is in it, in pixels.
@@ -550,3 +560,5 @@ void disegnaSvg(std::ostream& out, const esercizio::Esercizio& esercizio) {
   scriviLegenda(out, voci, composizione, punto);
   out << "</svg>\n";
 }
+
+}  // namespace plot

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+namespace plot {
+
 namespace {
 
 // Beyond this many times the point's size, a notable point is too far from
@@ -119,3 +121,5 @@ double passoDellaGriglia(double mezza) {
   }
   return kScelte.back().passo * potenza;
 }
+
+}  // namespace plot

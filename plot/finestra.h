@@ -3,6 +3,8 @@
 #include "curves/verifica.h"
 #include "plot/notevoli.h"
 
+namespace plot {
+
 // The rectangle of the plane that a picture shows, with the same scale on
 // both axes. It is kept as its centre and half-sizes, so that positions are
 // computed relative to it and large coordinates lose no precision.
@@ -33,3 +35,5 @@ struct Finestra {
 // such that about eight of them span twice `mezza`, which is positive and
 // finite. It takes the half, so that the largest windows do not overflow.
 [[nodiscard]] double passoDellaGriglia(double mezza);
+
+}  // namespace plot

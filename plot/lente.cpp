@@ -9,6 +9,8 @@
 #include "esercizio/dati.h"
 #include "plot/finestra.h"
 
+namespace plot {
+
 namespace {
 
 // The rule, in pixels of the picture: a curve that the point does not lie
@@ -150,3 +152,5 @@ Riquadro riquadroDellaLente(const Lente& lente) {
           lente.centro.u + lente.quadro.larghezza / 2,
           lente.centro.v + lente.quadro.altezza / 2};
 }
+
+}  // namespace plot

@@ -8,6 +8,8 @@
 #include "plot/riquadro.h"
 #include "plot/ritaglio.h"
 
+namespace plot {
+
 // A magnifier: a square inset of the picture that shows the point's
 // neighbourhood at a scale where its verdicts can be seen.
 struct Lente {
@@ -45,3 +47,5 @@ struct Nascosto {
 
 // Returns the square of `lente` in pixels of the picture's area.
 [[nodiscard]] Riquadro riquadroDellaLente(const Lente& lente);
+
+}  // namespace plot

@@ -5,6 +5,8 @@
 #include "esercizio/calcoli.h"
 #include "esercizio/dati.h"
 
+namespace plot {
+
 namespace {
 
 // Returns the point (x, y) rounded to doubles, when they hold it.
@@ -53,3 +55,5 @@ Notevoli notevoliDellEsercizio(const esercizio::Esercizio& esercizio) {
       inDoppi(esercizio::doppio(dati.x), esercizio::doppio(parabola.valore));
   return notevoli;
 }
+
+}  // namespace plot

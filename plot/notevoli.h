@@ -6,6 +6,8 @@
 #include "curves/retta.h"
 #include "esercizio/esercizio.h"
 
+namespace plot {
+
 // The points a picture marks, and those its window holds, each rounded once
 // to doubles from the exact values of the numbers as typed, so that the
 // picture names the points the working names.
@@ -27,3 +29,5 @@ struct Notevoli {
 // Returns the notable points of `esercizio` that doubles hold.
 [[nodiscard]] Notevoli notevoliDellEsercizio(
     const esercizio::Esercizio& esercizio);
+
+}  // namespace plot

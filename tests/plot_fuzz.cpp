@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati,
     return 0;
   }
   std::ostringstream out;
-  disegnaSvg(out, esercizio::Esercizio{*scena, {}});
+  plot::disegnaSvg(out, esercizio::Esercizio{*scena, {}});
   const std::string problema = problemaDellaFigura(out.str());
   if (!problema.empty()) {
     std::fprintf(stderr, "bad picture for %.17g %.17g %.17g %.17g %.17g: %s\n",

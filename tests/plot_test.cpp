@@ -34,6 +34,8 @@
 #include "plot/ritaglio.h"
 #include "svg_check.h"
 
+namespace plot {
+
 namespace {
 
 constexpr double kMax = std::numeric_limits<double>::max();
@@ -1139,3 +1141,5 @@ TEST(AnyNumbers, RandomValuesGiveAValidAndTruthfulPicture) {
 }
 
 }  // namespace
+
+}  // namespace plot

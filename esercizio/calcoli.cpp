@@ -14,11 +14,9 @@ mpq_class normaQuadra(const mpq_class& a, const mpq_class& b) {
 // Returns the distance |r| / √(a² + b²) from the line a·x + b·y + c = 0 of
 // a point P whose residual there is r, and the foot P − r/(a² + b²)·(a, b)
 // of the perpendicular; a and b not both 0.
-// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void perpendicolare(const mpq_class& x, const mpq_class& y, const mpq_class& a,
                     const mpq_class& b, const mpq_class& residuo,
                     Radicale& distanza, PuntoRazionale& piede) {
-  // NOLINTEND(bugprone-easily-swappable-parameters)
   const mpq_class norma = normaQuadra(a, b);
   distanza = radicale(0, abs(residuo), 1 / norma);
   const mpq_class passo = residuo / norma;

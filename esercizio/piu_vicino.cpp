@@ -134,12 +134,9 @@ void scendi(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
 // bits. The cubic is convex for w > 0 and negative at 0, so it has one
 // positive root, and Newton's method from above it goes down to it without
 // passing it.
-// A, p and Q, the cubic's.
-// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void radicePositiva(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
                     const mpq_class& grandeQ, const mpq_class& vicina,
                     mpfr_prec_t bitDellaVicina) {
-  // NOLINTEND(bugprone-easily-swappable-parameters)
   const mpfr_prec_t bit = mpfr_get_prec(w.get());
   RealeMpfr termine(bit);
   RealeMpfr altro(bit);
@@ -246,13 +243,10 @@ bool stabile(const Approssimazione& prima, const Approssimazione& dopo) {
 // denominator divides the leading coefficient of the cubic cleared of
 // denominators; and once `approssimata` is close enough, w is one of its
 // convergents.
-// A, p and Q, the cubic's.
-// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 std::optional<mpq_class> radiceRazionale(const mpq_class& grandeA,
                                          const mpq_class& p,
                                          const mpq_class& grandeQ,
                                          const mpq_class& approssimata) {
-  // NOLINTEND(bugprone-easily-swappable-parameters)
   mpz_class comune;
   mpz_lcm(comune.get_mpz_t(), grandeA.get_den_mpz_t(), p.get_den_mpz_t());
   mpz_lcm(comune.get_mpz_t(), comune.get_mpz_t(), grandeQ.get_den_mpz_t());

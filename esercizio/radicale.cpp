@@ -114,9 +114,7 @@ void calcola(RealeMpfr& risultato, const Radicale& valore) {
 
 Radicale razionale(const mpq_class& valore) { return {valore, 0, 1, true}; }
 
-// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 Radicale radicale(const mpq_class& p, const mpq_class& q, const mpq_class& r) {
-  // NOLINTEND(bugprone-easily-swappable-parameters)
   assert(sgn(r) >= 0);
   if (sgn(q) == 0 || sgn(r) == 0) {
     return razionale(p);

@@ -24,10 +24,8 @@ inline constexpr unsigned long kSenzaQuadrati = 1000;
 [[nodiscard]] Radicale razionale(const mpq_class& valore);
 
 // Returns p + q·√r, r ≥ 0 rational, with √r simplified to s·√d.
-// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 [[nodiscard]] Radicale radicale(const mpq_class& p, const mpq_class& q,
                                 const mpq_class& r);
-// NOLINTEND(bugprone-easily-swappable-parameters)
 
 // Returns true if and only if the surd is rational.
 [[nodiscard]] bool eRazionale(const Radicale& valore);

@@ -27,7 +27,7 @@ TestoDelValore testoDelCalcolato(const esercizio::Reale& valore) {
   if (valore.esatto && esercizio::eRazionale(*valore.esatto)) {
     return testoDelRazionale(valore.esatto->p);
   }
-  return testoDelReale(valore.approssimato, kCifreCalcolate);
+  return testoDelReale(esercizio::approssimato(valore), kCifreCalcolate);
 }
 
 std::string uguale(const TestoDelValore& valore) {

@@ -377,14 +377,14 @@ TEST_P(Nearest, FindsThePointsOfTheParabolaNearestToThePoint) {
     if (punto.x.esatto && punto.y.esatto) {
       punti.push_back(text(*punto.x.esatto, *punto.y.esatto));
     }
-    doppi.push_back(punto.x.doppio);
-    doppi.push_back(punto.y.doppio);
+    doppi.push_back(esercizio::doppio(punto.x));
+    doppi.push_back(esercizio::doppio(punto.y));
   }
   EXPECT_EQ(punti, test.points);
   EXPECT_EQ(doppi, test.doubles);
   EXPECT_EQ(vicini.distanza.esatto ? text(*vicini.distanza.esatto) : "",
             test.distance);
-  EXPECT_EQ(vicini.distanza.doppio, test.distanceDouble);
+  EXPECT_EQ(esercizio::doppio(vicini.distanza), test.distanceDouble);
 }
 
 const std::vector<NearestCase> kNearestCases = {

@@ -76,8 +76,8 @@ std::optional<double> dallaRetta(const Scena& scena) {
   return finita(esercizio::doppio(esercizio::dellaRetta(dati).distanza));
 }
 std::optional<double> dallaParabola(const Scena& scena) {
-  return finita(
-      esercizio::piuVicini(esercizio::datiDeiDoppi(scena)).distanza.doppio);
+  return finita(esercizio::doppio(
+      esercizio::piuVicini(esercizio::datiDeiDoppi(scena)).distanza));
 }
 
 // Returns where (x, y) lies in `finestra`, from -1 to 1 on each axis.

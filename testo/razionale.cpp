@@ -40,9 +40,9 @@ long esponenteDi(const mpq_class& q) {
   long esponente =
       static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), kDieci)) -
       static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), kDieci));
-  // Returns whether q·10⁻ᵏ ≥ 1.
-  const auto almeno = [&](long k) {
-    const Frazione scalato = perPotenzaDiDieci(q, -k);
+  // Returns whether q·10^−potenza ≥ 1.
+  const auto almeno = [&](long potenza) {
+    const Frazione scalato = perPotenzaDiDieci(q, -potenza);
     return scalato.numeratore >= scalato.denominatore;
   };
   while (!almeno(esponente)) {

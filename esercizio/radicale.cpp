@@ -60,16 +60,36 @@ void semplifica(const mpz_class& n, mpz_class& s, mpz_class& d, bool& libero) {
     return;
   }
   // Each prime below kSenzaQuadrati goes out of n whole, and half of its
-  // power into s.
+  // power into s: in machine integers where n fits one, as a textbook's
+  // numbers do.
   mpz_class resto = n;
-  for (const unsigned long primo : primi()) {
-    unsigned long volte = 0;
-    while (mpz_divisible_ui_p(resto.get_mpz_t(), primo) != 0) {
-      mpz_divexact_ui(resto.get_mpz_t(), resto.get_mpz_t(), primo);
-      ++volte;
+  if (mpz_fits_ulong_p(n.get_mpz_t()) != 0) {
+    unsigned long piccolo = n.get_ui();
+    unsigned long fuori = 1;
+    for (const unsigned long primo : primi()) {
+      if (primo * primo > piccolo) {
+        break;
+      }
+      while (piccolo % (primo * primo) == 0) {
+        piccolo /= primo * primo;
+        fuori *= primo;
+      }
+      while (piccolo % primo == 0) {
+        piccolo /= primo;
+      }
     }
-    for (unsigned long meta = 0; meta < volte / 2; ++meta) {
-      s *= primo;
+    s = fuori;
+    resto = piccolo;
+  } else {
+    for (const unsigned long primo : primi()) {
+      unsigned long volte = 0;
+      while (mpz_divisible_ui_p(resto.get_mpz_t(), primo) != 0) {
+        mpz_divexact_ui(resto.get_mpz_t(), resto.get_mpz_t(), primo);
+        ++volte;
+      }
+      for (unsigned long meta = 0; meta < volte / 2; ++meta) {
+        s *= primo;
+      }
     }
   }
   // What is left has no prime below kSenzaQuadrati. A square is taken out

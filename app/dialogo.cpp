@@ -2,15 +2,18 @@
 
 #include <initializer_list>
 #include <iostream>
+#include <string>
 
 #include "curves/parabola.h"
 
 namespace {
 
-// One number the dialogue asks for, and its name in the error line.
+// One number the dialogue asks for, its name in the error line, and where
+// its text goes as typed.
 struct Valore {
   double* numero;
   char nome;
+  std::string* testo;
 };
 
 // Returns true if and only if, at a terminal, a value could not be read and
@@ -39,6 +42,7 @@ void chiedi(Lettore& lettore, const char* domanda,
     lettore.domandaScritta();
     for (const Valore& valore : valori) {
       lettore.leggi(*valore.numero, valore.nome);
+      *valore.testo = lettore.testo();
     }
     if (!lettore.rimediabile()) {
       return;
@@ -59,14 +63,18 @@ EsitoDialogo eseguiDialogo(std::istream& in, std::FILE* sorgente) {
   Retta retta;
   Parabola parabola;
   EsitoDialogo esito;
-  Verifica& verifica = esito.verifica;
+  Verifica& verifica = esito.esercizio.verifica;
+  esercizio::Digitati& digitati = esito.esercizio.digitati;
   Lettore lettore(in, sorgente);
 
   chiedi(lettore, "Coordinate del punto: ",
-         {{&verifica.punto.x, 'x'}, {&verifica.punto.y, 'y'}});
+         {{&verifica.punto.x, 'x', &digitati.x},
+          {&verifica.punto.y, 'y', &digitati.y}});
   if (!interrotto(lettore)) {
     chiedi(lettore, "Tre coefficienti dell'equazione: ",
-           {{&verifica.a, 'a'}, {&verifica.b, 'b'}, {&verifica.c, 'c'}});
+           {{&verifica.a, 'a', &digitati.a},
+            {&verifica.b, 'b', &digitati.b},
+            {&verifica.c, 'c', &digitati.c}});
   }
   esito.fallimento = lettore.fallimento();
   if (interrotto(lettore)) {

@@ -4,14 +4,14 @@
 #include <istream>
 #include <optional>
 
-#include "curves/verifica.h"
+#include "esercizio/esercizio.h"
 #include "lettore.h"
 
 // What one dialogue was told and answered.
 struct EsitoDialogo {
-  Verifica verifica;
+  esercizio::Esercizio esercizio;
   // The first value that could not be read, if any: then the numbers of
-  // `verifica` are not all the ones typed.
+  // `esercizio` are not all the ones typed.
   std::optional<LetturaFallita> fallimento;
   // True if the dialogue has written the error line of `fallimento`
   // already, as it does at a terminal.

@@ -13,6 +13,12 @@ struct Valore {
 
 }  // namespace
 
+esercizio::Esercizio daSvolgere(const Esercizio& esercizio) {
+  const auto& testi = esercizio.testi;
+  return {esercizio.verifica,
+          esercizio::Digitati{testi[0], testi[1], testi[2], testi[3], testi[4]}};
+}
+
 LettoreDiEsercizi::LettoreDiEsercizi(std::istream& in, std::FILE* sorgente)
     : sorgente_(sorgente),
       righe_(*in.rdbuf()),

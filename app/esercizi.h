@@ -9,6 +9,7 @@
 #include <string>
 
 #include "curves/verifica.h"
+#include "esercizio/esercizio.h"
 #include "lettore.h"
 #include "righe.h"
 
@@ -27,6 +28,10 @@ struct Esercizio {
   // "riga N: "; then the numbers are not all the ones typed.
   std::optional<std::string> errore;
 };
+
+// Returns `esercizio` as the working and the picture read it: its numbers
+// and verdicts, and its numbers as typed.
+[[nodiscard]] esercizio::Esercizio daSvolgere(const Esercizio& esercizio);
 
 // Reads the exercises of a file, one a line: five numbers read as the
 // dialogue reads them, then nothing but blanks or a comment. A '#' starts

@@ -32,7 +32,7 @@ bool inAttesa(int descrittore) {
 }  // namespace
 
 void scriviFallimento(std::ostream& errori, const LetturaFallita& fallimento) {
-  errori << vaiACapo("Errore: " + testoDelFallimento(fallimento), kColonne)
+  errori << testo::vaiACapo("Errore: " + testoDelFallimento(fallimento), kColonne)
          << std::endl;
 }
 
@@ -108,6 +108,8 @@ void Lettore::leggi(double& valore, char nome) {
     rimediabile_ = daTerminale_ && fermata_;
   }
 }
+
+const std::string& Lettore::testo() const { return limite_.presi(); }
 
 const std::optional<LetturaFallita>& Lettore::fallimento() const {
   return fallimento_;

@@ -12,11 +12,16 @@ constexpr std::streamsize kSenzaLimite =
 LetturaLimitata::LetturaLimitata(std::streambuf& sorgente)
     : sorgente_(sorgente), restanti_(kSenzaLimite) {}
 
-void LetturaLimitata::limita(std::streamsize quanti) { restanti_ = quanti; }
+void LetturaLimitata::limita(std::streamsize quanti) {
+  restanti_ = quanti;
+  presi_.clear();
+}
 
 void LetturaLimitata::togliLimite() { restanti_ = kSenzaLimite; }
 
 bool LetturaLimitata::esaurita() const { return restanti_ == 0; }
+
+const std::string& LetturaLimitata::presi() const { return presi_; }
 
 LetturaLimitata::int_type LetturaLimitata::underflow() {
   if (esaurita()) {
@@ -35,6 +40,7 @@ LetturaLimitata::int_type LetturaLimitata::uflow() {
   }
   if (restanti_ != kSenzaLimite) {
     --restanti_;
+    presi_ += traits_type::to_char_type(carattere);
   }
   ++consegnati_;
   ultimo_ = carattere;

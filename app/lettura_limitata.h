@@ -2,17 +2,20 @@
 
 #include <ios>
 #include <streambuf>
+#include <string>
 
 // A stream buffer that hands on the characters of another one, but no more
 // than it is allowed: past the limit, it ends as if the input did. It keeps
-// no characters of its own, so it reads ahead no more than its source, and
-// it counts those it hands on.
+// no characters of its own, so it reads ahead no more than its source; it
+// counts those it hands on, and remembers those it handed on under the
+// limit.
 class LetturaLimitata : public std::streambuf {
  public:
   // Hands on the characters of `sorgente`, all of them until limita().
   explicit LetturaLimitata(std::streambuf& sorgente);
 
-  // From now on, hands on at most `quanti` more characters.
+  // From now on, hands on at most `quanti` more characters, and remembers
+  // them.
   void limita(std::streamsize quanti);
 
   // From now on, hands on every character.
@@ -27,6 +30,9 @@ class LetturaLimitata : public std::streambuf {
   // Returns the last character it has handed on, or EOF if none.
   [[nodiscard]] int_type ultimo() const { return ultimo_; }
 
+  // Returns the characters handed on since the last limita().
+  [[nodiscard]] const std::string& presi() const;
+
  protected:
   int_type underflow() override;
   int_type uflow() override;
@@ -36,4 +42,5 @@ class LetturaLimitata : public std::streambuf {
   std::streamsize restanti_;
   std::streamsize consegnati_ = 0;
   int_type ultimo_ = traits_type::eof();
+  std::string presi_;
 };

@@ -19,6 +19,8 @@
 #include "testo/a_capo.h"
 #include "uscita_standard.h"
 
+using testo::vaiACapo;
+
 namespace {
 
 // The exit status of a usage error, as grep, diff and ls have it.
@@ -60,11 +62,11 @@ int main(int argc, char* argv[]) try {
       stato = EXIT_FAILURE;
     } else {
       if (riga.opzioni.spiega) {
-        std::cout << calcoliDellEsercizio(esito.verifica);
+        std::cout << calcoliDellEsercizio(esito.esercizio);
       }
       if (riga.opzioni.svg &&
           !salvaOSegnala(*riga.opzioni.svg,
-                         figuraDellEsercizio(esito.verifica))) {
+                         figuraDellEsercizio(esito.esercizio))) {
         stato = EXIT_FAILURE;
       }
     }

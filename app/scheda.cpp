@@ -61,11 +61,11 @@ std::string consegna(const Verifica& verifica) {
   const double b = verifica.b;
   const double c = verifica.c;
   const std::string punto =
-      formula("P" + testoDelleCoordinate(verifica.punto.x, verifica.punto.y));
+      formula("P" + testo::testoDelleCoordinate(verifica.punto.x, verifica.punto.y));
   const std::string parabola =
       std::string(a == 0.0 ? "parabola degenere " : "parabola ") +
-      formula(equazioneDellaParabola(a, b, c));
-  const std::string retta = formula(equazioneDellaRetta(a, b, c));
+      formula(testo::equazioneDellaParabola(a, b, c));
+  const std::string retta = formula(testo::equazioneDellaRetta(a, b, c));
   // With a = b = 0 the equation is no line's.
   if (a == 0.0 && b == 0.0) {
     return "Verifica se il punto " + punto + " soddisfa l'equazione " + retta +
@@ -78,14 +78,14 @@ std::string consegna(const Verifica& verifica) {
 // Writes the solution of exercise `numero` on `out`: its picture and its
 // working.
 void scriviSoluzione(std::ostream& out, std::size_t numero,
-                     const Verifica& verifica) {
-  std::string calcoli = calcoliDellEsercizio(verifica);
+                     const esercizio::Esercizio& esercizio) {
+  std::string calcoli = calcoliDellEsercizio(esercizio);
   // It starts with a blank line, which the page does not need.
   calcoli.erase(0, calcoli.find_first_not_of('\n'));
   out << "<section class=\"soluzione\">\n"
       << "<h3>Esercizio " << numero << "</h3>\n"
       << "<img src=\"data:image/svg+xml;base64,"
-      << inBase64(figuraDellEsercizio(verifica))
+      << inBase64(figuraDellEsercizio(esercizio))
       << "\" alt=\"Il disegno dell'esercizio " << numero << "\">\n"
       << "<pre>" << testoHtml(calcoli) << "</pre>\n"
       << "</section>\n";
@@ -93,7 +93,7 @@ void scriviSoluzione(std::ostream& out, std::size_t numero,
 
 }  // namespace
 
-std::string schedaHtml(const std::vector<Verifica>& esercizi) {
+std::string schedaHtml(const std::vector<esercizio::Esercizio>& esercizi) {
   std::ostringstream out;
   out << "<!DOCTYPE html>\n"
       << "<html lang=\"it\">\n"
@@ -107,15 +107,15 @@ std::string schedaHtml(const std::vector<Verifica>& esercizi) {
       << "<h1>" << kTitolo << "</h1>\n";
   if (!esercizi.empty()) {
     out << "<ol>\n";
-    for (const Verifica& verifica : esercizi) {
-      out << "<li>" << consegna(verifica) << "</li>\n";
+    for (const esercizio::Esercizio& esercizio : esercizi) {
+      out << "<li>" << consegna(esercizio.verifica) << "</li>\n";
     }
     out << "</ol>\n"
         << "<section class=\"soluzioni\">\n"
         << "<h2>Soluzioni</h2>\n";
     std::size_t numero = 0;
-    for (const Verifica& verifica : esercizi) {
-      scriviSoluzione(out, ++numero, verifica);
+    for (const esercizio::Esercizio& esercizio : esercizi) {
+      scriviSoluzione(out, ++numero, esercizio);
     }
     out << "</section>\n";
   }

@@ -2,15 +2,17 @@
 
 #include <string>
 
-#include "curves/verifica.h"
+#include "esercizio/esercizio.h"
 
 // What the program shows of an exercise besides its verdicts, each made in
 // this one place for the dialogue, the table and the worksheet alike.
 
-// Returns the working of `verifica`, as --spiega writes it: after a blank
+// Returns the working of `esercizio`, as --spiega writes it: after a blank
 // line, in lines that fit a terminal.
-[[nodiscard]] std::string calcoliDellEsercizio(const Verifica& verifica);
+[[nodiscard]] std::string calcoliDellEsercizio(
+    const esercizio::Esercizio& esercizio);
 
-// Returns the picture of `verifica`, as --svg writes it: a whole SVG 1.1
+// Returns the picture of `esercizio`, as --svg writes it: a whole SVG 1.1
 // document.
-[[nodiscard]] std::string figuraDellEsercizio(const Verifica& verifica);
+[[nodiscard]] std::string figuraDellEsercizio(
+    const esercizio::Esercizio& esercizio);

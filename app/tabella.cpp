@@ -24,7 +24,7 @@ int eseguiTabella(std::istream& in, std::FILE* sorgente,
   int stato = EXIT_SUCCESS;
   LettoreDiEsercizi lettore(in, sorgente);
   // Only with --scheda: the sheet holds every exercise.
-  std::vector<Verifica> scheda;
+  std::vector<esercizio::Esercizio> scheda;
   scriviIntestazione(std::cout, formato);
   std::cout.flush();
   while (std::optional<Esercizio> esercizio = lettore.prossimo()) {
@@ -33,7 +33,7 @@ int eseguiTabella(std::istream& in, std::FILE* sorgente,
       // typed.
       scriviRiga(std::cout, formato, *esercizio);
       std::cout.flush();
-      std::cerr << vaiACapo("riga " + std::to_string(esercizio->numero) + ": " +
+      std::cerr << testo::vaiACapo("riga " + std::to_string(esercizio->numero) + ": " +
                                 *esercizio->errore,
                             kColonne)
                 << std::endl;
@@ -44,16 +44,16 @@ int eseguiTabella(std::istream& in, std::FILE* sorgente,
     scriviRiga(std::cout, formato, *esercizio);
     if (opzioni.spiega) {
       std::cout << "\nEsercizio " << esercizio->numero << '\n'
-                << calcoliDellEsercizio(esercizio->verifica) << '\n';
+                << calcoliDellEsercizio(daSvolgere(*esercizio)) << '\n';
     }
     std::cout.flush();
     if (opzioni.svg &&
         !salvaOSegnala(nomeNumerato(*opzioni.svg, esercizio->numero),
-                       figuraDellEsercizio(esercizio->verifica))) {
+                       figuraDellEsercizio(daSvolgere(*esercizio)))) {
       stato = EXIT_FAILURE;
     }
     if (opzioni.scheda) {
-      scheda.push_back(esercizio->verifica);
+      scheda.push_back(daSvolgere(*esercizio));
     }
   }
   if (opzioni.scheda && !salvaOSegnala(*opzioni.scheda, schedaHtml(scheda))) {

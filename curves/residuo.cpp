@@ -1,13 +1,16 @@
 #include "curves/residuo.h"
 
-#include <cmath>
-
 double residuoDellaRetta(double a, double b, double c, Punto punto) {
   return (a * punto.x + b * punto.y) + c;
 }
 
 double scartoDallaParabola(double a, double b, double c, Punto punto) {
-  const double q = std::pow(punto.x, 2.0);
+  // x·x, not pow(x, 2.0): an optimising compiler turns that call into this
+  // product, but unoptimised it calls the library's pow, which misses the
+  // correctly rounded square by one unit in the last place for a few
+  // doubles, and a Debug build would then disagree with a Release one at
+  // the tolerance's edge.
+  const double q = punto.x * punto.x;
   const double f = (a * q + b * punto.x) + c;
   return punto.y - f;
 }

@@ -9,6 +9,6 @@
 [[nodiscard]] double residuoDellaRetta(double a, double b, double c,
                                        Punto punto);
 
-// Returns y − ((a·x² + b·x) + c) at the point, x² as pow(x, 2.0).
+// Returns y − ((a·x² + b·x) + c) at the point, x² as x·x.
 [[nodiscard]] double scartoDallaParabola(double a, double b, double c,
                                          Punto punto);

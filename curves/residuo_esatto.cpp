@@ -21,8 +21,8 @@ std::optional<mpq_class> residuoEsattoDellaRetta(double a, double b, double c,
   if (!finiti({a, b, c, punto.x, punto.y})) {
     return std::nullopt;
   }
-  return mpq_class(mpq_class(a) * mpq_class(punto.x) +
-                   mpq_class(b) * mpq_class(punto.y) + mpq_class(c));
+  return residuoEsattoDellaRetta(mpq_class(a), mpq_class(b), mpq_class(c),
+                                 mpq_class(punto.x), mpq_class(punto.y));
 }
 
 std::optional<mpq_class> scartoEsattoDallaParabola(double a, double b, double c,
@@ -30,9 +30,20 @@ std::optional<mpq_class> scartoEsattoDallaParabola(double a, double b, double c,
   if (!finiti({a, b, c, punto.x, punto.y})) {
     return std::nullopt;
   }
-  const mpq_class x(punto.x);
-  return mpq_class(mpq_class(punto.y) -
-                   (mpq_class(a) * x * x + mpq_class(b) * x + mpq_class(c)));
+  return scartoEsattoDallaParabola(mpq_class(a), mpq_class(b), mpq_class(c),
+                                   mpq_class(punto.x), mpq_class(punto.y));
+}
+
+mpq_class residuoEsattoDellaRetta(const mpq_class& a, const mpq_class& b,
+                                  const mpq_class& c, const mpq_class& x,
+                                  const mpq_class& y) {
+  return a * x + b * y + c;
+}
+
+mpq_class scartoEsattoDallaParabola(const mpq_class& a, const mpq_class& b,
+                                    const mpq_class& c, const mpq_class& x,
+                                    const mpq_class& y) {
+  return y - (a * x * x + b * x + c);
 }
 
 bool minoreInModulo(const mpq_class& valore, double soglia) {

@@ -23,6 +23,20 @@
                                                                  double c,
                                                                  Punto punto);
 
+// Returns (a·x + b·y) + c at the point (x, y) of rationals.
+[[nodiscard]] mpq_class residuoEsattoDellaRetta(const mpq_class& a,
+                                                const mpq_class& b,
+                                                const mpq_class& c,
+                                                const mpq_class& x,
+                                                const mpq_class& y);
+
+// Returns y − ((a·x² + b·x) + c) at the point (x, y) of rationals.
+[[nodiscard]] mpq_class scartoEsattoDallaParabola(const mpq_class& a,
+                                                  const mpq_class& b,
+                                                  const mpq_class& c,
+                                                  const mpq_class& x,
+                                                  const mpq_class& y);
+
 // Returns true if and only if |valore| < soglia, the double `soglia` taken
 // exactly.
 [[nodiscard]] bool minoreInModulo(const mpq_class& valore, double soglia);

@@ -9,6 +9,12 @@
 #include "testo/numero.h"
 #include "testo/razionale.h"
 
+using testo::testoDelNumero;
+using testo::testoDelRazionale;
+using testo::TestoDelValore;
+
+namespace spiegazione {
+
 namespace {
 
 // Returns "|nome| = valore < 10⁻⁶", or with ≥ when `dentro` is false.
@@ -20,17 +26,25 @@ std::string disuguaglianza(std::string_view nome, const TestoDelValore& valore,
 
 }  // namespace
 
-void scriviConfronto(std::ostream& out, std::string_view nome,
-                     const mpq_class& esatto, double calcolato, bool appartiene,
+void scriviConfronto(std::ostream& out, const Residuo& residuo, bool appartiene,
                      std::string_view allaCurva) {
-  // The tolerance is applied to the double, unless an overflow left none.
+  const std::string_view nome = residuo.nome;
+  const mpq_class& esatto = residuo.digitato;
+  const double calcolato = residuo.calcolato;
+  // The tolerance is applied to the double, unless an overflow left none:
+  // then the exact value of the doubles decides.
   const bool finito = std::isfinite(calcolato);
   if (!finito) {
     out << "In double il calcolo dà "
         << (std::isnan(calcolato) ? "un valore indefinito (NaN)"
                                   : "un valore infinito")
         << ", perché un prodotto supera il più grande double: decide il "
-           "valore esatto.\n";
+           "valore esatto";
+    if (residuo.deiDoppi != esatto) {
+      out << " dei double letti, " << nome << ' '
+          << uguale(testoDelRazionale(residuo.deiDoppi));
+    }
+    out << ".\n";
   } else if (const mpq_class scarto(mpq_class(calcolato) - esatto);
              sgn(scarto) != 0) {
     const std::string doppio = testoDelNumero(calcolato);
@@ -48,8 +62,9 @@ void scriviConfronto(std::ostream& out, std::string_view nome,
     out << "Il valore esatto è il double che si scrive "
         << testoDelNumero(calcolato) << ".\n";
   }
-  const TestoDelValore deciso =
-      finito ? letto(std::fabs(calcolato)) : testoDelRazionale(abs(esatto));
+  const TestoDelValore deciso = finito
+                                    ? letto(std::fabs(calcolato))
+                                    : testoDelRazionale(abs(residuo.deiDoppi));
   out << disuguaglianza(nome, deciso, appartiene) << ": il punto "
       << (appartiene ? "appartiene " : "non appartiene ") << allaCurva << ".\n";
 
@@ -62,3 +77,5 @@ void scriviConfronto(std::ostream& out, std::string_view nome,
         << ".\n";
   }
 }
+
+}  // namespace spiegazione

@@ -3,23 +3,35 @@
 #include <algorithm>
 
 #include "testo/numero.h"
+#include "testo/reale.h"
 
-TestoDelValore calcolato(double valore, bool verificato) {
-  if (verificato) {
-    return testoDelRazionale(mpq_class(valore));
-  }
-  return {testoDelNumero(valore, kCifreCalcolate), true};
-}
+using testo::testoDelNumero;
+using testo::testoDelRazionale;
+using testo::testoDelReale;
+using testo::TestoDelValore;
+
+namespace spiegazione {
 
 TestoDelValore letto(double valore) { return {testoDelNumero(valore), false}; }
 
-std::string uguale(const TestoDelValore& valore) {
-  return (valore.arrotondato ? "\u2248 " : "= ") + valore.testo;
+TestoDelValore testoDelRadicale(const esercizio::Radicale& valore) {
+  if (esercizio::eRazionale(valore)) {
+    return testoDelRazionale(valore.p);
+  }
+  // Far more bits than the digits need, and computed without cancelling.
+  constexpr unsigned long kBit = 128;
+  return testoDelReale(esercizio::approssimato(valore, kBit), kCifreCalcolate);
 }
 
-std::string fattore(double valore) {
-  const std::string testo = testoDelNumero(valore);
-  return valore < 0 ? "(" + testo + ")" : testo;
+TestoDelValore testoDelCalcolato(const esercizio::Reale& valore) {
+  if (valore.esatto && esercizio::eRazionale(*valore.esatto)) {
+    return testoDelRazionale(valore.esatto->p);
+  }
+  return testoDelReale(esercizio::approssimato(valore), kCifreCalcolate);
+}
+
+std::string uguale(const TestoDelValore& valore) {
+  return (valore.arrotondato ? "\u2248 " : "= ") + valore.testo;
 }
 
 std::string fattore(const TestoDelValore& valore) {
@@ -27,8 +39,6 @@ std::string fattore(const TestoDelValore& valore) {
   const bool negativo = valore.testo.rfind("\u2212", 0) == 0;
   return negativo ? "(" + valore.testo + ")" : valore.testo;
 }
-
-std::string base(double valore) { return base(letto(valore)); }
 
 std::string base(const TestoDelValore& valore) {
   const std::string& testo = valore.testo;
@@ -62,3 +72,5 @@ std::string radice(const TestoDelValore& radicando) {
   return "\u221a(" + std::string(radicando.arrotondato ? "\u2248 " : "") +
          testo + ")";
 }
+
+}  // namespace spiegazione

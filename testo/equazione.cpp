@@ -7,6 +7,8 @@
 
 #include "testo/numero.h"
 
+namespace testo {
+
 namespace {
 
 constexpr std::string_view kMeno = "\u2212";
@@ -83,6 +85,24 @@ std::string equazioneDellaParabola(double a, double b, double c) {
   return "y = " + (membro.empty() ? std::string("0") : membro);
 }
 
+std::string equazioneDellaRetta(const mpq_class& a, const mpq_class& b,
+                                const mpq_class& c) {
+  bool arrotondato = false;
+  const std::string membro =
+      somma({termine(a, "x", arrotondato), termine(b, "y", arrotondato),
+             termine(c, "", arrotondato)});
+  return (membro.empty() ? "0" : membro) + " = 0";
+}
+
+std::string equazioneDellaParabola(const mpq_class& a, const mpq_class& b,
+                                   const mpq_class& c) {
+  bool arrotondato = false;
+  const std::string membro =
+      somma({termine(a, "x\u00b2", arrotondato), termine(b, "x", arrotondato),
+             termine(c, "", arrotondato)});
+  return "y = " + (membro.empty() ? std::string("0") : membro);
+}
+
 TestoDelValore equazioneDiSecondoGrado(const mpq_class& a, const mpq_class& b,
                                        const mpq_class& c) {
   bool arrotondato = false;
@@ -97,3 +117,11 @@ std::string motivoSenzaRetta(double c) {
                   : "l'equazione " + equazioneDellaRetta(0, 0, c) +
                         " è sempre falsa";
 }
+
+std::string motivoSenzaRetta(const mpq_class& c) {
+  return sgn(c) == 0 ? "l'equazione 0 = 0 è sempre vera"
+                     : "l'equazione " + equazioneDellaRetta(0, 0, c) +
+                           " è sempre falsa";
+}
+
+}  // namespace testo

@@ -6,6 +6,8 @@
 
 #include "testo/razionale.h"
 
+namespace testo {
+
 // Returns the line's equation as a person writes it, "x − y + 1 = 0" for
 // (1, −1, 1): zero terms left out, 1 and −1 written as a sign, each number
 // as testoDelNumero writes it.
@@ -13,6 +15,17 @@
 
 // Returns the parabola's equation, "y = x² − x + 1" for (1, −1, 1).
 [[nodiscard]] std::string equazioneDellaParabola(double a, double b, double c);
+
+// Returns the line's equation of rational coefficients, each as
+// testoDelRazionale writes it.
+[[nodiscard]] std::string equazioneDellaRetta(const mpq_class& a,
+                                              const mpq_class& b,
+                                              const mpq_class& c);
+
+// Returns the parabola's equation of rational coefficients.
+[[nodiscard]] std::string equazioneDellaParabola(const mpq_class& a,
+                                                 const mpq_class& b,
+                                                 const mpq_class& c);
 
 // Returns the equation a·x² + b·x + c = 0 written as the line's, "−x² + 2x
 // = 0" for (−1, 2, 0), each coefficient as testoDelRazionale writes it;
@@ -24,3 +37,8 @@
 // Returns why a = b = 0 gives no line: "l'equazione 0 = 0 è sempre vera"
 // or, when c ≠ 0, that its equation is always false.
 [[nodiscard]] std::string motivoSenzaRetta(double c);
+
+// Returns why a = b = 0 gives no line, for a rational c.
+[[nodiscard]] std::string motivoSenzaRetta(const mpq_class& c);
+
+}  // namespace testo

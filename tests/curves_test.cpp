@@ -107,6 +107,14 @@ const std::vector<MembershipCase> kParabolaCases = {
     {"DegeneratesToLineWhenAIsZero", {2, 5}, 0, 2, 1, kIn},
     // (1e16 - 1e16) + 1 is 1, but 1e16 + (-1e16 + 1) rounds to 0.
     {"SumsInWrittenOrder", {1, 1}, 1e16, -1e16, 1, kIn},
+    // x² is x·x, correctly rounded: the library's pow(x, 2.0) is one unit
+    // in the last place above it here, and a·x² would reach the tolerance.
+    {"SquareIsTheCorrectlyRoundedProduct",
+     {2.7165814699037096e-40, 0},
+     1.355047539680844e+73,
+     0,
+     0,
+     kIn},
 };
 
 INSTANTIATE_TEST_SUITE_P(Parabola, ParabolaMembership,

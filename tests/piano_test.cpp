@@ -6,13 +6,10 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "piano/intersezioni.h"
-#include "piano/notevoli.h"
 #include "piano/perpendicolare.h"
 #include "piano/piu_vicino.h"
 #include "piano/punto.h"
 #include "piano/radici.h"
-#include "piano/verticale.h"
 #include "piano/vertice.h"
 
 namespace {
@@ -20,10 +17,8 @@ namespace {
 using piano::Punto;
 
 constexpr double kMax = std::numeric_limits<double>::max();
-// √(1/2), √3/2 and 1/√5, written out.
+// √(1/2), written out.
 constexpr double kRadiceDiUnMezzo = 0.70710678118654752440;
-constexpr double kMezzaRadiceDiTre = 0.86602540378443864676;
-constexpr double kInversoRadiceDiCinque = 0.44721359549995793928;
 
 // Checks `valore` against `atteso` to 12 significant digits, or to 1e-12
 // when 0 is expected.
@@ -45,14 +40,6 @@ void expectPoints(const std::vector<Punto>& punti,
   ASSERT_EQ(punti.size(), attesi.size());
   for (std::size_t i = 0; i < punti.size(); ++i) {
     expectPoint(punti[i], attesi[i]);
-  }
-}
-
-void expectDistance(std::optional<double> distanza,
-                    std::optional<double> attesa) {
-  ASSERT_EQ(distanza.has_value(), attesa.has_value());
-  if (attesa) {
-    expectClose(*distanza, *attesa, "distance");
   }
 }
 
@@ -98,7 +85,6 @@ struct FootCase {
   double b;
   double c;
   std::optional<Punto> foot;
-  std::optional<double> distance;
 };
 
 void PrintTo(const FootCase& test, std::ostream* os) { *os << test.name; }
@@ -110,25 +96,17 @@ TEST_P(Foot, IsTheNearestPointOfTheLine) {
   expectPoint(
       piano::piedeDellaPerpendicolare(test.point, test.a, test.b, test.c),
       test.foot);
-  expectDistance(piano::distanzaDallaRetta(test.point, test.a, test.b, test.c),
-                 test.distance);
 }
 
 const std::vector<FootCase> kFootCases = {
-    {"FromTheOrigin", {0, 0}, 3, 4, -25, Punto{3, 4}, 5},
-    {"PointOnTheLine", {1, 2}, 1, -1, 1, Punto{1, 2}, 0},
-    {"VerticalLine", {5, 7}, 2, 0, -4, Punto{2, 7}, 3},
-    {"HorizontalLine", {-1, 3}, 0, 0.5, 1, Punto{-1, -2}, 5},
-    {"HugeCoefficients",
-     {0, 0},
-     1e308,
-     1e308,
-     -1.5e308,
-     Punto{0.75, 0.75},
-     1.0606601717798213},
-    // The residual x + y overflows; the foot does not, the distance does.
-    {"LargestPoint", {kMax, kMax}, 1, 1, 0, Punto{0, 0}, std::nullopt},
-    {"NoLine", {1, 1}, 0, 0, 1, std::nullopt, std::nullopt},
+    {"FromTheOrigin", {0, 0}, 3, 4, -25, Punto{3, 4}},
+    {"PointOnTheLine", {1, 2}, 1, -1, 1, Punto{1, 2}},
+    {"VerticalLine", {5, 7}, 2, 0, -4, Punto{2, 7}},
+    {"HorizontalLine", {-1, 3}, 0, 0.5, 1, Punto{-1, -2}},
+    {"HugeCoefficients", {0, 0}, 1e308, 1e308, -1.5e308, Punto{0.75, 0.75}},
+    // The residual x + y overflows; the foot does not.
+    {"LargestPoint", {kMax, kMax}, 1, 1, 0, Punto{0, 0}},
+    {"NoLine", {1, 1}, 0, 0, 1, std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Piano, Foot, testing::ValuesIn(kFootCases),
@@ -143,21 +121,17 @@ struct NearestCase {
   double b;
   double c;
   std::vector<Punto> nearest;
-  std::optional<double> distance;
 };
 
 void PrintTo(const NearestCase& test, std::ostream* os) { *os << test.name; }
 
 class Nearest : public testing::TestWithParam<NearestCase> {};
 
-TEST_P(Nearest, IsTheGlobalMinimumOfTheDistance) {
+TEST_P(Nearest, AreWhereTheDistanceIsLeast) {
   const NearestCase& test = GetParam();
   expectPoints(
       piano::puntiPiuViciniDellaParabola(test.point, test.a, test.b, test.c),
       test.nearest);
-  expectDistance(
-      piano::distanzaDallaParabola(test.point, test.a, test.b, test.c),
-      test.distance);
 }
 
 const std::vector<NearestCase> kNearestCases = {
@@ -166,43 +140,28 @@ const std::vector<NearestCase> kNearestCases = {
      1,
      0,
      0,
-     {{-kRadiceDiUnMezzo, 0.5}, {kRadiceDiUnMezzo, 0.5}},
-     kMezzaRadiceDiTre},
+     {{-kRadiceDiUnMezzo, 0.5}, {kRadiceDiUnMezzo, 0.5}}},
     {"TwoOpeningDownAndShifted",
      {1, 1},
      -1,
      2,
      1,
-     {{1 - kRadiceDiUnMezzo, 1.5}, {1 + kRadiceDiUnMezzo, 1.5}},
-     kMezzaRadiceDiTre},
-    {"PointOnTheParabola", {3, 9}, 1, 0, 0, {{3, 9}}, 0},
-    {"VertexFromBelow", {0, -1}, 1, 0, 0, {{0, 0}}, 1},
-    {"VertexFromTheCentreOfCurvature", {0, 0.5}, 1, 0, 0, {{0, 0}}, 0.5},
+     {{1 - kRadiceDiUnMezzo, 1.5}, {1 + kRadiceDiUnMezzo, 1.5}}},
+    {"PointOnTheParabola", {3, 9}, 1, 0, 0, {{3, 9}}},
+    {"VertexFromBelow", {0, -1}, 1, 0, 0, {{0, 0}}},
+    {"VertexFromTheCentreOfCurvature", {0, 0.5}, 1, 0, 0, {{0, 0}}},
     // The real root of 2t³ + t − 2 = 0.
     {"OffTheAxis",
      {2, 0},
      1,
      0,
      0,
-     {{0.83512234848136651429, 0.69742933693303297156}},
-     1.3576993861022464729},
+     {{0.83512234848136651429, 0.69742933693303297156}}},
     // 2a² overflows: the two points are 1e-150 beside the point.
-    {"NarrowParabola",
-     {0, 1},
-     1e300,
-     0,
-     0,
-     {{-1e-150, 1}, {1e-150, 1}},
-     1e-150},
-    {"FlatParabola", {0, 1}, 1e-300, 0, 0, {{0, 0}}, 1},
-    {"StraightWhenAIsZero",
-     {0, 0},
-     0,
-     2,
-     1,
-     {{-0.4, 0.2}},
-     kInversoRadiceDiCinque},
-    {"NoneWhenItOverflows", {10, -10}, 1e308, 1e308, 0, {}, std::nullopt},
+    {"NarrowParabola", {0, 1}, 1e300, 0, 0, {{-1e-150, 1}, {1e-150, 1}}},
+    {"FlatParabola", {0, 1}, 1e-300, 0, 0, {{0, 0}}},
+    {"StraightWhenAIsZero", {0, 0}, 0, 2, 1, {{-0.4, 0.2}}},
+    {"NoneWhenItOverflows", {10, -10}, 1e308, 1e308, 0, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Piano, Nearest, testing::ValuesIn(kNearestCases),
@@ -258,161 +217,5 @@ const std::vector<RootsCase> kRootsCases = {
 
 INSTANTIATE_TEST_SUITE_P(Piano, Roots, testing::ValuesIn(kRootsCases),
                          testing::PrintToStringParamName());
-
-// --- Line and parabola -------------------------------------------------
-
-struct IntersectionsCase {
-  const char* name;
-  double a;  // the line a·x + b·y + c = 0
-  double b;
-  double c;
-  double p;  // the parabola y = p·x² + q·x + r
-  double q;
-  double r;
-  std::vector<Punto> points;
-  bool coincident;
-  bool beyondRange;
-};
-
-void PrintTo(const IntersectionsCase& test, std::ostream* os) {
-  *os << test.name;
-}
-
-class Intersections : public testing::TestWithParam<IntersectionsCase> {};
-
-TEST_P(Intersections, AreTheCommonPoints) {
-  const IntersectionsCase& test = GetParam();
-  const piano::Intersezioni intersezioni =
-      piano::intersezioni(test.a, test.b, test.c, test.p, test.q, test.r);
-  expectPoints(intersezioni.punti, test.points);
-  EXPECT_EQ(intersezioni.coincidenti, test.coincident);
-  EXPECT_EQ(intersezioni.fuoriScala, test.beyondRange);
-}
-
-const std::vector<IntersectionsCase> kIntersectionsCases = {
-    {"Secant", 1, -1, 1, 1, -1, 1, {{0, 1}, {2, 3}}, false, false},
-    {"Tangent", 0, 1, 0, 1, 0, 0, {{0, 0}}, false, false},
-    {"Apart", 0, 1, 1, 1, 0, 0, {}, false, false},
-    {"VerticalLine", 1, 0, -2, 1, 0, 0, {{2, 4}}, false, false},
-    {"SameLine", 2, -1, 1, 0, 2, 1, {}, true, false},
-    {"ParallelLines", 2, -1, 5, 0, 2, 1, {}, false, false},
-    {"NoLine", 0, 0, 1, 1, 0, 0, {}, false, false},
-    // The line x + y = 0 and y = 1e308·x² + 1e308·x.
-    {"HugeCoefficients",
-     1e308,
-     1e308,
-     0,
-     1e308,
-     1e308,
-     0,
-     {{-1, 1}, {0, 0}},
-     false,
-     false},
-    {"FarApart",
-     0,
-     1,
-     -1e300,
-     1e-300,
-     0,
-     0,
-     {{-1e300, 1e300}, {1e300, 1e300}},
-     false,
-     false},
-    {"OneBeyondRange", 0, 1, -1, 1e-310, 1, 0, {{1, 1}}, false, true},
-    // The resolving equation's Δ is −9.2·10⁻¹⁹ with the doubles read; its
-    // coefficients, rounded, would give two points.
-    {"ApartByLessThanARounding",
-     0.1,
-     0.1,
-     0.275,
-     0.1,
-     0.1,
-     0.275,
-     {},
-     false,
-     false},
-    // A steep line, y = 1.8·10⁸·x − 1, and a steeper parabola, whose terms
-    // of 10³⁰⁰ cancel: y comes from the line.
-    {"SteepLineSteeperParabola",
-     kMax,
-     -1e300,
-     -1e300,
-     kMax,
-     -1e300,
-     -1e300,
-     {{-7.4580626021539438e-05, -13408.307939265522},
-      {7.4586188706185708e-05, 13407.307939265522}},
-     false,
-     false},
-};
-
-INSTANTIATE_TEST_SUITE_P(Piano, Intersections,
-                         testing::ValuesIn(kIntersectionsCases),
-                         testing::PrintToStringParamName());
-
-// --- The notable points of both curves -------------------------------
-
-struct NotableCase {
-  const char* name;
-  double a;
-  double b;
-  double c;
-  std::optional<Punto> vertex;
-  std::vector<Punto> common;
-  std::vector<Punto> roots;
-};
-
-void PrintTo(const NotableCase& test, std::ostream* os) { *os << test.name; }
-
-class Notable : public testing::TestWithParam<NotableCase> {};
-
-TEST_P(Notable, AreTheVertexTheCommonPointsAndTheRoots) {
-  const NotableCase& test = GetParam();
-  const piano::PuntiNotevoli notevoli =
-      piano::puntiNotevoli(test.a, test.b, test.c);
-  expectPoint(notevoli.vertice, test.vertex);
-  expectPoints(notevoli.intersezioni, test.common);
-  expectPoints(notevoli.radici, test.roots);
-}
-
-const std::vector<NotableCase> kNotableCases = {
-    // x − y + 1 = 0 and y = x² − x + 1, which never meets the x axis.
-    {"NoRoots", 1, -1, 1, Punto{0.5, 0.75}, {{0, 1}, {2, 3}}, {}},
-    // x − 4y + 3 = 0 and y = x² − 4x + 3 meet at x = (17 ∓ √145)/8.
-    {"TwoOfEach",
-     1,
-     -4,
-     3,
-     Punto{2, -1},
-     {{0.61980067765096303, 0.90495016941274076},
-      {3.630199322349037, 1.6575498305872591}},
-     {{1, 0}, {3, 0}}},
-    // With a = 0 the parabola y = 2x + 1 is a line: no vertex, one root,
-    // and one common point with the line 2y + 1 = 0.
-    {"StraightParabola", 0, 2, 1, std::nullopt, {{-0.75, -0.5}}, {{-0.5, 0}}},
-    // 0 = 0 is no line, and y = 0 is the x axis itself: every x is a root.
-    {"AllZero", 0, 0, 0, std::nullopt, {}, {}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Piano, Notable, testing::ValuesIn(kNotableCases),
-                         testing::PrintToStringParamName());
-
-TEST(Vertical, IsThePointOfTheParabolaAboveOrBelow) {
-  struct Caso {
-    Punto punto;
-    double a = 0;
-    double b = 0;
-    double c = 0;
-    std::optional<Punto> sullaVerticale;
-  };
-  // Above, below, and too high for a double.
-  const std::array<Caso, 3> kCasi{{{{1, 1}, 0, 0, 5, Punto{1, 5}},
-                                   {{-2, 17}, 1, -4, 3, Punto{-2, 15}},
-                                   {{1e200, 0}, 1, 0, 0, std::nullopt}}};
-  for (const Caso& caso : kCasi) {
-    expectPoint(piano::sullaVerticale(caso.punto, caso.a, caso.b, caso.c),
-                caso.sullaVerticale);
-  }
-}
 
 }  // namespace

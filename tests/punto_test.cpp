@@ -677,7 +677,7 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen,
      Stdout::kCaptured,
      dialogueThenWorking(kIn, kOut,
-                         {"≈ 2.7755575615628914·10⁻¹⁷",
+                         {"1·0.1 + 1·0.2 + (−0.3) = 0",
                           "double il calcolo dà 5.551115123125783·10⁻¹⁷"}),
      "",
      0},

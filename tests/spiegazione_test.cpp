@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "curves/verifica.h"
+#include "esercizio/esercizio.h"
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
 
@@ -39,6 +40,10 @@ struct WorkingCase {
   std::vector<std::string> parabola;
   Incontro meeting;
   std::vector<std::string> system;
+  // The numbers as typed; none, the doubles themselves.
+  esercizio::Digitati typed = {};
+  // Fragments that no block holds.
+  std::vector<std::string> absent = {};
 };
 
 void PrintTo(const WorkingCase& test, std::ostream* os) { *os << test.name; }
@@ -78,15 +83,17 @@ class Working : public testing::TestWithParam<WorkingCase> {};
 
 TEST_P(Working, ShowsTheValuesAndTheVerdicts) {
   const WorkingCase& test = GetParam();
-  Verifica esercizio;
-  esercizio.punto = test.point;
-  esercizio.a = test.a;
-  esercizio.b = test.b;
-  esercizio.c = test.c;
-  esercizio.sullaRetta = test.onLine;
-  esercizio.sullaParabola = test.onParabola;
+  esercizio::Esercizio esercizio;
+  Verifica& letti = esercizio.verifica;
+  letti.punto = test.point;
+  letti.a = test.a;
+  letti.b = test.b;
+  letti.c = test.c;
+  letti.sullaRetta = test.onLine;
+  letti.sullaParabola = test.onParabola;
+  esercizio.digitati = test.typed;
   std::ostringstream out;
-  scriviSpiegazione(out, esercizio);
+  spiegazione::scriviSpiegazione(out, esercizio);
   const Blocks blocks = blocksOf(out.str());
 
   for (const std::string& fragment : test.line) {
@@ -97,6 +104,9 @@ TEST_P(Working, ShowsTheValuesAndTheVerdicts) {
   }
   for (const std::string& fragment : test.system) {
     EXPECT_THAT(blocks.system, HasSubstr(fragment));
+  }
+  for (const std::string& fragment : test.absent) {
+    EXPECT_THAT(out.str(), Not(HasSubstr(fragment)));
   }
 
   // The verdicts are the dialogue's, and only they are told.
@@ -201,7 +211,8 @@ const std::vector<WorkingCase> kWorkingCases = {
      {"y = 0", "a = 0", "1 − 0 = 1", "|s| = 1 ≥ 10⁻⁶", "d = 1", "N(1, 0)"},
      Incontro::kNone,
      {"a = b = 0", "y = 0"}},
-    // The doubles round 0.1 + 0.2 up, and the verdict is the same.
+    // As typed, the sum is 0; the doubles round 0.1 + 0.2 up, and the
+    // verdict is the same.
     {"PointOneAndPointTwo",
      {0.1, 0.2},
      1,
@@ -209,16 +220,97 @@ const std::vector<WorkingCase> kWorkingCases = {
      -0.3,
      kIn,
      kOut,
-     {"1·0.1 + 1·0.2 + (−0.3) ≈ 2.7755575615628914·10⁻¹⁷",
+     {"P(0.1, 0.2)", "1·0.1 + 1·0.2 + (−0.3) = 0",
       "double il calcolo dà 5.551115123125783·10⁻¹⁷",
-      "|r| = 5.551115123125783·10⁻¹⁷ < 10⁻⁶", "≈ 1.962615573·10⁻¹⁷"},
-     {"≈ −0.18999999999999998", "≈ 0.38999999999999999",
-      "double il calcolo dà 0.39", "|s| = 0.39 ≥ 10⁻⁶", "x₁ ≈ −1.241619849",
-      "x₂ ≈ 0.2416198487"},
+      "|r| = 5.551115123125783·10⁻¹⁷ < 10⁻⁶", "y = −x + 0.3", "√2 = 0",
+      "H(0.1, 0.2)"},
+     {"= −0.19", "0.2 − (−0.19) = 0.39", "double il calcolo dà 0.39",
+      "|s| = 0.39 ≥ 10⁻⁶", "x₁ ≈ −1.241619849", "x₂ ≈ 0.2416198487"},
      Incontro::kSecante,
-     {"x² + 2x − 0.59999999999999998 = 0", "≈ 6.3999999999999999",
-      "Q₁ ≈ (−2.264911064, 2.564911064)",
-      "Q₂ ≈ (0.2649110641, 0.03508893593)"}},
+     {"x² + 2x − 0.6 = 0", "= 6.4", "Q₁ ≈ (−2.264911064, 2.564911064)",
+      "Q₂ ≈ (0.2649110641, 0.03508893593)"},
+     {"0.1", "0.2", "1", "1", "-0.3"}},
+    // As typed the sum is 0, but the doubles miss it beyond the tolerance.
+    {"LargeDecimalsSumToZero",
+     {100000000000.1, 100000000000},
+     1,
+     -1,
+     -0.1,
+     kOut,
+     kOut,
+     {"(−1)·10¹¹ + (−0.1) = 0", "|r| = 6.103515624994449·10⁻⁶ ≥ 10⁻⁶",
+      "esito opposto: |r| = 0 < 10⁻⁶"},
+     {},
+     Incontro::kSecante,
+     {},
+     {"100000000000.1", "100000000000", "1", "-1", "-0.1"}},
+    // As typed, the sum is −10⁻⁶ exactly: out, as the doubles say.
+    {"TypedResidualIsTheTolerance",
+     {1.3, 1},
+     1,
+     1,
+     -2.300001,
+     kOut,
+     kOut,
+     {"1·1.3 + 1·1 + (−2.300001) = −10⁻⁶",
+      "|r| = 1.000000000139778·10⁻⁶ ≥ 10⁻⁶"},
+     {},
+     Incontro::kSecante,
+     {},
+     {"1.3", "1", "1", "1", "-2.300001"},
+     {"esito opposto"}},
+    // Rounded to doubles, the tangents would be external and secant.
+    {"TangentTypedWithDecimals",
+     {0, 0},
+     -3,
+     1.5,
+     -0.0125,
+     kOut,
+     kOut,
+     {},
+     {},
+     Incontro::kTangente,
+     {"−4.5x² − 0.75x − 0.03125 = 0", "Δ = 0",
+      "T ≈ (−0.083333333333333333, −0.15833333333333333)"},
+     {"0", "0", "-3", "1.5", "-0.0125"}},
+    {"AnotherTangentTypedWithDecimals",
+     {0, 0},
+     -3,
+     -0.6,
+     2.42,
+     kOut,
+     kOut,
+     {},
+     {},
+     Incontro::kTangente,
+     {"Δ = 0", "T ≈ (0.73333333333333333, 0.36666666666666667)"},
+     {"0", "0", "-3", "-0.6", "2.42"}},
+    // 10⁻⁴⁰⁰ is read as 0, yet the working uses it as typed.
+    {"BelowTheRangeOfADouble",
+     {0, 0},
+     1,
+     0,
+     0,
+     kIn,
+     kIn,
+     {"P(10⁻⁴⁰⁰, 0)", "1·10⁻⁴⁰⁰ + 0·0 + 0 = 10⁻⁴⁰⁰", "√1 = 10⁻⁴⁰⁰"},
+     {"s = y − f = 0 − 10⁻⁸⁰⁰ = −10⁻⁸⁰⁰", "d ≈ 10⁻⁸⁰⁰", "N ≈ (10⁻⁴⁰⁰, 10⁻⁸⁰⁰)"},
+     Incontro::kNone,
+     {},
+     {"1e-400", "0", "1", "0", "0"}},
+    // Beyond 50 significant digits, the double's value is used.
+    {"BeyondTheDigitsOfATypedNumber",
+     {1, 2},
+     1,
+     -1,
+     1,
+     kIn,
+     kOut,
+     {"Il numero x ha più di 50 cifre significative", "P(1, 2)"},
+     {},
+     Incontro::kSecante,
+     {},
+     {"1." + std::string(51, '0') + "1", "2", "1", "-1", "1"}},
     // The doubles overflow, and the exact residual decides.
     {"ProductsOverflow",
      {10, -10},
@@ -325,10 +417,10 @@ INSTANTIATE_TEST_SUITE_P(Spiegazione, Working, testing::ValuesIn(kWorkingCases),
 // An infinite number has no exact value: the working says so, and is
 // nothing else.
 TEST(WorkingOfAnInfiniteNumber, IsOneLineThatSaysSo) {
-  Verifica esercizio;
-  esercizio.a = std::numeric_limits<double>::infinity();
+  esercizio::Esercizio esercizio;
+  esercizio.verifica.a = std::numeric_limits<double>::infinity();
   std::ostringstream out;
-  scriviSpiegazione(out, esercizio);
+  spiegazione::scriviSpiegazione(out, esercizio);
   EXPECT_THAT(out.str(), HasSubstr("finiti"));
   EXPECT_THAT(out.str(), Not(HasSubstr("appartiene")));
 }

@@ -1,0 +1,117 @@
+#include "esercizio/calcoli.h"
+
+#include "curves/residuo_esatto.h"
+
+namespace esercizio {
+
+namespace {
+
+// Returns a² + b², the square of the length of the normal (a, b).
+mpq_class normaQuadra(const mpq_class& a, const mpq_class& b) {
+  return a * a + b * b;
+}
+
+// Returns the distance |r| / √(a² + b²) from the line a·x + b·y + c = 0 of
+// a point P whose residual there is r, and the foot P − r/(a² + b²)·(a, b)
+// of the perpendicular; a and b not both 0.
+void perpendicolare(const mpq_class& x, const mpq_class& y, const mpq_class& a,
+                    const mpq_class& b, const mpq_class& residuo,
+                    Radicale& distanza, PuntoRazionale& piede) {
+  const mpq_class norma = normaQuadra(a, b);
+  distanza = radicale(0, abs(residuo), 1 / norma);
+  const mpq_class passo = residuo / norma;
+  piede = {x - passo * a, y - passo * b};
+}
+
+}  // namespace
+
+DellaRetta dellaRetta(const Dati& dati) {
+  DellaRetta retta;
+  retta.residuo =
+      residuoEsattoDellaRetta(dati.a, dati.b, dati.c, dati.x, dati.y);
+  retta.esiste = sgn(dati.a) != 0 || sgn(dati.b) != 0;
+  if (!retta.esiste) {
+    return retta;
+  }
+  if (sgn(dati.b) != 0) {
+    retta.m = -dati.a / dati.b;
+    retta.q = -dati.c / dati.b;
+  } else {
+    retta.k = -dati.c / dati.a;
+  }
+  retta.normaQuadra = normaQuadra(dati.a, dati.b);
+  perpendicolare(dati.x, dati.y, dati.a, dati.b, retta.residuo, retta.distanza,
+                 retta.piede);
+  return retta;
+}
+
+DellaParabola dellaParabola(const Dati& dati) {
+  DellaParabola parabola;
+  parabola.scarto =
+      scartoEsattoDallaParabola(dati.a, dati.b, dati.c, dati.x, dati.y);
+  parabola.valore = dati.y - parabola.scarto;
+  parabola.sullAsseY = {0, dati.c};
+  parabola.sullAsseX = risolvi(dati.a, dati.b, dati.c);
+  if (sgn(dati.a) != 0) {
+    const mpq_class delta = parabola.sullAsseX.delta;
+    const mpq_class quattroA = 4 * dati.a;
+    const mpq_class asse = -dati.b / (2 * dati.a);
+    parabola.conica = Conica{delta,
+                             {asse, -delta / quattroA},
+                             {asse, (1 - delta) / quattroA},
+                             -(1 + delta) / quattroA};
+  }
+  return parabola;
+}
+
+PiuVicini piuVicini(const Dati& dati) {
+  if (sgn(dati.a) != 0) {
+    return piuViciniDellaParabola(dati.x, dati.y, dati.a, dati.b, dati.c);
+  }
+  // The line b·x − y + c = 0, where the residual of P is −s.
+  const mpq_class residuo = dati.b * dati.x - dati.y + dati.c;
+  Radicale distanza;
+  PuntoRazionale piede;
+  perpendicolare(dati.x, dati.y, dati.b, -1, residuo, distanza, piede);
+  return {{{realeEsatto(razionale(piede.x)), realeEsatto(razionale(piede.y))}},
+          realeEsatto(distanza)};
+}
+
+DelSistema delSistema(const Dati& dati) {
+  DelSistema sistema;
+  const mpq_class& a = dati.a;
+  const mpq_class& b = dati.b;
+  const mpq_class& c = dati.c;
+  if (sgn(a) == 0 && sgn(b) == 0) {
+    return sistema;
+  }
+  if (sgn(b) == 0) {
+    // The vertical line x = k meets the parabola once, at a·k² + b·k + c.
+    const mpq_class k = -c / a;
+    sistema.posizione = Posizione::kVerticale;
+    sistema.comuni = {{razionale(k), razionale((a * k + b) * k + c)}};
+    return sistema;
+  }
+  sistema.risolvente = risolvi(b * a, b * b + a, b * c + c);
+  const SecondoGrado& risolvente = *sistema.risolvente;
+  for (const Radicale& x : risolvente.soluzioni) {
+    // y from the line: −(a/b)·x − c/b.
+    sistema.comuni.push_back({x, affine(-a / b, x, -c / b)});
+  }
+  if (sgn(a) == 0) {
+    sistema.posizione = Posizione::kDueRette;
+  } else {
+    const int segno = sgn(risolvente.delta);
+    sistema.posizione = segno > 0    ? Posizione::kSecante
+                        : segno == 0 ? Posizione::kTangente
+                                     : Posizione::kEsterna;
+  }
+  return sistema;
+}
+
+Calcoli calcola(const Dati& dati) {
+  return {dellaRetta(dati), dellaParabola(dati), piuVicini(dati),
+          delSistema(dati)};
+}
+
+}  // namespace esercizio

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <gmpxx.h>
+
+#include <optional>
+#include <vector>
+
+#include "esercizio/dati.h"
+#include "esercizio/piu_vicino.h"
+#include "esercizio/radicale.h"
+#include "esercizio/secondo_grado.h"
+
+namespace esercizio {
+
+// A point with rational coordinates.
+struct PuntoRazionale {
+  mpq_class x;
+  mpq_class y;
+};
+
+// A point whose coordinates are quadratic surds.
+struct PuntoRadicale {
+  Radicale x;
+  Radicale y;
+};
+
+// What the line a·x + b·y + c = 0 gives.
+struct DellaRetta {
+  // r = a·x + b·y + c at the point.
+  mpq_class residuo;
+  // False when a = b = 0: there is no line, and nothing below.
+  bool esiste = false;
+  // With b ≠ 0, y = m·x + q: m = −a/b and q = −c/b.
+  std::optional<mpq_class> m;
+  std::optional<mpq_class> q;
+  // With b = 0, x = k: k = −c/a.
+  std::optional<mpq_class> k;
+  // a² + b², |r| / √(a² + b²), and the foot H of the perpendicular from
+  // the point.
+  mpq_class normaQuadra;
+  Radicale distanza;
+  PuntoRazionale piede;
+};
+
+// The vertex, the axis, the focus and the directrix, for a ≠ 0.
+struct Conica {
+  // Δ = b² − 4ac.
+  mpq_class delta;
+  // V(−b/2a, −Δ/4a); the axis is x = −b/2a.
+  PuntoRazionale vertice;
+  // F(−b/2a, (1 − Δ)/4a), and the directrix y = −(1 + Δ)/4a.
+  PuntoRazionale fuoco;
+  mpq_class direttrice;
+};
+
+// What the parabola y = a·x² + b·x + c gives, but its nearest points.
+struct DellaParabola {
+  // f = a·x² + b·x + c at the point's abscissa, and s = y − f.
+  mpq_class valore;
+  mpq_class scarto;
+  // With a ≠ 0.
+  std::optional<Conica> conica;
+  // Where it meets the y axis, (0, c), and the x axis: the solutions of
+  // a·x² + b·x + c = 0.
+  PuntoRazionale sullAsseY;
+  SecondoGrado sullAsseX;
+};
+
+// How the line lies against the parabola.
+enum class Posizione {
+  kNessunaRetta,  // a = b = 0
+  kVerticale,     // b = 0: one common point
+  kDueRette,      // a = 0: the parabola is a line, one common point
+  kSecante,
+  kTangente,
+  kEsterna,
+};
+
+// The system of the line and the parabola.
+struct DelSistema {
+  Posizione posizione = Posizione::kNessunaRetta;
+  // For b ≠ 0, the resolving equation b·a·x² + (b² + a)·x + (b·c + c) = 0,
+  // the line's y = −(a·x + c)/b put into the parabola's equation times b,
+  // with its solutions.
+  std::optional<SecondoGrado> risolvente;
+  // The common points, by increasing x; none when a = b = 0.
+  std::vector<PuntoRadicale> comuni;
+};
+
+// Every value of one exercise.
+struct Calcoli {
+  DellaRetta retta;
+  DellaParabola parabola;
+  PiuVicini piuVicini;
+  DelSistema sistema;
+};
+
+// Returns what the line of `dati` gives.
+[[nodiscard]] DellaRetta dellaRetta(const Dati& dati);
+
+// Returns what the parabola of `dati` gives, but its nearest points.
+[[nodiscard]] DellaParabola dellaParabola(const Dati& dati);
+
+// Returns the points of the parabola of `dati` nearest to its point, and
+// their distance; with a = 0, the foot of the perpendicular to the line
+// y = b·x + c.
+[[nodiscard]] PiuVicini piuVicini(const Dati& dati);
+
+// Returns the system of the line and the parabola of `dati`.
+[[nodiscard]] DelSistema delSistema(const Dati& dati);
+
+// Returns every value of `dati`.
+[[nodiscard]] Calcoli calcola(const Dati& dati);
+
+}  // namespace esercizio

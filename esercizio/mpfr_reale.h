@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gmpxx.h>
+#include <mpfr.h>
+
+namespace esercizio {
+
+// An MPFR number of a given precision, released at the end of its scope.
+class RealeMpfr {
+ public:
+  // A new number of `bit` bits, not a number until set.
+  explicit RealeMpfr(mpfr_prec_t bit);
+  ~RealeMpfr();
+  RealeMpfr(const RealeMpfr&) = delete;
+  RealeMpfr& operator=(const RealeMpfr&) = delete;
+  RealeMpfr(RealeMpfr&&) = delete;
+  RealeMpfr& operator=(RealeMpfr&&) = delete;
+
+  // Returns the number, for MPFR's functions.
+  // NOLINTBEGIN(cppcoreguidelines-pro-bounds-array-to-pointer-decay)
+  [[nodiscard]] mpfr_ptr get() { return valore_; }
+  [[nodiscard]] mpfr_srcptr get() const { return valore_; }
+  // NOLINTEND(cppcoreguidelines-pro-bounds-array-to-pointer-decay)
+
+ private:
+  mpfr_t valore_;
+};
+
+// Returns the double nearest to `valore`, rounded once, subnormals too.
+[[nodiscard]] double doppioDi(mpfr_srcptr valore);
+
+// Returns the double nearest to the rational `valore`, rounded once.
+[[nodiscard]] double doppioDi(const mpq_class& valore);
+
+// Returns `valore` as a GMP float of its precision.
+[[nodiscard]] mpf_class comeMpf(mpfr_srcptr valore);
+
+}  // namespace esercizio

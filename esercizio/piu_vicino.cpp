@@ -1,0 +1,357 @@
+#include "esercizio/piu_vicino.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+
+#include "esercizio/mpfr_reale.h"
+
+namespace esercizio {
+
+namespace {
+
+// The first precision tried, and the last: each is twice the one before,
+// until two in a row agree on every result.
+constexpr mpfr_prec_t kBitIniziali = 128;
+constexpr mpfr_prec_t kBitMassimi = mpfr_prec_t{1} << 15;
+
+// Two precisions agree when their results differ by less than this many
+// bits' part of them: more than a double and any text need.
+constexpr mpfr_exp_t kBitConcordi = 80;
+
+// About the vertex V, a point of the parabola is V + (u, a·u²), and P is
+// V + (X, Y). The squared distance (u − X)² + (a·u² − Y)² is least where
+// its derivative is 0: 2a²·u³ + (1 − 2a·Y)·u − X = 0.
+struct Cubica {
+  mpq_class xv;  // the vertex
+  mpq_class yv;
+  mpq_class a;
+  mpq_class grandeX;  // X and Y, P about the vertex
+  mpq_class grandeY;
+};
+
+// The nearest point and its distance to one precision.
+struct Approssimazione {
+  mpfr_prec_t bit;
+  mpf_class x;
+  mpf_class y;
+  mpf_class distanza;
+  double doppioX;
+  double doppioY;
+  double doppioDistanza;
+  mpq_class w;  // the root, as the binary number found
+  // True when no result has lost to cancellation the digits it needs.
+  bool preciso;
+};
+
+// Returns the bits of `risultato`, found at `bit` bits from terms whose
+// largest magnitude is about 2^esponente, that cancellation has left.
+mpfr_exp_t bitRimasti(mpfr_srcptr risultato, mpfr_exp_t esponente,
+                      mpfr_prec_t bit) {
+  if (mpfr_zero_p(risultato) != 0) {
+    return 0;
+  }
+  return bit - (esponente - mpfr_get_exp(risultato));
+}
+
+// Returns the exponent of the largest of `valori` that is not 0.
+mpfr_exp_t esponenteMassimo(std::initializer_list<mpfr_srcptr> valori) {
+  mpfr_exp_t massimo = mpfr_get_emin();
+  for (mpfr_srcptr valore : valori) {
+    if (mpfr_zero_p(valore) == 0) {
+      massimo = std::max(massimo, mpfr_get_exp(valore));
+    }
+  }
+  return massimo;
+}
+
+// Returns true if and only if `uno` and `altro` agree to kBitConcordi bits.
+bool concordi(mpfr_srcptr uno, const mpf_class& altro) {
+  const mpfr_prec_t bit = mpfr_get_prec(uno);
+  RealeMpfr differenza(bit);
+  mpfr_set_f(differenza.get(), altro.get_mpf_t(), MPFR_RNDN);
+  if (mpfr_zero_p(uno) != 0 || mpfr_zero_p(differenza.get()) != 0) {
+    return mpfr_equal_p(uno, differenza.get()) != 0;
+  }
+  mpfr_sub(differenza.get(), differenza.get(), uno, MPFR_RNDN);
+  return mpfr_zero_p(differenza.get()) != 0 ||
+         mpfr_get_exp(differenza.get()) + kBitConcordi <= mpfr_get_exp(uno);
+}
+
+// Writes into `passo` the step k(w)/k′(w) of Newton's method for
+// k(w) = (A·w² + p)·w − Q, and returns true, when it goes down: where
+// k′(w) > 0 and k(w) > 0.
+bool passoDiNewton(const RealeMpfr& w, const RealeMpfr& grandeA,
+                   const RealeMpfr& p, const RealeMpfr& grandeQ,
+                   RealeMpfr& passo) {
+  const mpfr_prec_t bit = mpfr_get_prec(w.get());
+  RealeMpfr termine(bit);
+  RealeMpfr valore(bit);
+  RealeMpfr derivata(bit);
+  mpfr_sqr(termine.get(), w.get(), MPFR_RNDN);
+  mpfr_mul(termine.get(), termine.get(), grandeA.get(), MPFR_RNDN);
+  mpfr_add(valore.get(), termine.get(), p.get(), MPFR_RNDN);
+  mpfr_mul(valore.get(), valore.get(), w.get(), MPFR_RNDN);
+  mpfr_sub(valore.get(), valore.get(), grandeQ.get(), MPFR_RNDN);
+  // k′(w) = 3A·w² + p.
+  mpfr_mul_ui(derivata.get(), termine.get(), 3, MPFR_RNDN);
+  mpfr_add(derivata.get(), derivata.get(), p.get(), MPFR_RNDN);
+  mpfr_div(passo.get(), valore.get(), derivata.get(), MPFR_RNDN);
+  return mpfr_sgn(derivata.get()) > 0 && mpfr_sgn(passo.get()) > 0;
+}
+
+// Takes `w`, above the positive root of A·w³ + p·w − Q, down to it by
+// Newton's method, to the precision of `w`.
+void scendi(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
+            const mpq_class& grandeQ) {
+  const mpfr_prec_t bit = mpfr_get_prec(w.get());
+  // A step no smaller than the one before is rounding: the root is found.
+  RealeMpfr passo(bit);
+  RealeMpfr passoPrima(bit);
+  mpfr_set_inf(passoPrima.get(), 1);
+  // The coefficients rounded once to this precision, so that no step
+  // divides their numerators and denominators again.
+  RealeMpfr realeA(bit);
+  RealeMpfr realeP(bit);
+  RealeMpfr realeQ(bit);
+  mpfr_set_q(realeA.get(), grandeA.get_mpq_t(), MPFR_RNDN);
+  mpfr_set_q(realeP.get(), p.get_mpq_t(), MPFR_RNDN);
+  mpfr_set_q(realeQ.get(), grandeQ.get_mpq_t(), MPFR_RNDN);
+  const int kPassiMassimi = static_cast<int>(4 * bit);
+  for (int i = 0; i < kPassiMassimi; ++i) {
+    if (!passoDiNewton(w, realeA, realeP, realeQ, passo) ||
+        mpfr_cmp(passo.get(), passoPrima.get()) >= 0) {
+      break;
+    }
+    mpfr_sub(w.get(), w.get(), passo.get(), MPFR_RNDN);
+    mpfr_set(passoPrima.get(), passo.get(), MPFR_RNDN);
+  }
+}
+
+// Returns the positive root of A·w³ + p·w − Q, A > 0 and Q > 0, to `bit`
+// bits. The cubic is convex for w > 0 and negative at 0, so it has one
+// positive root, and Newton's method from above it goes down to it without
+// passing it.
+void radicePositiva(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
+                    const mpq_class& grandeQ, const mpq_class& vicina,
+                    mpfr_prec_t bitDellaVicina) {
+  const mpfr_prec_t bit = mpfr_get_prec(w.get());
+  RealeMpfr termine(bit);
+  RealeMpfr altro(bit);
+  // Just above `vicina`, the root found to fewer bits, when the cubic says
+  // that it is above: from there a few steps reach this precision.
+  if (sgn(vicina) > 0) {
+    const mpq_class sopra(
+        vicina + vicina / (mpz_class(1)
+                           << static_cast<mp_bitcnt_t>(bitDellaVicina / 2)));
+    if (sgn(mpq_class((grandeA * sopra * sopra + p) * sopra - grandeQ)) > 0) {
+      mpfr_set_q(w.get(), sopra.get_mpq_t(), MPFR_RNDU);
+      scendi(w, grandeA, p, grandeQ);
+      return;
+    }
+  }
+  // Above the root: ∛(Q/A) when p ≥ 0, and no more than Q/p either; when
+  // p < 0, the root is beyond √(−p/A) by at most ∛(Q/A) and Q/(−2p).
+  mpfr_set_q(termine.get(), mpq_class(grandeQ / grandeA).get_mpq_t(),
+             MPFR_RNDU);
+  mpfr_cbrt(termine.get(), termine.get(), MPFR_RNDU);
+  if (sgn(p) > 0) {
+    mpfr_set_q(altro.get(), mpq_class(grandeQ / p).get_mpq_t(), MPFR_RNDU);
+    mpfr_min(w.get(), termine.get(), altro.get(), MPFR_RNDU);
+  } else if (sgn(p) == 0) {
+    mpfr_set(w.get(), termine.get(), MPFR_RNDU);
+  } else {
+    mpfr_set_q(altro.get(), mpq_class(grandeQ / (-2 * p)).get_mpq_t(),
+               MPFR_RNDU);
+    mpfr_min(termine.get(), termine.get(), altro.get(), MPFR_RNDU);
+    mpfr_set_q(altro.get(), mpq_class(-p / grandeA).get_mpq_t(), MPFR_RNDU);
+    mpfr_sqrt(altro.get(), altro.get(), MPFR_RNDU);
+    mpfr_add(w.get(), altro.get(), termine.get(), MPFR_RNDU);
+  }
+  scendi(w, grandeA, p, grandeQ);
+}
+
+// Returns the nearest point and its distance for u = σ·w, to `bit` bits.
+Approssimazione approssima(const Cubica& cubica, mpfr_prec_t bit,
+                           const mpq_class& vicina,
+                           mpfr_prec_t bitDellaVicina) {
+  const int sigma = sgn(cubica.grandeX);
+  RealeMpfr w(bit);
+  radicePositiva(w, 2 * cubica.a * cubica.a, 1 - 2 * cubica.a * cubica.grandeY,
+                 abs(cubica.grandeX), vicina, bitDellaVicina);
+  RealeMpfr u(bit);
+  mpfr_mul_si(u.get(), w.get(), sigma, MPFR_RNDN);
+  RealeMpfr x(bit);
+  mpfr_add_q(x.get(), u.get(), cubica.xv.get_mpq_t(), MPFR_RNDN);
+  // a·u², about the vertex and about P.
+  RealeMpfr alto(bit);
+  mpfr_sqr(alto.get(), u.get(), MPFR_RNDN);
+  mpfr_mul_q(alto.get(), alto.get(), cubica.a.get_mpq_t(), MPFR_RNDN);
+  RealeMpfr y(bit);
+  mpfr_add_q(y.get(), alto.get(), cubica.yv.get_mpq_t(), MPFR_RNDN);
+  RealeMpfr versoY(bit);
+  mpfr_sub_q(versoY.get(), alto.get(), cubica.grandeY.get_mpq_t(), MPFR_RNDN);
+  RealeMpfr versoX(bit);
+  mpfr_sub_q(versoX.get(), u.get(), cubica.grandeX.get_mpq_t(), MPFR_RNDN);
+  RealeMpfr distanza(bit);
+  mpfr_hypot(distanza.get(), versoX.get(), versoY.get(), MPFR_RNDN);
+  // Each result is a sum of terms that can cancel: of the vertex and u for
+  // x, and of P and the point found for the distance.
+  RealeMpfr vertice(bit);
+  mpfr_set_q(vertice.get(), cubica.xv.get_mpq_t(), MPFR_RNDN);
+  RealeMpfr grandeX(bit);
+  mpfr_set_q(grandeX.get(), cubica.grandeX.get_mpq_t(), MPFR_RNDN);
+  RealeMpfr grandeY(bit);
+  mpfr_set_q(grandeY.get(), cubica.grandeY.get_mpq_t(), MPFR_RNDN);
+  RealeMpfr altezza(bit);
+  mpfr_set_q(altezza.get(), cubica.yv.get_mpq_t(), MPFR_RNDN);
+  const auto bastano = [&](mpfr_srcptr valore,
+                           std::initializer_list<mpfr_srcptr> termini) {
+    return bitRimasti(valore, esponenteMassimo(termini), bit) >= kBitConcordi;
+  };
+  const bool preciso = bastano(x.get(), {vertice.get(), u.get()}) &&
+                       bastano(y.get(), {altezza.get(), alto.get()}) &&
+                       bastano(distanza.get(), {u.get(), grandeX.get(),
+                                                alto.get(), grandeY.get()});
+  Approssimazione risultato{bit,
+                            comeMpf(x.get()),
+                            comeMpf(y.get()),
+                            comeMpf(distanza.get()),
+                            doppioDi(x.get()),
+                            doppioDi(y.get()),
+                            doppioDi(distanza.get()),
+                            0,
+                            preciso};
+  mpfr_get_q(risultato.w.get_mpq_t(), w.get());
+  return risultato;
+}
+
+// Returns true if and only if `prima` and `dopo` agree on every result.
+bool stabile(const Approssimazione& prima, const Approssimazione& dopo) {
+  const auto uguali = [&](const mpf_class& uno, const mpf_class& altro) {
+    RealeMpfr valore(dopo.bit);
+    mpfr_set_f(valore.get(), altro.get_mpf_t(), MPFR_RNDN);
+    return concordi(valore.get(), uno);
+  };
+  return uguali(prima.x, dopo.x) && uguali(prima.y, dopo.y) &&
+         uguali(prima.distanza, dopo.distanza);
+}
+
+// Returns the root w when it is rational. By the rational root theorem its
+// denominator divides the leading coefficient of the cubic cleared of
+// denominators; and once `approssimata` is close enough, w is one of its
+// convergents.
+std::optional<mpq_class> radiceRazionale(const mpq_class& grandeA,
+                                         const mpq_class& p,
+                                         const mpq_class& grandeQ,
+                                         const mpq_class& approssimata) {
+  mpz_class comune;
+  mpz_lcm(comune.get_mpz_t(), grandeA.get_den_mpz_t(), p.get_den_mpz_t());
+  mpz_lcm(comune.get_mpz_t(), comune.get_mpz_t(), grandeQ.get_den_mpz_t());
+  const mpz_class primo =
+      abs(mpz_class(grandeA.get_num() * (comune / grandeA.get_den())));
+  // A denominator of more bits than this is not looked for: the convergents
+  // would cost more than any text gains.
+  constexpr std::size_t kBitDelDenominatore = 256;
+  if (mpz_sizeinbase(primo.get_mpz_t(), 2) > kBitDelDenominatore) {
+    return std::nullopt;
+  }
+  // The convergents h/k of the continued fraction of the approximation.
+  mpz_class altoPrima = 0;
+  mpz_class alto = 1;
+  mpz_class bassoPrima = 1;
+  mpz_class basso = 0;
+  mpz_class numeratore = approssimata.get_num();
+  mpz_class denominatore = approssimata.get_den();
+  while (denominatore != 0) {
+    const mpz_class quoto = numeratore / denominatore;
+    const mpz_class altoNuovo = quoto * alto + altoPrima;
+    const mpz_class bassoNuovo = quoto * basso + bassoPrima;
+    if (bassoNuovo > primo) {
+      break;
+    }
+    if (sgn(altoNuovo) > 0 &&
+        mpz_divisible_p(primo.get_mpz_t(), bassoNuovo.get_mpz_t()) != 0) {
+      mpq_class w(altoNuovo, bassoNuovo);
+      w.canonicalize();
+      if (sgn(mpq_class((grandeA * w * w + p) * w - grandeQ)) == 0) {
+        return w;
+      }
+    }
+    altoPrima = alto;
+    alto = altoNuovo;
+    bassoPrima = basso;
+    basso = bassoNuovo;
+    const mpz_class resto = numeratore - quoto * denominatore;
+    numeratore = denominatore;
+    denominatore = resto;
+  }
+  return std::nullopt;
+}
+
+// Returns the nearest point V + (u, a·u²) and its distance, u rational.
+PiuVicini esattiDaU(const Cubica& cubica, const mpq_class& u) {
+  const mpq_class alto = cubica.a * u * u;
+  const mpq_class versoX = u - cubica.grandeX;
+  const mpq_class versoY = alto - cubica.grandeY;
+  return {{{realeEsatto(razionale(cubica.xv + u)),
+            realeEsatto(razionale(cubica.yv + alto))}},
+          realeEsatto(radicale(0, 1, versoX * versoX + versoY * versoY))};
+}
+
+}  // namespace
+
+PiuVicini piuViciniDellaParabola(const mpq_class& x, const mpq_class& y,
+                                 const mpq_class& a, const mpq_class& b,
+                                 const mpq_class& c) {
+  assert(sgn(a) != 0);
+  const mpq_class xv = -b / (2 * a);
+  const mpq_class yv = c - b * b / (4 * a);
+  const Cubica cubica{xv, yv, a, x - xv, y - yv};
+  const mpq_class& grandeX = cubica.grandeX;
+  const mpq_class& grandeY = cubica.grandeY;
+  if (sgn(mpq_class(grandeY - a * grandeX * grandeX)) == 0) {
+    // P is on the parabola.
+    return esattiDaU(cubica, grandeX);
+  }
+  if (sgn(grandeX) == 0) {
+    // On the axis: the vertex, or beyond the centre of curvature of the
+    // vertex, where 2a·Y > 1, the two points u = ±√((2a·Y − 1)/(2a²)).
+    const mpq_class sotto = (2 * a * grandeY - 1) / (2 * a * a);
+    if (sgn(sotto) <= 0) {
+      return esattiDaU(cubica, 0);
+    }
+    const mpq_class alto = a * sotto;
+    const Reale ordinata = realeEsatto(razionale(yv + alto));
+    const mpq_class versoY = alto - grandeY;
+    return {{{realeEsatto(radicale(xv, -1, sotto)), ordinata},
+             {realeEsatto(radicale(xv, 1, sotto)), ordinata}},
+            realeEsatto(radicale(0, 1, sotto + versoY * versoY))};
+  }
+  // Off the axis, the nearest point is on P's side of it, where the cubic
+  // has one root.
+  const mpq_class grandeA = 2 * a * a;
+  const mpq_class p = 1 - 2 * a * grandeY;
+  const mpq_class grandeQ = abs(grandeX);
+  std::optional<Approssimazione> prima;
+  Approssimazione ora = approssima(cubica, kBitIniziali, 0, 0);
+  for (;;) {
+    if (const std::optional<mpq_class> w =
+            radiceRazionale(grandeA, p, grandeQ, ora.w)) {
+      return esattiDaU(cubica, sgn(grandeX) * *w);
+    }
+    if (ora.bit >= kBitMassimi ||
+        (ora.preciso && prima && stabile(*prima, ora))) {
+      break;
+    }
+    prima = ora;
+    ora = approssima(cubica, 2 * ora.bit, prima->w, prima->bit);
+  }
+  return {{{Reale{std::nullopt, ora.x, ora.doppioX},
+            Reale{std::nullopt, ora.y, ora.doppioY}}},
+          Reale{std::nullopt, ora.distanza, ora.doppioDistanza}};
+}
+
+}  // namespace esercizio

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "piano/notevoli.h"
 #include "plot/finestra.h"
 #include "testo/coordinate.h"
 
@@ -24,51 +23,67 @@ bool nellArea(const Quadro& quadro, Pixel pixel) {
          std::fabs(pixel.v) <= quadro.altezza / 2;
 }
 
-// Adds to `segni` the points of `punti` inside the area, with the ids
-// `nome`-1, `nome`-2, ... in their order.
-void aggiungiNumerati(std::vector<Segno>& segni, const Quadro& quadro,
-                      const std::vector<piano::Punto>& punti,
-                      const std::string& nome) {
-  for (std::size_t i = 0; i < punti.size(); ++i) {
-    const piano::Punto punto = punti[i];
-    const Pixel pixel = pixelDi(quadro, punto.x, punto.y);
-    if (nellArea(quadro, pixel)) {
-      segni.push_back({nome + "-" + std::to_string(i + 1), punto, pixel,
+// Returns how the label of the mark of `punto` writes its coordinates:
+// the point's with the digits it was typed with.
+std::string coordinate(const std::string& id, piano::Punto punto) {
+  const std::optional<int> cifre =
+      id == "punto" ? std::nullopt : std::optional<int>(kCifre);
+  return testoDelleCoordinate(punto.x, punto.y, cifre);
+}
+
+// Adds `notevole`, at `pixel`, to the mark already on its spot whose label
+// writes the same coordinates, the point's first, or else as a mark of its
+// own: two points whose coordinates read apart keep a label each, however
+// near they are drawn.
+void segna(Composizione& composizione, const Notevole& notevole, Pixel pixel) {
+  const std::string scritte = coordinate(notevole.id, notevole.punto);
+  const auto stessoPunto = [&](const Segno& segno) {
+    return std::hypot(pixel.u - segno.pixel.u, pixel.v - segno.pixel.v) <=
+               kRaggioNotevole &&
+           coordinate(segno.id, segno.punto) == scritte;
+  };
+  std::vector<Segno>& segni = composizione.notevoli;
+  Segno* segno = &composizione.punto;
+  if (!stessoPunto(*segno)) {
+    const auto trovato = std::find_if(segni.begin(), segni.end(), stessoPunto);
+    if (trovato == segni.end()) {
+      segni.push_back({notevole.id, notevole.nome, notevole.punto, pixel,
                        kRaggioNotevole, std::nullopt});
+      return;
     }
+    segno = &*trovato;
+  }
+  if (!notevole.nome.empty()) {
+    segno->nome += (segno->nome.empty() ? "" : ", ") + notevole.nome;
   }
 }
 
-// Returns the label asked for `segno`: a textbook names the vertex V and
-// the point P, and gives the coordinates of the others.
-Richiesta richiestaPer(const Segno& segno) {
-  std::string sigla;
-  std::optional<int> cifre = kCifre;
-  if (segno.id == "vertice") {
-    sigla = "V";
-  } else if (segno.id == "punto") {
-    sigla = "P";
-    cifre.reset();
-  }
-  return {sigla + testoDelleCoordinate(segno.punto.x, segno.punto.y, cifre),
-          sigla, segno.pixel, segno.raggio};
+// Returns the label asked for `segno`, of radius `raggio`: its names and
+// coordinates, or its names alone where those do not fit.
+Richiesta richiestaPer(const Segno& segno, double raggio) {
+  return {segno.nome + coordinate(segno.id, segno.punto), segno.nome,
+          segno.pixel, raggio};
 }
 
-// Returns the square around the circle of `segno`.
-Riquadro riquadroDelSegno(const Segno& segno) {
-  return {segno.pixel.u - segno.raggio, segno.pixel.v - segno.raggio,
-          segno.pixel.u + segno.raggio, segno.pixel.v + segno.raggio};
+// Returns the square around a circle of `raggio` at `centro`.
+Riquadro quadratoIntorno(Pixel centro, double raggio) {
+  return {centro.u - raggio, centro.v - raggio, centro.u + raggio,
+          centro.v + raggio};
+}
+
+// Returns `segmento` as a straight arc.
+Arco arcoDritto(const Segmento& segmento) {
+  return {segmento.inizio,
+          {segmento.inizio.u / 2 + segmento.fine.u / 2,
+           segmento.inizio.v / 2 + segmento.fine.v / 2},
+          segmento.fine};
 }
 
 // Returns the arcs of both curves as drawn, the line as a straight arc.
 std::vector<Arco> archiDelleCurve(const Composizione& composizione) {
   std::vector<Arco> archi = composizione.parabola.archi;
   if (composizione.retta.posa == Posa::kDentro) {
-    const Segmento& segmento = composizione.retta.segmento;
-    archi.push_back({segmento.inizio,
-                     {segmento.inizio.u / 2 + segmento.fine.u / 2,
-                      segmento.inizio.v / 2 + segmento.fine.v / 2},
-                     segmento.fine});
+    archi.push_back(arcoDritto(composizione.retta.segmento));
   }
   return archi;
 }
@@ -80,14 +95,84 @@ std::vector<Arco> assiNellArea(const Quadro& quadro) {
   const double limiteV = quadro.altezza / 2;
   std::vector<Arco> assi;
   if (std::fabs(origine.v) <= limiteV) {
-    assi.push_back(
-        {{-limiteU, origine.v}, {0.0, origine.v}, {limiteU, origine.v}});
+    assi.push_back(arcoDritto({{-limiteU, origine.v}, {limiteU, origine.v}}));
   }
   if (std::fabs(origine.u) <= limiteU) {
-    assi.push_back(
-        {{origine.u, -limiteV}, {origine.u, 0.0}, {origine.u, limiteV}});
+    assi.push_back(arcoDritto({{origine.u, limiteV}, {origine.u, -limiteV}}));
   }
   return assi;
+}
+
+// The names of the axes, and the boxes of their arrows' tips, which
+// nothing may cover.
+struct Frecce {
+  std::vector<Etichetta> nomi;
+  std::vector<Riquadro> punte;
+};
+
+// Returns the arrows of the axes that cross the area: the x axis's at its
+// right end, its name above it, or below it at the area's top; the y
+// axis's at its top, its name on its right, or on its left at the area's
+// right edge.
+Frecce frecceDegliAssi(const Quadro& quadro) {
+  // The tip's length and half-width, as the arrow marker draws it on an
+  // axis, and the gap between an axis and its name.
+  constexpr double kPunta = 12;
+  constexpr double kMezzaPunta = 6;
+  constexpr double kStacco = 8;
+  const Pixel origine = pixelDi(quadro, 0.0, 0.0);
+  const double limiteU = quadro.larghezza / 2;
+  const double limiteV = quadro.altezza / 2;
+  Frecce frecce;
+  if (std::fabs(origine.v) <= limiteV) {
+    frecce.punte.push_back({limiteU - kPunta, origine.v - kMezzaPunta,
+                            limiteU + 2, origine.v + kMezzaPunta});
+    Pixel base{limiteU - 2 * kStacco, origine.v - kMezzaPunta - 4};
+    Riquadro riquadro = riquadroDelTesto("x", "start", base);
+    if (riquadro.alto < -limiteV) {
+      base.v = origine.v + kMezzaPunta + 2 * kStacco;
+      riquadro = riquadroDelTesto("x", "start", base);
+    }
+    frecce.nomi.push_back({"x", "start", base, riquadro});
+  }
+  if (std::fabs(origine.u) <= limiteU) {
+    frecce.punte.push_back({origine.u - kMezzaPunta, -limiteV - 2,
+                            origine.u + kMezzaPunta, -limiteV + kPunta});
+    Pixel base{origine.u + kStacco, -limiteV + 2 * kStacco};
+    Riquadro riquadro = riquadroDelTesto("y", "start", base);
+    std::string_view ancora = "start";
+    if (riquadro.destra > limiteU) {
+      base.u = origine.u - kStacco;
+      ancora = "end";
+      riquadro = riquadroDelTesto("y", ancora, base);
+    }
+    frecce.nomi.push_back({"y", ancora, base, riquadro});
+  }
+  return frecce;
+}
+
+// Returns whether `riquadro` touches one of `riquadri` or one of `linee`.
+bool tocca(const Riquadro& riquadro, const std::vector<Riquadro>& riquadri,
+           const std::vector<Arco>& linee) {
+  return std::any_of(riquadri.begin(), riquadri.end(),
+                     [&](const Riquadro& altro) {
+                       return siToccano(riquadro, altro);
+                     }) ||
+         std::any_of(linee.begin(), linee.end(), [&](const Arco& arco) {
+           return attraversa(arco, riquadro);
+         });
+}
+
+// Leaves out of `tacche` the labels that would cover one of `riquadri` or
+// be crossed by one of `linee`; the curves and the grid pass under them.
+void sgombra(std::vector<Etichetta>& tacche,
+             const std::vector<Riquadro>& riquadri,
+             const std::vector<Arco>& linee) {
+  tacche.erase(std::remove_if(tacche.begin(), tacche.end(),
+                              [&](const Etichetta& tacca) {
+                                return tocca(tacca.riquadro, riquadri, linee);
+                              }),
+               tacche.end());
 }
 
 }  // namespace
@@ -98,67 +183,126 @@ Quadro quadroDellaFigura(const Scena& scena) {
 }
 
 Composizione componiFigura(const Scena& scena) {
+  return componiFigura(scena, notevoliDellaScena(scena));
+}
+
+Composizione componiFigura(const Scena& scena,
+                           const std::vector<Notevole>& notevoli) {
   Composizione composizione;
   Quadro& quadro = composizione.quadro;
   quadro = quadroDellaFigura(scena);
+  composizione.griglia = grigliaDi(quadro, kMargineDellArea);
   composizione.retta = ritagliaRetta(quadro, scena.a, scena.b, scena.c);
   composizione.parabola = ritagliaParabola(quadro, scena.a, scena.b, scena.c);
   composizione.punto = {"punto",
+                        "P",
                         {scena.x, scena.y},
                         pixelDi(quadro, scena.x, scena.y),
                         kRaggioDelPunto,
                         std::nullopt};
-
-  const piano::PuntiNotevoli notevoli =
-      piano::puntiNotevoli(scena.a, scena.b, scena.c);
-  std::vector<Segno>& segni = composizione.notevoli;
-  if (notevoli.vertice) {
-    const Pixel pixel =
-        pixelDi(quadro, notevoli.vertice->x, notevoli.vertice->y);
+  for (const Notevole& notevole : notevoli) {
+    const Pixel pixel = pixelDi(quadro, notevole.punto.x, notevole.punto.y);
     if (nellArea(quadro, pixel)) {
-      segni.push_back(
-          {"vertice", *notevoli.vertice, pixel, kRaggioNotevole, std::nullopt});
+      segna(composizione, notevole, pixel);
     }
   }
-  aggiungiNumerati(segni, quadro, notevoli.intersezioni, "intersezione");
-  aggiungiNumerati(segni, quadro, notevoli.radici, "radice");
+  const Frecce frecce = frecceDegliAssi(quadro);
+  composizione.nomiDegliAssi = frecce.nomi;
 
-  // The point's label first, so that it has the first choice of places.
-  // A point drawn where another one is already named, as a vertex on the x
-  // axis is a root too, is not named again: two labels would claim one
-  // spot. The vertex keeps its name V, even on the point.
-  std::vector<Richiesta> richieste{richiestaPer(composizione.punto)};
-  std::vector<Segno*> etichettati{&composizione.punto};
-  for (Segno& segno : segni) {
-    const bool giaNominato = std::any_of(
-        etichettati.begin(), etichettati.end(), [&](const Segno* altro) {
-          return std::hypot(segno.pixel.u - altro->pixel.u,
-                            segno.pixel.v - altro->pixel.v) <= segno.raggio;
-        });
-    if (segno.id == "vertice" || !giaNominato) {
-      richieste.push_back(richiestaPer(segno));
-      etichettati.push_back(&segno);
+  // What nothing may cover: the marks, the arrows and their names.
+  std::vector<Riquadro> segni{
+      quadratoIntorno(composizione.punto.pixel, kRaggioDelPunto)};
+  for (const Segno& segno : composizione.notevoli) {
+    segni.push_back(quadratoIntorno(segno.pixel, segno.raggio));
+  }
+  segni.insert(segni.end(), frecce.punte.begin(), frecce.punte.end());
+  for (const Etichetta& nome : frecce.nomi) {
+    segni.push_back(nome.riquadro);
+  }
+
+  // The magnifier's inset covers neither these nor the grid's labels, or
+  // stands beside the area.
+  Griglia& griglia = composizione.griglia;
+  std::vector<Riquadro> occupati = segni;
+  for (const std::vector<Etichetta>* tacche :
+       {&griglia.tacchePerX, &griglia.tacchePerY}) {
+    for (const Etichetta& tacca : *tacche) {
+      occupati.push_back(tacca.riquadro);
     }
   }
-  // Every label keeps clear of the curves, of every marker and of the
-  // magnifier, which takes a corner clear of the markers; and of the axes
-  // where it can.
-  Ostacoli ostacoli{archiDelleCurve(composizione), {}, assiNellArea(quadro)};
-  ostacoli.riquadri.push_back(riquadroDelSegno(composizione.punto));
-  for (const Segno& segno : segni) {
-    ostacoli.riquadri.push_back(riquadroDelSegno(segno));
-  }
-  composizione.nascosto =
-      ingrandimento(scena, quadro, composizione.retta.posa,
-                    composizione.parabola.posa, ostacoli.riquadri);
+  composizione.nascosto = ingrandimento(scena, quadro, composizione.retta.posa,
+                                        composizione.parabola.posa, occupati);
+  Ostacoli ostacoli{archiDelleCurve(composizione), segni};
+  const std::vector<Arco> assi = assiNellArea(quadro);
+  ostacoli.linee.insert(ostacoli.linee.end(), assi.begin(), assi.end());
+  double raggioDelPunto = kRaggioDelPunto;
   if (composizione.nascosto && composizione.nascosto->lente) {
+    const Lente& lente = *composizione.nascosto->lente;
+    ostacoli.riquadri.push_back(riquadroDellaLente(lente));
     ostacoli.riquadri.push_back(
-        riquadroDellaLente(*composizione.nascosto->lente));
+        quadratoIntorno(composizione.punto.pixel, kCerchioDellaLente));
+    raggioDelPunto = kCerchioDellaLente;
+    composizione.filo = filoDellaLente(lente, composizione.punto.pixel);
+    if (composizione.filo) {
+      ostacoli.linee.push_back(arcoDritto(*composizione.filo));
+    }
+  }
+
+  // The marks without a name first, which have no shorter label to fall
+  // back on, then the point, then the others: the point's coordinates are
+  // in the legend too.
+  std::vector<Segno*> inOrdine;
+  for (Segno& segno : composizione.notevoli) {
+    if (segno.nome.empty()) {
+      inOrdine.push_back(&segno);
+    }
+  }
+  inOrdine.push_back(&composizione.punto);
+  for (Segno& segno : composizione.notevoli) {
+    if (!segno.nome.empty()) {
+      inOrdine.push_back(&segno);
+    }
+  }
+  std::vector<Richiesta> richieste;
+  for (const Segno* segno : inOrdine) {
+    richieste.push_back(richiestaPer(
+        *segno, segno == &composizione.punto ? raggioDelPunto : segno->raggio));
   }
   const std::vector<std::optional<Etichetta>> etichette =
       disponiEtichette(quadro, richieste, ostacoli);
-  for (std::size_t i = 0; i < etichette.size(); ++i) {
-    etichettati[i]->etichetta = etichette[i];
+  for (std::size_t i = 0; i < inOrdine.size(); ++i) {
+    inOrdine[i]->etichetta = etichette[i];
   }
+  // A mark that nothing names, a root whose coordinates find no room, is
+  // left out: every mark of the picture says what it is.
+  std::vector<Segno>& segnati = composizione.notevoli;
+  segnati.erase(std::remove_if(segnati.begin(), segnati.end(),
+                               [](const Segno& segno) {
+                                 return segno.nome.empty() && !segno.etichetta;
+                               }),
+                segnati.end());
+
+  // The grid's labels give way to all of these, and so do the axes' names
+  // to the magnifier's circle and line.
+  if (composizione.nascosto && composizione.nascosto->lente) {
+    const std::vector<Arco> filo =
+        composizione.filo ? std::vector<Arco>{arcoDritto(*composizione.filo)}
+                          : std::vector<Arco>{};
+    sgombra(composizione.nomiDegliAssi,
+            {quadratoIntorno(composizione.punto.pixel, kCerchioDellaLente)},
+            filo);
+  }
+  std::vector<Riquadro> daSgombrare = ostacoli.riquadri;
+  for (const std::optional<Etichetta>& etichetta : etichette) {
+    if (etichetta) {
+      daSgombrare.push_back(etichetta->riquadro);
+    }
+  }
+  std::vector<Arco> linee = assi;
+  if (composizione.filo) {
+    linee.push_back(arcoDritto(*composizione.filo));
+  }
+  sgombra(griglia.tacchePerX, daSgombrare, linee);
+  sgombra(griglia.tacchePerY, daSgombrare, linee);
   return composizione;
 }

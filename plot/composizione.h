@@ -6,19 +6,25 @@
 
 #include "piano/punto.h"
 #include "plot/etichette.h"
+#include "plot/griglia.h"
 #include "plot/lente.h"
+#include "plot/notevoli.h"
 #include "plot/quadro.h"
 #include "plot/ritaglio.h"
 #include "plot/scena.h"
 
-// The size of every picture's drawing area, in pixels.
+// The size of every picture's drawing area, and the page's margin around
+// it, in pixels.
 inline constexpr double kLarghezzaDellArea = 608;
 inline constexpr double kAltezzaDellArea = 456;
+inline constexpr double kMargineDellArea = 16;
 
-// A marked point of the picture: the id of its circle, where it is in the
+// A marked point of the picture: the id of its circle, the names of the
+// points on its spot ("P", "Q₁, Q₂"; "" for a root), where it is in the
 // plane and in the area, its radius, and its label, if one has room.
 struct Segno {
   std::string id;
+  std::string nome;
   piano::Punto punto;
   Pixel pixel;
   double raggio = 0.0;
@@ -26,24 +32,38 @@ struct Segno {
 };
 
 // What the picture of a scene shows in its drawing area, before it is
-// written: the window, the curves clipped to it, the point and the notable
-// points inside it, and their labels; and a magnifier where the scale
-// hides a verdict.
+// written: the window, its grid, the curves clipped to it, the point and
+// the notable points inside it, and their labels; and a magnifier where
+// the scale hides a verdict.
 struct Composizione {
   Quadro quadro;
+  Griglia griglia;
+  // The names x and y beside the arrows of the axes that cross the area.
+  std::vector<Etichetta> nomiDegliAssi;
   TrattoDiRetta retta;
   TrattoDiParabola parabola;
+  // The point, which carries the names of the notable points that it is.
   Segno punto;
   // The vertex, the common points of the curves and the roots, in this
-  // order, those inside the area.
+  // order, those inside the area; one mark for the points drawn on one
+  // spot whose coordinates read the same.
   std::vector<Segno> notevoli;
   // What the scale hides about the verdicts, if anything.
   std::optional<Nascosto> nascosto;
+  // The line from the point to the magnifier's inset, if any.
+  std::optional<Segmento> filo;
 };
 
 // Returns the drawing area of the picture of `scena`: its window, seen
 // through the area's pixels.
 [[nodiscard]] Quadro quadroDellaFigura(const Scena& scena);
 
-// Returns what the picture of `scena` shows in its area.
+// Returns what the picture of `scena` shows in its area, marking
+// `notevoli`, which are given in the order and with the names of
+// notevoliDellaScena.
+[[nodiscard]] Composizione componiFigura(const Scena& scena,
+                                         const std::vector<Notevole>& notevoli);
+
+// Returns what the picture of `scena` shows in its area, marking the
+// notable points of its curves.
 [[nodiscard]] Composizione componiFigura(const Scena& scena);

@@ -163,16 +163,17 @@ bool tocca(const Riquadro& riquadro, const std::vector<Riquadro>& riquadri,
          });
 }
 
-// Leaves out of `tacche` the labels that would cover one of `riquadri` or
-// be crossed by one of `linee`; the curves and the grid pass under them.
-void sgombra(std::vector<Etichetta>& tacche,
+// Leaves out of `etichette` those that would cover one of `riquadri` or be
+// crossed by one of `linee`; the curves and the grid pass under them.
+void sgombra(std::vector<Etichetta>& etichette,
              const std::vector<Riquadro>& riquadri,
              const std::vector<Arco>& linee) {
-  tacche.erase(std::remove_if(tacche.begin(), tacche.end(),
-                              [&](const Etichetta& tacca) {
-                                return tocca(tacca.riquadro, riquadri, linee);
-                              }),
-               tacche.end());
+  etichette.erase(std::remove_if(etichette.begin(), etichette.end(),
+                                 [&](const Etichetta& etichetta) {
+                                   return tocca(etichetta.riquadro, riquadri,
+                                                linee);
+                                 }),
+                  etichette.end());
 }
 
 }  // namespace

@@ -258,10 +258,6 @@ std::string testoSvg(std::string_view testo, double corpo) {
       alzato += uno->first;
       testo.remove_prefix(uno->second);
     }
-    if (dopoUnApice && pezzo.empty()) {
-      // Two exponents in a row cannot be, but the baseline stays right.
-      risultato += R"(<tspan dy=")" + giu + R"("></tspan>)";
-    }
     chiudiPezzo();
     risultato += R"(<tspan dy=")" + su + R"(" font-size=")" +
                  numero(kRimpicciolito * corpo) + R"(">)" + alzato + "</tspan>";

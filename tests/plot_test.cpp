@@ -1103,6 +1103,35 @@ TEST(Labels, KeepClearOfTheLabelsBeforeThem) {
   EXPECT_FALSE(overlap(labels[0]->riquadro, labels[1]->riquadro));
 }
 
+// The marked points, as another part of the program may give them: those
+// drawn on one spot whose coordinates read the same share a mark, its id
+// the first's and its label all their names; those whose coordinates read
+// apart keep a mark and a label each, however near.
+TEST(Marks, ShareOneSpotWhenTheirCoordinatesReadTheSame) {
+  // No line, and the parabola y = 5 far above.
+  const Scena scena{-0.5, -0.5, 0, 0, 5, false, false};
+  const piano::Punto q{0.2886751, 0.2916667};
+  const Composizione together = componiFigura(
+      scena, {{"intersezione-1", "Q\u2081", q},
+              {"intersezione-2", "Q\u2082", {q.x + 7.5e-9, q.y}}});
+  ASSERT_EQ(together.notevoli.size(), 1U);
+  EXPECT_EQ(together.notevoli[0].id, "intersezione-1");
+  EXPECT_EQ(together.notevoli[0].nome, "Q₁, Q₂");
+  ASSERT_TRUE(together.notevoli[0].etichetta.has_value());
+  EXPECT_EQ(together.notevoli[0].etichetta->testo.rfind("Q₁, Q₂(", 0), 0U);
+
+  const Composizione apart = componiFigura(
+      scena, {{"vertice", "V", {0.5, 1e-5}}, {"radice-1", "", {0.5, 0}}});
+  ASSERT_EQ(apart.notevoli.size(), 2U);
+  EXPECT_EQ(apart.notevoli[0].nome, "V");
+  EXPECT_EQ(apart.notevoli[1].nome, "");
+
+  const Composizione onThePoint =
+      componiFigura(scena, {{"vertice", "V", {-0.5, -0.5}}});
+  EXPECT_TRUE(onThePoint.notevoli.empty());
+  EXPECT_EQ(onThePoint.punto.nome, "P, V");
+}
+
 struct CheckCase {
   const char* name;
   // What the picture holds after its title, description and point.

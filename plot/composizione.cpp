@@ -110,47 +110,6 @@ struct Frecce {
   std::vector<Riquadro> punte;
 };
 
-// Returns the arrows of the axes that cross the area: the x axis's at its
-// right end, its name above it, or below it at the area's top; the y
-// axis's at its top, its name on its right, or on its left at the area's
-// right edge.
-Frecce frecceDegliAssi(const Quadro& quadro) {
-  // The tip's length and half-width, as the arrow marker draws it on an
-  // axis, and the gap between an axis and its name.
-  constexpr double kPunta = 12;
-  constexpr double kMezzaPunta = 6;
-  constexpr double kStacco = 8;
-  const Pixel origine = pixelDi(quadro, 0.0, 0.0);
-  const double limiteU = quadro.larghezza / 2;
-  const double limiteV = quadro.altezza / 2;
-  Frecce frecce;
-  if (std::fabs(origine.v) <= limiteV) {
-    frecce.punte.push_back({limiteU - kPunta, origine.v - kMezzaPunta,
-                            limiteU + 2, origine.v + kMezzaPunta});
-    Pixel base{limiteU - 2 * kStacco, origine.v - kMezzaPunta - 4};
-    Riquadro riquadro = riquadroDelTesto("x", "start", base);
-    if (riquadro.alto < -limiteV) {
-      base.v = origine.v + kMezzaPunta + 2 * kStacco;
-      riquadro = riquadroDelTesto("x", "start", base);
-    }
-    frecce.nomi.push_back({"x", "start", base, riquadro});
-  }
-  if (std::fabs(origine.u) <= limiteU) {
-    frecce.punte.push_back({origine.u - kMezzaPunta, -limiteV - 2,
-                            origine.u + kMezzaPunta, -limiteV + kPunta});
-    Pixel base{origine.u + kStacco, -limiteV + 2 * kStacco};
-    Riquadro riquadro = riquadroDelTesto("y", "start", base);
-    std::string_view ancora = "start";
-    if (riquadro.destra > limiteU) {
-      base.u = origine.u - kStacco;
-      ancora = "end";
-      riquadro = riquadroDelTesto("y", ancora, base);
-    }
-    frecce.nomi.push_back({"y", ancora, base, riquadro});
-  }
-  return frecce;
-}
-
 // Returns whether `riquadro` touches one of `riquadri` or one of `linee`.
 bool tocca(const Riquadro& riquadro, const std::vector<Riquadro>& riquadri,
            const std::vector<Arco>& linee) {
@@ -161,6 +120,73 @@ bool tocca(const Riquadro& riquadro, const std::vector<Riquadro>& riquadri,
          std::any_of(linee.begin(), linee.end(), [&](const Arco& arco) {
            return attraversa(arco, riquadro);
          });
+}
+
+// Returns the arrows of the axes that cross the area: the x axis's at its
+// right end, its name beside it, above or below; the y axis's at its top,
+// its name on its right or on its left. A name goes where it keeps clear of
+// both axes, both tips and the other name, inside the area or, for x's,
+// within `margine` below it; nowhere, when no such place is.
+Frecce frecceDegliAssi(const Quadro& quadro, double margine) {
+  // The tip's length and half-width, as the arrow marker draws it on an
+  // axis, and the gap between an axis and its name.
+  constexpr double kPunta = 12;
+  constexpr double kMezzaPunta = 6;
+  constexpr double kStacco = 8;
+  const Pixel origine = pixelDi(quadro, 0.0, 0.0);
+  const double limiteU = quadro.larghezza / 2;
+  const double limiteV = quadro.altezza / 2;
+  const std::vector<Arco> assi = assiNellArea(quadro);
+  const bool asseX = std::fabs(origine.v) <= limiteV;
+  const bool asseY = std::fabs(origine.u) <= limiteU;
+  Frecce frecce;
+  if (asseX) {
+    frecce.punte.push_back({limiteU - kPunta, origine.v - kMezzaPunta,
+                            limiteU + 2, origine.v + kMezzaPunta});
+  }
+  if (asseY) {
+    frecce.punte.push_back({origine.u - kMezzaPunta, -limiteV - 2,
+                            origine.u + kMezzaPunta, -limiteV + kPunta});
+  }
+  const auto nomina =
+      [&](std::string_view nome,
+          const std::vector<std::pair<std::string_view, Pixel>>& posti,
+          const Riquadro& dentro) {
+        std::vector<Riquadro> occupati = frecce.punte;
+        for (const Etichetta& altro : frecce.nomi) {
+          occupati.push_back(altro.riquadro);
+        }
+        for (const auto& [ancora, base] : posti) {
+          const Riquadro riquadro = riquadroDelTesto(nome, ancora, base);
+          if (riquadro.sinistra >= dentro.sinistra &&
+              riquadro.destra <= dentro.destra &&
+              riquadro.alto >= dentro.alto && riquadro.basso <= dentro.basso &&
+              !tocca(riquadro, occupati, assi)) {
+            frecce.nomi.push_back({std::string(nome), ancora, base, riquadro});
+            return;
+          }
+        }
+      };
+  if (asseX) {
+    const double sopra = origine.v - kMezzaPunta - 5;
+    const double sotto = origine.v + kMezzaPunta + 2 * kStacco;
+    nomina("x",
+           {{"start", {limiteU - 2 * kStacco, sopra}},
+            {"start", {limiteU - 2 * kStacco, sotto}},
+            {"start", {limiteU - 4 * kStacco, sopra}},
+            {"start", {limiteU - 4 * kStacco, sotto}}},
+           {-limiteU, -limiteV, limiteU, limiteV + margine});
+  }
+  if (asseY) {
+    const double alto = -limiteV + 2 * kStacco;
+    nomina("y",
+           {{"start", {origine.u + kStacco, alto}},
+            {"end", {origine.u - kStacco, alto}},
+            {"start", {origine.u + kStacco, alto + 2 * kStacco}},
+            {"end", {origine.u - kStacco, alto + 2 * kStacco}}},
+           {-limiteU, -limiteV, limiteU, limiteV});
+  }
+  return frecce;
 }
 
 // Leaves out of `etichette` those that would cover one of `riquadri` or be
@@ -207,7 +233,7 @@ Composizione componiFigura(const Scena& scena,
       segna(composizione, notevole, pixel);
     }
   }
-  const Frecce frecce = frecceDegliAssi(quadro);
+  const Frecce frecce = frecceDegliAssi(quadro, kMargineDellArea);
   composizione.nomiDegliAssi = frecce.nomi;
 
   // What nothing may cover: the marks, the arrows and their names.

@@ -738,6 +738,34 @@ const std::vector<PictureCase> kPictureCases = {
      {"lente-area", "vertice", "intersezione-1", "radice-1", "lente",
       "lente-parabola", "lente-punto", "campione-retta", "campione-parabola"},
      {"P(2, 0)", "(−2.236, 0)", "Q(5, −20)"}},
+    // The legend at its size, the narrow parabola drawn up from its
+    // vertex.
+    {"LegendAtItsSizeForHugeNumbers",
+     {1e6, 2e12, 1e6, -1, 0, false, false},
+     {"lente-area", "vertice", "intersezione-1", "intersezione-2", "radice-2",
+      "lente", "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
+      "campione-parabola"},
+     {"Parabola: y = 10⁶·x² − x", "il punto non appartiene alla parabola",
+      "P(10⁶, 2·10¹²)"}},
+    // The line nearly touches the parabola, crowding its labels.
+    {"NearlyTangentLine",
+     {-0.5, -0.5, -0.5, 0.5, -0.041666666666666664, false, false},
+     {"vertice", "intersezione-1", "radice-1", "radice-2", "campione-retta",
+      "campione-parabola"},
+     {"V(0.5, 0.08333)", "(0.09175, 0)", "(0.9082, 0)"}},
+    // A common point on the x axis: its root is 0 high.
+    {"CommonPointOnTheXAxis",
+     {2, 9, 2, -7, -9, false, false},
+     {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
+      "campione-retta", "campione-parabola"},
+     {"(4.5, 0)", "(−1, 0)", "V(1.75, −15.12)"}},
+    // The origin in the corner: the names of the axes keep clear of each
+    // other, of both axes and of both arrows; y finds no room.
+    {"AxesMeetInTheCorner",
+     {-kMax, -1.3482698511467112e308, 1.1444878504026658e243,
+      5.2604342195113399e-90, 1.390671161889774e-309, false, false},
+     {"vertice", "campione-retta", "campione-parabola"},
+     {"x", "V, T(0, 1.391·10⁻³⁰⁹)"}},
     // So narrow that a/k overflows, the parabola through (−1, 0) and
     // (0, 0) is drawn up from its vertex, which is the point.
     {"NarrowParabolaFromItsVertex",

@@ -23,11 +23,11 @@ bool nellArea(const Quadro& quadro, Pixel pixel) {
          std::fabs(pixel.v) <= quadro.altezza / 2;
 }
 
-// Returns how the label of the mark of `punto` writes its coordinates:
-// the point's with the digits it was typed with.
-std::string coordinate(const std::string& id, piano::Punto punto) {
+// Returns how the label of the mark of id `nome` at `punto` writes its
+// coordinates: the point's with the digits it was typed with.
+std::string coordinate(const std::string& nome, piano::Punto punto) {
   const std::optional<int> cifre =
-      id == "punto" ? std::nullopt : std::optional<int>(kCifre);
+      nome == "punto" ? std::nullopt : std::optional<int>(kCifre);
   return testoDelleCoordinate(punto.x, punto.y, cifre);
 }
 
@@ -202,6 +202,67 @@ void sgombra(std::vector<Etichetta>& etichette,
                   etichette.end());
 }
 
+// Returns the boxes of what nothing may cover: the marks of
+// `composizione`, and the tips of the arrows and their names.
+std::vector<Riquadro> riquadriDeiSegni(const Composizione& composizione,
+                                       const Frecce& frecce) {
+  std::vector<Riquadro> segni{
+      quadratoIntorno(composizione.punto.pixel, kRaggioDelPunto)};
+  for (const Segno& segno : composizione.notevoli) {
+    segni.push_back(quadratoIntorno(segno.pixel, segno.raggio));
+  }
+  segni.insert(segni.end(), frecce.punte.begin(), frecce.punte.end());
+  for (const Etichetta& nome : frecce.nomi) {
+    segni.push_back(nome.riquadro);
+  }
+  return segni;
+}
+
+// Labels the marks of `composizione` clear of `ostacoli`, the point's as
+// the mark of a circle of `raggioDelPunto`, and returns the labels' boxes.
+// The marks without a name go first, which have no shorter label to fall
+// back on, then the point, then the others: the point's coordinates are in
+// the legend too. A mark that nothing names, a root whose coordinates find
+// no room, is left out: every mark of the picture says what it is.
+std::vector<Riquadro> etichettaISegni(Composizione& composizione,
+                                      const Ostacoli& ostacoli,
+                                      double raggioDelPunto) {
+  std::vector<Segno*> inOrdine;
+  for (Segno& segno : composizione.notevoli) {
+    if (segno.nome.empty()) {
+      inOrdine.push_back(&segno);
+    }
+  }
+  inOrdine.push_back(&composizione.punto);
+  for (Segno& segno : composizione.notevoli) {
+    if (!segno.nome.empty()) {
+      inOrdine.push_back(&segno);
+    }
+  }
+  std::vector<Richiesta> richieste;
+  richieste.reserve(inOrdine.size());
+  for (const Segno* segno : inOrdine) {
+    richieste.push_back(richiestaPer(
+        *segno, segno == &composizione.punto ? raggioDelPunto : segno->raggio));
+  }
+  const std::vector<std::optional<Etichetta>> etichette =
+      disponiEtichette(composizione.quadro, richieste, ostacoli);
+  std::vector<Riquadro> riquadri;
+  for (std::size_t i = 0; i < inOrdine.size(); ++i) {
+    inOrdine[i]->etichetta = etichette[i];
+    if (etichette[i]) {
+      riquadri.push_back(etichette[i]->riquadro);
+    }
+  }
+  std::vector<Segno>& segni = composizione.notevoli;
+  segni.erase(std::remove_if(segni.begin(), segni.end(),
+                             [](const Segno& segno) {
+                               return segno.nome.empty() && !segno.etichetta;
+                             }),
+              segni.end());
+  return riquadri;
+}
+
 }  // namespace
 
 Quadro quadroDellaFigura(const Scena& scena) {
@@ -237,15 +298,7 @@ Composizione componiFigura(const Scena& scena,
   composizione.nomiDegliAssi = frecce.nomi;
 
   // What nothing may cover: the marks, the arrows and their names.
-  std::vector<Riquadro> segni{
-      quadratoIntorno(composizione.punto.pixel, kRaggioDelPunto)};
-  for (const Segno& segno : composizione.notevoli) {
-    segni.push_back(quadratoIntorno(segno.pixel, segno.raggio));
-  }
-  segni.insert(segni.end(), frecce.punte.begin(), frecce.punte.end());
-  for (const Etichetta& nome : frecce.nomi) {
-    segni.push_back(nome.riquadro);
-  }
+  const std::vector<Riquadro> segni = riquadriDeiSegni(composizione, frecce);
 
   // The magnifier's inset covers neither these nor the grid's labels, or
   // stands beside the area.
@@ -275,39 +328,8 @@ Composizione componiFigura(const Scena& scena,
     }
   }
 
-  // The marks without a name first, which have no shorter label to fall
-  // back on, then the point, then the others: the point's coordinates are
-  // in the legend too.
-  std::vector<Segno*> inOrdine;
-  for (Segno& segno : composizione.notevoli) {
-    if (segno.nome.empty()) {
-      inOrdine.push_back(&segno);
-    }
-  }
-  inOrdine.push_back(&composizione.punto);
-  for (Segno& segno : composizione.notevoli) {
-    if (!segno.nome.empty()) {
-      inOrdine.push_back(&segno);
-    }
-  }
-  std::vector<Richiesta> richieste;
-  for (const Segno* segno : inOrdine) {
-    richieste.push_back(richiestaPer(
-        *segno, segno == &composizione.punto ? raggioDelPunto : segno->raggio));
-  }
-  const std::vector<std::optional<Etichetta>> etichette =
-      disponiEtichette(quadro, richieste, ostacoli);
-  for (std::size_t i = 0; i < inOrdine.size(); ++i) {
-    inOrdine[i]->etichetta = etichette[i];
-  }
-  // A mark that nothing names, a root whose coordinates find no room, is
-  // left out: every mark of the picture says what it is.
-  std::vector<Segno>& segnati = composizione.notevoli;
-  segnati.erase(std::remove_if(segnati.begin(), segnati.end(),
-                               [](const Segno& segno) {
-                                 return segno.nome.empty() && !segno.etichetta;
-                               }),
-                segnati.end());
+  const std::vector<Riquadro> etichette =
+      etichettaISegni(composizione, ostacoli, raggioDelPunto);
 
   // The grid's labels give way to all of these, and so do the axes' names
   // to the magnifier's circle and line.
@@ -320,11 +342,7 @@ Composizione componiFigura(const Scena& scena,
             filo);
   }
   std::vector<Riquadro> daSgombrare = ostacoli.riquadri;
-  for (const std::optional<Etichetta>& etichetta : etichette) {
-    if (etichetta) {
-      daSgombrare.push_back(etichetta->riquadro);
-    }
-  }
+  daSgombrare.insert(daSgombrare.end(), etichette.begin(), etichette.end());
   std::vector<Arco> linee = assi;
   if (composizione.filo) {
     linee.push_back(arcoDritto(*composizione.filo));

@@ -228,8 +228,8 @@ std::optional<std::pair<std::string_view, std::size_t>> apice(
 std::string testoSvg(std::string_view testo, double corpo) {
   constexpr double kAlzato = 0.35;
   constexpr double kRimpicciolito = 0.7;
-  const std::string su = numero(-kAlzato * corpo);
-  const std::string giu = numero(kAlzato * corpo);
+  const std::string alzata = numero(-kAlzato * corpo);
+  const std::string ritorno = numero(kAlzato * corpo);
   std::string risultato;
   // The plain text since the last exponent, whether one came before it.
   std::string pezzo;
@@ -239,8 +239,11 @@ std::string testoSvg(std::string_view testo, double corpo) {
       return;
     }
     if (dopoUnApice) {
-      risultato +=
-          R"(<tspan dy=")" + giu + R"(">)" + perXml(pezzo) + "</tspan>";
+      risultato += R"(<tspan dy=")";
+      risultato += ritorno;
+      risultato += R"(">)";
+      risultato += perXml(pezzo);
+      risultato += "</tspan>";
       dopoUnApice = false;
     } else {
       risultato += perXml(pezzo);
@@ -259,8 +262,13 @@ std::string testoSvg(std::string_view testo, double corpo) {
       testo.remove_prefix(uno->second);
     }
     chiudiPezzo();
-    risultato += R"(<tspan dy=")" + su + R"(" font-size=")" +
-                 numero(kRimpicciolito * corpo) + R"(">)" + alzato + "</tspan>";
+    risultato += R"(<tspan dy=")";
+    risultato += alzata;
+    risultato += R"(" font-size=")";
+    risultato += numero(kRimpicciolito * corpo);
+    risultato += R"(">)";
+    risultato += alzato;
+    risultato += "</tspan>";
     dopoUnApice = true;
   }
   chiudiPezzo();

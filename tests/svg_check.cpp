@@ -164,14 +164,14 @@ struct Punto2 {
 bool segmentoEntra(Punto2 p, Punto2 q, const Scatola& scatola) {
   double t0 = 0;
   double t1 = 1;
-  const double dx = q.x - p.x;
-  const double dy = q.y - p.y;
+  const double lungoX = q.x - p.x;
+  const double lungoY = q.y - p.y;
   // Liang–Barsky: each side narrows the parameters inside it.
   const std::array<std::pair<double, double>, 4> lati{{
-      {-dx, p.x - scatola.sinistra},
-      {dx, scatola.destra - p.x},
-      {-dy, p.y - scatola.alto},
-      {dy, scatola.basso - p.y},
+      {-lungoX, p.x - scatola.sinistra},
+      {lungoX, scatola.destra - p.x},
+      {-lungoY, p.y - scatola.alto},
+      {lungoY, scatola.basso - p.y},
   }};
   for (const auto& [verso, spazio] : lati) {
     if (verso == 0) {
@@ -257,11 +257,11 @@ double numeroDi(const xmlNode* nodo, const char* nome) {
   return valore.empty() ? 0 : std::strtod(valore.c_str(), nullptr);
 }
 
-// Returns whether `nodo` is inside the group of id `id`.
-bool dentroDi(const xmlNode* nodo, std::string_view id) {
+// Returns whether `nodo` is inside the group of id `gruppo`.
+bool dentroDi(const xmlNode* nodo, std::string_view gruppo) {
   for (; nodo != nullptr && nodo->type == XML_ELEMENT_NODE;
        nodo = nodo->parent) {
-    if (attributo(nodo, "id") == id) {
+    if (attributo(nodo, "id") == gruppo) {
       return true;
     }
   }
@@ -378,63 +378,72 @@ struct Pittura {
   std::vector<Tratto> segni;
 };
 
-// Adds to `pittura` what `nodo` paints, in document order.
-void dipingi(const xmlNode* nodo, Pittura& pittura, std::size_t& ordine) {
-  const std::string_view nome = testo(nodo->name);
-  if (nome == "defs" || nome == "title" || nome == "desc") {
-    return;
+// Returns the box of the tip that the arrow marker draws at the end of
+// the line from `inizio` to `fine`: 12 pixels back along it, 6 either side.
+std::optional<Scatola> punta(Punto2 inizio, Punto2 fine) {
+  const double lungo = std::hypot(fine.x - inizio.x, fine.y - inizio.y);
+  if (!(lungo > 0)) {
+    return std::nullopt;
   }
-  ++ordine;
-  const std::string id = attributo(nodo, "id");
-  Genere genere = Genere::kAltro;
+  constexpr double kPunta = 12;
+  constexpr double kMezza = 6;
+  const double versoX = (fine.x - inizio.x) / lungo;
+  const double versoY = (fine.y - inizio.y) / lungo;
+  const Punto2 dietro{fine.x - kPunta * versoX, fine.y - kPunta * versoY};
+  const std::array<Punto2, 2> lati{
+      {{dietro.x - kMezza * versoY, dietro.y + kMezza * versoX},
+       {dietro.x + kMezza * versoY, dietro.y - kMezza * versoX}}};
+  Scatola scatola{fine.x, fine.y, fine.x, fine.y};
+  for (const Punto2& lato : lati) {
+    scatola = {std::min(scatola.sinistra, lato.x),
+               std::min(scatola.alto, lato.y), std::max(scatola.destra, lato.x),
+               std::max(scatola.basso, lato.y)};
+  }
+  return scatola;
+}
+
+// Returns what kind of stroke `nodo` draws.
+Genere genereDi(const xmlNode* nodo) {
+  const std::string nome = attributo(nodo, "id");
   if (dentroDi(nodo, "griglia")) {
-    genere = Genere::kGriglia;
-  } else if (id.find("retta") != std::string::npos ||
-             id.find("parabola") != std::string::npos) {
-    genere = Genere::kCurva;
+    return Genere::kGriglia;
   }
+  if (nome.find("retta") != std::string::npos ||
+      nome.find("parabola") != std::string::npos) {
+    return Genere::kCurva;
+  }
+  return Genere::kAltro;
+}
+
+// Adds to `pittura` what the element `nodo` itself paints, the `ordine`-th.
+void dipingiUno(const xmlNode* nodo, std::size_t ordine, Pittura& pittura) {
+  const std::string_view nome = testo(nodo->name);
+  const Genere genere = genereDi(nodo);
   if (nome == "line") {
     const Punto2 inizio{numeroDi(nodo, "x1"), numeroDi(nodo, "y1")};
     const Punto2 fine{numeroDi(nodo, "x2"), numeroDi(nodo, "y2")};
-    Tratto tratto{{{inizio, fine}}, std::nullopt, genere, ordine, "a line"};
-    if (!attributo(nodo, "marker-end").empty()) {
-      // The arrow's tip: 12 pixels back along the line, 6 either side.
-      const double lungo = std::hypot(fine.x - inizio.x, fine.y - inizio.y);
-      if (lungo > 0) {
-        constexpr double kPunta = 12;
-        constexpr double kMezza = 6;
-        const double ux = (fine.x - inizio.x) / lungo;
-        const double uy = (fine.y - inizio.y) / lungo;
-        const Punto2 dietro{fine.x - kPunta * ux, fine.y - kPunta * uy};
-        const std::array<Punto2, 3> punta{
-            {fine,
-             {dietro.x - kMezza * uy, dietro.y + kMezza * ux},
-             {dietro.x + kMezza * uy, dietro.y - kMezza * ux}}};
-        Scatola scatola{fine.x, fine.y, fine.x, fine.y};
-        for (const Punto2& p : punta) {
-          scatola = {std::min(scatola.sinistra, p.x),
-                     std::min(scatola.alto, p.y), std::max(scatola.destra, p.x),
-                     std::max(scatola.basso, p.y)};
-        }
-        tratto.pieno = scatola;
-      }
-    }
-    tratto.nome = genere == Genere::kGriglia ? "a grid line" : "a line";
-    pittura.tratti.push_back(tratto);
+    pittura.tratti.push_back(
+        {{{inizio, fine}},
+         attributo(nodo, "marker-end").empty() ? std::nullopt
+                                               : punta(inizio, fine),
+         genere,
+         ordine,
+         genere == Genere::kGriglia ? "a grid line" : "a line"});
   } else if (nome == "path") {
     pittura.tratti.push_back({pezziDelPercorso(attributo(nodo, "d")),
                               std::nullopt, genere, ordine, "a curve"});
   } else if (nome == "circle") {
-    const double r = numeroDi(nodo, "r");
+    const double raggio = numeroDi(nodo, "r");
     const double cx = numeroDi(nodo, "cx");
     const double cy = numeroDi(nodo, "cy");
     Tratto tratto{{},
-                  Scatola{cx - r, cy - r, cx + r, cy + r},
+                  Scatola{cx - raggio, cy - raggio, cx + raggio, cy + raggio},
                   genere,
                   ordine,
                   "a circle"};
-    if (!id.empty()) {
-      tratto.nome = "the mark " + id;
+    const std::string segno = attributo(nodo, "id");
+    if (!segno.empty()) {
+      tratto.nome = "the mark " + segno;
       pittura.segni.push_back(tratto);
     }
     pittura.tratti.push_back(tratto);
@@ -456,12 +465,80 @@ void dipingi(const xmlNode* nodo, Pittura& pittura, std::size_t& ordine) {
     pittura.scritte.push_back({scatolaDelTesto(nodo),
                                dentroDi(nodo, "etichette"), ordine,
                                std::string(testo(contenuto.get()))});
-    return;
   }
-  for (const xmlNode* figlio = elemento(nodo->children); figlio != nullptr;
-       figlio = elemento(figlio->next)) {
-    dipingi(figlio, pittura, ordine);
+}
+
+// Returns what the picture whose root is `radice` paints, in document
+// order; not what its definitions, title and description hold.
+Pittura dipingi(const xmlNode* radice) {
+  Pittura pittura;
+  std::size_t ordine = 0;
+  std::vector<const xmlNode*> daVedere{radice};
+  while (!daVedere.empty()) {
+    const xmlNode* nodo = daVedere.back();
+    daVedere.pop_back();
+    const std::string_view nome = testo(nodo->name);
+    if (nome == "defs" || nome == "title" || nome == "desc") {
+      continue;
+    }
+    dipingiUno(nodo, ++ordine, pittura);
+    if (nome == "text") {
+      continue;
+    }
+    std::vector<const xmlNode*> figli;
+    for (const xmlNode* figlio = elemento(nodo->children); figlio != nullptr;
+         figlio = elemento(figlio->next)) {
+      figli.push_back(figlio);
+    }
+    daVedere.insert(daVedere.end(), figli.rbegin(), figli.rend());
   }
+  return pittura;
+}
+
+// Returns what crosses `scritta` among what `pittura` paints, or "".
+std::string problemaDellaScritta(const Scritta& scritta,
+                                 const Pittura& pittura) {
+  std::size_t coperto = 0;
+  for (const Fondo& fondo : pittura.fondi) {
+    if (fondo.ordine < scritta.ordine &&
+        contiene(fondo.scatola, scritta.scatola)) {
+      coperto = std::max(coperto, fondo.ordine);
+    }
+  }
+  for (const Tratto& tratto : pittura.tratti) {
+    if (!entra(tratto, scritta.scatola)) {
+      continue;
+    }
+    const bool nascosto = tratto.ordine < coperto;
+    const bool ammesso =
+        tratto.genere == Genere::kGriglia ||
+        (tratto.genere == Genere::kCurva && !scritta.diUnSegno);
+    if (!nascosto || !ammesso) {
+      return tratto.nome + " crosses the label " + scritta.testo;
+    }
+  }
+  for (const Scritta& altra : pittura.scritte) {
+    if (&altra != &scritta && siSovrappongono(altra.scatola, scritta.scatola)) {
+      return "the labels " + altra.testo + " and " + scritta.testo + " overlap";
+    }
+  }
+  return "";
+}
+
+// Returns what `fondo` hides among what `pittura` paints before it, or "".
+std::string problemaDelFondo(const Fondo& fondo, const Pittura& pittura) {
+  for (const Tratto& segno : pittura.segni) {
+    if (segno.ordine < fondo.ordine && entra(segno, fondo.scatola)) {
+      return "a white ground covers " + segno.nome;
+    }
+  }
+  for (const Scritta& scritta : pittura.scritte) {
+    if (scritta.ordine < fondo.ordine &&
+        siSovrappongono(scritta.scatola, fondo.scatola)) {
+      return "a white ground covers the label " + scritta.testo;
+    }
+  }
+  return "";
 }
 
 // Returns what crosses a label of the picture whose root is `radice`, or
@@ -470,48 +547,17 @@ void dipingi(const xmlNode* nodo, Pittura& pittura, std::size_t& ordine) {
 // under its white ground the grid, and the curves too but for a marked
 // point's label; nothing else.
 std::string problemaDelleScritte(const xmlNode* radice) {
-  Pittura pittura;
-  std::size_t ordine = 0;
-  dipingi(radice, pittura, ordine);
+  const Pittura pittura = dipingi(radice);
   for (const Scritta& scritta : pittura.scritte) {
-    std::size_t coperto = 0;
-    for (const Fondo& fondo : pittura.fondi) {
-      if (fondo.ordine < scritta.ordine &&
-          contiene(fondo.scatola, scritta.scatola)) {
-        coperto = std::max(coperto, fondo.ordine);
-      }
-    }
-    for (const Tratto& tratto : pittura.tratti) {
-      if (!entra(tratto, scritta.scatola)) {
-        continue;
-      }
-      const bool nascosto = tratto.ordine < coperto;
-      const bool ammesso =
-          tratto.genere == Genere::kGriglia ||
-          (tratto.genere == Genere::kCurva && !scritta.diUnSegno);
-      if (!nascosto || !ammesso) {
-        return tratto.nome + " crosses the label " + scritta.testo;
-      }
-    }
-    for (const Scritta& altra : pittura.scritte) {
-      if (&altra != &scritta &&
-          siSovrappongono(altra.scatola, scritta.scatola)) {
-        return "the labels " + altra.testo + " and " + scritta.testo +
-               " overlap";
-      }
+    std::string problema = problemaDellaScritta(scritta, pittura);
+    if (!problema.empty()) {
+      return problema;
     }
   }
   for (const Fondo& fondo : pittura.fondi) {
-    for (const Tratto& segno : pittura.segni) {
-      if (segno.ordine < fondo.ordine && entra(segno, fondo.scatola)) {
-        return "a white ground covers " + segno.nome;
-      }
-    }
-    for (const Scritta& scritta : pittura.scritte) {
-      if (scritta.ordine < fondo.ordine &&
-          siSovrappongono(scritta.scatola, fondo.scatola)) {
-        return "a white ground covers the label " + scritta.testo;
-      }
+    std::string problema = problemaDelFondo(fondo, pittura);
+    if (!problema.empty()) {
+      return problema;
     }
   }
   return "";
@@ -581,9 +627,9 @@ std::string problemaDelDisegnato(const xmlNode* nodo,
 }
 
 // Returns what is wrong with the labels of the grid in the group of id
-// `id` under `radice`, or "": one axis writes all its numbers, 0 aside, as
-// m·10ⁿ, with a raised exponent, or none of them.
-std::string problemaDellAsse(const xmlNode* radice, std::string_view id) {
+// `gruppo` under `radice`, or "": one axis writes all its numbers, 0 aside,
+// as m·10ⁿ, with a raised exponent, or none of them.
+std::string problemaDellAsse(const xmlNode* radice, std::string_view gruppo) {
   int conPotenza = 0;
   int senza = 0;
   std::vector<const xmlNode*> daVedere{radice};
@@ -594,16 +640,29 @@ std::string problemaDellAsse(const xmlNode* radice, std::string_view id) {
          figlio = elemento(figlio->next)) {
       daVedere.push_back(figlio);
     }
-    if (testo(nodo->name) != "text" || !dentroDi(nodo, id) ||
+    if (testo(nodo->name) != "text" || !dentroDi(nodo, gruppo) ||
         leggibile(nodo) == "0") {
       continue;
     }
     ++(elemento(nodo->children) != nullptr ? conPotenza : senza);
   }
   if (conPotenza > 0 && senza > 0) {
-    return "the labels of one axis mix two notations, in " + std::string(id);
+    return "the labels of one axis mix two notations, in " +
+           std::string(gruppo);
   }
   return "";
+}
+
+// Returns what is wrong with how the picture whose root is `radice` draws
+// its labels, or "": the notation of each axis, and what crosses them.
+std::string problemaDelDisegno(const xmlNode* radice) {
+  for (const std::string_view asse : {"tacche-x", "tacche-y"}) {
+    std::string problema = problemaDellAsse(radice, asse);
+    if (!problema.empty()) {
+      return problema;
+    }
+  }
+  return problemaDelleScritte(radice);
 }
 
 }  // namespace
@@ -655,13 +714,7 @@ std::string problemaDellaFigura(std::string_view svg) {
   if (!punto) {
     return "it has no element with id punto";
   }
-  for (const std::string_view asse : {"tacche-x", "tacche-y"}) {
-    std::string problema = problemaDellAsse(radice, asse);
-    if (!problema.empty()) {
-      return problema;
-    }
-  }
-  std::string problema = problemaDelleScritte(radice);
+  std::string problema = problemaDelDisegno(radice);
   if (!problema.empty()) {
     return problema;
   }

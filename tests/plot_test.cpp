@@ -1226,9 +1226,12 @@ TEST(Marks, ShareOneSpotWhenTheirCoordinatesReadTheSame) {
   // No line, and the parabola y = 5 far above.
   const Scena scena{{-0.5, -0.5}, 0, 0, 5, false, false};
   const Punto q{0.2886751, 0.2916667};
-  Notevoli near;
-  near.intersezioni = {q, {q.x + 7.5e-9, q.y}};
-  near.nomiDelleIntersezioni = {"Q\u2081", "Q\u2082"};
+  const Notevoli near{std::nullopt,
+                      {q, {q.x + 7.5e-9, q.y}},
+                      {"Q\u2081", "Q\u2082"},
+                      {},
+                      {},
+                      {}};
   const Composizione together = componiFigura(esercizioDi(scena), near);
   ASSERT_EQ(together.notevoli.size(), 1U);
   EXPECT_EQ(together.notevoli[0].id, "intersezione-1");
@@ -1236,16 +1239,13 @@ TEST(Marks, ShareOneSpotWhenTheirCoordinatesReadTheSame) {
   ASSERT_TRUE(together.notevoli[0].etichetta.has_value());
   EXPECT_EQ(together.notevoli[0].etichetta->testo.rfind("Q₁, Q₂(", 0), 0U);
 
-  Notevoli vertexAndRoot;
-  vertexAndRoot.vertice = Punto{0.5, 1e-5};
-  vertexAndRoot.radici = {{0.5, 0}};
+  const Notevoli vertexAndRoot{Punto{0.5, 1e-5}, {}, {}, {{0.5, 0}}, {}, {}};
   const Composizione apart = componiFigura(esercizioDi(scena), vertexAndRoot);
   ASSERT_EQ(apart.notevoli.size(), 2U);
   EXPECT_EQ(apart.notevoli[0].nome, "V");
   EXPECT_EQ(apart.notevoli[1].nome, "");
 
-  Notevoli vertexOnThePoint;
-  vertexOnThePoint.vertice = Punto{-0.5, -0.5};
+  const Notevoli vertexOnThePoint{Punto{-0.5, -0.5}, {}, {}, {}, {}, {}};
   const Composizione onThePoint =
       componiFigura(esercizioDi(scena), vertexOnThePoint);
   EXPECT_TRUE(onThePoint.notevoli.empty());

@@ -168,16 +168,15 @@ TEST(PuntoSheet, HoldsTheExercisesAndThenTheirSolutions) {
                  kExampleExercises.end());
   inOrder.emplace_back("Soluzioni");
   const std::vector<int> lines = {2, 3, 4, 6, 7, 8};
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  for (const int line : lines) {
     // The table's working, under its heading, is the solution's.
-    const std::string heading =
-        "\nEsercizio " + std::to_string(lines[i]) + "\n\n";
+    const std::string heading = "\nEsercizio " + std::to_string(line) + "\n\n";
     const std::size_t from = outcome.out.find(heading);
     ASSERT_NE(from, std::string::npos) << heading;
     const std::size_t end = outcome.out.find("\n\n   ", from);
     const std::string working = outcome.out.substr(
         from + heading.size(), end - from - heading.size() + 1);
-    inOrder.push_back("Esercizio " + std::to_string(lines[i]) + "\n");
+    inOrder.push_back("Esercizio " + std::to_string(line) + "\n");
     inOrder.push_back(working);
   }
   EXPECT_EQ(firstMissingInOrder(text, inOrder), "");

@@ -162,6 +162,13 @@ struct Punto2 {
 // Returns whether the segment from `p` to `q` has a point strictly inside
 // `scatola`.
 bool segmentoEntra(Punto2 p, Punto2 q, const Scatola& scatola) {
+  // Wholly on the outer side of one side: most pieces, told at once.
+  if ((p.x <= scatola.sinistra && q.x <= scatola.sinistra) ||
+      (p.x >= scatola.destra && q.x >= scatola.destra) ||
+      (p.y <= scatola.alto && q.y <= scatola.alto) ||
+      (p.y >= scatola.basso && q.y >= scatola.basso)) {
+    return false;
+  }
   double t0 = 0;
   double t1 = 1;
   const double lungoX = q.x - p.x;

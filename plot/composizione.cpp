@@ -27,51 +27,67 @@ bool nellArea(const Quadro& quadro, Pixel pixel) {
          std::fabs(pixel.v) <= quadro.altezza / 2;
 }
 
-// Adds to `segni` the points of `punti` inside the area, with the ids
-// `nome`-1, `nome`-2, ... in their order.
-void aggiungiNumerati(std::vector<Segno>& segni, const Quadro& quadro,
-                      const std::vector<Punto>& punti,
-                      const std::string& nome) {
-  for (std::size_t i = 0; i < punti.size(); ++i) {
-    const Punto punto = punti[i];
-    const Pixel pixel = pixelDi(quadro, punto.x, punto.y);
-    if (nellArea(quadro, pixel)) {
-      segni.push_back({nome + "-" + std::to_string(i + 1), punto, pixel,
+// Returns how the label of the mark of id `nome` at `punto` writes its
+// coordinates: the point's with the digits it was typed with.
+std::string coordinate(const std::string& nome, Punto punto) {
+  const std::optional<int> cifre =
+      nome == "punto" ? std::nullopt : std::optional<int>(kCifre);
+  return testoDelleCoordinate(punto.x, punto.y, cifre);
+}
+
+// Adds `notevole`, at `pixel`, to the mark already on its spot whose label
+// writes the same coordinates, the point's first, or else as a mark of its
+// own: two points whose coordinates read apart keep a label each, however
+// near they are drawn.
+void segna(Composizione& composizione, const Notevole& notevole, Pixel pixel) {
+  const std::string scritte = coordinate(notevole.id, notevole.punto);
+  const auto stessoPunto = [&](const Segno& segno) {
+    return std::hypot(pixel.u - segno.pixel.u, pixel.v - segno.pixel.v) <=
+               kRaggioNotevole &&
+           coordinate(segno.id, segno.punto) == scritte;
+  };
+  std::vector<Segno>& segni = composizione.notevoli;
+  Segno* segno = &composizione.punto;
+  if (!stessoPunto(*segno)) {
+    const auto trovato = std::find_if(segni.begin(), segni.end(), stessoPunto);
+    if (trovato == segni.end()) {
+      segni.push_back({notevole.id, notevole.nome, notevole.punto, pixel,
                        kRaggioNotevole, std::nullopt});
+      return;
     }
+    segno = &*trovato;
+  }
+  if (!notevole.nome.empty()) {
+    segno->nome += (segno->nome.empty() ? "" : ", ") + notevole.nome;
   }
 }
 
-// Returns the label asked for `segno`: a textbook names the vertex V and
-// the point P, and gives the coordinates of the others.
-Richiesta richiestaPer(const Segno& segno) {
-  std::string sigla;
-  std::optional<int> cifre = kCifre;
-  if (segno.id == "vertice") {
-    sigla = "V";
-  } else if (segno.id == "punto") {
-    sigla = "P";
-    cifre.reset();
-  }
-  return {sigla + testoDelleCoordinate(segno.punto.x, segno.punto.y, cifre),
-          sigla, segno.pixel, segno.raggio};
+// Returns the label asked for `segno`, of radius `raggio`: its names and
+// coordinates, or its names alone where those do not fit.
+Richiesta richiestaPer(const Segno& segno, double raggio) {
+  return {segno.nome + coordinate(segno.id, segno.punto), segno.nome,
+          segno.pixel, raggio};
 }
 
-// Returns the square around the circle of `segno`.
-Riquadro riquadroDelSegno(const Segno& segno) {
-  return {segno.pixel.u - segno.raggio, segno.pixel.v - segno.raggio,
-          segno.pixel.u + segno.raggio, segno.pixel.v + segno.raggio};
+// Returns the square around a circle of `raggio` at `centro`.
+Riquadro quadratoIntorno(Pixel centro, double raggio) {
+  return {centro.u - raggio, centro.v - raggio, centro.u + raggio,
+          centro.v + raggio};
+}
+
+// Returns `segmento` as a straight arc.
+Arco arcoDritto(const Segmento& segmento) {
+  return {segmento.inizio,
+          {segmento.inizio.u / 2 + segmento.fine.u / 2,
+           segmento.inizio.v / 2 + segmento.fine.v / 2},
+          segmento.fine};
 }
 
 // Returns the arcs of both curves as drawn, the line as a straight arc.
 std::vector<Arco> archiDelleCurve(const Composizione& composizione) {
   std::vector<Arco> archi = composizione.parabola.archi;
   if (composizione.retta.posa == Posa::kDentro) {
-    const Segmento& segmento = composizione.retta.segmento;
-    archi.push_back({segmento.inizio,
-                     {segmento.inizio.u / 2 + segmento.fine.u / 2,
-                      segmento.inizio.v / 2 + segmento.fine.v / 2},
-                     segmento.fine});
+    archi.push_back(arcoDritto(composizione.retta.segmento));
   }
   return archi;
 }
@@ -83,14 +99,172 @@ std::vector<Arco> assiNellArea(const Quadro& quadro) {
   const double limiteV = quadro.altezza / 2;
   std::vector<Arco> assi;
   if (std::fabs(origine.v) <= limiteV) {
-    assi.push_back(
-        {{-limiteU, origine.v}, {0.0, origine.v}, {limiteU, origine.v}});
+    assi.push_back(arcoDritto({{-limiteU, origine.v}, {limiteU, origine.v}}));
   }
   if (std::fabs(origine.u) <= limiteU) {
-    assi.push_back(
-        {{origine.u, -limiteV}, {origine.u, 0.0}, {origine.u, limiteV}});
+    assi.push_back(arcoDritto({{origine.u, limiteV}, {origine.u, -limiteV}}));
   }
   return assi;
+}
+
+// The names of the axes, and the boxes of their arrows' tips, which
+// nothing may cover.
+struct Frecce {
+  std::vector<Etichetta> nomi;
+  std::vector<Riquadro> punte;
+};
+
+// Returns whether `riquadro` touches one of `riquadri` or one of `linee`.
+bool tocca(const Riquadro& riquadro, const std::vector<Riquadro>& riquadri,
+           const std::vector<Arco>& linee) {
+  return std::any_of(riquadri.begin(), riquadri.end(),
+                     [&](const Riquadro& altro) {
+                       return siToccano(riquadro, altro);
+                     }) ||
+         std::any_of(linee.begin(), linee.end(), [&](const Arco& arco) {
+           return attraversa(arco, riquadro);
+         });
+}
+
+// Returns the arrows of the axes that cross the area: the x axis's at its
+// right end, its name beside it, above or below; the y axis's at its top,
+// its name on its right or on its left. A name goes where it keeps clear of
+// both axes, both tips and the other name, inside the area or, for x's,
+// within `margine` below it; nowhere, when no such place is.
+Frecce frecceDegliAssi(const Quadro& quadro, double margine) {
+  // The tip's length and half-width, as the arrow marker draws it on an
+  // axis, and the gap between an axis and its name.
+  constexpr double kPunta = 12;
+  constexpr double kMezzaPunta = 6;
+  constexpr double kStacco = 8;
+  const Pixel origine = pixelDi(quadro, 0.0, 0.0);
+  const double limiteU = quadro.larghezza / 2;
+  const double limiteV = quadro.altezza / 2;
+  const std::vector<Arco> assi = assiNellArea(quadro);
+  const bool asseX = std::fabs(origine.v) <= limiteV;
+  const bool asseY = std::fabs(origine.u) <= limiteU;
+  Frecce frecce;
+  if (asseX) {
+    frecce.punte.push_back({limiteU - kPunta, origine.v - kMezzaPunta,
+                            limiteU + 2, origine.v + kMezzaPunta});
+  }
+  if (asseY) {
+    frecce.punte.push_back({origine.u - kMezzaPunta, -limiteV - 2,
+                            origine.u + kMezzaPunta, -limiteV + kPunta});
+  }
+  const auto nomina =
+      [&](std::string_view nome,
+          const std::vector<std::pair<std::string_view, Pixel>>& posti,
+          const Riquadro& dentro) {
+        std::vector<Riquadro> occupati = frecce.punte;
+        for (const Etichetta& altro : frecce.nomi) {
+          occupati.push_back(altro.riquadro);
+        }
+        for (const auto& [ancora, base] : posti) {
+          const Riquadro riquadro = riquadroDelTesto(nome, ancora, base);
+          if (riquadro.sinistra >= dentro.sinistra &&
+              riquadro.destra <= dentro.destra &&
+              riquadro.alto >= dentro.alto && riquadro.basso <= dentro.basso &&
+              !tocca(riquadro, occupati, assi)) {
+            frecce.nomi.push_back({std::string(nome), ancora, base, riquadro});
+            return;
+          }
+        }
+      };
+  if (asseX) {
+    const double sopra = origine.v - kMezzaPunta - 5;
+    const double sotto = origine.v + kMezzaPunta + 2 * kStacco;
+    nomina("x",
+           {{"start", {limiteU - 2 * kStacco, sopra}},
+            {"start", {limiteU - 2 * kStacco, sotto}},
+            {"start", {limiteU - 4 * kStacco, sopra}},
+            {"start", {limiteU - 4 * kStacco, sotto}}},
+           {-limiteU, -limiteV, limiteU, limiteV + margine});
+  }
+  if (asseY) {
+    const double alto = -limiteV + 2 * kStacco;
+    nomina("y",
+           {{"start", {origine.u + kStacco, alto}},
+            {"end", {origine.u - kStacco, alto}},
+            {"start", {origine.u + kStacco, alto + 2 * kStacco}},
+            {"end", {origine.u - kStacco, alto + 2 * kStacco}}},
+           {-limiteU, -limiteV, limiteU, limiteV});
+  }
+  return frecce;
+}
+
+// Leaves out of `etichette` those that would cover one of `riquadri` or be
+// crossed by one of `linee`; the curves and the grid pass under them.
+void sgombra(std::vector<Etichetta>& etichette,
+             const std::vector<Riquadro>& riquadri,
+             const std::vector<Arco>& linee) {
+  etichette.erase(std::remove_if(etichette.begin(), etichette.end(),
+                                 [&](const Etichetta& etichetta) {
+                                   return tocca(etichetta.riquadro, riquadri,
+                                                linee);
+                                 }),
+                  etichette.end());
+}
+
+// Returns the boxes of what nothing may cover: the marks of
+// `composizione`, and the tips of the arrows and their names.
+std::vector<Riquadro> riquadriDeiSegni(const Composizione& composizione,
+                                       const Frecce& frecce) {
+  std::vector<Riquadro> segni{
+      quadratoIntorno(composizione.punto.pixel, kRaggioDelPunto)};
+  for (const Segno& segno : composizione.notevoli) {
+    segni.push_back(quadratoIntorno(segno.pixel, segno.raggio));
+  }
+  segni.insert(segni.end(), frecce.punte.begin(), frecce.punte.end());
+  for (const Etichetta& nome : frecce.nomi) {
+    segni.push_back(nome.riquadro);
+  }
+  return segni;
+}
+
+// Labels the marks of `composizione` clear of `ostacoli`, the point's as
+// the mark of a circle of `raggioDelPunto`, and returns the labels' boxes.
+// The marks without a name go first, which have no shorter label to fall
+// back on, then the point, then the others: the point's coordinates are in
+// the legend too. A mark that nothing names, a root whose coordinates find
+// no room, is left out: every mark of the picture says what it is.
+std::vector<Riquadro> etichettaISegni(Composizione& composizione,
+                                      const Ostacoli& ostacoli,
+                                      double raggioDelPunto) {
+  std::vector<Segno*> inOrdine;
+  for (Segno& segno : composizione.notevoli) {
+    if (segno.nome.empty()) {
+      inOrdine.push_back(&segno);
+    }
+  }
+  inOrdine.push_back(&composizione.punto);
+  for (Segno& segno : composizione.notevoli) {
+    if (!segno.nome.empty()) {
+      inOrdine.push_back(&segno);
+    }
+  }
+  std::vector<Richiesta> richieste;
+  richieste.reserve(inOrdine.size());
+  for (const Segno* segno : inOrdine) {
+    richieste.push_back(richiestaPer(
+        *segno, segno == &composizione.punto ? raggioDelPunto : segno->raggio));
+  }
+  const std::vector<std::optional<Etichetta>> etichette =
+      disponiEtichette(composizione.quadro, richieste, ostacoli);
+  std::vector<Riquadro> riquadri;
+  for (std::size_t i = 0; i < inOrdine.size(); ++i) {
+    inOrdine[i]->etichetta = etichette[i];
+    if (etichette[i]) {
+      riquadri.push_back(etichette[i]->riquadro);
+    }
+  }
+  std::vector<Segno>& segni = composizione.notevoli;
+  segni.erase(std::remove_if(segni.begin(), segni.end(),
+                             [](const Segno& segno) {
+                               return segno.nome.empty() && !segno.etichetta;
+                             }),
+              segni.end());
+  return riquadri;
 }
 
 }  // namespace
@@ -102,66 +276,84 @@ Quadro quadroDellaFigura(const Verifica& verifica, const Notevoli& notevoli) {
 }
 
 Composizione componiFigura(const esercizio::Esercizio& esercizio) {
+  return componiFigura(esercizio, notevoliDellEsercizio(esercizio));
+}
+
+Composizione componiFigura(const esercizio::Esercizio& esercizio,
+                           const Notevoli& notevoli) {
   const Verifica& scena = esercizio.verifica;
-  const Notevoli notevoli = notevoliDellEsercizio(esercizio);
   Composizione composizione;
   Quadro& quadro = composizione.quadro;
   quadro = quadroDellaFigura(scena, notevoli);
+  composizione.griglia = grigliaDi(quadro, kMargineDellArea);
   composizione.retta = ritagliaRetta(quadro, scena.a, scena.b, scena.c);
   composizione.parabola = ritagliaParabola(quadro, scena.a, scena.b, scena.c);
-  composizione.punto = {"punto", scena.punto,
-                        pixelDi(quadro, scena.punto.x, scena.punto.y),
-                        kRaggioDelPunto, std::nullopt};
-
-  std::vector<Segno>& segni = composizione.notevoli;
-  if (notevoli.vertice) {
-    const Pixel pixel =
-        pixelDi(quadro, notevoli.vertice->x, notevoli.vertice->y);
+  composizione.punto = {
+      "punto",         "P",
+      scena.punto,     pixelDi(quadro, scena.punto.x, scena.punto.y),
+      kRaggioDelPunto, std::nullopt};
+  for (const Notevole& notevole : daSegnare(notevoli)) {
+    const Pixel pixel = pixelDi(quadro, notevole.punto.x, notevole.punto.y);
     if (nellArea(quadro, pixel)) {
-      segni.push_back(
-          {"vertice", *notevoli.vertice, pixel, kRaggioNotevole, std::nullopt});
+      segna(composizione, notevole, pixel);
     }
   }
-  aggiungiNumerati(segni, quadro, notevoli.intersezioni, "intersezione");
-  aggiungiNumerati(segni, quadro, notevoli.radici, "radice");
+  const Frecce frecce = frecceDegliAssi(quadro, kMargineDellArea);
+  composizione.nomiDegliAssi = frecce.nomi;
 
-  // The point's label first, so that it has the first choice of places.
-  // A point drawn where another one is already named, as a vertex on the x
-  // axis is a root too, is not named again: two labels would claim one
-  // spot. The vertex keeps its name V, even on the point.
-  std::vector<Richiesta> richieste{richiestaPer(composizione.punto)};
-  std::vector<Segno*> etichettati{&composizione.punto};
-  for (Segno& segno : segni) {
-    const bool giaNominato = std::any_of(
-        etichettati.begin(), etichettati.end(), [&](const Segno* altro) {
-          return std::hypot(segno.pixel.u - altro->pixel.u,
-                            segno.pixel.v - altro->pixel.v) <= segno.raggio;
-        });
-    if (segno.id == "vertice" || !giaNominato) {
-      richieste.push_back(richiestaPer(segno));
-      etichettati.push_back(&segno);
+  // What nothing may cover: the marks, the arrows and their names.
+  const std::vector<Riquadro> segni = riquadriDeiSegni(composizione, frecce);
+
+  // The magnifier's inset covers neither these nor the grid's labels, or
+  // stands beside the area.
+  Griglia& griglia = composizione.griglia;
+  std::vector<Riquadro> occupati = segni;
+  for (const std::vector<Etichetta>* tacche :
+       {&griglia.tacchePerX, &griglia.tacchePerY}) {
+    for (const Etichetta& tacca : *tacche) {
+      occupati.push_back(tacca.riquadro);
     }
-  }
-  // Every label keeps clear of the curves, of every marker and of the
-  // magnifier, which takes a corner clear of the markers; and of the axes
-  // where it can.
-  Ostacoli ostacoli{archiDelleCurve(composizione), {}, assiNellArea(quadro)};
-  ostacoli.riquadri.push_back(riquadroDelSegno(composizione.punto));
-  for (const Segno& segno : segni) {
-    ostacoli.riquadri.push_back(riquadroDelSegno(segno));
   }
   composizione.nascosto =
       ingrandimento(esercizio, quadro, composizione.retta.posa,
-                    composizione.parabola.posa, ostacoli.riquadri);
+                    composizione.parabola.posa, occupati);
+  Ostacoli ostacoli{archiDelleCurve(composizione), segni};
+  const std::vector<Arco> assi = assiNellArea(quadro);
+  ostacoli.linee.insert(ostacoli.linee.end(), assi.begin(), assi.end());
+  double raggioDelPunto = kRaggioDelPunto;
   if (composizione.nascosto && composizione.nascosto->lente) {
+    const Lente& lente = *composizione.nascosto->lente;
+    ostacoli.riquadri.push_back(riquadroDellaLente(lente));
     ostacoli.riquadri.push_back(
-        riquadroDellaLente(*composizione.nascosto->lente));
+        quadratoIntorno(composizione.punto.pixel, kCerchioDellaLente));
+    raggioDelPunto = kCerchioDellaLente;
+    composizione.filo = filoDellaLente(lente, composizione.punto.pixel);
+    if (composizione.filo) {
+      ostacoli.linee.push_back(arcoDritto(*composizione.filo));
+    }
   }
-  const std::vector<std::optional<Etichetta>> etichette =
-      disponiEtichette(quadro, richieste, ostacoli);
-  for (std::size_t i = 0; i < etichette.size(); ++i) {
-    etichettati[i]->etichetta = etichette[i];
+
+  const std::vector<Riquadro> etichette =
+      etichettaISegni(composizione, ostacoli, raggioDelPunto);
+
+  // The grid's labels give way to all of these, and so do the axes' names
+  // to the magnifier's circle and line.
+  if (composizione.nascosto && composizione.nascosto->lente) {
+    const std::vector<Arco> filo =
+        composizione.filo ? std::vector<Arco>{arcoDritto(*composizione.filo)}
+                          : std::vector<Arco>{};
+    sgombra(composizione.nomiDegliAssi,
+            {quadratoIntorno(composizione.punto.pixel, kCerchioDellaLente)},
+            filo);
   }
+  std::vector<Riquadro> daSgombrare = ostacoli.riquadri;
+  daSgombrare.insert(daSgombrare.end(), etichette.begin(), etichette.end());
+  std::vector<Arco> linee = assi;
+  if (composizione.filo) {
+    linee.push_back(arcoDritto(*composizione.filo));
+  }
+  sgombra(griglia.tacchePerX, daSgombrare, linee);
+  sgombra(griglia.tacchePerY, daSgombrare, linee);
   return composizione;
 }
 

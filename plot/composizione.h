@@ -7,6 +7,7 @@
 #include "curves/retta.h"
 #include "esercizio/esercizio.h"
 #include "plot/etichette.h"
+#include "plot/griglia.h"
 #include "plot/lente.h"
 #include "plot/notevoli.h"
 #include "plot/quadro.h"
@@ -14,34 +15,45 @@
 
 namespace plot {
 
-// The size of every picture's drawing area, in pixels.
+// The size of every picture's drawing area, and the page's margin around
+// it, in pixels.
 inline constexpr double kLarghezzaDellArea = 608;
 inline constexpr double kAltezzaDellArea = 456;
+inline constexpr double kMargineDellArea = 16;
 
-// A marked point of the picture: the id of its circle, where it is in the
+// A marked point of the picture: the id of its circle, the names of the
+// points on its spot ("P", "Q₁, Q₂"; "" for a root), where it is in the
 // plane and in the area, its radius, and its label, if one has room.
 struct Segno {
   std::string id;
+  std::string nome;
   Punto punto;
   Pixel pixel;
   double raggio = 0.0;
   std::optional<Etichetta> etichetta;
 };
 
-// What the picture of a scene shows in its drawing area, before it is
-// written: the window, the curves clipped to it, the point and the notable
-// points inside it, and their labels; and a magnifier where the scale
-// hides a verdict.
+// What the picture of an exercise shows in its drawing area, before it is
+// written: the window, its grid, the curves clipped to it, the point and
+// the notable points inside it, and their labels; and a magnifier where
+// the scale hides a verdict.
 struct Composizione {
   Quadro quadro;
+  Griglia griglia;
+  // The names x and y beside the arrows of the axes that cross the area.
+  std::vector<Etichetta> nomiDegliAssi;
   TrattoDiRetta retta;
   TrattoDiParabola parabola;
+  // The point, which carries the names of the notable points that it is.
   Segno punto;
   // The vertex, the common points of the curves and the roots, in this
-  // order, those inside the area.
+  // order, those inside the area; one mark for the points drawn on one
+  // spot whose coordinates read the same.
   std::vector<Segno> notevoli;
   // What the scale hides about the verdicts, if anything.
   std::optional<Nascosto> nascosto;
+  // The line from the point to the magnifier's inset, if any.
+  std::optional<Segmento> filo;
 };
 
 // Returns the drawing area of the picture of the point and the curves of
@@ -51,8 +63,13 @@ struct Composizione {
                                        const Notevoli& notevoli);
 
 // Returns what the picture of `esercizio` shows in its area: the point and
-// the curves of the doubles read, the notable points of the numbers as
+// the curves of the doubles read, and the notable points of the numbers as
 // typed.
 [[nodiscard]] Composizione componiFigura(const esercizio::Esercizio& esercizio);
+
+// Returns what the picture of `esercizio` shows in its area, its window
+// holding `notevoli` and marking them as daSegnare names them.
+[[nodiscard]] Composizione componiFigura(const esercizio::Esercizio& esercizio,
+                                         const Notevoli& notevoli);
 
 }  // namespace plot

@@ -1,41 +1,49 @@
 #include "plot/disegno.h"
 
+#include <gmpxx.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "esercizio/calcoli.h"
+#include "esercizio/dati.h"
+#include "esercizio/radicale.h"
 #include "plot/composizione.h"
 #include "plot/finestra.h"
 #include "plot/ritaglio.h"
-#include "testo/caratteri.h"
+#include "testo/a_capo.h"
 #include "testo/coordinate.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
 #include "testo/tacca.h"
 
-using testo::caratteri;
 using testo::equazioneDellaParabola;
 using testo::equazioneDellaRetta;
 using testo::motivoSenzaRetta;
 using testo::testoDellaTacca;
 using testo::testoDelleCoordinate;
 using testo::testoDelNumero;
+using testo::vaiACapo;
 
 namespace plot {
 
 namespace {
 
-// The page, and where the drawing area is in it, in pixels.
+// The page's least width, and where the drawing area is in it, in pixels.
 constexpr double kPaginaLarghezza = 640;
-constexpr double kPaginaAltezza = 620;
-constexpr double kSinistra = 16;
-constexpr double kAlto = 16;
+constexpr double kSinistra = kMargineDellArea;
+constexpr double kAlto = kMargineDellArea;
 constexpr double kLarghezza = kLarghezzaDellArea;
 constexpr double kAltezza = kAltezzaDellArea;
 
@@ -45,11 +53,9 @@ constexpr std::string_view kStileRetta =
 constexpr std::string_view kStileParabola =
     R"(stroke="#D55E00" stroke-width="2.5")";
 
-// The size of the text, the gap between a thing and its label, and how
-// far above a line of the legend its sample is drawn, at the middle of the
-// small letters.
+// The size of the text, and how far above a line of the legend its sample
+// is drawn, at the middle of the small letters.
 constexpr double kCorpo = 14;
-constexpr double kStacco = 8;
 constexpr double kMezzaRiga = 5;
 
 // The legend, below the area: where its samples and texts begin, and how
@@ -60,13 +66,13 @@ constexpr double kTestoDellaLegenda = 68;
 constexpr double kPrimaRiga = kAlto + kAltezza + 46;
 constexpr double kRiga = 18;
 constexpr double kFraVoci = 28;
+// Below the legend's last line.
+constexpr double kFondo = 10;
 
-// Widths of a character at least as wide as most, in pixels, at the size
-// of the grid's labels and at the size of all other text; and the least
-// room between two labels of the grid.
-constexpr double kCarattere = 8;
-constexpr double kCarattereGrande = 9;
-constexpr double kSpazioFraTacche = 12;
+// The width of the legend's characters, on average over a line, in
+// pixels; the size of the grid's labels and of the scale bar's.
+constexpr double kCarattereGrande = 8;
+constexpr double kCorpoPiccolo = 12;
 
 // Returns a pixel position, absolute or relative, with two decimals.
 std::string numero(double valore) {
@@ -106,8 +112,6 @@ std::string_view assenza(Posa posa) {
       return "";
     case Posa::kFuori:
       return ", che cade fuori dalla finestra";
-    case Posa::kTroppoStretta:
-      return ", che a questa scala è troppo stretta per vedersi";
     case Posa::kTroppoGrande:
       break;
     case Posa::kNessunaCurva:
@@ -117,28 +121,51 @@ std::string_view assenza(Posa posa) {
   return ", che non si può disegnare perché i numeri sono troppo grandi";
 }
 
-// Returns the words that tell how far the point is from a curve, when the
-// picture cannot show it, or nothing.
-std::string distanzaNascosta(std::optional<double> distanza) {
-  // Enough to tell its size.
-  constexpr int kCifreDellaDistanza = 2;
+// Enough digits to tell the size of a distance or of a residual.
+constexpr int kCifreDellaNota = 2;
+
+// Returns the words that tell what the picture cannot show of the point
+// and a curve `distanza` away, when it cannot, or nothing: that a point off
+// the curve is off it; or why a point that lies on it within the
+// tolerance, whose equation's two sides differ exactly by what
+// `differenza` returns, is drawn apart: the tolerance bounds that
+// difference, not the distance.
+std::string notaNascosta(std::optional<double> distanza, bool appartiene,
+                         const std::function<mpq_class()>& differenza) {
   if (!distanza) {
     return "";
   }
+  if (appartiene) {
+    std::string nota = " entro la tolleranza";
+    if (const double scarto = esercizio::doppio(differenza());
+        std::isfinite(scarto)) {
+      nota += ": i due membri dell'equazione differiscono di " +
+              testoDelNumero(std::fabs(scarto), kCifreDellaNota) + ",";
+    }
+    return nota + " anche se ne dista " +
+           testoDelNumero(*distanza, kCifreDellaNota);
+  }
+  // A point off the curve is not 0 away from it, even where a double
+  // cannot tell how far.
   return " (a questa scala non si vede: ne dista " +
-         testoDelNumero(*distanza, kCifreDellaDistanza) + ")";
+         (*distanza > 0.0 ? testoDelNumero(*distanza, kCifreDellaNota)
+                          : std::string("pochissimo")) +
+         ")";
 }
 
-// Returns the two lines of the legend for the line of `scena`: its name,
-// and the verdict, with the point's distance from it when the picture
-// hides it.
+// Returns the two sentences of the legend for the line of `scena`: its
+// name, and the verdict, with what the picture cannot show of it.
 std::array<std::string, 2> vociDellaRetta(const Verifica& scena, Posa posa,
                                           std::optional<double> nascosta) {
   const std::string equazione = equazioneDellaRetta(scena.a, scena.b, scena.c);
   if (posa != Posa::kNessunaCurva) {
-    return {"Retta: " + equazione, verdetto(scena.sullaRetta, "alla retta") +
-                                       std::string(assenza(posa)) +
-                                       distanzaNascosta(nascosta)};
+    return {"Retta: " + equazione,
+            verdetto(scena.sullaRetta, "alla retta") +
+                std::string(assenza(posa)) +
+                notaNascosta(nascosta, scena.sullaRetta, [&] {
+                  return esercizio::dellaRetta(esercizio::datiDeiDoppi(scena))
+                      .residuo;
+                })};
   }
   // Without a and b, the equation c = 0 holds everywhere or nowhere; the
   // dialogue's tolerance may still count a tiny c as 0.
@@ -152,122 +179,174 @@ std::array<std::string, 2> vociDellaRetta(const Verifica& scena, Posa posa,
   return {"Retta: nessuna, perché a = b = 0", perche};
 }
 
-// Returns the two lines of the legend for the parabola of `scena`.
+// Returns the two sentences of the legend for the parabola of `scena`.
 std::array<std::string, 2> vociDellaParabola(const Verifica& scena, Posa posa,
                                              std::optional<double> nascosta) {
   return {"Parabola: " + equazioneDellaParabola(scena.a, scena.b, scena.c) +
               (scena.a == 0.0 ? " (con a = 0 la parabola è una retta)" : ""),
           verdetto(scena.sullaParabola, "alla parabola") +
-              std::string(assenza(posa)) + distanzaNascosta(nascosta)};
+              std::string(assenza(posa)) +
+              notaNascosta(nascosta, scena.sullaParabola, [&] {
+                return esercizio::dellaParabola(esercizio::datiDeiDoppi(scena))
+                    .scarto;
+              })};
 }
 
-// A grid line: which multiple of the step it is, how far it is from the
-// centre in pixels along its axis, and its label.
-struct Tacca {
-  double multiplo;
-  double pixel;
-  std::string testo;
-};
-
-// Returns the grid lines `passo` apart across [centro − mezza, centro +
-// mezza], each at the pixel that `pixelDi` gives its value.
-template <typename PixelDi>
-std::vector<Tacca> tacche(double centro, double mezza, double passo,
-                          PixelDi pixelDi) {
-  constexpr double kMassimo = std::numeric_limits<double>::max();
-  const double primo = std::ceil(std::max(centro - mezza, -kMassimo) / passo);
-  const double ultimo = std::floor(std::min(centro + mezza, kMassimo) / passo);
-  std::vector<Tacca> risultato;
-  // A dozen lines or so; more would mean the numbers went wrong.
-  constexpr double kTroppe = 40;
-  if (!(ultimo - primo < kTroppe)) {
-    return risultato;
-  }
-  // Counted with an integer: beyond 2⁵³ adding 1 to a double leaves it as
-  // it is.
-  const auto quante = static_cast<int>(ultimo - primo);
-  for (int i = 0; i <= quante; ++i) {
-    const double multiplo = primo + i;
-    const double valore = multiplo * passo;
-    const double pixel = pixelDi(valore);
-    if (std::isfinite(valore) && std::isfinite(pixel)) {
-      risultato.push_back({multiplo, pixel, testoDellaTacca(valore, passo)});
+// Returns `testo` escaped for the content of an XML element.
+std::string perXml(std::string_view testo) {
+  std::string risultato;
+  for (const char carattere : testo) {
+    switch (carattere) {
+      case '&':
+        risultato += "&amp;";
+        break;
+      case '<':
+        risultato += "&lt;";
+        break;
+      case '>':
+        risultato += "&gt;";
+        break;
+      default:
+        risultato += carattere;
     }
   }
   return risultato;
 }
 
-// Writes `testo` at `x`, `y` with `attributi`, over a white halo as wide
-// as `alone` that keeps it readable over lines: a white-stroked copy under
-// it, which every SVG 1.1 renderer paints first.
-void scriviConAlone(std::ostream& out, std::string_view attributi, double x,
-                    double y, std::string_view testo, double alone) {
-  const auto posizione = [&] {
-    return R"( x=")" + numero(x) + R"(" y=")" + numero(y) + '"';
+// Returns the ASCII character that the superscript at the start of `testo`
+// raises, "−" for its minus, or nothing when it starts with none, and how
+// many bytes the superscript takes.
+std::optional<std::pair<std::string_view, std::size_t>> apice(
+    std::string_view testo) {
+  struct Apice {
+    std::string_view alzato;
+    std::string_view piano;
   };
-  out << R"(<text stroke="white" stroke-width=")" << alone
-      << R"(" stroke-linejoin="round" )" << attributi << posizione() << '>'
-      << testo << "</text>\n"
-      << "<text " << attributi << posizione() << '>' << testo << "</text>\n";
+  static constexpr std::array<Apice, 11> kApici{{{"\u2070", "0"},
+                                                 {"\u00b9", "1"},
+                                                 {"\u00b2", "2"},
+                                                 {"\u00b3", "3"},
+                                                 {"\u2074", "4"},
+                                                 {"\u2075", "5"},
+                                                 {"\u2076", "6"},
+                                                 {"\u2077", "7"},
+                                                 {"\u2078", "8"},
+                                                 {"\u2079", "9"},
+                                                 {"\u207b", "\u2212"}}};
+  for (const Apice& uno : kApici) {
+    if (testo.substr(0, uno.alzato.size()) == uno.alzato) {
+      return std::pair{uno.piano, uno.alzato.size()};
+    }
+  }
+  return std::nullopt;
 }
 
-void scriviGriglia(std::ostream& out, const Quadro& quadro) {
-  const Finestra& finestra = quadro.finestra;
-  const double passo = passoDellaGriglia(finestra.mezzaLarghezza);
-  const std::vector<Tacca> colonne =
-      tacche(finestra.centroX, finestra.mezzaLarghezza, passo,
-             [&](double x) { return pixelDi(quadro, x, finestra.centroY).u; });
-  const std::vector<Tacca> righe =
-      tacche(finestra.centroY, finestra.mezzaAltezza, passo,
-             [&](double y) { return pixelDi(quadro, finestra.centroX, y).v; });
-  const double centroU = kSinistra + kLarghezza / 2;
-  const double centroV = kAlto + kAltezza / 2;
-
-  out << R"(<g id="griglia" stroke="#d9d9d9" stroke-width="1">)" << '\n';
-  for (const Tacca& colonna : colonne) {
-    out << R"(<line x1=")" << numero(centroU + colonna.pixel) << R"(" y1=")"
-        << numero(kAlto) << R"(" x2=")" << numero(centroU + colonna.pixel)
-        << R"(" y2=")" << numero(kAlto + kAltezza) << "\"/>\n";
-  }
-  for (const Tacca& riga : righe) {
-    out << R"(<line x1=")" << numero(kSinistra) << R"(" y1=")"
-        << numero(centroV + riga.pixel) << R"(" x2=")"
-        << numero(kSinistra + kLarghezza) << R"(" y2=")"
-        << numero(centroV + riga.pixel) << "\"/>\n";
-  }
-  out << "</g>\n";
-
-  // Labels below the area, every so many lines so that they do not touch,
-  // and none that would stick out of the page; labels of the rows inside
-  // the area, on its left.
-  double piuLunga = 1;
-  for (const Tacca& colonna : colonne) {
-    piuLunga =
-        std::max(piuLunga, static_cast<double>(caratteri(colonna.testo)));
-  }
-  const double larghezzaTacca = piuLunga * kCarattere;
-  const double ogni = std::max(
-      1.0,
-      std::ceil((larghezzaTacca + kSpazioFraTacche) / (passo * scala(quadro))));
-  out << R"(<g id="tacche" font-size="12" fill="#555555">)" << '\n';
-  for (const Tacca& colonna : colonne) {
-    const double x = centroU + colonna.pixel;
-    if (std::fmod(colonna.multiplo, ogni) != 0.0 ||
-        x - larghezzaTacca / 2 < 0 ||
-        x + larghezzaTacca / 2 > kPaginaLarghezza) {
+// Returns `testo` as the content of a <text> of size `corpo`: each
+// exponent's superscript characters as ordinary ones, raised and smaller in
+// a <tspan>, which every renderer draws whatever its font has; the text
+// after it back on the baseline.
+std::string testoSvg(std::string_view testo, double corpo) {
+  constexpr double kAlzato = 0.35;
+  constexpr double kRimpicciolito = 0.7;
+  const std::string alzata = numero(-kAlzato * corpo);
+  const std::string ritorno = numero(kAlzato * corpo);
+  std::string risultato;
+  // The plain text since the last exponent, whether one came before it.
+  std::string pezzo;
+  bool dopoUnApice = false;
+  const auto chiudiPezzo = [&] {
+    if (pezzo.empty()) {
+      return;
+    }
+    if (dopoUnApice) {
+      risultato += R"(<tspan dy=")";
+      risultato += ritorno;
+      risultato += R"(">)";
+      risultato += perXml(pezzo);
+      risultato += "</tspan>";
+      dopoUnApice = false;
+    } else {
+      risultato += perXml(pezzo);
+    }
+    pezzo.clear();
+  };
+  while (!testo.empty()) {
+    if (!apice(testo)) {
+      pezzo += testo.front();
+      testo.remove_prefix(1);
       continue;
     }
-    out << R"(<text text-anchor="middle" x=")" << numero(x) << R"(" y=")"
-        << numero(kAlto + kAltezza + 2 * kStacco) << "\">" << colonna.testo
-        << "</text>\n";
+    std::string alzato;
+    while (const auto uno = apice(testo)) {
+      alzato += uno->first;
+      testo.remove_prefix(uno->second);
+    }
+    chiudiPezzo();
+    risultato += R"(<tspan dy=")";
+    risultato += alzata;
+    risultato += R"(" font-size=")";
+    risultato += numero(kRimpicciolito * corpo);
+    risultato += R"(">)";
+    risultato += alzato;
+    risultato += "</tspan>";
+    dopoUnApice = true;
   }
-  for (const Tacca& riga : righe) {
-    constexpr double kAloneDelleTacche = 3;
-    scriviConAlone(out, R"(text-anchor="start")", kSinistra + kStacco / 2,
-                   centroV + riga.pixel - kStacco / 2, riga.testo,
-                   kAloneDelleTacche);
+  chiudiPezzo();
+  return risultato;
+}
+
+// Writes the rectangle `riquadro` of the area as the attributes of a rect.
+std::string rettangolo(const Riquadro& riquadro) {
+  const Pixel alto = {riquadro.sinistra, riquadro.alto};
+  return R"(x=")" + numero(ascissa(alto)) + R"(" y=")" +
+         numero(ordinata(alto)) + R"(" width=")" +
+         numero(riquadro.destra - riquadro.sinistra) + R"(" height=")" +
+         numero(riquadro.basso - riquadro.alto) + '"';
+}
+
+// Writes `etichetta`, of size `corpo`, over a white ground as large as its
+// box: nothing drawn before it shows through, so that no line turns its
+// minus into a plus.
+void scriviSuFondo(std::ostream& out, const Etichetta& etichetta,
+                   double corpo) {
+  out << R"(<rect fill="white" )" << rettangolo(etichetta.riquadro) << "/>\n"
+      << R"(<text text-anchor=")" << etichetta.ancora << R"(" x=")"
+      << numero(ascissa(etichetta.base)) << R"(" y=")"
+      << numero(ordinata(etichetta.base)) << "\">"
+      << testoSvg(etichetta.testo, corpo) << "</text>\n";
+}
+
+void scriviGriglia(std::ostream& out, const Griglia& griglia) {
+  const double centroU = kSinistra + kLarghezza / 2;
+  const double centroV = kAlto + kAltezza / 2;
+  out << R"(<g id="griglia" stroke="#d9d9d9" stroke-width="1">)" << '\n';
+  for (const double colonna : griglia.colonne) {
+    out << R"(<line x1=")" << numero(centroU + colonna) << R"(" y1=")"
+        << numero(kAlto) << R"(" x2=")" << numero(centroU + colonna)
+        << R"(" y2=")" << numero(kAlto + kAltezza) << "\"/>\n";
+  }
+  for (const double riga : griglia.righe) {
+    out << R"(<line x1=")" << numero(kSinistra) << R"(" y1=")"
+        << numero(centroV + riga) << R"(" x2=")"
+        << numero(kSinistra + kLarghezza) << R"(" y2=")"
+        << numero(centroV + riga) << "\"/>\n";
   }
   out << "</g>\n";
+}
+
+// Writes the labels of the grid, those of each axis in a group of their
+// own, over the curves.
+void scriviTacche(std::ostream& out, const Griglia& griglia) {
+  for (const auto& [nome, tacche] :
+       {std::pair{"tacche-x", &griglia.tacchePerX},
+        std::pair{"tacche-y", &griglia.tacchePerY}}) {
+    out << R"(<g id=")" << nome << R"(" font-size=")" << kCorpoPiccolo
+        << R"(" fill="#555555">)" << '\n';
+    for (const Etichetta& tacca : *tacche) {
+      scriviSuFondo(out, tacca, kCorpoPiccolo);
+    }
+    out << "</g>\n";
+  }
 }
 
 void scriviAssi(std::ostream& out, const Quadro& quadro) {
@@ -278,37 +357,19 @@ void scriviAssi(std::ostream& out, const Quadro& quadro) {
         << numero(ordinata(origine)) << R"(" x2=")"
         << numero(kSinistra + kLarghezza) << R"(" y2=")"
         << numero(ordinata(origine)) << R"~(" marker-end="url(#freccia)"/>)~"
-        << '\n'
-        << R"(<text stroke="none" fill="#222222" font-style="italic" x=")"
-        << numero(kSinistra + kLarghezza - 2 * kStacco) << R"(" y=")"
-        << numero(ordinata(origine) - kStacco) << "\">x</text>\n";
+        << '\n';
   }
   if (std::fabs(origine.u) <= kLarghezza / 2) {
     out << R"(<line x1=")" << numero(ascissa(origine)) << R"(" y1=")"
         << numero(kAlto + kAltezza) << R"(" x2=")" << numero(ascissa(origine))
         << R"(" y2=")" << numero(kAlto) << R"~(" marker-end="url(#freccia)"/>)~"
-        << '\n'
-        << R"(<text stroke="none" fill="#222222" font-style="italic" x=")"
-        << numero(ascissa(origine) + kStacco) << R"(" y=")"
-        << numero(kAlto + 2 * kStacco) << "\">y</text>\n";
+        << '\n';
   }
   out << "</g>\n";
 }
 
-// Writes the label of `segno`, if it has room.
-void scriviEtichetta(std::ostream& out, const Segno& segno) {
-  if (!segno.etichetta) {
-    return;
-  }
-  const Etichetta& etichetta = *segno.etichetta;
-  constexpr double kAlone = 4;
-  scriviConAlone(out, R"(text-anchor=")" + std::string(etichetta.ancora) + '"',
-                 ascissa(etichetta.base), ordinata(etichetta.base),
-                 etichetta.testo, kAlone);
-}
-
 // Writes the circles of the notable points, hollow, and the point's dot
-// over them, then every label over all of them.
+// over them.
 void scriviSegni(std::ostream& out, const Composizione& composizione) {
   out << R"(<g id="notevoli" fill="white" stroke="#222222" stroke-width="1.5">)"
       << '\n';
@@ -322,10 +383,26 @@ void scriviSegni(std::ostream& out, const Composizione& composizione) {
   out << R"(<circle id="punto" r=")" << punto.raggio << R"(" fill="black" cx=")"
       << numero(ascissa(punto.pixel)) << R"(" cy=")"
       << numero(ordinata(punto.pixel)) << "\"/>\n";
-  out << R"(<g id="etichette" fill="#222222">)" << '\n';
-  scriviEtichetta(out, punto);
+}
+
+// Writes every label over everything drawn so far: the grid's, the axes'
+// names and the marks'.
+void scriviEtichette(std::ostream& out, const Composizione& composizione) {
+  scriviTacche(out, composizione.griglia);
+  out << R"(<g id="nomi-degli-assi" fill="#222222" font-style="italic">)"
+      << '\n';
+  for (const Etichetta& nome : composizione.nomiDegliAssi) {
+    scriviSuFondo(out, nome, kCorpo);
+  }
+  out << "</g>\n"
+      << R"(<g id="etichette" fill="#222222">)" << '\n';
+  if (composizione.punto.etichetta) {
+    scriviSuFondo(out, *composizione.punto.etichetta, kCorpo);
+  }
   for (const Segno& segno : composizione.notevoli) {
-    scriviEtichetta(out, segno);
+    if (segno.etichetta) {
+      scriviSuFondo(out, *segno.etichetta, kCorpo);
+    }
   }
   out << "</g>\n";
 }
@@ -340,45 +417,92 @@ void scriviCampione(std::ostream& out, std::string_view nome,
       << numero(riga - kMezzaRiga) << "\"/>\n";
 }
 
-// Writes a line of the legend at height `riga`, smaller when it is too
-// long for the page.
-void scriviRigaDellaLegenda(std::ostream& out, double riga,
-                            const std::string& testo) {
-  const double spazio = kPaginaLarghezza - kTestoDellaLegenda - kSinistra;
-  const double larghezza =
-      static_cast<double>(caratteri(testo)) * kCarattereGrande;
-  out << R"(<text x=")" << numero(kTestoDellaLegenda) << R"(" y=")"
-      << numero(riga) << '"';
-  if (larghezza > spazio) {
-    out << R"( font-size=")" << numero(kCorpo * spazio / larghezza) << '"';
+// Returns the lines in which the legend writes `frase`: as many words on
+// each as its width holds.
+std::vector<std::string> righeDellaLegenda(const std::string& frase) {
+  const auto colonne = static_cast<std::size_t>(
+      (kPaginaLarghezza - kTestoDellaLegenda - kSinistra) / kCarattereGrande);
+  std::vector<std::string> righe;
+  std::istringstream lettura(vaiACapo(frase, colonne));
+  for (std::string riga; std::getline(lettura, riga);) {
+    righe.push_back(riga);
   }
-  out << '>' << testo << "</text>\n";
+  return righe;
 }
 
-// Writes the rectangle `riquadro` of the area as the attributes of a rect.
-std::string rettangolo(const Riquadro& riquadro) {
-  const Pixel alto = {riquadro.sinistra, riquadro.alto};
-  return R"(x=")" + numero(ascissa(alto)) + R"(" y=")" +
-         numero(ordinata(alto)) + R"(" width=")" +
-         numero(riquadro.destra - riquadro.sinistra) + R"(" height=")" +
-         numero(riquadro.basso - riquadro.alto) + '"';
+// The legend's entries: the lines of each curve's two sentences, and of
+// the point's.
+struct Legenda {
+  std::array<std::vector<std::string>, 2> retta;
+  std::array<std::vector<std::string>, 2> parabola;
+  std::vector<std::string> punto;
+};
+
+// Returns how far below the legend's first line its last one is.
+double altezzaDellaLegenda(const Legenda& legenda) {
+  double riga = 0;
+  for (const auto* voce : {&legenda.retta, &legenda.parabola}) {
+    for (const std::vector<std::string>& frase : *voce) {
+      riga += kRiga * static_cast<double>(frase.size());
+    }
+    riga += kFraVoci - kRiga;
+  }
+  return riga + kRiga * static_cast<double>(legenda.punto.size() - 1);
 }
 
-// Writes the document's start: its title and description, which screen
-// readers tell, the arrow tip of the axes, the area that clips the curves,
-// and a white page.
-void scriviInizio(std::ostream& out, const std::string& punto,
-                  const std::string& curve, const std::string& verdetti,
+// Writes the legend, below the area: each curve's equation and verdict, or
+// why it is not drawn, beside a sample of its stroke when it is drawn; and
+// the point.
+void scriviLegenda(std::ostream& out, const Legenda& legenda,
+                   const Composizione& composizione) {
+  out << R"(<g id="legenda">)" << '\n';
+  double riga = kPrimaRiga;
+  const auto scriviRighe = [&](const std::vector<std::string>& righe) {
+    for (const std::string& testo : righe) {
+      out << R"(<text x=")" << numero(kTestoDellaLegenda) << R"(" y=")"
+          << numero(riga) << "\">" << testoSvg(testo, kCorpo) << "</text>\n";
+      riga += kRiga;
+    }
+  };
+  const auto scriviVoce =
+      [&](const std::array<std::vector<std::string>, 2>& voce, bool disegnata,
+          std::string_view nome, std::string_view stile) {
+        if (disegnata) {
+          scriviCampione(out, nome, stile, riga);
+        }
+        scriviRighe(voce[0]);
+        scriviRighe(voce[1]);
+        riga += kFraVoci - kRiga;
+      };
+  scriviVoce(legenda.retta, composizione.retta.posa == Posa::kDentro,
+             "campione-retta", kStileRetta);
+  scriviVoce(legenda.parabola, composizione.parabola.posa == Posa::kDentro,
+             "campione-parabola", kStileParabola);
+  out << R"(<circle r=")" << composizione.punto.raggio
+      << R"(" fill="black" cx=")"
+      << numero(kCampione + kLunghezzaDelCampione / 2) << R"(" cy=")"
+      << numero(riga - kMezzaRiga) << "\"/>\n";
+  scriviRighe(legenda.punto);
+  out << "</g>\n";
+}
+
+// Writes the document's start, on a page `larghezza` × `altezza`: its
+// title and description, which screen readers tell, the arrow tip of the
+// axes, the area that clips the curves, and a white page.
+void scriviInizio(std::ostream& out, double larghezza, double altezza,
+                  const std::string& punto, const std::string& curve,
+                  const std::string& verdetti,
                   const std::optional<Riquadro>& lente) {
   out << R"(<?xml version="1.0" encoding="UTF-8"?>)" << '\n'
       << R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width=")"
-      << kPaginaLarghezza << R"(" height=")" << kPaginaAltezza
-      << R"(" viewBox="0 0 )" << kPaginaLarghezza << ' ' << kPaginaAltezza
-      << R"(" font-family="sans-serif" font-size=")" << kCorpo << R"(">)"
-      << '\n'
-      << "<title>Il punto " << punto << ", la retta e la parabola</title>\n"
-      << "<desc>Il piano cartesiano con il punto " << punto << ", " << curve
-      << ": " << verdetti << ".</desc>\n"
+      << numero(larghezza) << R"(" height=")" << numero(altezza)
+      << R"(" viewBox="0 0 )" << numero(larghezza) << ' ' << numero(altezza)
+      << R"(" font-family="sans-serif" font-size=")" << kCorpo
+      << R"(" xml:space="preserve">)" << '\n'
+      << "<title>Il punto " << perXml(punto)
+      << ", la retta e la parabola</title>\n"
+      << "<desc>Il piano cartesiano con il punto " << perXml(punto) << ", "
+      << perXml(curve) << ": " << perXml(verdetti) << ".</desc>\n"
       << "<defs>\n"
       << R"(<marker id="freccia" viewBox="0 0 10 10" refX="9" refY="5" )"
       << R"(markerWidth="8" markerHeight="8" orient="auto">)"
@@ -435,24 +559,19 @@ void scriviCurve(std::ostream& out, const TrattoDiRetta& retta,
 // Writes the magnifier: a circle around the point, a line from it to the
 // inset, and the inset with its frame, the curves, the point and a scale
 // bar marked with its length.
-void scriviLente(std::ostream& out, const Lente& lente, Pixel punto) {
-  constexpr double kCerchio = 10;
+void scriviLente(std::ostream& out, const Lente& lente, Pixel punto,
+                 const std::optional<Segmento>& filo) {
   const Riquadro quadrato = riquadroDellaLente(lente);
-  // From the circle to the corner of the inset nearest to the point.
-  const Pixel angolo{
-      punto.u < lente.centro.u ? quadrato.sinistra : quadrato.destra,
-      punto.v < lente.centro.v ? quadrato.alto : quadrato.basso};
-  const double lontano = std::hypot(angolo.u - punto.u, angolo.v - punto.v);
-  const Pixel bordo{punto.u + (angolo.u - punto.u) * kCerchio / lontano,
-                    punto.v + (angolo.v - punto.v) * kCerchio / lontano};
   out << R"(<g id="lente">)" << '\n'
       << R"(<g fill="none" stroke="#222222" stroke-width="1">)" << '\n'
-      << R"(<circle r=")" << kCerchio << R"(" cx=")" << numero(ascissa(punto))
-      << R"(" cy=")" << numero(ordinata(punto)) << "\"/>\n";
-  if (lontano > kCerchio) {
-    out << R"(<line x1=")" << numero(ascissa(bordo)) << R"(" y1=")"
-        << numero(ordinata(bordo)) << R"(" x2=")" << numero(ascissa(angolo))
-        << R"(" y2=")" << numero(ordinata(angolo)) << "\"/>\n";
+      << R"(<circle r=")" << kCerchioDellaLente << R"(" cx=")"
+      << numero(ascissa(punto)) << R"(" cy=")" << numero(ordinata(punto))
+      << "\"/>\n";
+  if (filo) {
+    out << R"(<line x1=")" << numero(ascissa(filo->inizio)) << R"(" y1=")"
+        << numero(ordinata(filo->inizio)) << R"(" x2=")"
+        << numero(ascissa(filo->fine)) << R"(" y2=")"
+        << numero(ordinata(filo->fine)) << "\"/>\n";
   }
   out << "</g>\n"
       << R"(<rect fill="white" stroke="#222222" stroke-width="1.5" )"
@@ -463,8 +582,9 @@ void scriviLente(std::ostream& out, const Lente& lente, Pixel punto) {
   out << R"(<circle id="lente-punto" fill="black" r=")" << raggio << R"(" cx=")"
       << numero(ascissa(lente.centro)) << R"(" cy=")"
       << numero(ordinata(lente.centro)) << "\"/>\n";
-  // The bar in the lower left corner, over a white ground.
-  constexpr double kMargine = 8;
+  // The bar in the lower left corner, its length over a white ground that
+  // keeps clear of the frame.
+  constexpr double kMargine = 12;
   const double lunghezza = lente.barra * scala(lente.quadro);
   const Pixel inizio{quadrato.sinistra + kMargine, quadrato.basso - kMargine};
   const Pixel fine{inizio.u + lunghezza, inizio.v};
@@ -479,47 +599,13 @@ void scriviLente(std::ostream& out, const Lente& lente, Pixel punto) {
         << numero(ordinata(estremo) + 3) << "\"/>";
   }
   out << "</g>\n";
-  constexpr double kAlone = 3;
-  scriviConAlone(out, R"(font-size="12" fill="#222222" text-anchor="start")",
-                 ascissa(fine) + kMargine / 2, ordinata(fine) + 4,
-                 testoDellaTacca(lente.barra, lente.barra), kAlone);
-  out << "</g>\n";
-}
-
-// The legend's lines of the two curves.
-struct Voci {
-  std::array<std::string, 2> retta;
-  std::array<std::string, 2> parabola;
-};
-
-// Writes the legend, below the area: each curve's equation and verdict, or
-// why it is not drawn, beside a sample of its stroke when it is drawn; and
-// the point.
-void scriviLegenda(std::ostream& out, const Voci& voci,
-                   const Composizione& composizione, const std::string& punto) {
-  out << R"(<g id="legenda">)" << '\n';
-  double riga = kPrimaRiga;
-  const auto scriviVoce = [&](const std::array<std::string, 2>& voce,
-                              bool disegnata, std::string_view nome,
-                              std::string_view stile) {
-    if (disegnata) {
-      scriviCampione(out, nome, stile, riga);
-    }
-    scriviRigaDellaLegenda(out, riga, voce[0]);
-    riga += kRiga;
-    scriviRigaDellaLegenda(out, riga, voce[1]);
-    riga += kFraVoci;
-  };
-  scriviVoce(voci.retta, composizione.retta.posa == Posa::kDentro,
-             "campione-retta", kStileRetta);
-  scriviVoce(voci.parabola, composizione.parabola.posa == Posa::kDentro,
-             "campione-parabola", kStileParabola);
-  out << R"(<circle r=")" << composizione.punto.raggio
-      << R"(" fill="black" cx=")"
-      << numero(kCampione + kLunghezzaDelCampione / 2) << R"(" cy=")"
-      << numero(riga - kMezzaRiga) << "\"/>\n";
-  scriviRigaDellaLegenda(out, riga, "Punto: " + punto);
-  out << "</g>\n";
+  const std::string testo = testoDellaTacca(lente.barra, lente.barra);
+  const Pixel base{fine.u + kMargine / 2, fine.v + 4};
+  out << R"(<g font-size=")" << kCorpoPiccolo << R"(" fill="#222222">)" << '\n';
+  scriviSuFondo(out,
+                {testo, "start", base, riquadroDelTesto(testo, "start", base)},
+                kCorpoPiccolo);
+  out << "</g>\n</g>\n";
 }
 
 }  // namespace
@@ -529,13 +615,17 @@ void disegnaSvg(std::ostream& out, const esercizio::Esercizio& esercizio) {
   const Composizione composizione = componiFigura(esercizio);
   const Quadro& quadro = composizione.quadro;
   const Nascosto nascosto = composizione.nascosto.value_or(Nascosto{});
-  const Voci voci{
-      vociDellaRetta(scena, composizione.retta.posa, nascosto.dallaRetta),
-      vociDellaParabola(scena, composizione.parabola.posa,
-                        nascosto.dallaParabola)};
+  const std::array<std::string, 2> retta =
+      vociDellaRetta(scena, composizione.retta.posa, nascosto.dallaRetta);
+  const std::array<std::string, 2> parabola = vociDellaParabola(
+      scena, composizione.parabola.posa, nascosto.dallaParabola);
   const std::string punto =
       "P" + testoDelleCoordinate(scena.punto.x, scena.punto.y);
-  const std::string retta =
+  const Legenda legenda{
+      {righeDellaLegenda(retta[0]), righeDellaLegenda(retta[1])},
+      {righeDellaLegenda(parabola[0]), righeDellaLegenda(parabola[1])},
+      righeDellaLegenda("Punto: " + punto)};
+  const std::string laRetta =
       composizione.retta.posa == Posa::kNessunaCurva
           ? std::string("nessuna retta")
           : "la retta " + equazioneDellaRetta(scena.a, scena.b, scena.c);
@@ -543,21 +633,31 @@ void disegnaSvg(std::ostream& out, const esercizio::Esercizio& esercizio) {
   const Lente* lente = composizione.nascosto && composizione.nascosto->lente
                            ? &*composizione.nascosto->lente
                            : nullptr;
-  scriviInizio(out, punto,
-               retta + " e la parabola " +
+  // The page holds the inset where it stands beside the area, and the
+  // legend however many lines it takes.
+  double larghezza = kPaginaLarghezza;
+  if (lente != nullptr) {
+    larghezza =
+        std::max(larghezza,
+                 ascissa({riquadroDellaLente(*lente).destra, 0.0}) + kSinistra);
+  }
+  const double altezza = kPrimaRiga + altezzaDellaLegenda(legenda) + kFondo;
+  scriviInizio(out, larghezza, altezza, punto,
+               laRetta + " e la parabola " +
                    equazioneDellaParabola(scena.a, scena.b, scena.c),
-               voci.retta[1] + "; " + voci.parabola[1],
+               retta[1] + "; " + parabola[1],
                lente != nullptr
                    ? std::optional<Riquadro>(riquadroDellaLente(*lente))
                    : std::nullopt);
-  scriviGriglia(out, quadro);
+  scriviGriglia(out, composizione.griglia);
   scriviAssi(out, quadro);
   scriviCurve(out, composizione.retta, composizione.parabola, {}, "area", "");
   scriviSegni(out, composizione);
   if (lente != nullptr) {
-    scriviLente(out, *lente, composizione.punto.pixel);
+    scriviLente(out, *lente, composizione.punto.pixel, composizione.filo);
   }
-  scriviLegenda(out, voci, composizione, punto);
+  scriviEtichette(out, composizione);
+  scriviLegenda(out, legenda, composizione);
   out << "</svg>\n";
 }
 

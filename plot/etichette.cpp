@@ -54,7 +54,7 @@ constexpr std::array<Posto, 8> kPosti{{{"start", 1, -1},
                                        {"end", -1, 0},
                                        {"middle", 0, -1},
                                        {"middle", 0, 1}}};
-constexpr std::array<double, 2> kDistanze{1, 2.5};
+constexpr std::array<double, 3> kDistanze{1, 2.5, 4};
 
 // Returns where a label's baseline is anchored for `posto`, `distanza`
 // from the marker at `luogo`.
@@ -70,10 +70,9 @@ Pixel base(const Posto& posto, Pixel luogo, double distanza) {
   return {luogo.u + posto.u * distanza, v};
 }
 
-// Returns whether `riquadro`, inside the area, keeps clear of `ostacoli`,
-// their axes too when `conAssi`.
+// Returns whether `riquadro`, inside the area, keeps clear of `ostacoli`.
 bool libero(const Quadro& quadro, const Riquadro& riquadro,
-            const Ostacoli& ostacoli, bool conAssi) {
+            const Ostacoli& ostacoli) {
   const Riquadro area{-quadro.larghezza / 2, -quadro.altezza / 2,
                       quadro.larghezza / 2, quadro.altezza / 2};
   if (riquadro.sinistra < area.sinistra || riquadro.destra > area.destra ||
@@ -81,35 +80,28 @@ bool libero(const Quadro& quadro, const Riquadro& riquadro,
     return false;
   }
   const Riquadro largo = allargato(riquadro, kStaccoDallaCurva);
-  const auto nonAttraversa = [&](const std::vector<Arco>& archi) {
-    return std::none_of(archi.begin(), archi.end(), [&](const Arco& arco) {
-      return attraversa(arco, largo);
-    });
-  };
-  return nonAttraversa(ostacoli.curve) &&
-         (!conAssi || nonAttraversa(ostacoli.assi)) &&
+  return std::none_of(
+             ostacoli.linee.begin(), ostacoli.linee.end(),
+             [&](const Arco& arco) { return attraversa(arco, largo); }) &&
          std::none_of(
              ostacoli.riquadri.begin(), ostacoli.riquadri.end(),
              [&](const Riquadro& altro) { return siToccano(riquadro, altro); });
 }
 
 // Returns the first clear place for `testo` around the marker of
-// `richiesta`, or nothing: at each distance from the marker, one clear of
-// the axes too, or else one that an axis crosses, which strikes the label
-// through yet keeps it near its point.
+// `richiesta`, or nothing: never one that a line crosses, which could turn
+// its minus into a plus.
 std::optional<Etichetta> primoPosto(const Quadro& quadro,
                                     const Richiesta& richiesta,
                                     const std::string& testo,
                                     const Ostacoli& ostacoli) {
   for (const double volte : kDistanze) {
     const double distanza = volte * (richiesta.raggio + kStaccoDalSegno);
-    for (const bool conAssi : {true, false}) {
-      for (const Posto& posto : kPosti) {
-        const Pixel dove = base(posto, richiesta.luogo, distanza);
-        const Riquadro riquadro = riquadroDelTesto(testo, posto.ancora, dove);
-        if (libero(quadro, riquadro, ostacoli, conAssi)) {
-          return Etichetta{testo, posto.ancora, dove, riquadro};
-        }
+    for (const Posto& posto : kPosti) {
+      const Pixel dove = base(posto, richiesta.luogo, distanza);
+      const Riquadro riquadro = riquadroDelTesto(testo, posto.ancora, dove);
+      if (libero(quadro, riquadro, ostacoli)) {
+        return Etichetta{testo, posto.ancora, dove, riquadro};
       }
     }
   }

@@ -30,12 +30,11 @@ struct Etichetta {
   Riquadro riquadro;
 };
 
-// What labels must keep clear of: the curves as drawn, and boxes such as
-// the markers; and the axes, which they keep clear of where they can.
+// What labels must keep clear of: lines, such as the curves as drawn and
+// the axes, and boxes, such as the markers.
 struct Ostacoli {
-  std::vector<Arco> curve;
+  std::vector<Arco> linee;
   std::vector<Riquadro> riquadri;
-  std::vector<Arco> assi;
 };
 
 // Returns the box of `testo` written with its baseline's `ancora` at
@@ -45,8 +44,7 @@ struct Ostacoli {
 
 // Returns the labels of `richieste`, in their order, each in the first of
 // the places around its marker whose box lies in the area and keeps clear
-// of `ostacoli` and of the labels placed before it, the nearest first, and
-// at each distance one clear of the axes before one that an axis crosses;
+// of `ostacoli` and of the labels placed before it, the nearest first;
 // with the shorter text when only that fits, and nothing when neither does.
 [[nodiscard]] std::vector<std::optional<Etichetta>> disponiEtichette(
     const Quadro& quadro, const std::vector<Richiesta>& richieste,

@@ -50,10 +50,9 @@ bool nasconde(const Curva& curva, double perUnita) {
 }
 
 // Returns the inset's centre: the first corner of the area, clockwise from
-// the top right, whose square keeps clear of `occupati`; the one farthest
-// from the point when none does.
-Pixel angolo(const Quadro& quadro, Pixel punto,
-             const std::vector<Riquadro>& occupati) {
+// the top right, whose square keeps clear of `occupati`; when none does, a
+// margin right of the area, which the picture grows for it.
+Pixel angolo(const Quadro& quadro, const std::vector<Riquadro>& occupati) {
   const double u = quadro.larghezza / 2 - kBordo - kLato / 2;
   const double v = quadro.altezza / 2 - kBordo - kLato / 2;
   const std::array<Pixel, 4> angoli{{{u, -v}, {u, v}, {-u, v}, {-u, -v}}};
@@ -69,11 +68,8 @@ Pixel angolo(const Quadro& quadro, Pixel punto,
       return centro;
     }
   }
-  return *std::max_element(
-      angoli.begin(), angoli.end(), [&](Pixel uno, Pixel altro) {
-        return std::hypot(uno.u - punto.u, uno.v - punto.v) <
-               std::hypot(altro.u - punto.u, altro.v - punto.v);
-      });
+  return {quadro.larghezza / 2 + 2 * kBordo + kLato / 2,
+          -quadro.altezza / 2 + kLato / 2};
 }
 
 // Returns `distanza`, when a double holds it.
@@ -131,7 +127,7 @@ std::optional<Nascosto> ingrandimento(const esercizio::Esercizio& esercizio,
       mezza <= std::numeric_limits<double>::max() / 4) {
     Lente lente;
     lente.quadro = {{x, y, mezza, mezza}, kLato, kLato};
-    lente.centro = angolo(quadro, pixelDi(quadro, x, y), occupati);
+    lente.centro = angolo(quadro, occupati);
     lente.retta = ritagliaRetta(lente.quadro, scena.a, scena.b, scena.c);
     lente.parabola = ritagliaParabola(lente.quadro, scena.a, scena.b, scena.c);
     lente.barra = passoDellaGriglia(2 * mezza);
@@ -152,6 +148,22 @@ Riquadro riquadroDellaLente(const Lente& lente) {
           lente.centro.v - lente.quadro.altezza / 2,
           lente.centro.u + lente.quadro.larghezza / 2,
           lente.centro.v + lente.quadro.altezza / 2};
+}
+
+std::optional<Segmento> filoDellaLente(const Lente& lente, Pixel punto) {
+  const Riquadro quadrato = riquadroDellaLente(lente);
+  // To the corner of the inset nearest to the point.
+  const Pixel spigolo{
+      punto.u < lente.centro.u ? quadrato.sinistra : quadrato.destra,
+      punto.v < lente.centro.v ? quadrato.alto : quadrato.basso};
+  const double lontano = std::hypot(spigolo.u - punto.u, spigolo.v - punto.v);
+  if (!(lontano > kCerchioDellaLente)) {
+    return std::nullopt;
+  }
+  const Pixel bordo{
+      punto.u + (spigolo.u - punto.u) * kCerchioDellaLente / lontano,
+      punto.v + (spigolo.v - punto.v) * kCerchioDellaLente / lontano};
+  return Segmento{bordo, spigolo};
 }
 
 }  // namespace plot

@@ -36,14 +36,24 @@ struct Nascosto {
   std::optional<double> dallaParabola;
 };
 
+// The radius of the circle that the magnifier draws around the point.
+inline constexpr double kCerchioDellaLente = 10;
+
 // Returns what the scale of `quadro` hides about the verdicts of
 // `esercizio`, which are the doubles', and so are its distances,
 // whose curves are drawn as `retta` and `parabola`; nothing when it hides
-// nothing. The inset takes a corner clear of `occupati`, the point's and the
-// markers' boxes, where it can.
+// nothing. The inset takes the first corner of the area clear of
+// `occupati`, the boxes of what it must not cover, or else a margin right
+// of the area.
 [[nodiscard]] std::optional<Nascosto> ingrandimento(
     const esercizio::Esercizio& esercizio, const Quadro& quadro, Posa retta,
     Posa parabola, const std::vector<Riquadro>& occupati);
+
+// Returns the line from the circle around the point, at `punto`, to the
+// nearest corner of the inset of `lente`; nothing when that corner is in
+// the circle.
+[[nodiscard]] std::optional<Segmento> filoDellaLente(const Lente& lente,
+                                                     Pixel punto);
 
 // Returns the square of `lente` in pixels of the picture's area.
 [[nodiscard]] Riquadro riquadroDellaLente(const Lente& lente);

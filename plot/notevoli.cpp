@@ -1,6 +1,8 @@
 #include "plot/notevoli.h"
 
 #include <cmath>
+#include <cstddef>
+#include <string>
 
 #include "esercizio/calcoli.h"
 #include "esercizio/dati.h"
@@ -17,13 +19,26 @@ std::optional<Punto> inDoppi(double x, double y) {
   return Punto{x, y};
 }
 
-// Adds to `punti` those of `esatti` that doubles hold.
-void aggiungi(std::vector<Punto>& punti,
-              const std::vector<esercizio::PuntoRadicale>& esatti) {
-  for (const esercizio::PuntoRadicale& esatto : esatti) {
+// Returns the working's names of the common points of `sistema`: Q₁ and Q₂
+// for two; for one, the point of tangency T, or Q where the line is
+// vertical or the parabola is a line.
+std::vector<std::string> nomiDeiComuni(const esercizio::DelSistema& sistema) {
+  if (sistema.comuni.size() != 1) {
+    return {"Q\u2081", "Q\u2082"};
+  }
+  return {sistema.posizione == esercizio::Posizione::kTangente ? "T" : "Q"};
+}
+
+// Adds to `notevoli` the common points of `sistema` that doubles hold, with
+// their names.
+void aggiungiComuni(Notevoli& notevoli, const esercizio::DelSistema& sistema) {
+  const std::vector<std::string> nomi = nomiDeiComuni(sistema);
+  for (std::size_t i = 0; i < sistema.comuni.size() && i < nomi.size(); ++i) {
+    const esercizio::PuntoRadicale& esatto = sistema.comuni[i];
     if (const std::optional<Punto> punto =
             inDoppi(esercizio::doppio(esatto.x), esercizio::doppio(esatto.y))) {
-      punti.push_back(*punto);
+      notevoli.intersezioni.push_back(*punto);
+      notevoli.nomiDelleIntersezioni.push_back(nomi[i]);
     }
   }
 }
@@ -40,8 +55,7 @@ Notevoli notevoliDellEsercizio(const esercizio::Esercizio& esercizio) {
     notevoli.vertice = inDoppi(esercizio::doppio(parabola.conica->vertice.x),
                                esercizio::doppio(parabola.conica->vertice.y));
   }
-  aggiungi(notevoli.intersezioni, sistema.comuni);
-  notevoli.tangente = sistema.posizione == esercizio::Posizione::kTangente;
+  aggiungiComuni(notevoli, sistema);
   for (const esercizio::Radicale& x : parabola.sullAsseX.soluzioni) {
     if (const std::optional<Punto> radice = inDoppi(esercizio::doppio(x), 0)) {
       notevoli.radici.push_back(*radice);
@@ -54,6 +68,25 @@ Notevoli notevoliDellEsercizio(const esercizio::Esercizio& esercizio) {
   notevoli.sullaVerticale =
       inDoppi(esercizio::doppio(dati.x), esercizio::doppio(parabola.valore));
   return notevoli;
+}
+
+std::vector<Notevole> daSegnare(const Notevoli& notevoli) {
+  std::vector<Notevole> segni;
+  if (notevoli.vertice) {
+    segni.push_back({"vertice", "V", *notevoli.vertice});
+  }
+  for (std::size_t i = 0; i < notevoli.intersezioni.size(); ++i) {
+    segni.push_back({"intersezione-" + std::to_string(i + 1),
+                     i < notevoli.nomiDelleIntersezioni.size()
+                         ? notevoli.nomiDelleIntersezioni[i]
+                         : std::string(),
+                     notevoli.intersezioni[i]});
+  }
+  for (std::size_t i = 0; i < notevoli.radici.size(); ++i) {
+    segni.push_back(
+        {"radice-" + std::to_string(i + 1), "", notevoli.radici[i]});
+  }
+  return segni;
 }
 
 }  // namespace plot

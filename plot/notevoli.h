@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "curves/retta.h"
@@ -15,9 +16,9 @@ struct Notevoli {
   // The parabola's vertex, when a ≠ 0.
   std::optional<Punto> vertice;
   // The common points of the two curves, by increasing x: one where the
-  // line is tangent.
+  // line is tangent; and the working's name of each ("Q₁", "Q₂", "T", "Q").
   std::vector<Punto> intersezioni;
-  bool tangente = false;
+  std::vector<std::string> nomiDelleIntersezioni;
   // Where the parabola meets the x axis, by increasing x.
   std::vector<Punto> radici;
   // The foot of the perpendicular from the point to the line, and the point
@@ -26,8 +27,22 @@ struct Notevoli {
   std::optional<Punto> sullaVerticale;
 };
 
+// A notable point that a picture marks: the id of its circle, its name as
+// the working names it ("V", "Q₁", "Q₂", "T", "Q"; a root has none), and
+// where it is.
+struct Notevole {
+  std::string id;
+  std::string nome;
+  Punto punto;
+};
+
 // Returns the notable points of `esercizio` that doubles hold.
 [[nodiscard]] Notevoli notevoliDellEsercizio(
     const esercizio::Esercizio& esercizio);
+
+// Returns the points of `notevoli` that a picture marks, in the order it
+// marks them: the vertex, the common points by increasing x, the roots by
+// increasing x; with the ids and names of the working's numbering.
+[[nodiscard]] std::vector<Notevole> daSegnare(const Notevoli& notevoli);
 
 }  // namespace plot

@@ -229,6 +229,53 @@ bool nelQuadro(const Quadro& quadro, Pixel pixel) {
          std::fabs(pixel.v) < quadro.altezza / 2;
 }
 
+// Returns the parabola y = a·x² + b·x + c, a ≠ 0, so narrow at the scale of
+// `quadro` that no arc of it is a millionth of a pixel wide, or that a/k
+// overflows, as the area shows it: the ray from its vertex the way it
+// opens, both branches in one column of pixels. Each branch is straight
+// from the vertex, where it is inside, to the edge, or across the area when
+// the vertex is behind it; nothing when it is beyond the edge it opens
+// towards, or beside the area.
+TrattoDiParabola raggioDalVertice(const Quadro& quadro, double a, double b,
+                                  double c) {
+  const std::optional<piano::Punto> vertice = piano::vertice(a, b, c);
+  if (!vertice) {
+    return {Posa::kTroppoGrande, {}};
+  }
+  // Told in the plane first: the vertex's pixel may overflow.
+  const Finestra& finestra = quadro.finestra;
+  const double sopra = vertice->y - finestra.centroY;
+  if ((a > 0 && sopra > finestra.mezzaAltezza) ||
+      (a < 0 && -sopra > finestra.mezzaAltezza)) {
+    return {Posa::kFuori, {}};
+  }
+  const Pixel pixel = pixelDi(quadro, vertice->x, vertice->y);
+  if (!finiti({pixel.u, pixel.v})) {
+    return {Posa::kTroppoGrande, {}};
+  }
+  const double limiteU = quadro.larghezza / 2;
+  const double limiteV = quadro.altezza / 2;
+  // The pixels' v grows downwards: with a > 0 it opens towards −limiteV.
+  const double verso = a > 0 ? -1.0 : 1.0;
+  const double bordo = verso * limiteV;
+  const double dietro = -bordo;
+  if (std::fabs(pixel.u) > limiteU || verso * (pixel.v - bordo) >= 0) {
+    return {Posa::kFuori, {}};
+  }
+  const Pixel cima{pixel.u, bordo};
+  if (verso * (pixel.v - dietro) < 0) {
+    // Beyond the edge behind it: both branches cross the whole area.
+    const Pixel fondo{pixel.u, dietro};
+    const Pixel meta{pixel.u, 0.0};
+    const Arco ramo{fondo, meta, cima};
+    return {Posa::kDentro, {ramo, ramo}};
+  }
+  // Each branch straight from the vertex: one arc down to it and back up
+  // would be right too, but renderers draw nothing for it.
+  const Pixel meta{pixel.u, pixel.v / 2 + bordo / 2};
+  return {Posa::kDentro, {{cima, meta, pixel}, {pixel, meta, cima}}};
+}
+
 }  // namespace
 
 TrattoDiRetta ritagliaRetta(const Quadro& quadro, double a, double b,
@@ -297,14 +344,18 @@ TrattoDiParabola ritagliaParabola(const Quadro& quadro, double a, double b,
     }
   }
   if (!calcolabile) {
-    return {Posa::kTroppoGrande, {}};
+    return raggioDalVertice(quadro, a, b, c);
   }
   if (!tratto.archi.empty()) {
     tratto.posa = Posa::kDentro;
-  } else if (const std::optional<piano::Punto> v = piano::vertice(a, b, c);
-             v && nelQuadro(quadro, pixelDi(quadro, v->x, v->y))) {
-    // The vertex is inside the area, yet no arc is long enough to see.
-    tratto.posa = Posa::kTroppoStretta;
+    return tratto;
+  }
+  // No arc is a millionth of a pixel wide at the edges: a vertex inside
+  // is the foot of a ray. One outside is that of a parabola that misses
+  // the area, however wide.
+  if (const std::optional<piano::Punto> v = piano::vertice(a, b, c);
+      v && nelQuadro(quadro, pixelDi(quadro, v->x, v->y))) {
+    return raggioDalVertice(quadro, a, b, c);
   }
   return tratto;
 }

@@ -23,11 +23,10 @@ struct Arco {
 
 // Whether a curve could be drawn.
 enum class Posa {
-  kDentro,         // it crosses the area
-  kFuori,          // it misses the area
-  kTroppoStretta,  // a parabola with its vertex inside, too narrow to see
-  kTroppoGrande,   // its position in pixels overflows a double
-  kNessunaCurva,   // there is no curve: a line with a = b = 0
+  kDentro,        // it crosses the area
+  kFuori,         // it misses the area
+  kTroppoGrande,  // its position in pixels overflows a double
+  kNessunaCurva,  // there is no curve: a line with a = b = 0
 };
 
 struct TrattoDiRetta {

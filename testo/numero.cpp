@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace testo {
 
@@ -34,17 +35,20 @@ std::string apice(int esponente) {
   return testo;
 }
 
-}  // namespace
+// The significant digits of a number and its power of ten.
+struct Cifre {
+  bool negativo = false;
+  std::string significative;
+  int esponente = 0;
+};
 
-std::string testoDelNumero(double valore, std::optional<int> cifre) {
-  if (valore == 0.0) {
-    return "0";
-  }
+// Returns the digits of `valore`, not 0, as testoDelNumero takes them.
+Cifre cifreDi(double valore, std::optional<int> cifre) {
   // The digits and the power of ten of |valore|, as d.ddde±n.
   // "1.7976931348623157e+308" is the longest.
   constexpr std::size_t kSpazio = 32;
   std::array<char, kSpazio> scientifica{};
-  const std::to_chars_result scritto =
+  const std::to_chars_result risultato =
       cifre ? std::to_chars(scientifica.data(),
                             scientifica.data() + scientifica.size(),
                             std::fabs(valore), std::chars_format::scientific,
@@ -54,7 +58,7 @@ std::string testoDelNumero(double valore, std::optional<int> cifre) {
                             std::fabs(valore), std::chars_format::scientific);
   const std::string_view testo(
       scientifica.data(),
-      static_cast<std::size_t>(scritto.ptr - scientifica.data()));
+      static_cast<std::size_t>(risultato.ptr - scientifica.data()));
   const std::size_t lettera = testo.find('e');
   // from_chars takes a minus sign, but no plus.
   std::string_view potenza = testo.substr(lettera + 1);
@@ -69,17 +73,24 @@ std::string testoDelNumero(double valore, std::optional<int> cifre) {
       significative += carattere;
     }
   }
-  return testoDelleCifre(valore < 0, significative, esponente);
+  return {valore < 0, significative, esponente};
 }
 
-std::string testoDelleCifre(bool negativo, std::string significative,
-                            int esponente) {
+// Whether a number of this power of ten is written as m·10ⁿ.
+bool grandeOPiccolo(int esponente) {
+  return esponente >= kDaMilione || esponente < kSottoDiecimillesimo;
+}
+
+// Returns the number of `cifre`, m·10ⁿ if `conPotenza`, else positionally.
+std::string scritto(Cifre cifre, bool conPotenza) {
+  std::string& significative = cifre.significative;
+  const int esponente = cifre.esponente;
   significative.erase(significative.find_last_not_of('0') + 1);
   if (significative.empty()) {
     return "0";
   }
   std::string corpo;
-  if (esponente >= kDaMilione || esponente < kSottoDiecimillesimo) {
+  if (conPotenza) {
     if (significative != "1") {
       corpo = significative.substr(0, 1);
       if (significative.size() > 1) {
@@ -99,7 +110,34 @@ std::string testoDelleCifre(bool negativo, std::string significative,
     corpo = "0." + std::string(static_cast<std::size_t>(-esponente - 1), '0') +
             significative;
   }
-  return negativo ? std::string(kMeno) + corpo : corpo;
+  return cifre.negativo ? std::string(kMeno) + corpo : corpo;
+}
+
+}  // namespace
+
+std::string testoDelNumero(double valore, std::optional<int> cifre) {
+  if (valore == 0.0) {
+    return "0";
+  }
+  const Cifre scelte = cifreDi(valore, cifre);
+  return scritto(scelte, grandeOPiccolo(scelte.esponente));
+}
+
+bool scrittoConPotenza(double valore, std::optional<int> cifre) {
+  return valore != 0.0 && grandeOPiccolo(cifreDi(valore, cifre).esponente);
+}
+
+std::string testoConPotenza(double valore, std::optional<int> cifre) {
+  if (valore == 0.0) {
+    return "0";
+  }
+  return scritto(cifreDi(valore, cifre), true);
+}
+
+std::string testoDelleCifre(bool negativo, std::string significative,
+                            int esponente) {
+  return scritto({negativo, std::move(significative), esponente},
+                 grandeOPiccolo(esponente));
 }
 
 }  // namespace testo

@@ -15,6 +15,15 @@ namespace testo {
 [[nodiscard]] std::string testoDelNumero(double valore,
                                          std::optional<int> cifre = {});
 
+// Returns whether testoDelNumero writes `valore` with `cifre` as m·10ⁿ.
+[[nodiscard]] bool scrittoConPotenza(double valore,
+                                     std::optional<int> cifre = {});
+
+// Returns `valore` as testoDelNumero writes it, but as m·10ⁿ whatever its
+// size ("−8·10⁵"), as on an axis whose other labels need it; 0 as "0".
+[[nodiscard]] std::string testoConPotenza(double valore,
+                                          std::optional<int> cifre = {});
+
 // Returns the number d₁.d₂d₃…·10^esponente, whose significant digits d₁d₂…
 // are `significative` (ASCII, the first not 0), negative if `negativo`,
 // written as testoDelNumero writes every number, so that numbers no double

@@ -7,15 +7,42 @@
 
 namespace testo {
 
+namespace {
+
+// Returns the digits that tell a line at `valore`, not 0, from those
+// `passo` away: down to the place of the step's first digit.
+int cifreDellaTacca(double valore, double passo) {
+  const int cifre =
+      static_cast<int>(std::floor(std::log10(std::fabs(valore)))) -
+      static_cast<int>(std::floor(std::log10(passo))) + 1;
+  return std::max(cifre, 1);
+}
+
+}  // namespace
+
 std::string testoDellaTacca(double valore, double passo) {
   if (valore == 0.0) {
     return "0";
   }
-  // The digits down to the place of the step's first digit.
-  const int cifre =
-      static_cast<int>(std::floor(std::log10(std::fabs(valore)))) -
-      static_cast<int>(std::floor(std::log10(passo))) + 1;
-  return testoDelNumero(valore, std::max(cifre, 1));
+  return testoDelNumero(valore, cifreDellaTacca(valore, passo));
+}
+
+std::vector<std::string> testiDelleTacche(const std::vector<double>& valori,
+                                          double passo) {
+  const bool conPotenza =
+      std::any_of(valori.begin(), valori.end(), [&](double valore) {
+        return valore != 0.0 &&
+               scrittoConPotenza(valore, cifreDellaTacca(valore, passo));
+      });
+  std::vector<std::string> testi;
+  testi.reserve(valori.size());
+  for (const double valore : valori) {
+    testi.push_back(
+        conPotenza && valore != 0.0
+            ? testoConPotenza(valore, cifreDellaTacca(valore, passo))
+            : testoDellaTacca(valore, passo));
+  }
+  return testi;
 }
 
 }  // namespace testo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace testo {
 
@@ -8,5 +9,11 @@ namespace testo {
 // apart, with just the digits that tell neighbouring lines apart: "−2",
 // "0.5", "1.2·10⁶".
 [[nodiscard]] std::string testoDellaTacca(double valore, double passo);
+
+// Returns the labels of the grid lines of one axis at `valori`, `passo`
+// apart, each as testoDellaTacca writes it, but all as m·10ⁿ when one of
+// them is: one axis, one notation ("−8·10⁵", "−10⁶", "1.2·10⁶").
+[[nodiscard]] std::vector<std::string> testiDelleTacche(
+    const std::vector<double>& valori, double passo);
 
 }  // namespace testo

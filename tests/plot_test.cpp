@@ -187,8 +187,7 @@ void expectCurveAsTheLegendSays(const char* what, const Quadro& quadro,
 // Checks that the picture of `s` tells the truth: a curve that the dialogue
 // says the point is on, and that is within half a pixel of it, is drawn
 // through it; a curve said to be outside the window has no point well
-// inside it; a parabola said to be too narrow has its vertex inside, and
-// leaves the area within half a pixel of it on either side.
+// inside it.
 void expectCurvesAsTheLegendSays(const Scena& s) {
   std::ostringstream numeri;
   numeri.precision(std::numeric_limits<double>::max_digits10);
@@ -217,18 +216,6 @@ void expectCurvesAsTheLegendSays(const Scena& s) {
       parabola.archi, dallaParabola(s),
       nearest.empty() ? std::nullopt
                       : std::optional<piano::Punto>(nearest.front()));
-  if (parabola.posa == Posa::kTroppoStretta) {
-    const std::optional<piano::Punto> vertex = piano::vertice(s.a, s.b, s.c);
-    ASSERT_TRUE(vertex.has_value());
-    const Pixel v = pixelDi(quadro, vertex->x, vertex->y);
-    EXPECT_LE(std::fabs(v.u), quadro.larghezza / 2);
-    EXPECT_LE(std::fabs(v.v), quadro.altezza / 2);
-    // Half a pixel from the vertex, the parabola has risen by a/(4·k)
-    // pixels; the edge it opens towards is nearer than that.
-    const double versoIlBordo = quadro.altezza / 2 + (s.a > 0 ? v.v : -v.v);
-    EXPECT_GE(std::fabs(s.a) / (4 * scala(quadro)), versoIlBordo)
-        << "the parabola is said to be too narrow";
-  }
 }
 
 // Returns the numbers of `s`, to tell which picture a failure is about.
@@ -373,8 +360,9 @@ void expectMagnifierWhereTheScaleHidesAVerdict(const Scena& s,
   ASSERT_EQ(composizione.nascosto.has_value(), hidden);
   const std::vector<std::string> ids = idDellaFigura(svg);
   const bool drawn = std::find(ids.begin(), ids.end(), "lente") != ids.end();
-  const bool inWords =
-      svg.find("a questa scala non si vede") != std::string::npos;
+  // The words: that the scale hides a gap, or why a point on a curve
+  // within the tolerance is drawn apart from it.
+  const bool inWords = svg.find("ne dista") != std::string::npos;
   if (!hidden) {
     EXPECT_FALSE(drawn);
     EXPECT_FALSE(inWords);
@@ -383,6 +371,11 @@ void expectMagnifierWhereTheScaleHidesAVerdict(const Scena& s,
   const std::optional<Lente>& lente = composizione.nascosto->lente;
   EXPECT_EQ(drawn, lente.has_value());
   EXPECT_NE(drawn, inWords);
+  const Nascosto& nascosto = *composizione.nascosto;
+  const bool invisible = (nascosto.dallaRetta && !s.sullaRetta) ||
+                         (nascosto.dallaParabola && !s.sullaParabola);
+  EXPECT_EQ(svg.find("non si vede") != std::string::npos, invisible)
+      << "only a gap that no scale shows is said not to be seen";
   if (!lente) {
     return;
   }
@@ -409,9 +402,13 @@ void expectMagnifierWhereTheScaleHidesAVerdict(const Scena& s,
       }
     }
   }
+  // In the area, or in a margin right of it when every corner would cover
+  // a mark, a label, a tick's label or an arrow.
   const Riquadro square = riquadroDellaLente(*lente);
   EXPECT_GE(square.sinistra, -composizione.quadro.larghezza / 2);
-  EXPECT_LE(square.destra, composizione.quadro.larghezza / 2);
+  if (square.destra > composizione.quadro.larghezza / 2) {
+    EXPECT_GT(square.sinistra, composizione.quadro.larghezza / 2);
+  }
   EXPECT_GE(square.alto, -composizione.quadro.altezza / 2);
   EXPECT_LE(square.basso, composizione.quadro.altezza / 2);
   EXPECT_FALSE(contiene(square, composizione.punto.pixel))
@@ -660,21 +657,21 @@ TEST_P(Picture, MarksItsPointsAndTellsItsVerdicts) {
 }
 
 const std::vector<PictureCase> kPictureCases = {
-    // As typed, the line is tangent: one common point, where the doubles
-    // would see none.
+    // As typed, the line is tangent: one common point, T, where the doubles
+    // would see none. Crowded, its label keeps the name alone.
     {"TangentTypedWithDecimals",
      {{0, 0}, -3, 1.5, -0.0125, false, false},
      {"lente-area", "vertice", "intersezione-1", "radice-1", "radice-2",
       "lente", "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
       "campione-parabola"},
-     {"(−0.08333, −0.1583)"},
+     {"T"},
      {"0", "0", "-3", "1.5", "-0.0125"}},
     // And here the doubles would see two.
     {"AnotherTangentTypedWithDecimals",
      {{0, 0}, -3, -0.6, 2.42, false, false},
      {"vertice", "intersezione-1", "radice-1", "radice-2", "campione-retta",
       "campione-parabola"},
-     {"(0.7333, 0.3667)"},
+     {"T(0.7333, 0.3667)"},
      {"0", "0", "-3", "-0.6", "2.42"}},
     // As typed the point is on the line; the verdict is the doubles', and
     // so is the gap the legend tells.
@@ -682,8 +679,8 @@ const std::vector<PictureCase> kPictureCases = {
      {{100000000000.1, 100000000000}, 1, -1, -0.1, false, false},
      {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
       "campione-retta", "campione-parabola"},
-     {"il punto non appartiene alla retta (a questa scala non si vede: ne "
-      "dista 4.3·10⁻⁶)"},
+     {"il punto non appartiene alla retta",
+      "(a questa scala non si vede: ne dista 4.3·10⁻⁶)"},
      {"100000000000.1", "100000000000", "1", "-1", "-0.1"}},
     // The bar is marked 5·10⁻⁶, not with the digits of a double near it.
     {"MagnifierBarOfFiveMillionths",
@@ -691,25 +688,29 @@ const std::vector<PictureCase> kPictureCases = {
      {"lente-area", "intersezione-1", "radice-1", "lente", "lente-retta",
       "lente-punto", "campione-retta", "campione-parabola"},
      {"5·10⁻⁶", "P(1, 1.000003)"}},
+    // The common points named as the working names them.
     {"TheReadmeExample",
      {{1, 2}, 1, -1, 1, true, false},
      {"vertice", "intersezione-1", "intersezione-2", "campione-retta",
       "campione-parabola"},
-     {"P(1, 2)", "V(0.5, 0.75)", "(0, 1)", "(2, 3)", "Retta: x − y + 1 = 0",
+     {"P(1, 2)", "V(0.5, 0.75)", "Q₁(0, 1)", "Q₂(2, 3)", "Retta: x − y + 1 = 0",
       "il punto appartiene alla retta", "Parabola: y = x² − x + 1",
       "il punto non appartiene alla parabola", "Punto: P(1, 2)", "−0.5"}},
+    // The point is the root (1, 0), which shares its mark.
     {"BothRootsOfAnUpwardParabola",
      {{1, 0}, 1, -4, 3, false, true},
-     {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
+     {"vertice", "intersezione-1", "intersezione-2", "radice-2",
       "campione-retta", "campione-parabola"},
-     {"P(1, 0)", "V(2, −1)", "(3, 0)", "(0.6198, 0.905)", "(3.63, 1.658)",
+     {"P(1, 0)", "V(2, −1)", "(3, 0)", "Q₁(0.6198, 0.905)", "Q₂(3.63, 1.658)",
       "Retta: x − 4y + 3 = 0", "il punto non appartiene alla retta",
       "il punto appartiene alla parabola"}},
+    // A vertical line meets the parabola in Q. The point, between the
+    // parabola, the line and the x axis, keeps its name alone.
     {"BothRootsOfADownwardParabola",
      {{2, 0}, -1, 0, 4, false, true},
-     {"vertice", "intersezione-1", "radice-1", "radice-2", "campione-retta",
+     {"vertice", "intersezione-1", "radice-1", "campione-retta",
       "campione-parabola"},
-     {"P(2, 0)", "V(0, 4)", "(−2, 0)", "(4, −12)", "Retta: −x + 4 = 0"}},
+     {"P", "V(0, 4)", "(−2, 0)", "Q(4, −12)", "Retta: −x + 4 = 0"}},
     {"FlatParabolaAboveThePoint",
      {{1, 1}, 0, 0, 5, false, false},
      {"campione-parabola"},
@@ -722,8 +723,8 @@ const std::vector<PictureCase> kPictureCases = {
     {"NoLineWithinTheTolerance",
      {{1, 1}, 0, 0, 1e-9, true, false},
      {"campione-parabola"},
-     {"l'equazione 10⁻⁹ = 0 è sempre falsa, ma il punto appartiene "
-      "entro la "
+     {"l'equazione 10⁻⁹ = 0 è sempre falsa, ma il punto appartiene entro "
+      "la",
       "tolleranza"}},
     {"AllZero",
      {{0, 0}, 0, 0, 0, true, true},
@@ -732,40 +733,133 @@ const std::vector<PictureCase> kPictureCases = {
       "l'equazione 0 = 0 è sempre vera, quindi il punto appartiene",
       "Parabola: y = 0 (con a = 0 la parabola è una retta)",
       "il punto appartiene alla parabola"}},
+    // The point is the vertex: one mark, both names.
     {"PointAtTheVertex",
      {{2, -1}, 1, -4, 3, false, true},
-     {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
+     {"intersezione-1", "intersezione-2", "radice-1", "radice-2",
       "campione-retta", "campione-parabola"},
-     {"P(2, −1)", "V(2, −1)", "(1, 0)", "(3, 0)"}},
+     {"P, V(2, −1)", "(1, 0)", "(3, 0)"}},
     // The point seems to lie on the line, 10⁶ or 0.1 away, and the
-    // parabola through it hides under the line.
+    // parabola through it hides under the line. The vertical line meets
+    // the parabola at its vertex, which is a root too.
     {"HugeParabolaBesideItsAxis",
      {{1e6, 2e12}, 2, 0, 0, false, true},
-     {"lente-area", "vertice", "intersezione-1", "radice-1", "lente",
-      "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
-      "campione-parabola"},
-     {"P(10⁶, 2·10¹²)", "V(0, 0)", "2·10¹²", "2·10⁶",
+     {"lente-area", "vertice", "lente", "lente-retta", "lente-parabola",
+      "lente-punto", "campione-retta", "campione-parabola"},
+     {"P(10⁶, 2·10¹²)", "V, Q(0, 0)", "2·10¹²", "2·10⁶",
       "il punto non appartiene alla retta",
       "il punto appartiene alla parabola"}},
     {"SteepParabolaBesideItsAxis",
      {{0.1, 10}, 1000, 0, 0, false, true},
-     {"lente-area", "vertice", "intersezione-1", "radice-1", "lente",
-      "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
-      "campione-parabola"},
-     {"P(0.1, 10)", "V(0, 0)", "0.2"}},
+     {"lente-area", "vertice", "lente", "lente-retta", "lente-parabola",
+      "lente-punto", "campione-retta", "campione-parabola"},
+     {"P(0.1, 10)", "V, Q(0, 0)", "0.2"}},
     // Both curves pass 10⁻⁹ from the point, a hundred pixels at this
     // scale: the inset zooms out.
     {"CurvesThroughThePointWithinTheTolerance",
      {{1e-9, 2e-9}, 1e-9, -1, 1e-9, true, true},
      {"lente-area", "intersezione-1", "radice-1", "lente", "lente-retta",
       "lente-parabola", "lente-punto", "campione-retta", "campione-parabola"},
-     {"P(10⁻⁹, 2·10⁻⁹)", "(0, 10⁻⁹)", "(10⁻⁹, 0)", "10⁻⁷"}},
+     {"P(10⁻⁹, 2·10⁻⁹)", "Q₁(0, 10⁻⁹)", "(10⁻⁹, 0)", "10⁻⁷"}},
     {"GapNoDoubleCanShow",
      {{1e6, 0}, 1e10, 0, -9999999999999998.0, false, false},
      {"radice-1", "radice-2", "campione-retta", "campione-parabola"},
-     {"il punto non appartiene alla retta (a questa scala non si vede: ne "
-      "dista 2·10⁻¹⁰)",
+     {"il punto non appartiene alla retta",
+      "(a questa scala non si vede: ne dista 2·10⁻¹⁰)",
       "Retta: 10¹⁰·x − 9.999999999999998·10¹⁵ = 0"}},
+    // No line crosses a label: the y axis once ran through the minus of
+    // V's abscissa.
+    {"AxisBesideTheVertex",
+     {{-2, 3}, -1, -1, 1, true, false},
+     {"vertice", "intersezione-1", "radice-1", "radice-2", "campione-retta",
+      "campione-parabola"},
+     {"V(−0.5, 1.25)", "T(0, 1)", "(−1.618, 0)", "(0.618, 0)"}},
+    // Crowded by the y axis, the line and the parabola, V keeps its name.
+    {"AxisThroughTheVertexsPlaces",
+     {{0, 5}, 1, 1, 1, false, false},
+     {"vertice", "campione-retta", "campione-parabola"},
+     {"P(0, 5)", "V"}},
+    // All labels of an axis as m·10ⁿ when one of them needs it.
+    {"OneNotationOnEachAxis",
+     {{1e6, -1e6}, 1, -1, 1, false, false},
+     {"vertice", "intersezione-1", "intersezione-2", "campione-retta",
+      "campione-parabola"},
+     {"−8·10⁵", "−10⁶", "1.2·10⁶", "4·10⁵", "P(10⁶, −10⁶)", "Q₂(2, 3)"}},
+    // The point is 10⁻²⁰ from the parabola: never written 0.
+    {"GapBelowWhatDoublesTell",
+     {{1, 1}, 1e20, -1e20, 0, true, false},
+     {"intersezione-1", "radice-2", "campione-retta", "campione-parabola"},
+     {"il punto non appartiene alla parabola"}},
+    // The gap of 1.4 is plain to see: the tolerance bounds the equation's
+    // value, not the distance.
+    {"OnTheLineWithinTheTolerance",
+     {{1, 1}, 1e-9, 1e-9, 0, true, false},
+     {"vertice", "intersezione-2", "radice-1", "campione-retta",
+      "campione-parabola"},
+     {"il punto appartiene alla retta entro la tolleranza: i due membri",
+      "dell'equazione differiscono di 2·10⁻⁹, anche se ne dista 1.4"}},
+    // Long lines wrap, at the legend's size.
+    {"LongLegendLinesWrap",
+     {{0, 0}, 1e308, 1e308, 1e308, false, false},
+     {"campione-retta"},
+     {"Retta: 10³⁰⁸·x + 10³⁰⁸·y + 10³⁰⁸ = 0",
+      "il punto non appartiene alla parabola, che cade fuori dalla "
+      "finestra"}},
+    // Every corner would cover a mark or a tick's label: the inset stands
+    // beside the area.
+    {"MagnifierBesideTheArea",
+     {{1, 1.000000001}, 1e4, -1e4, 0, false, false},
+     {"lente-area", "intersezione-1", "intersezione-2", "radice-2", "lente",
+      "lente-retta", "lente-punto", "campione-retta", "campione-parabola"},
+     {"P(1, 1.000000001)", "Q₂(1, 1)", "Q₁(0, 0)", "0.8", "1"}},
+    // A root whose coordinates find no room beside the point is not
+    // marked; its mirror is, with its label.
+    {"EveryMarkedRootLabelled",
+     {{2, 0}, -1, 0, 5, false, false},
+     {"lente-area", "vertice", "intersezione-1", "radice-1", "lente",
+      "lente-parabola", "lente-punto", "campione-retta", "campione-parabola"},
+     {"P(2, 0)", "(−2.236, 0)", "Q(5, −20)"}},
+    // The legend at its size, the narrow parabola drawn up from its
+    // vertex.
+    {"LegendAtItsSizeForHugeNumbers",
+     {{1e6, 2e12}, 1e6, -1, 0, false, false},
+     {"lente-area", "vertice", "intersezione-1", "intersezione-2", "radice-2",
+      "lente", "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
+      "campione-parabola"},
+     {"Parabola: y = 10⁶·x² − x", "il punto non appartiene alla parabola",
+      "P(10⁶, 2·10¹²)"}},
+    // The line nearly touches the parabola, crowding its labels.
+    {"NearlyTangentLine",
+     {{-0.5, -0.5}, -0.5, 0.5, -0.041666666666666664, false, false},
+     {"vertice", "intersezione-1", "radice-1", "radice-2", "campione-retta",
+      "campione-parabola"},
+     {"V(0.5, 0.08333)", "(0.09175, 0)", "(0.9082, 0)"}},
+    // A common point on the x axis is exactly 0 high, and shares its mark
+    // with the root.
+    {"CommonPointOnTheXAxis",
+     {{2, 9}, 2, -7, -9, false, false},
+     {"vertice", "intersezione-1", "intersezione-2", "radice-1",
+      "campione-retta", "campione-parabola"},
+     {"Q₂(4.5, 0)", "(−1, 0)", "V(1.75, −15.12)"}},
+    // The origin in the corner: the names of the axes keep clear of each
+    // other, of both axes and of both arrows; y finds no room. Exactly, the
+    // line is secant, and Q₂ is drawn on the vertex.
+    {"AxesMeetInTheCorner",
+     {{-kMax, -1.3482698511467112e308},
+      1.1444878504026658e243,
+      5.2604342195113399e-90,
+      1.390671161889774e-309,
+      false,
+      false},
+     {"vertice", "campione-retta", "campione-parabola"},
+     {"x", "V, Q₂(0, 1.391·10⁻³⁰⁹)"}},
+    // So narrow that a/k overflows, the parabola through (−1, 0) and
+    // (0, 0) is drawn up from its vertex, which is the point.
+    {"NarrowParabolaFromItsVertex",
+     {{-0.5, -2.5e307}, 1e308, 1e308, 0, false, true},
+     {"intersezione-1", "intersezione-2", "radice-1", "campione-retta",
+      "campione-parabola"},
+     {"P, V(−0.5, −2.5·10³⁰⁷)", "il punto appartiene alla parabola"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Plot, Picture, testing::ValuesIn(kPictureCases),
@@ -929,8 +1023,6 @@ const std::vector<ParabolaCase> kParabolaCases = {
     // Far from the window: its pixels, about its point nearest to the
     // window, do not overflow.
     {"NarrowAndFar", &kLontano, 1e300, 0, 0, Posa::kFuori, 0},
-    {"Overflows", &kEnorme, 1e10, 0, 0, Posa::kTroppoGrande, 0},
-    {"TooNarrowToSee", &kQuadro, 1e300, 0, 0, Posa::kTroppoStretta, 0},
     // A hundredth of a pixel wide where it leaves the area, yet drawn.
     {"NarrowYetSeen", &kQuadro, 1.2e5, 0, 0, Posa::kDentro, 1},
     // Steep curves through a point of the window.
@@ -943,6 +1035,67 @@ const std::vector<ParabolaCase> kParabolaCases = {
 
 INSTANTIATE_TEST_SUITE_P(Plot, ParabolaClip, testing::ValuesIn(kParabolaCases),
                          testing::PrintToStringParamName());
+
+struct RayCase {
+  const char* name;
+  const Quadro* quadro;
+  double a;
+  double b;
+  double c;
+  // The arcs, two coinciding branches.
+  std::size_t arcs;
+};
+
+void PrintTo(const RayCase& test, std::ostream* os) { *os << test.name; }
+
+class NarrowParabola : public testing::TestWithParam<RayCase> {};
+
+// A parabola narrower than a millionth of a pixel where it leaves the area,
+// or so narrow that a/k overflows, is drawn as what the area shows of it:
+// straight up or down its column of pixels, from its vertex, or across the
+// area when the vertex is behind it, to the edge it opens towards.
+TEST_P(NarrowParabola, IsDrawnAsTheRayFromItsVertex) {
+  const RayCase& test = GetParam();
+  const Quadro& quadro = *test.quadro;
+  const TrattoDiParabola tratto =
+      ritagliaParabola(quadro, test.a, test.b, test.c);
+  ASSERT_EQ(tratto.posa, Posa::kDentro);
+  ASSERT_EQ(tratto.archi.size(), test.arcs);
+  const std::optional<piano::Punto> vertex =
+      piano::vertice(test.a, test.b, test.c);
+  ASSERT_TRUE(vertex.has_value());
+  const Pixel v = pixelDi(quadro, vertex->x, vertex->y);
+  const double edge = (test.a > 0 ? -1 : 1) * quadro.altezza / 2;
+  for (const Arco& arco : tratto.archi) {
+    for (const Pixel p : {arco.inizio, arco.controllo, arco.fine}) {
+      EXPECT_EQ(p.u, v.u);
+    }
+    const double near = std::min(std::fabs(arco.inizio.v - edge),
+                                 std::fabs(arco.fine.v - edge));
+    EXPECT_EQ(near, 0.0) << "the ray does not reach the edge it opens to";
+    const double far = std::max(std::fabs(arco.inizio.v - edge),
+                                std::fabs(arco.fine.v - edge));
+    EXPECT_EQ(far, std::min(std::fabs(v.v - edge), quadro.altezza));
+  }
+}
+
+const std::vector<RayCase> kRayCases = {
+    {"NarrowerThanAMillionthOfAPixel", &kQuadro, 1e300, 0, 0, 2},
+    {"NarrowerThanADoubleCanTell", &kEnorme, 1e10, 0, 0, 2},
+    {"OpeningDownFromInside", &kQuadro, -1e300, 0, 1, 2},
+    // y = 10³⁰⁸·x² + 10³⁰⁸·x through (−1, 0) and (0, 0), its vertex
+    // below the window.
+    {"VertexBelowTheWindow", &kEnorme, 1e308, 1e308, 5e300, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Plot, NarrowParabola, testing::ValuesIn(kRayCases),
+                         testing::PrintToStringParamName());
+
+// A parabola so narrow that a/k overflows, its vertex far above a window
+// it opens away from, misses it.
+TEST(NarrowParabola, MissesTheWindowBelowItsVertex) {
+  EXPECT_EQ(ritagliaParabola(kEnorme, 1e308, 1e308, 1e308).posa, Posa::kFuori);
+}
 
 // y = x² + 10¹⁵⁵·x + 1 through (−10¹⁵⁵, 1) and (0, 1), whose vertex's
 // height, about −2.5·10³⁰⁹, overflows: both branches are drawn, each as
@@ -1020,7 +1173,7 @@ TEST(Labels, GoAboveRightWhenThatIsClear) {
 TEST(Labels, MoveAwayFromACurveThroughTheirPlace) {
   // The line v = −u, through the point and its upper right.
   const Arco diagonal{{-150, 150}, {0, 0}, {150, -150}};
-  const std::optional<Etichetta> label = labelAtTheCentre({{diagonal}, {}, {}});
+  const std::optional<Etichetta> label = labelAtTheCentre({{diagonal}, {}});
   ASSERT_TRUE(label.has_value());
   EXPECT_FALSE(arcEntersBox(diagonal, label->riquadro));
   EXPECT_FALSE(attraversa(diagonal, label->riquadro));
@@ -1033,27 +1186,26 @@ TEST(Labels, DropTheirCoordinatesAndThenThemselvesWhenNothingIsClear) {
                                      {-200, 2, 200, 150},
                                      {40, -150, 200, 150},
                                      {-200, -150, 200, -40}};
-  const std::optional<Etichetta> label = labelAtTheCentre({{}, around, {}});
+  const std::optional<Etichetta> label = labelAtTheCentre({{}, around});
   ASSERT_TRUE(label.has_value());
   EXPECT_EQ(label->testo, "P");
 
   const std::optional<Etichetta> none =
-      labelAtTheCentre({{}, {{-200, -150, 200, -6}, {-200, 6, 200, 150}}, {}});
+      labelAtTheCentre({{}, {{-200, -150, 200, -6}, {-200, 6, 200, 150}}});
   EXPECT_FALSE(none.has_value());
 }
 
-TEST(Labels, KeepClearOfAnAxisWhereTheyCanAndCrossItWhereTheyMust) {
+TEST(Labels, NeverLetAnAxisCrossThem) {
   // The x axis through the point: the label goes above or below it.
   const Arco axis{{-200, 0}, {0, 0}, {200, 0}};
-  const std::optional<Etichetta> label = labelAtTheCentre({{}, {}, {axis}});
+  const std::optional<Etichetta> label = labelAtTheCentre({{axis}, {}});
   ASSERT_TRUE(label.has_value());
   EXPECT_FALSE(attraversa(axis, label->riquadro));
-  // Boxes above and below leave room only across the axis: the label
-  // crosses it rather than lose its coordinates.
+  // Boxes above and below leave room only across the axis, which would
+  // turn a minus into a plus: no label rather than that.
   const std::optional<Etichetta> across = labelAtTheCentre(
-      {{}, {{-200, -150, 200, -12}, {-200, 12, 200, 150}}, {axis}});
-  ASSERT_TRUE(across.has_value());
-  EXPECT_EQ(across->testo, "P(1, 2)");
+      {{axis}, {{-200, -150, 200, -12}, {-200, 12, 200, 150}}});
+  EXPECT_FALSE(across.has_value());
 }
 
 TEST(Labels, KeepClearOfTheLabelsBeforeThem) {
@@ -1066,25 +1218,162 @@ TEST(Labels, KeepClearOfTheLabelsBeforeThem) {
   EXPECT_FALSE(overlap(labels[0]->riquadro, labels[1]->riquadro));
 }
 
-// The checker of pictures finds what a textbook would not write.
-TEST(PictureCheck, FindsWhatATextbookOrSvg11WouldNotHave) {
-  const auto picture = [](const std::string& text) {
-    return R"(<svg xmlns="http://www.w3.org/2000/svg"><title>t</title>)"
-           R"(<desc>d</desc><circle id="punto" r="5"/><text>)" +
-           text + "</text></svg>";
-  };
-  EXPECT_EQ(problemaDellaFigura(picture("−1 and 10⁶")), "");
-  EXPECT_NE(problemaDellaFigura(picture("-1")), "");
-  EXPECT_NE(problemaDellaFigura(picture("1e+06")), "");
-  EXPECT_NE(problemaDellaFigura(picture("2e12")), "");
-  EXPECT_NE(problemaDellaFigura(picture("(a) (b)")), "");
-  EXPECT_NE(problemaDellaFigura(picture("Retta: nessuna: 0 = 0")), "");
-  EXPECT_NE(problemaDellaFigura(
-                R"(<svg xmlns="http://www.w3.org/2000/svg"><title>t</title>)"
-                R"(<desc>d</desc><circle id="punto" r="5"/>)"
-                R"(<text paint-order="stroke">1</text></svg>)"),
-            "");
+// The marked points, as another part of the program may give them: those
+// drawn on one spot whose coordinates read the same share a mark, its id
+// the first's and its label all their names; those whose coordinates read
+// apart keep a mark and a label each, however near.
+TEST(Marks, ShareOneSpotWhenTheirCoordinatesReadTheSame) {
+  // No line, and the parabola y = 5 far above.
+  const Scena scena{{-0.5, -0.5}, 0, 0, 5, false, false};
+  const Punto q{0.2886751, 0.2916667};
+  const Notevoli near{std::nullopt,
+                      {q, {q.x + 7.5e-9, q.y}},
+                      {"Q\u2081", "Q\u2082"},
+                      {},
+                      {},
+                      {}};
+  const Composizione together = componiFigura(esercizioDi(scena), near);
+  ASSERT_EQ(together.notevoli.size(), 1U);
+  EXPECT_EQ(together.notevoli[0].id, "intersezione-1");
+  EXPECT_EQ(together.notevoli[0].nome, "Q₁, Q₂");
+  ASSERT_TRUE(together.notevoli[0].etichetta.has_value());
+  EXPECT_EQ(together.notevoli[0].etichetta->testo.rfind("Q₁, Q₂(", 0), 0U);
+
+  const Notevoli vertexAndRoot{Punto{0.5, 1e-5}, {}, {}, {{0.5, 0}}, {}, {}};
+  const Composizione apart = componiFigura(esercizioDi(scena), vertexAndRoot);
+  ASSERT_EQ(apart.notevoli.size(), 2U);
+  EXPECT_EQ(apart.notevoli[0].nome, "V");
+  EXPECT_EQ(apart.notevoli[1].nome, "");
+
+  const Notevoli vertexOnThePoint{Punto{-0.5, -0.5}, {}, {}, {}, {}, {}};
+  const Composizione onThePoint =
+      componiFigura(esercizioDi(scena), vertexOnThePoint);
+  EXPECT_TRUE(onThePoint.notevoli.empty());
+  EXPECT_EQ(onThePoint.punto.nome, "P, V");
 }
+
+struct CheckCase {
+  const char* name;
+  // What the picture holds after its title, description and point.
+  std::string body;
+  bool fine;
+};
+
+void PrintTo(const CheckCase& test, std::ostream* os) { *os << test.name; }
+
+class PictureCheck : public testing::TestWithParam<CheckCase> {};
+
+// The checker of pictures finds what a textbook would not write, what SVG
+// 1.1 or a renderer's font lacks, and a line through a label.
+TEST_P(PictureCheck, FindsWhatATextbookOrARendererWouldNotHave) {
+  const CheckCase& test = GetParam();
+  const std::string svg =
+      std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" font-size="14">)"
+                  R"(<title>t</title><desc>d</desc>)"
+                  R"(<circle id="punto" r="5" cx="500" cy="500"/>)") +
+      test.body + "</svg>";
+  if (test.fine) {
+    EXPECT_EQ(problemaDellaFigura(svg), "");
+  } else {
+    EXPECT_NE(problemaDellaFigura(svg), "");
+  }
+}
+
+// A label "V(0.5, 1.25)" at (100, 100) on its white ground, and a line
+// through it.
+const std::string kLabel =
+    R"(<rect fill="white" x="98" y="86" width="130" height="18"/>)"
+    R"(<text x="100" y="100">V(0.5, 1.25)</text>)";
+const std::string kThrough = R"(x1="120" y1="0" x2="120" y2="200")";
+
+const std::vector<CheckCase> kCheckCases = {
+    {"TrueMinusAndRaisedExponent",
+     R"(<text x="10" y="20">−1 and 10<tspan dy="-4.9" )"
+     R"(font-size="9.8">6</tspan></text>)",
+     true},
+    {"HyphenForAMinus", R"(<text x="10" y="20">-1</text>)", false},
+    {"PowerOfTenAsEPlus", R"(<text x="10" y="20">1e+06</text>)", false},
+    {"PowerOfTenAsE", R"(<text x="10" y="20">2e12</text>)", false},
+    {"TwoParentheses", R"(<text x="10" y="20">(a) (b)</text>)", false},
+    {"TwoColons", R"(<text x="10" y="20">Retta: nessuna: 0 = 0</text>)", false},
+    {"PaintOrder", R"(<text x="10" y="20" paint-order="stroke">1</text>)",
+     false},
+    // Some fonts draw ⁰ as º.
+    {"SuperscriptDigit", R"(<text x="10" y="20">10⁶</text>)", false},
+    {"SuperscriptTwo", R"(<text x="10" y="20">y = x²</text>)", false},
+    {"LegendAtItsSize",
+     R"(<g id="legenda"><text x="68" y="520">Retta: x = 0</text></g>)", true},
+    {"LegendShrunk",
+     R"(<g id="legenda"><text x="68" y="520" font-size="10.06">)"
+     R"(Retta: x = 0</text></g>)",
+     false},
+    {"DistanceOfHalf", R"(<text x="10" y="20">ne dista 0.5</text>)", true},
+    {"DistanceWrittenZero", R"(<text x="10" y="20">(ne dista 0)</text>)",
+     false},
+    {"OneNotationOnAnAxis",
+     R"(<g id="tacche-x" font-size="12"><text x="100" y="500">0</text>)"
+     R"(<text x="200" y="500">−8·10<tspan dy="-4.2" font-size="8.4">5)"
+     R"(</tspan></text></g>)",
+     true},
+    {"TwoNotationsOnAnAxis",
+     R"(<g id="tacche-x" font-size="12"><text x="100" y="500">−800000)"
+     R"(</text><text x="200" y="500">−10<tspan dy="-4.2" font-size="8.4">)"
+     R"(6</tspan></text></g>)",
+     false},
+    {"LineDrawnOverALabel",
+     "<g id=\"etichette\">" + kLabel + "</g><line " + kThrough + "/>", false},
+    {"LineThroughALabelWithoutGround",
+     "<line " + kThrough + R"(/><text x="100" y="100">V(0.5, 1.25)</text>)",
+     false},
+    {"GridUnderAPointsLabel",
+     "<g id=\"griglia\"><line " + kThrough + "/></g><g id=\"etichette\">" +
+         kLabel + "</g>",
+     true},
+    {"AxisUnderAPointsLabel",
+     "<g id=\"assi\"><line " + kThrough + "/></g><g id=\"etichette\">" +
+         kLabel + "</g>",
+     false},
+    {"CurveUnderAPointsLabel",
+     R"(<path id="parabola" d="M 120 0 Q 120 100 120 200"/>)"
+     "<g id=\"etichette\">" +
+         kLabel + "</g>",
+     false},
+    {"CurveUnderATicksLabel",
+     R"(<path id="parabola" d="M 120 0 Q 120 100 120 200"/>)"
+     "<g id=\"tacche-y\">" +
+         kLabel + "</g>",
+     true},
+    {"AxisUnderATicksLabel",
+     "<g id=\"assi\"><line " + kThrough + "/></g><g id=\"tacche-y\">" + kLabel +
+         "</g>",
+     false},
+    {"FrameUnderATicksLabel",
+     R"(<rect fill="white" stroke="black" x="110" y="0" width="50" )"
+     R"(height="200"/><g id="tacche-y">)" +
+         kLabel + "</g>",
+     false},
+    // The tip of an arrow, drawn by the axis's marker, reaches the label.
+    {"ArrowTipIntoALabel",
+     R"~(<line x1="0" y1="50" x2="100" y2="50" marker-end="url(#f)"/>)~"
+     R"(<text x="95" y="42">x</text>)",
+     false},
+    {"ArrowTipBesideALabel",
+     R"~(<line x1="0" y1="50" x2="100" y2="50" marker-end="url(#f)"/>)~"
+     R"(<text x="95" y="38">x</text>)",
+     true},
+    {"GroundOverAMark",
+     R"(<circle id="vertice" r="4" cx="120" cy="95"/>)"
+     "<g id=\"etichette\">" +
+         kLabel + "</g>",
+     false},
+    {"LabelsOverlap",
+     R"(<text x="100" y="100">V(0.5, 1.25)</text>)"
+     R"(<text x="110" y="104">T(0, 1)</text>)",
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Plot, PictureCheck, testing::ValuesIn(kCheckCases),
+                         testing::PrintToStringParamName());
 
 // --- Any numbers -------------------------------------------------------
 

@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -125,6 +129,549 @@ const xmlNode* elemento(const xmlNode* nodo) {
   return nodo;
 }
 
+// --- What the picture's lines and labels do to each other ---------------
+
+// A rectangle of the page, `alto` < `basso`.
+struct Scatola {
+  double sinistra = 0;
+  double alto = 0;
+  double destra = 0;
+  double basso = 0;
+};
+
+// Returns whether the two rectangles overlap by more than a touch.
+bool siSovrappongono(const Scatola& uno, const Scatola& altro) {
+  return uno.sinistra < altro.destra && altro.sinistra < uno.destra &&
+         uno.alto < altro.basso && altro.alto < uno.basso;
+}
+
+// Returns whether `fuori` holds `dentro`, to a hundredth of a pixel.
+bool contiene(const Scatola& fuori, const Scatola& dentro) {
+  constexpr double kAgio = 0.01;
+  return fuori.sinistra <= dentro.sinistra + kAgio &&
+         fuori.alto <= dentro.alto + kAgio &&
+         dentro.destra <= fuori.destra + kAgio &&
+         dentro.basso <= fuori.basso + kAgio;
+}
+
+struct Punto2 {
+  double x = 0;
+  double y = 0;
+};
+
+// Returns whether the segment from `p` to `q` has a point strictly inside
+// `scatola`.
+bool segmentoEntra(Punto2 p, Punto2 q, const Scatola& scatola) {
+  // Wholly on the outer side of one side: most pieces, told at once.
+  if ((p.x <= scatola.sinistra && q.x <= scatola.sinistra) ||
+      (p.x >= scatola.destra && q.x >= scatola.destra) ||
+      (p.y <= scatola.alto && q.y <= scatola.alto) ||
+      (p.y >= scatola.basso && q.y >= scatola.basso)) {
+    return false;
+  }
+  double t0 = 0;
+  double t1 = 1;
+  const double lungoX = q.x - p.x;
+  const double lungoY = q.y - p.y;
+  // Liang–Barsky: each side narrows the parameters inside it.
+  const std::array<std::pair<double, double>, 4> lati{{
+      {-lungoX, p.x - scatola.sinistra},
+      {lungoX, scatola.destra - p.x},
+      {-lungoY, p.y - scatola.alto},
+      {lungoY, scatola.basso - p.y},
+  }};
+  for (const auto& [verso, spazio] : lati) {
+    if (verso == 0) {
+      if (spazio <= 0) {
+        return false;
+      }
+      continue;
+    }
+    const double t = spazio / verso;
+    if (verso < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+  }
+  return t0 < t1;
+}
+
+// What a stroke is: a grid line, a curve, or anything else, such as an
+// axis, a mark or the magnifier's frame.
+enum class Genere { kGriglia, kCurva, kAltro };
+
+// A stroke of the picture: a chain of straight pieces, and the box of what
+// a circle or an arrow's tip fills; in which group it is, and when it is
+// painted.
+struct Tratto {
+  std::vector<std::pair<Punto2, Punto2>> pezzi;
+  std::optional<Scatola> pieno;
+  Genere genere = Genere::kAltro;
+  std::size_t ordine = 0;
+  std::string nome;
+};
+
+// Returns whether `tratto` enters `scatola`.
+bool entra(const Tratto& tratto, const Scatola& scatola) {
+  if (tratto.pieno && siSovrappongono(*tratto.pieno, scatola)) {
+    return true;
+  }
+  return std::any_of(tratto.pezzi.begin(), tratto.pezzi.end(),
+                     [&](const auto& pezzo) {
+                       return segmentoEntra(pezzo.first, pezzo.second, scatola);
+                     });
+}
+
+// A label: its box, whether it names a marked point, and when it is
+// painted; a white ground, painted before what it hides.
+struct Scritta {
+  Scatola scatola;
+  bool diUnSegno = false;
+  std::size_t ordine = 0;
+  std::string testo;
+};
+struct Fondo {
+  Scatola scatola;
+  std::size_t ordine = 0;
+};
+
+// Returns the attribute `nome` of `nodo` as a string, or "".
+std::string attributo(const xmlNode* nodo, const char* nome) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+  const auto* chiave = reinterpret_cast<const xmlChar*>(nome);
+  const std::unique_ptr<xmlChar, xmlFreeFunc> valore(xmlGetProp(nodo, chiave),
+                                                     xmlFree);
+  return valore ? std::string(testo(valore.get())) : std::string();
+}
+
+// Returns the attribute `nome` of `nodo` or of its nearest ancestor that
+// has it, or "".
+std::string ereditato(const xmlNode* nodo, const char* nome) {
+  for (; nodo != nullptr && nodo->type == XML_ELEMENT_NODE;
+       nodo = nodo->parent) {
+    std::string valore = attributo(nodo, nome);
+    if (!valore.empty()) {
+      return valore;
+    }
+  }
+  return "";
+}
+
+// Returns the number in attribute `nome` of `nodo`, 0 when there is none.
+double numeroDi(const xmlNode* nodo, const char* nome) {
+  const std::string valore = attributo(nodo, nome);
+  return valore.empty() ? 0 : std::strtod(valore.c_str(), nullptr);
+}
+
+// Returns whether `nodo` is inside the group of id `gruppo`.
+bool dentroDi(const xmlNode* nodo, std::string_view gruppo) {
+  for (; nodo != nullptr && nodo->type == XML_ELEMENT_NODE;
+       nodo = nodo->parent) {
+    if (attributo(nodo, "id") == gruppo) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Returns how many characters the UTF-8 `testo` shows.
+double caratteri(std::string_view testo) {
+  return static_cast<double>(
+      std::count_if(testo.begin(), testo.end(), [](char byte) {
+        constexpr unsigned kMaschera = 0xC0;
+        constexpr unsigned kSeguito = 0x80;
+        return (static_cast<unsigned char>(byte) & kMaschera) != kSeguito;
+      }));
+}
+
+// The part of the size of the text that its letters take at least, on
+// average, across and above and below the baseline: smaller than any
+// renderer draws, so that a box found crossed is crossed.
+constexpr double kLarghezzaMinima = 0.5;
+constexpr double kSopraMinimo = 0.7;
+constexpr double kSottoMinimo = 0.2;
+
+// Returns the box that the letters of the <text> `nodo` fill at least.
+Scatola scatolaDelTesto(const xmlNode* nodo) {
+  const double corpo =
+      std::strtod(ereditato(nodo, "font-size").c_str(), nullptr);
+  double larghezza = 0;
+  for (const xmlNode* figlio = nodo->children; figlio != nullptr;
+       figlio = figlio->next) {
+    if (figlio->type == XML_TEXT_NODE) {
+      larghezza += caratteri(testo(figlio->content)) * kLarghezzaMinima * corpo;
+    } else if (figlio->type == XML_ELEMENT_NODE) {
+      const std::unique_ptr<xmlChar, xmlFreeFunc> contenuto(
+          xmlNodeGetContent(figlio), xmlFree);
+      const std::string proprio = attributo(figlio, "font-size");
+      const double suo =
+          proprio.empty() ? corpo : std::strtod(proprio.c_str(), nullptr);
+      larghezza += caratteri(testo(contenuto.get())) * kLarghezzaMinima * suo;
+    }
+  }
+  const std::string ancora = ereditato(nodo, "text-anchor");
+  double sinistra = numeroDi(nodo, "x");
+  if (ancora == "middle") {
+    sinistra -= larghezza / 2;
+  } else if (ancora == "end") {
+    sinistra -= larghezza;
+  }
+  const double base = numeroDi(nodo, "y");
+  return {sinistra, base - kSopraMinimo * corpo, sinistra + larghezza,
+          base + kSottoMinimo * corpo};
+}
+
+// Returns the pieces of the path data `d`, of "M x y Q x y x y" commands,
+// each quadratic arc as a fine chain of straight pieces.
+std::vector<std::pair<Punto2, Punto2>> pezziDelPercorso(const std::string& d) {
+  std::vector<std::pair<Punto2, Punto2>> pezzi;
+  std::istringstream lettura(d);
+  std::string comando;
+  Punto2 corrente;
+  while (lettura >> comando) {
+    if (comando == "M") {
+      lettura >> corrente.x >> corrente.y;
+    } else if (comando == "L") {
+      Punto2 fine;
+      lettura >> fine.x >> fine.y;
+      pezzi.emplace_back(corrente, fine);
+      corrente = fine;
+    } else if (comando == "Q") {
+      Punto2 controllo;
+      Punto2 fine;
+      lettura >> controllo.x >> controllo.y >> fine.x >> fine.y;
+      // A piece for every half pixel along the control polygon.
+      const double lungo =
+          std::hypot(controllo.x - corrente.x, controllo.y - corrente.y) +
+          std::hypot(fine.x - controllo.x, fine.y - controllo.y);
+      constexpr double kPerPixel = 2;
+      constexpr double kMassimo = 20000;
+      const int passi = static_cast<int>(
+          std::clamp(std::ceil(lungo * kPerPixel), 1.0, kMassimo));
+      Punto2 prima = corrente;
+      for (int i = 1; i <= passi; ++i) {
+        const double t = static_cast<double>(i) / passi;
+        const double s = 1 - t;
+        const Punto2 dopo{
+            s * s * corrente.x + 2 * s * t * controllo.x + t * t * fine.x,
+            s * s * corrente.y + 2 * s * t * controllo.y + t * t * fine.y};
+        pezzi.emplace_back(prima, dopo);
+        prima = dopo;
+      }
+      corrente = fine;
+    } else {
+      break;
+    }
+  }
+  return pezzi;
+}
+
+// Returns the outline of the rectangle `scatola`.
+std::vector<std::pair<Punto2, Punto2>> bordo(const Scatola& scatola) {
+  const Punto2 a{scatola.sinistra, scatola.alto};
+  const Punto2 b{scatola.destra, scatola.alto};
+  const Punto2 c{scatola.destra, scatola.basso};
+  const Punto2 d{scatola.sinistra, scatola.basso};
+  return {{a, b}, {b, c}, {c, d}, {d, a}};
+}
+
+// What the picture paints, in order.
+struct Pittura {
+  std::vector<Tratto> tratti;
+  std::vector<Scritta> scritte;
+  std::vector<Fondo> fondi;
+  // The marked points' circles, which nothing may cover.
+  std::vector<Tratto> segni;
+};
+
+// Returns the box of the tip that the arrow marker draws at the end of
+// the line from `inizio` to `fine`: 12 pixels back along it, 6 either side.
+std::optional<Scatola> punta(Punto2 inizio, Punto2 fine) {
+  const double lungo = std::hypot(fine.x - inizio.x, fine.y - inizio.y);
+  if (!(lungo > 0)) {
+    return std::nullopt;
+  }
+  constexpr double kPunta = 12;
+  constexpr double kMezza = 6;
+  const double versoX = (fine.x - inizio.x) / lungo;
+  const double versoY = (fine.y - inizio.y) / lungo;
+  const Punto2 dietro{fine.x - kPunta * versoX, fine.y - kPunta * versoY};
+  const std::array<Punto2, 2> lati{
+      {{dietro.x - kMezza * versoY, dietro.y + kMezza * versoX},
+       {dietro.x + kMezza * versoY, dietro.y - kMezza * versoX}}};
+  Scatola scatola{fine.x, fine.y, fine.x, fine.y};
+  for (const Punto2& lato : lati) {
+    scatola = {std::min(scatola.sinistra, lato.x),
+               std::min(scatola.alto, lato.y), std::max(scatola.destra, lato.x),
+               std::max(scatola.basso, lato.y)};
+  }
+  return scatola;
+}
+
+// Returns what kind of stroke `nodo` draws.
+Genere genereDi(const xmlNode* nodo) {
+  const std::string nome = attributo(nodo, "id");
+  if (dentroDi(nodo, "griglia")) {
+    return Genere::kGriglia;
+  }
+  if (nome.find("retta") != std::string::npos ||
+      nome.find("parabola") != std::string::npos) {
+    return Genere::kCurva;
+  }
+  return Genere::kAltro;
+}
+
+// Adds to `pittura` what the element `nodo` itself paints, the `ordine`-th.
+void dipingiUno(const xmlNode* nodo, std::size_t ordine, Pittura& pittura) {
+  const std::string_view nome = testo(nodo->name);
+  const Genere genere = genereDi(nodo);
+  if (nome == "line") {
+    const Punto2 inizio{numeroDi(nodo, "x1"), numeroDi(nodo, "y1")};
+    const Punto2 fine{numeroDi(nodo, "x2"), numeroDi(nodo, "y2")};
+    pittura.tratti.push_back(
+        {{{inizio, fine}},
+         attributo(nodo, "marker-end").empty() ? std::nullopt
+                                               : punta(inizio, fine),
+         genere,
+         ordine,
+         genere == Genere::kGriglia ? "a grid line" : "a line"});
+  } else if (nome == "path") {
+    pittura.tratti.push_back({pezziDelPercorso(attributo(nodo, "d")),
+                              std::nullopt, genere, ordine, "a curve"});
+  } else if (nome == "circle") {
+    const double raggio = numeroDi(nodo, "r");
+    const double cx = numeroDi(nodo, "cx");
+    const double cy = numeroDi(nodo, "cy");
+    Tratto tratto{{},
+                  Scatola{cx - raggio, cy - raggio, cx + raggio, cy + raggio},
+                  genere,
+                  ordine,
+                  "a circle"};
+    const std::string segno = attributo(nodo, "id");
+    if (!segno.empty()) {
+      tratto.nome = "the mark " + segno;
+      pittura.segni.push_back(tratto);
+    }
+    pittura.tratti.push_back(tratto);
+  } else if (nome == "rect" && attributo(nodo, "width") != "100%") {
+    const double x = numeroDi(nodo, "x");
+    const double y = numeroDi(nodo, "y");
+    const Scatola scatola{x, y, x + numeroDi(nodo, "width"),
+                          y + numeroDi(nodo, "height")};
+    if (!attributo(nodo, "stroke").empty()) {
+      pittura.tratti.push_back(
+          {bordo(scatola), std::nullopt, genere, ordine, "a frame"});
+    }
+    if (attributo(nodo, "fill") == "white") {
+      pittura.fondi.push_back({scatola, ordine});
+    }
+  } else if (nome == "text") {
+    const std::unique_ptr<xmlChar, xmlFreeFunc> contenuto(
+        xmlNodeGetContent(nodo), xmlFree);
+    pittura.scritte.push_back({scatolaDelTesto(nodo),
+                               dentroDi(nodo, "etichette"), ordine,
+                               std::string(testo(contenuto.get()))});
+  }
+}
+
+// Returns what the picture whose root is `radice` paints, in document
+// order; not what its definitions, title and description hold.
+Pittura dipingi(const xmlNode* radice) {
+  Pittura pittura;
+  std::size_t ordine = 0;
+  std::vector<const xmlNode*> daVedere{radice};
+  while (!daVedere.empty()) {
+    const xmlNode* nodo = daVedere.back();
+    daVedere.pop_back();
+    const std::string_view nome = testo(nodo->name);
+    if (nome == "defs" || nome == "title" || nome == "desc") {
+      continue;
+    }
+    dipingiUno(nodo, ++ordine, pittura);
+    if (nome == "text") {
+      continue;
+    }
+    std::vector<const xmlNode*> figli;
+    for (const xmlNode* figlio = elemento(nodo->children); figlio != nullptr;
+         figlio = elemento(figlio->next)) {
+      figli.push_back(figlio);
+    }
+    daVedere.insert(daVedere.end(), figli.rbegin(), figli.rend());
+  }
+  return pittura;
+}
+
+// Returns what crosses `scritta` among what `pittura` paints, or "".
+std::string problemaDellaScritta(const Scritta& scritta,
+                                 const Pittura& pittura) {
+  std::size_t coperto = 0;
+  for (const Fondo& fondo : pittura.fondi) {
+    if (fondo.ordine < scritta.ordine &&
+        contiene(fondo.scatola, scritta.scatola)) {
+      coperto = std::max(coperto, fondo.ordine);
+    }
+  }
+  for (const Tratto& tratto : pittura.tratti) {
+    if (!entra(tratto, scritta.scatola)) {
+      continue;
+    }
+    const bool nascosto = tratto.ordine < coperto;
+    const bool ammesso =
+        tratto.genere == Genere::kGriglia ||
+        (tratto.genere == Genere::kCurva && !scritta.diUnSegno);
+    if (!nascosto || !ammesso) {
+      return tratto.nome + " crosses the label " + scritta.testo;
+    }
+  }
+  for (const Scritta& altra : pittura.scritte) {
+    if (&altra != &scritta && siSovrappongono(altra.scatola, scritta.scatola)) {
+      return "the labels " + altra.testo + " and " + scritta.testo + " overlap";
+    }
+  }
+  return "";
+}
+
+// Returns what `fondo` hides among what `pittura` paints before it, or "".
+std::string problemaDelFondo(const Fondo& fondo, const Pittura& pittura) {
+  for (const Tratto& segno : pittura.segni) {
+    if (segno.ordine < fondo.ordine && entra(segno, fondo.scatola)) {
+      return "a white ground covers " + segno.nome;
+    }
+  }
+  for (const Scritta& scritta : pittura.scritte) {
+    if (scritta.ordine < fondo.ordine &&
+        siSovrappongono(scritta.scatola, fondo.scatola)) {
+      return "a white ground covers the label " + scritta.testo;
+    }
+  }
+  return "";
+}
+
+// Returns what crosses a label of the picture whose root is `radice`, or
+// "": no stroke may show through a label's box, which it would strike
+// through, nor may a white ground hide a mark or a label. A label may hide
+// under its white ground the grid, and the curves too but for a marked
+// point's label; nothing else.
+std::string problemaDelleScritte(const xmlNode* radice) {
+  const Pittura pittura = dipingi(radice);
+  for (const Scritta& scritta : pittura.scritte) {
+    std::string problema = problemaDellaScritta(scritta, pittura);
+    if (!problema.empty()) {
+      return problema;
+    }
+  }
+  for (const Fondo& fondo : pittura.fondi) {
+    std::string problema = problemaDelFondo(fondo, pittura);
+    if (!problema.empty()) {
+      return problema;
+    }
+  }
+  return "";
+}
+
+// The superscript digits and minus, which some fonts lack.
+constexpr std::array<std::string_view, 11> kApici = {
+    "\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074", "\u2075",
+    "\u2076", "\u2077", "\u2078", "\u2079", "\u207b"};
+
+// Returns the content of the <text> `nodo` as a person reads it: what a
+// smaller <tspan> raises, in superscript characters.
+std::string leggibile(const xmlNode* nodo) {
+  std::string risultato;
+  for (const xmlNode* figlio = nodo->children; figlio != nullptr;
+       figlio = figlio->next) {
+    const std::unique_ptr<xmlChar, xmlFreeFunc> contenuto(
+        xmlNodeGetContent(figlio), xmlFree);
+    const std::string_view parte = testo(contenuto.get());
+    if (figlio->type != XML_ELEMENT_NODE ||
+        attributo(figlio, "font-size").empty()) {
+      risultato += parte;
+      continue;
+    }
+    for (std::size_t i = 0; i < parte.size(); ++i) {
+      if (parte[i] >= '0' && parte[i] <= '9') {
+        risultato += kApici.at(static_cast<std::size_t>(parte[i] - '0'));
+      } else if (parte.substr(i, 3) == "\u2212") {
+        risultato += kApici.back();
+        i += 2;
+      } else {
+        risultato += parte[i];
+      }
+    }
+  }
+  return risultato;
+}
+
+// Returns what is wrong with the drawn text `contenuto` of `nodo`, or "":
+// a superscript character, which a renderer may lack; a legend smaller
+// than 12 pixels; a distance written 0, which a point off a curve is not.
+std::string problemaDelDisegnato(const xmlNode* nodo,
+                                 std::string_view contenuto) {
+  for (const std::string_view apice : kApici) {
+    if (contenuto.find(apice) != std::string_view::npos) {
+      return "a drawn text has a superscript character: " +
+             std::string(contenuto);
+    }
+  }
+  constexpr double kCorpoMinimo = 12;
+  if (dentroDi(nodo, "legenda") &&
+      std::strtod(ereditato(nodo, "font-size").c_str(), nullptr) <
+          kCorpoMinimo) {
+    return "a line of the legend is smaller than 12 px: " +
+           std::string(contenuto);
+  }
+  const std::string_view zero = "dista 0";
+  const std::size_t dove = contenuto.find(zero);
+  if (dove != std::string_view::npos) {
+    const std::string_view dopo = contenuto.substr(dove + zero.size());
+    if (dopo.empty() ||
+        (dopo.front() != '.' && (dopo.front() < '0' || dopo.front() > '9'))) {
+      return "a distance is written 0: " + std::string(contenuto);
+    }
+  }
+  return "";
+}
+
+// Returns what is wrong with the labels of the grid in the group of id
+// `gruppo` under `radice`, or "": one axis writes all its numbers, 0 aside,
+// as m·10ⁿ, with a raised exponent, or none of them.
+std::string problemaDellAsse(const xmlNode* radice, std::string_view gruppo) {
+  int conPotenza = 0;
+  int senza = 0;
+  std::vector<const xmlNode*> daVedere{radice};
+  while (!daVedere.empty()) {
+    const xmlNode* nodo = daVedere.back();
+    daVedere.pop_back();
+    for (const xmlNode* figlio = elemento(nodo->children); figlio != nullptr;
+         figlio = elemento(figlio->next)) {
+      daVedere.push_back(figlio);
+    }
+    if (testo(nodo->name) != "text" || !dentroDi(nodo, gruppo) ||
+        leggibile(nodo) == "0") {
+      continue;
+    }
+    ++(elemento(nodo->children) != nullptr ? conPotenza : senza);
+  }
+  if (conPotenza > 0 && senza > 0) {
+    return "the labels of one axis mix two notations, in " +
+           std::string(gruppo);
+  }
+  return "";
+}
+
+// Returns what is wrong with how the picture whose root is `radice` draws
+// its labels, or "": the notation of each axis, and what crosses them.
+std::string problemaDelDisegno(const xmlNode* radice) {
+  for (const std::string_view asse : {"tacche-x", "tacche-y"}) {
+    std::string problema = problemaDellAsse(radice, asse);
+    if (!problema.empty()) {
+      return problema;
+    }
+  }
+  return problemaDelleScritte(radice);
+}
+
 }  // namespace
 
 std::string problemaDellaFigura(std::string_view svg) {
@@ -163,6 +710,9 @@ std::string problemaDellaFigura(std::string_view svg) {
       const std::unique_ptr<xmlChar, xmlFreeFunc> contenuto(
           xmlNodeGetContent(nodo), xmlFree);
       problema = problemaDelTesto(testo(contenuto.get()));
+      if (problema.empty()) {
+        problema = problemaDelDisegnato(nodo, testo(contenuto.get()));
+      }
     }
     if (!problema.empty()) {
       return problema;
@@ -170,6 +720,10 @@ std::string problemaDellaFigura(std::string_view svg) {
   }
   if (!punto) {
     return "it has no element with id punto";
+  }
+  std::string problema = problemaDelDisegno(radice);
+  if (!problema.empty()) {
+    return problema;
   }
   std::vector<std::string> nomi = idDellaFigura(svg);
   std::sort(nomi.begin(), nomi.end());
@@ -229,8 +783,6 @@ std::vector<std::string> testiDellaFigura(std::string_view svg) {
     if (testo(nodo->name) != "text") {
       return std::nullopt;
     }
-    const std::unique_ptr<xmlChar, xmlFreeFunc> contenuto(
-        xmlNodeGetContent(nodo), xmlFree);
-    return std::string(testo(contenuto.get()));
+    return leggibile(nodo);
   });
 }

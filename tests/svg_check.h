@@ -10,12 +10,16 @@
 // finite and near the page, no "nan" or "inf" anywhere, no id twice, no
 // paint-order, which SVG 1.1 lacks, and texts as a textbook writes them:
 // numbers with a true minus and no "e+", at most one parenthesis and one
-// colon in a line.
+// colon in a line, exponents raised in a <tspan> rather than in superscript
+// characters, no distance written 0, a legend of 12 px at least, and each
+// axis's labels in one notation. No line shows through a label, none but
+// the grid's passes under a marked point's label, and no label or white
+// ground covers a mark or another label.
 [[nodiscard]] std::string problemaDellaFigura(std::string_view svg);
 
 // Returns the ids of the elements of `svg`, well-formed, in document order.
 [[nodiscard]] std::vector<std::string> idDellaFigura(std::string_view svg);
 
 // Returns the content of every <text> of `svg`, well-formed, in document
-// order.
+// order, its raised exponents in superscript characters.
 [[nodiscard]] std::vector<std::string> testiDellaFigura(std::string_view svg);

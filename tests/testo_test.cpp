@@ -19,6 +19,7 @@ using testo::equazioneDellaParabola;
 using testo::equazioneDellaRetta;
 using testo::equazioneDiSecondoGrado;
 using testo::motivoSenzaRetta;
+using testo::testiDelleTacche;
 using testo::testoDellaTacca;
 using testo::testoDelleCoordinate;
 using testo::testoDelNumero;
@@ -242,6 +243,18 @@ TEST(TickLabels, HaveJustTheDigitsThatTellThemApart) {
   EXPECT_EQ(testoDellaTacca(999998, 1), "999998");
   EXPECT_EQ(testoDellaTacca(1000002, 1), "1.000002·10⁶");
   EXPECT_EQ(testoDellaTacca(0, 5), "0");
+}
+
+// One axis, one notation: all as m·10ⁿ when one needs it, 0 aside.
+TEST(TickLabels, ShareTheirAxissNotation) {
+  using Testi = std::vector<std::string>;
+  EXPECT_EQ(testiDelleTacche({-1e6, -8e5, 0, 1.2e6}, 2e5),
+            (Testi{"−10⁶", "−8·10⁵", "0", "1.2·10⁶"}));
+  EXPECT_EQ(testiDelleTacche({2e-5, 1e-4}, 1e-5), (Testi{"2·10⁻⁵", "10⁻⁴"}));
+  // Rounded to its digits, 999999.6 needs a power of ten.
+  EXPECT_EQ(testiDelleTacche({-5e5, 999999.6}, 5e5), (Testi{"−5·10⁵", "10⁶"}));
+  EXPECT_EQ(testiDelleTacche({-0.5, 0, 0.5}, 0.5), (Testi{"−0.5", "0", "0.5"}));
+  EXPECT_EQ(testiDelleTacche({}, 1), Testi{});
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
   const RigaDiComando riga = leggiRigaDiComando(argc, argv);
   if (riga.errore) {
     std::cerr << "punto: " << *riga.errore << '\n'
-              << "Prova 'punto --help' per maggiori informazioni." << std::endl;
+              << "Usare «punto --help» per maggiori informazioni." << std::endl;
     return kErroreDUso;
   }
 
@@ -78,11 +78,19 @@ int main(int argc, char* argv[]) {
         disegnaSvg(figura, scenaDellaVerifica(esito.esercizio.verifica));
         // FILE may be standard output, where the picture follows the dialogue.
         std::cout.flush();
-        if (const int errore = salvaFile(*riga.opzioni.svg, figura.str())) {
+        const Salvataggio salvataggio =
+            salvaFile(*riga.opzioni.svg, figura.str());
+        if (const int errore = salvataggio.errore) {
           std::cerr << "Errore: impossibile scrivere "
                     << nomeSicuro(*riga.opzioni.svg) << ": "
                     << std::strerror(errore) << std::endl;
           stato = EXIT_FAILURE;
+        } else if (salvataggio.avviso != 0) {
+          // The picture is there, whole: the status stays as it is.
+          std::cerr << "Attenzione: " << nomeSicuro(*riga.opzioni.svg)
+                    << " è stato scritto, ma non è stato possibile "
+                       "sincronizzare la sua cartella sul disco: "
+                    << std::strerror(salvataggio.avviso) << std::endl;
         }
       }
     }

@@ -1,14 +1,16 @@
 #include "salva_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstddef>
 #include <cstdio>
+
+#include "segnali_trattenuti.h"
 
 namespace {
 
@@ -20,30 +22,6 @@ constexpr mode_t kPermessi = 07777;
 
 // As many symbolic links as Linux follows for one name.
 constexpr int kMassimoCollegamenti = 40;
-
-// For as long as it lives, SIGINT, SIGTERM and SIGHUP wait, so that none of
-// them ends the program while a temporary file is there. At its end, one
-// that came meanwhile is delivered and ends the program as it would have.
-class SegnaliRimandati {
- public:
-  SegnaliRimandati() {
-    sigset_t segnali{};
-    ::sigemptyset(&segnali);
-    ::sigaddset(&segnali, SIGINT);
-    ::sigaddset(&segnali, SIGTERM);
-    ::sigaddset(&segnali, SIGHUP);
-    ::sigprocmask(SIG_BLOCK, &segnali, &precedenti_);
-  }
-  ~SegnaliRimandati() { ::sigprocmask(SIG_SETMASK, &precedenti_, nullptr); }
-
-  SegnaliRimandati(const SegnaliRimandati&) = delete;
-  SegnaliRimandati& operator=(const SegnaliRimandati&) = delete;
-  SegnaliRimandati(SegnaliRimandati&&) = delete;
-  SegnaliRimandati& operator=(SegnaliRimandati&&) = delete;
-
- private:
-  sigset_t precedenti_{};
-};
 
 // Returns a descriptor of the file at `percorso`, which exists, opened with
 // `modi` and O_CLOEXEC, or -1 and errno.
@@ -174,8 +152,9 @@ int sincronizzaCartella(const std::string& cartella) {
 
 // How replacing a file went.
 struct Sostituzione {
-  int errore;    // 0, or the errno of what failed
-  bool vietata;  // the folder forbids a new file, or its taking the name
+  Salvataggio salvataggio;
+  // The folder forbids a new file, or its taking the name.
+  bool vietata = false;
 };
 
 // Returns true if and only if `errore` says the folder forbids the step.
@@ -191,11 +170,11 @@ Sostituzione sostituisci(const std::string& percorso,
   const std::string cartella = cartellaDi(percorso);
   std::string provvisorio = cartella + "/.punto-XXXXXX";
   {
-    const SegnaliRimandati rimandati;
+    const SegnaliTrattenuti trattenuti;
     const int descrittore = ::mkstemp(provvisorio.data());
     if (descrittore < 0) {
       const int errore = errno;
-      return {errore, vieta(errore)};
+      return {{errore}, vieta(errore)};
     }
     int errore = impostaModo(descrittore, vecchio);
     if (errore == 0) {
@@ -218,27 +197,60 @@ Sostituzione sostituisci(const std::string& percorso,
     }
     if (errore != 0) {
       ::unlink(provvisorio.c_str());
-      return {errore, vietata};
+      return {{errore}, vietata};
     }
   }
-  return {sincronizzaCartella(cartella), false};
+  // The file has its name, whole: what fails from here on can only make
+  // the name less sure to outlast a power cut.
+  return {{0, sincronizzaCartella(cartella)}, false};
+}
+
+// Takes the exclusive flock of `descrittore`, waiting for it. Returns 0 or
+// the errno.
+int blocca(int descrittore) {
+  while (::flock(descrittore, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      return errno;
+    }
+  }
+  return 0;
+}
+
+// Writes `contenuto` over the regular file open at `descrittore`, cutting
+// it first. Returns 0 or the errno.
+int riscrivi(int descrittore, std::string_view contenuto) {
+  // Another writer of the same file in place cuts it only once this one
+  // is done; a signal while waiting leaves the file as it was.
+  if (const int errore = blocca(descrittore)) {
+    return errore;
+  }
+  const SegnaliTrattenuti trattenuti;
+  if (::ftruncate(descrittore, 0) != 0) {
+    return errno;
+  }
+  int errore = scriviTutto(descrittore, contenuto);
+  if (errore == 0 && ::fsync(descrittore) != 0) {
+    errore = errno;
+  }
+  return errore;
 }
 
 // Writes `contenuto` over the file at `percorso`, which exists, as `>`
 // does. Returns 0 or the errno.
 int scriviSulPosto(const std::string& percorso, std::string_view contenuto) {
-  // A device or a FIFO ignores O_TRUNC. No O_CREAT: the file is there, and
-  // must not be made anew if it has gone.
-  const int descrittore = apri(percorso, O_WRONLY | O_TRUNC | O_NOCTTY);
+  // No O_TRUNC: a regular file is cut only once it is locked, and a device
+  // or a FIFO would ignore it. No O_CREAT: the file is there, and must not
+  // be made anew if it has gone.
+  const int descrittore = apri(percorso, O_WRONLY | O_NOCTTY);
   if (descrittore < 0) {
     return errno;
   }
-  int errore = scriviTutto(descrittore, contenuto);
-  // Only a regular file has a disk to be on.
   struct stat stato {};
-  if (errore == 0 && ::fstat(descrittore, &stato) == 0 &&
-      S_ISREG(stato.st_mode) && ::fsync(descrittore) != 0) {
-    errore = errno;
+  int errore = ::fstat(descrittore, &stato) == 0 ? 0 : errno;
+  if (errore == 0) {
+    // Signals stay free for a FIFO, which may wait for its reader for ever.
+    errore = S_ISREG(stato.st_mode) ? riscrivi(descrittore, contenuto)
+                                    : scriviTutto(descrittore, contenuto);
   }
   if (::close(descrittore) != 0 && errore == 0) {
     errore = errno;
@@ -256,31 +268,36 @@ bool eUscitaStandard(const struct stat& stato) {
 
 }  // namespace
 
-int salvaFile(const std::string& percorso, std::string_view contenuto) {
+Salvataggio salvaFile(const std::string& percorso, std::string_view contenuto) {
   struct stat stato {};
   if (::stat(percorso.c_str(), &stato) != 0) {
     if (errno != ENOENT) {
-      return errno;
+      return {errno};
     }
     const Fine fine = fineDeiCollegamenti(percorso);
     if (fine.errore != 0) {
-      return fine.errore;
+      return {fine.errore};
     }
     if (nomeDiCartella(fine.percorso)) {
-      return EISDIR;
+      return {EISDIR};
     }
-    return sostituisci(fine.percorso, nullptr, contenuto).errore;
+    return sostituisci(fine.percorso, nullptr, contenuto).salvataggio;
   }
   if (S_ISDIR(stato.st_mode)) {
-    return EISDIR;
+    return {EISDIR};
   }
   // Opened anew, as /dev/stdout, it would be written from its start, over
   // the dialogue if it is a file.
   if (eUscitaStandard(stato)) {
-    return scriviTutto(STDOUT_FILENO, contenuto);
+    return {scriviTutto(STDOUT_FILENO, contenuto)};
   }
   if (!S_ISREG(stato.st_mode)) {
-    return scriviSulPosto(percorso, contenuto);
+    return {scriviSulPosto(percorso, contenuto)};
+  }
+  // The folder may allow a new file where the old one is not ours to
+  // write: `>` would refuse it, and so does this.
+  if (::faccessat(AT_FDCWD, percorso.c_str(), W_OK, AT_EACCESS) != 0) {
+    return {errno};
   }
   // A link that the system follows without a name, as /proc/self/fd/N,
   // leads to no folder for the temporary file.
@@ -288,12 +305,12 @@ int salvaFile(const std::string& percorso, std::string_view contenuto) {
   struct stat finale {};
   if (fine.errore != 0 || ::lstat(fine.percorso.c_str(), &finale) != 0 ||
       finale.st_dev != stato.st_dev || finale.st_ino != stato.st_ino) {
-    return scriviSulPosto(percorso, contenuto);
+    return {scriviSulPosto(percorso, contenuto)};
   }
   const Sostituzione sostituzione =
       sostituisci(fine.percorso, &stato, contenuto);
   if (sostituzione.vietata) {
-    return scriviSulPosto(percorso, contenuto);
+    return {scriviSulPosto(percorso, contenuto)};
   }
-  return sostituzione.errore;
+  return sostituzione.salvataggio;
 }

@@ -3,9 +3,22 @@
 #include <string>
 #include <string_view>
 
+// How writing a file went.
+struct Salvataggio {
+  // 0, or the errno of what failed: the file is as it was, or cut short
+  // where it was written in place.
+  int errore = 0;
+  // With no errore, 0, or the errno of what failed in syncing the folder
+  // after the file took its name: the file is written whole, but its name
+  // might not outlast a power cut.
+  int avviso = 0;
+};
+
 // Writes `contenuto` to the file that `percorso` names, as a shell's `>`
 // would, and in one step wherever it can:
 // - symbolic links are followed, and stay; a dangling one makes its target;
+// - a file that exists and that the process may not write is refused with
+//   EACCES, and left as it is;
 // - a regular or new file is replaced in one step, through a temporary file
 //   in its folder: whoever reads it finds the old file or the whole new
 //   one, and an old file stays whole when anything fails. It keeps its
@@ -13,10 +26,14 @@
 //   group; a new file gets 0666 less the umask. As with an editor's save,
 //   other hard links to an old file keep the old content;
 // - a device or a FIFO is written in place, never replaced, and so is a
-//   regular file whose folder forbids the temporary file or its rename:
-//   the one case in which a failure can leave it cut short;
+//   regular file whose folder forbids the temporary file or its rename: the
+//   one case in which a failure can leave it cut short. Such a regular file
+//   is locked with flock before it is cut, so that writers take turns;
 // - this process's standard output gets `contenuto` after what it holds.
-// Returns 0, or the errno of what failed: EISDIR for a folder. No temporary
-// file is ever left behind, not even by SIGINT, SIGTERM or SIGHUP.
-[[nodiscard]] int salvaFile(const std::string& percorso,
-                            std::string_view contenuto);
+// From the temporary file's creation to its rename or removal, and from
+// the cutting of a file written in place to its close, every signal that
+// would end the process waits (see SegnaliTrattenuti): none that can wait
+// leaves a temporary file behind or a file cut short. A file-size limit
+// makes the write fail with EFBIG.
+[[nodiscard]] Salvataggio salvaFile(const std::string& percorso,
+                                    std::string_view contenuto);

@@ -13,11 +13,7 @@ struct Finestra {
 };
 
 // Returns the window for `scena`, whose width is `proporzione` times its
-// height. It holds the point, away from the edges; the parabola's vertex,
-// the point of the line nearest to the point, the point of the parabola on
-// the point's vertical, the parabola's roots and the common points of the
-// two curves, unless they are more than 100 times the point's own size (and
-// at least 100) away from it; and the origin, when it is near all of these.
+// height, by the rule that the manual page gives (DISEGNO, "La finestra").
 [[nodiscard]] Finestra scegliFinestra(const Scena& scena, double proporzione);
 
 // Returns the smallest half-size of a window centred at (centroX, centroY):

@@ -93,7 +93,7 @@ testing::Matcher<const std::string&> dialogueThenWorking(
 
 // The second line of every usage error.
 constexpr const char* kTryHelp =
-    "Prova 'punto --help' per maggiori informazioni.\n";
+    "Usare «punto --help» per maggiori informazioni.\n";
 
 // Matches the text of --help.
 testing::Matcher<const std::string&> helpText() {

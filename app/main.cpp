@@ -7,16 +7,16 @@
 #include <iostream>
 #include <sstream>
 
-#include "curves/verifica.h"
 #include "dialogo.h"
 #include "nome_sicuro.h"
 #include "opzioni.h"
 #include "plot/disegno.h"
-#include "plot/scena.h"
 #include "salva_file.h"
 #include "spiegazione/spiegazione.h"
 #include "testo/a_capo.h"
 #include "uscita_standard.h"
+
+using testo::vaiACapo;
 
 namespace {
 
@@ -26,20 +26,6 @@ constexpr int kErroreDUso = 2;
 // The width of the working's lines: one less than a terminal's usual 80
 // columns, so that none reaches the last.
 constexpr std::size_t kColonne = 79;
-
-// Returns what the picture of the dialogue shows, field by field by name,
-// so that no two of them can be swapped.
-Scena scenaDellaVerifica(const Verifica& verifica) {
-  Scena scena;
-  scena.x = verifica.punto.x;
-  scena.y = verifica.punto.y;
-  scena.a = verifica.a;
-  scena.b = verifica.b;
-  scena.c = verifica.c;
-  scena.sullaRetta = verifica.sullaRetta;
-  scena.sullaParabola = verifica.sullaParabola;
-  return scena;
-}
 
 }  // namespace
 
@@ -75,7 +61,7 @@ int main(int argc, char* argv[]) {
       }
       if (riga.opzioni.svg) {
         std::ostringstream figura;
-        disegnaSvg(figura, scenaDellaVerifica(esito.esercizio.verifica));
+        plot::disegnaSvg(figura, esito.esercizio);
         // FILE may be standard output, where the picture follows the dialogue.
         std::cout.flush();
         const Salvataggio salvataggio =

@@ -4,8 +4,8 @@
 
 // A point of the plane, passed by value to each membership test.
 struct Punto {
-  double x;
-  double y;
+  double x = 0.0;
+  double y = 0.0;
 };
 
 // The straight line a·x + b·y + c = 0. It is also the base of Parabola, which

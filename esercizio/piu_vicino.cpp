@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 
@@ -14,7 +15,7 @@ namespace {
 // The first precision tried, and the last: each is twice the one before,
 // until two in a row agree on every result.
 constexpr mpfr_prec_t kBitIniziali = 128;
-constexpr mpfr_prec_t kBitMassimi = mpfr_prec_t{1} << 16;
+constexpr mpfr_prec_t kBitMassimi = mpfr_prec_t{1} << 15;
 
 // Two precisions agree when their results differ by less than this many
 // bits' part of them: more than a double and any text need.
@@ -79,15 +80,73 @@ bool concordi(mpfr_srcptr uno, const mpf_class& altro) {
          mpfr_get_exp(differenza.get()) + kBitConcordi <= mpfr_get_exp(uno);
 }
 
+// Takes `w`, above the positive root of A·w³ + p·w − Q, down to it by
+// Newton's method, to the precision of `w`.
+void scendi(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
+            const mpq_class& grandeQ) {
+  const mpfr_prec_t bit = mpfr_get_prec(w.get());
+  RealeMpfr termine(bit);
+  RealeMpfr altro(bit);
+  // A step no smaller than the one before is rounding: the root is found.
+  RealeMpfr passo(bit);
+  RealeMpfr passoPrima(bit);
+  mpfr_set_inf(passoPrima.get(), 1);
+  RealeMpfr valore(bit);
+  RealeMpfr derivata(bit);
+  // The coefficients rounded once to this precision, so that no step
+  // divides their numerators and denominators again.
+  RealeMpfr realeA(bit);
+  RealeMpfr realeP(bit);
+  RealeMpfr realeQ(bit);
+  mpfr_set_q(realeA.get(), grandeA.get_mpq_t(), MPFR_RNDN);
+  mpfr_set_q(realeP.get(), p.get_mpq_t(), MPFR_RNDN);
+  mpfr_set_q(realeQ.get(), grandeQ.get_mpq_t(), MPFR_RNDN);
+  const int kPassiMassimi = static_cast<int>(4 * bit);
+  for (int i = 0; i < kPassiMassimi; ++i) {
+    // k(w) = (A·w² + p)·w − Q and k′(w) = 3A·w² + p.
+    mpfr_sqr(termine.get(), w.get(), MPFR_RNDN);
+    mpfr_mul(termine.get(), termine.get(), realeA.get(), MPFR_RNDN);
+    mpfr_add(valore.get(), termine.get(), realeP.get(), MPFR_RNDN);
+    mpfr_mul(valore.get(), valore.get(), w.get(), MPFR_RNDN);
+    mpfr_sub(valore.get(), valore.get(), realeQ.get(), MPFR_RNDN);
+    mpfr_mul_ui(derivata.get(), termine.get(), 3, MPFR_RNDN);
+    mpfr_add(derivata.get(), derivata.get(), realeP.get(), MPFR_RNDN);
+    if (mpfr_sgn(derivata.get()) <= 0) {
+      break;
+    }
+    mpfr_div(passo.get(), valore.get(), derivata.get(), MPFR_RNDN);
+    mpfr_abs(altro.get(), passo.get(), MPFR_RNDN);
+    if (mpfr_sgn(passo.get()) <= 0 ||
+        mpfr_cmp(altro.get(), passoPrima.get()) >= 0) {
+      break;
+    }
+    mpfr_sub(w.get(), w.get(), passo.get(), MPFR_RNDN);
+    mpfr_set(passoPrima.get(), altro.get(), MPFR_RNDN);
+  }
+}
+
 // Returns the positive root of A·w³ + p·w − Q, A > 0 and Q > 0, to `bit`
 // bits. The cubic is convex for w > 0 and negative at 0, so it has one
 // positive root, and Newton's method from above it goes down to it without
 // passing it.
 void radicePositiva(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
-                    const mpq_class& grandeQ) {
+                    const mpq_class& grandeQ, const mpq_class& vicina,
+                    mpfr_prec_t bitDellaVicina) {
   const mpfr_prec_t bit = mpfr_get_prec(w.get());
   RealeMpfr termine(bit);
   RealeMpfr altro(bit);
+  // Just above `vicina`, the root found to fewer bits, when the cubic says
+  // that it is above: from there a few steps reach this precision.
+  if (sgn(vicina) > 0) {
+    const mpq_class sopra(
+        vicina + vicina / (mpz_class(1)
+                           << static_cast<mp_bitcnt_t>(bitDellaVicina / 2)));
+    if (sgn(mpq_class((grandeA * sopra * sopra + p) * sopra - grandeQ)) > 0) {
+      mpfr_set_q(w.get(), sopra.get_mpq_t(), MPFR_RNDU);
+      scendi(w, grandeA, p, grandeQ);
+      return;
+    }
+  }
   // Above the root: ∛(Q/A) when p ≥ 0, and no more than Q/p either; when
   // p < 0, the root is beyond √(−p/A) by at most ∛(Q/A) and Q/(−2p).
   mpfr_set_q(termine.get(), mpq_class(grandeQ / grandeA).get_mpq_t(),
@@ -106,42 +165,17 @@ void radicePositiva(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
     mpfr_sqrt(altro.get(), altro.get(), MPFR_RNDU);
     mpfr_add(w.get(), altro.get(), termine.get(), MPFR_RNDU);
   }
-  // A step no smaller than the one before is rounding: the root is found.
-  RealeMpfr passo(bit);
-  RealeMpfr passoPrima(bit);
-  mpfr_set_inf(passoPrima.get(), 1);
-  RealeMpfr valore(bit);
-  RealeMpfr derivata(bit);
-  const int kPassiMassimi = static_cast<int>(4 * bit);
-  for (int i = 0; i < kPassiMassimi; ++i) {
-    // k(w) = (A·w² + p)·w − Q and k′(w) = 3A·w² + p.
-    mpfr_sqr(termine.get(), w.get(), MPFR_RNDN);
-    mpfr_mul_q(termine.get(), termine.get(), grandeA.get_mpq_t(), MPFR_RNDN);
-    mpfr_add_q(valore.get(), termine.get(), p.get_mpq_t(), MPFR_RNDN);
-    mpfr_mul(valore.get(), valore.get(), w.get(), MPFR_RNDN);
-    mpfr_sub_q(valore.get(), valore.get(), grandeQ.get_mpq_t(), MPFR_RNDN);
-    mpfr_mul_ui(derivata.get(), termine.get(), 3, MPFR_RNDN);
-    mpfr_add_q(derivata.get(), derivata.get(), p.get_mpq_t(), MPFR_RNDN);
-    if (mpfr_sgn(derivata.get()) <= 0) {
-      break;
-    }
-    mpfr_div(passo.get(), valore.get(), derivata.get(), MPFR_RNDN);
-    mpfr_abs(altro.get(), passo.get(), MPFR_RNDN);
-    if (mpfr_sgn(passo.get()) <= 0 ||
-        mpfr_cmp(altro.get(), passoPrima.get()) >= 0) {
-      break;
-    }
-    mpfr_sub(w.get(), w.get(), passo.get(), MPFR_RNDN);
-    mpfr_set(passoPrima.get(), altro.get(), MPFR_RNDN);
-  }
+  scendi(w, grandeA, p, grandeQ);
 }
 
 // Returns the nearest point and its distance for u = σ·w, to `bit` bits.
-Approssimazione approssima(const Cubica& cubica, mpfr_prec_t bit) {
+Approssimazione approssima(const Cubica& cubica, mpfr_prec_t bit,
+                           const mpq_class& vicina,
+                           mpfr_prec_t bitDellaVicina) {
   const int sigma = sgn(cubica.grandeX);
   RealeMpfr w(bit);
   radicePositiva(w, 2 * cubica.a * cubica.a, 1 - 2 * cubica.a * cubica.grandeY,
-                 abs(cubica.grandeX));
+                 abs(cubica.grandeX), vicina, bitDellaVicina);
   RealeMpfr u(bit);
   mpfr_mul_si(u.get(), w.get(), sigma, MPFR_RNDN);
   RealeMpfr x(bit);
@@ -172,11 +206,10 @@ Approssimazione approssima(const Cubica& cubica, mpfr_prec_t bit) {
                            std::initializer_list<mpfr_srcptr> termini) {
     return bitRimasti(valore, esponenteMassimo(termini), bit) >= kBitConcordi;
   };
-  const bool preciso =
-      bastano(x.get(), {vertice.get(), u.get()}) &&
-      bastano(y.get(), {altezza.get(), alto.get()}) &&
-      bastano(distanza.get(),
-              {u.get(), grandeX.get(), alto.get(), grandeY.get()});
+  const bool preciso = bastano(x.get(), {vertice.get(), u.get()}) &&
+                       bastano(y.get(), {altezza.get(), alto.get()}) &&
+                       bastano(distanza.get(), {u.get(), grandeX.get(),
+                                                alto.get(), grandeY.get()});
   Approssimazione risultato{bit,
                             comeMpf(x.get()),
                             comeMpf(y.get()),
@@ -214,6 +247,12 @@ std::optional<mpq_class> radiceRazionale(const mpq_class& grandeA,
   mpz_lcm(comune.get_mpz_t(), comune.get_mpz_t(), grandeQ.get_den_mpz_t());
   const mpz_class primo =
       abs(mpz_class(grandeA.get_num() * (comune / grandeA.get_den())));
+  // A denominator of more bits than this is not looked for: the convergents
+  // would cost more than any text gains.
+  constexpr std::size_t kBitDelDenominatore = 256;
+  if (mpz_sizeinbase(primo.get_mpz_t(), 2) > kBitDelDenominatore) {
+    return std::nullopt;
+  }
   // The convergents h/k of the continued fraction of the approximation.
   mpz_class h0 = 0;
   mpz_class h1 = 1;
@@ -292,7 +331,7 @@ PiuVicini piuViciniDellaParabola(const mpq_class& x, const mpq_class& y,
   const mpq_class p = 1 - 2 * a * grandeY;
   const mpq_class grandeQ = abs(grandeX);
   std::optional<Approssimazione> prima;
-  Approssimazione ora = approssima(cubica, kBitIniziali);
+  Approssimazione ora = approssima(cubica, kBitIniziali, 0, 0);
   for (;;) {
     if (const std::optional<mpq_class> w =
             radiceRazionale(grandeA, p, grandeQ, ora.w)) {
@@ -303,7 +342,7 @@ PiuVicini piuViciniDellaParabola(const mpq_class& x, const mpq_class& y,
       break;
     }
     prima = ora;
-    ora = approssima(cubica, 2 * ora.bit);
+    ora = approssima(cubica, 2 * ora.bit, prima->w, prima->bit);
   }
   return {{{Reale{std::nullopt, ora.x, ora.doppioX},
             Reale{std::nullopt, ora.y, ora.doppioY}}},

@@ -1,6 +1,8 @@
 #include "esercizio/radicale.h"
 
 #include <cassert>
+#include <cstddef>
+#include <vector>
 
 #include "esercizio/mpfr_reale.h"
 
@@ -20,21 +22,54 @@ constexpr mpfr_prec_t kBitMassimi = mpfr_prec_t{1} << 16;
 // calcola() errs by less than 2^(4 − bit) of the value.
 constexpr mpfr_exp_t kBitDellErrore = 4;
 
+// Radicands of more bits than this are only tried as whole squares:
+// dividing out small primes costs more there than a text gains.
+constexpr std::size_t kBitDaSemplificare = 1024;
+
+// Returns the primes below kSenzaQuadrati.
+const std::vector<unsigned long>& primi() {
+  static const std::vector<unsigned long> elenco = [] {
+    std::vector<bool> composto(kSenzaQuadrati, false);
+    std::vector<unsigned long> trovati;
+    for (unsigned long n = 2; n < kSenzaQuadrati; ++n) {
+      if (!composto[n]) {
+        trovati.push_back(n);
+        for (unsigned long multiplo = n * n; multiplo < kSenzaQuadrati;
+             multiplo += n) {
+          composto[multiplo] = true;
+        }
+      }
+    }
+    return trovati;
+  }();
+  return elenco;
+}
+
 // Writes √n = s·√d, n > 0, with the squares found in n taken out into s.
 void semplifica(const mpz_class& n, mpz_class& s, mpz_class& d, bool& libero) {
   s = 1;
   d = 1;
+  if (mpz_perfect_square_p(n.get_mpz_t()) != 0) {
+    s = sqrt(n);
+    libero = true;
+    return;
+  }
+  if (mpz_sizeinbase(n.get_mpz_t(), 2) > kBitDaSemplificare) {
+    d = n;
+    libero = false;
+    return;
+  }
+  // Each prime below kSenzaQuadrati goes out of n whole, and half of its
+  // power into s.
   mpz_class resto = n;
-  for (unsigned long primo = 2; primo < kSenzaQuadrati;
-       primo += primo == 2 ? 1 : 2) {
-    const unsigned long quadrato = primo * primo;
-    while (mpz_divisible_ui_p(resto.get_mpz_t(), quadrato) != 0) {
-      mpz_divexact_ui(resto.get_mpz_t(), resto.get_mpz_t(), quadrato);
-      s *= primo;
-    }
-    if (mpz_divisible_ui_p(resto.get_mpz_t(), primo) != 0) {
+  for (const unsigned long primo : primi()) {
+    unsigned long volte = 0;
+    while (mpz_divisible_ui_p(resto.get_mpz_t(), primo) != 0) {
       mpz_divexact_ui(resto.get_mpz_t(), resto.get_mpz_t(), primo);
-      d *= primo;
+      ++volte;
+    }
+    for (unsigned long meta = 0; meta < volte / 2; ++meta) {
+      s *= primo;
     }
   }
   // What is left has no prime below kSenzaQuadrati. A square is taken out
@@ -44,9 +79,9 @@ void semplifica(const mpz_class& n, mpz_class& s, mpz_class& d, bool& libero) {
     s *= sqrt(resto);
     libero = true;
   } else {
-    d *= resto;
     libero = resto < kLiberoSotto;
   }
+  d = n / (s * s);
 }
 
 // Returns p + q·√d to `bit` bits, so that p and q·√d of opposite signs do

@@ -7,11 +7,4 @@ namespace piano {
 // that no rounding turns two roots into none.
 [[nodiscard]] int segnoDelDiscriminante(double a, double b, double c);
 
-// Returns the sign, −1, 0 or 1, of the discriminant of the equation
-// b·p·x² + (b·q + a)·x + (b·r + c) = 0, whose roots are where the line
-// a·x + b·y + c = 0 meets the parabola y = p·x² + q·x + r, computed
-// exactly from the six doubles, finite.
-[[nodiscard]] int segnoDelDiscriminanteRisolvente(double a, double b, double c,
-                                                  double p, double q, double r);
-
 }  // namespace piano

@@ -1,13 +1,13 @@
 #pragma once
 
-// The geometry of the plane, as a textbook of analytic geometry has it:
-// pure functions of doubles, which know nothing of pictures.
+#include "curves/retta.h"
+
+// The geometry of the plane in doubles, as the picture's clipping needs it:
+// pure functions, which know nothing of pictures. The exercise's own values
+// are the exact library's.
 namespace piano {
 
-// A point of the plane.
-struct Punto {
-  double x = 0.0;
-  double y = 0.0;
-};
+// A point of the plane: the curves' own.
+using Punto = ::Punto;
 
 }  // namespace piano

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstddef>
 
-#include "piano/notevoli.h"
 #include "plot/finestra.h"
 #include "testo/coordinate.h"
+
+using testo::testoDelleCoordinate;
+
+namespace plot {
 
 namespace {
 
@@ -27,10 +30,10 @@ bool nellArea(const Quadro& quadro, Pixel pixel) {
 // Adds to `segni` the points of `punti` inside the area, with the ids
 // `nome`-1, `nome`-2, ... in their order.
 void aggiungiNumerati(std::vector<Segno>& segni, const Quadro& quadro,
-                      const std::vector<piano::Punto>& punti,
+                      const std::vector<Punto>& punti,
                       const std::string& nome) {
   for (std::size_t i = 0; i < punti.size(); ++i) {
-    const piano::Punto punto = punti[i];
+    const Punto punto = punti[i];
     const Pixel pixel = pixelDi(quadro, punto.x, punto.y);
     if (nellArea(quadro, pixel)) {
       segni.push_back({nome + "-" + std::to_string(i + 1), punto, pixel,
@@ -92,25 +95,24 @@ std::vector<Arco> assiNellArea(const Quadro& quadro) {
 
 }  // namespace
 
-Quadro quadroDellaFigura(const Scena& scena) {
-  return {scegliFinestra(scena, kLarghezzaDellArea / kAltezzaDellArea),
-          kLarghezzaDellArea, kAltezzaDellArea};
+Quadro quadroDellaFigura(const Verifica& verifica, const Notevoli& notevoli) {
+  return {
+      scegliFinestra(verifica, notevoli, kLarghezzaDellArea / kAltezzaDellArea),
+      kLarghezzaDellArea, kAltezzaDellArea};
 }
 
-Composizione componiFigura(const Scena& scena) {
+Composizione componiFigura(const esercizio::Esercizio& esercizio) {
+  const Verifica& scena = esercizio.verifica;
+  const Notevoli notevoli = notevoliDellEsercizio(esercizio);
   Composizione composizione;
   Quadro& quadro = composizione.quadro;
-  quadro = quadroDellaFigura(scena);
+  quadro = quadroDellaFigura(scena, notevoli);
   composizione.retta = ritagliaRetta(quadro, scena.a, scena.b, scena.c);
   composizione.parabola = ritagliaParabola(quadro, scena.a, scena.b, scena.c);
-  composizione.punto = {"punto",
-                        {scena.x, scena.y},
-                        pixelDi(quadro, scena.x, scena.y),
-                        kRaggioDelPunto,
-                        std::nullopt};
+  composizione.punto = {"punto", scena.punto,
+                        pixelDi(quadro, scena.punto.x, scena.punto.y),
+                        kRaggioDelPunto, std::nullopt};
 
-  const piano::PuntiNotevoli notevoli =
-      piano::puntiNotevoli(scena.a, scena.b, scena.c);
   std::vector<Segno>& segni = composizione.notevoli;
   if (notevoli.vertice) {
     const Pixel pixel =
@@ -149,7 +151,7 @@ Composizione componiFigura(const Scena& scena) {
     ostacoli.riquadri.push_back(riquadroDelSegno(segno));
   }
   composizione.nascosto =
-      ingrandimento(scena, quadro, composizione.retta.posa,
+      ingrandimento(esercizio, quadro, composizione.retta.posa,
                     composizione.parabola.posa, ostacoli.riquadri);
   if (composizione.nascosto && composizione.nascosto->lente) {
     ostacoli.riquadri.push_back(
@@ -162,3 +164,5 @@ Composizione componiFigura(const Scena& scena) {
   }
   return composizione;
 }
+
+}  // namespace plot

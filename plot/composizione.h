@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "piano/punto.h"
+#include "curves/retta.h"
+#include "esercizio/esercizio.h"
 #include "plot/etichette.h"
 #include "plot/lente.h"
+#include "plot/notevoli.h"
 #include "plot/quadro.h"
 #include "plot/ritaglio.h"
-#include "plot/scena.h"
+
+namespace plot {
 
 // The size of every picture's drawing area, in pixels.
 inline constexpr double kLarghezzaDellArea = 608;
@@ -19,7 +22,7 @@ inline constexpr double kAltezzaDellArea = 456;
 // plane and in the area, its radius, and its label, if one has room.
 struct Segno {
   std::string id;
-  piano::Punto punto;
+  Punto punto;
   Pixel pixel;
   double raggio = 0.0;
   std::optional<Etichetta> etichetta;
@@ -41,9 +44,15 @@ struct Composizione {
   std::optional<Nascosto> nascosto;
 };
 
-// Returns the drawing area of the picture of `scena`: its window, seen
-// through the area's pixels.
-[[nodiscard]] Quadro quadroDellaFigura(const Scena& scena);
+// Returns the drawing area of the picture of the point and the curves of
+// `verifica`, whose notable points are `notevoli`: its window, seen through
+// the area's pixels.
+[[nodiscard]] Quadro quadroDellaFigura(const Verifica& verifica,
+                                       const Notevoli& notevoli);
 
-// Returns what the picture of `scena` shows in its area.
-[[nodiscard]] Composizione componiFigura(const Scena& scena);
+// Returns what the picture of `esercizio` shows in its area: the point and
+// the curves of the doubles read, the notable points of the numbers as
+// typed.
+[[nodiscard]] Composizione componiFigura(const esercizio::Esercizio& esercizio);
+
+}  // namespace plot

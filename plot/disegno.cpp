@@ -19,6 +19,16 @@
 #include "testo/numero.h"
 #include "testo/tacca.h"
 
+using testo::caratteri;
+using testo::equazioneDellaParabola;
+using testo::equazioneDellaRetta;
+using testo::motivoSenzaRetta;
+using testo::testoDellaTacca;
+using testo::testoDelleCoordinate;
+using testo::testoDelNumero;
+
+namespace plot {
+
 namespace {
 
 // The page, and where the drawing area is in it, in pixels.
@@ -122,7 +132,7 @@ std::string distanzaNascosta(std::optional<double> distanza) {
 // Returns the two lines of the legend for the line of `scena`: its name,
 // and the verdict, with the point's distance from it when the picture
 // hides it.
-std::array<std::string, 2> vociDellaRetta(const Scena& scena, Posa posa,
+std::array<std::string, 2> vociDellaRetta(const Verifica& scena, Posa posa,
                                           std::optional<double> nascosta) {
   const std::string equazione = equazioneDellaRetta(scena.a, scena.b, scena.c);
   if (posa != Posa::kNessunaCurva) {
@@ -143,7 +153,7 @@ std::array<std::string, 2> vociDellaRetta(const Scena& scena, Posa posa,
 }
 
 // Returns the two lines of the legend for the parabola of `scena`.
-std::array<std::string, 2> vociDellaParabola(const Scena& scena, Posa posa,
+std::array<std::string, 2> vociDellaParabola(const Verifica& scena, Posa posa,
                                              std::optional<double> nascosta) {
   return {"Parabola: " + equazioneDellaParabola(scena.a, scena.b, scena.c) +
               (scena.a == 0.0 ? " (con a = 0 la parabola è una retta)" : ""),
@@ -514,15 +524,17 @@ void scriviLegenda(std::ostream& out, const Voci& voci,
 
 }  // namespace
 
-void disegnaSvg(std::ostream& out, const Scena& scena) {
-  const Composizione composizione = componiFigura(scena);
+void disegnaSvg(std::ostream& out, const esercizio::Esercizio& esercizio) {
+  const Verifica& scena = esercizio.verifica;
+  const Composizione composizione = componiFigura(esercizio);
   const Quadro& quadro = composizione.quadro;
   const Nascosto nascosto = composizione.nascosto.value_or(Nascosto{});
   const Voci voci{
       vociDellaRetta(scena, composizione.retta.posa, nascosto.dallaRetta),
       vociDellaParabola(scena, composizione.parabola.posa,
                         nascosto.dallaParabola)};
-  const std::string punto = "P" + testoDelleCoordinate(scena.x, scena.y);
+  const std::string punto =
+      "P" + testoDelleCoordinate(scena.punto.x, scena.punto.y);
   const std::string retta =
       composizione.retta.posa == Posa::kNessunaCurva
           ? std::string("nessuna retta")
@@ -548,3 +560,5 @@ void disegnaSvg(std::ostream& out, const Scena& scena) {
   scriviLegenda(out, voci, composizione, punto);
   out << "</svg>\n";
 }
+
+}  // namespace plot

@@ -2,11 +2,18 @@
 
 #include <ostream>
 
+#include "esercizio/esercizio.h"
 #include "plot/composizione.h"
-#include "plot/scena.h"
 
-// Writes to `out` the picture of `scena` as a standalone SVG 1.1 document in
-// UTF-8: the plane with its grid and axes, the point, the line and the
-// parabola with their notable points, and a legend with each curve's
-// equation and verdict.
-void disegnaSvg(std::ostream& out, const Scena& scena);
+// The picture of an exercise: its window, its curves clipped to it, its
+// marks and labels, and their SVG.
+namespace plot {
+
+// Writes to `out` the picture of `esercizio` as a standalone SVG 1.1
+// document in UTF-8: the plane with its grid and axes, the point, the line
+// and the parabola of the doubles read, with the notable points of the
+// numbers as typed, and a legend with each curve's equation and the
+// dialogue's verdict.
+void disegnaSvg(std::ostream& out, const esercizio::Esercizio& esercizio);
+
+}  // namespace plot

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+namespace plot {
+
 namespace {
 
 // At the size of the picture's text, its letters rise this far above the
@@ -145,3 +147,5 @@ std::vector<std::optional<Etichetta>> disponiEtichette(
   }
   return etichette;
 }
+
+}  // namespace plot

@@ -9,6 +9,8 @@
 #include "plot/riquadro.h"
 #include "plot/ritaglio.h"
 
+namespace plot {
+
 // A label asked for: its text, a shorter one for when no place is clear
 // for the text ("" if there is none), and the marker it names, at `luogo`
 // with radius `raggio`.
@@ -49,3 +51,5 @@ struct Ostacoli {
 [[nodiscard]] std::vector<std::optional<Etichetta>> disponiEtichette(
     const Quadro& quadro, const std::vector<Richiesta>& richieste,
     Ostacoli ostacoli);
+
+}  // namespace plot

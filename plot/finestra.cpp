@@ -8,10 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "piano/notevoli.h"
-#include "piano/perpendicolare.h"
-#include "piano/punto.h"
-#include "piano/verticale.h"
+namespace plot {
 
 namespace {
 
@@ -30,9 +27,8 @@ constexpr double kMinimo = 1e-290;
 
 // Adds `luogo` to `luoghi` if there is one and it is within `raggio` of
 // `punto`.
-void aggiungiSeVicino(std::vector<piano::Punto>& luoghi,
-                      std::optional<piano::Punto> luogo, piano::Punto punto,
-                      double raggio) {
+void aggiungiSeVicino(std::vector<Punto>& luoghi, std::optional<Punto> luogo,
+                      Punto punto, double raggio) {
   if (luogo && std::max(std::fabs(luogo->x - punto.x),
                         std::fabs(luogo->y - punto.y)) <= raggio) {
     luoghi.push_back(*luogo);
@@ -41,39 +37,34 @@ void aggiungiSeVicino(std::vector<piano::Punto>& luoghi,
 
 // The smallest rectangle around some places, as centre and half-sizes.
 // Halves are taken before the differences, which cannot then overflow.
-Finestra riquadro(const std::vector<piano::Punto>& luoghi) {
+Finestra riquadro(const std::vector<Punto>& luoghi) {
   const auto [minX, maxX] = std::minmax_element(
       luoghi.begin(), luoghi.end(),
-      [](piano::Punto uno, piano::Punto altro) { return uno.x < altro.x; });
+      [](Punto uno, Punto altro) { return uno.x < altro.x; });
   const auto [minY, maxY] = std::minmax_element(
       luoghi.begin(), luoghi.end(),
-      [](piano::Punto uno, piano::Punto altro) { return uno.y < altro.y; });
+      [](Punto uno, Punto altro) { return uno.y < altro.y; });
   return {minX->x / 2 + maxX->x / 2, minY->y / 2 + maxY->y / 2,
           maxX->x / 2 - minX->x / 2, maxY->y / 2 - minY->y / 2};
 }
 
 }  // namespace
 
-Finestra scegliFinestra(const Scena& scena, double proporzione) {
-  const piano::Punto punto{scena.x, scena.y};
+Finestra scegliFinestra(const Verifica& verifica, const Notevoli& notevoli,
+                        double proporzione) {
+  const Punto punto = verifica.punto;
   const double grandezza =
-      std::max({1.0, std::fabs(scena.x), std::fabs(scena.y)});
+      std::max({1.0, std::fabs(punto.x), std::fabs(punto.y)});
   // No farther than this, so that the window's size stays finite.
   const double raggio =
       std::min(kLontano * grandezza, std::numeric_limits<double>::max() / 4);
-  std::vector<piano::Punto> luoghi{punto};
-  const piano::PuntiNotevoli notevoli =
-      piano::puntiNotevoli(scena.a, scena.b, scena.c);
+  std::vector<Punto> luoghi{punto};
   aggiungiSeVicino(luoghi, notevoli.vertice, punto, raggio);
-  aggiungiSeVicino(
-      luoghi, piano::piedeDellaPerpendicolare(punto, scena.a, scena.b, scena.c),
-      punto, raggio);
-  aggiungiSeVicino(luoghi,
-                   piano::sullaVerticale(punto, scena.a, scena.b, scena.c),
-                   punto, raggio);
-  for (const std::vector<piano::Punto>* insieme :
+  aggiungiSeVicino(luoghi, notevoli.piede, punto, raggio);
+  aggiungiSeVicino(luoghi, notevoli.sullaVerticale, punto, raggio);
+  for (const std::vector<Punto>* insieme :
        {&notevoli.intersezioni, &notevoli.radici}) {
-    for (const piano::Punto& notevole : *insieme) {
+    for (const Punto& notevole : *insieme) {
       aggiungiSeVicino(luoghi, notevole, punto, raggio);
     }
   }
@@ -130,3 +121,5 @@ double passoDellaGriglia(double mezza) {
   }
   return kScelte.back().passo * potenza;
 }
+
+}  // namespace plot

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "plot/scena.h"
+#include "curves/verifica.h"
+#include "plot/notevoli.h"
+
+namespace plot {
 
 // The rectangle of the plane that a picture shows, with the same scale on
 // both axes. It is kept as its centre and half-sizes, so that positions are
@@ -12,9 +15,12 @@ struct Finestra {
   double mezzaAltezza = 1.0;
 };
 
-// Returns the window for `scena`, whose width is `proporzione` times its
+// Returns the window for the point and the curves of `verifica`, whose
+// notable points are `notevoli`, and whose width is `proporzione` times its
 // height, by the rule that the manual page gives (DISEGNO, "La finestra").
-[[nodiscard]] Finestra scegliFinestra(const Scena& scena, double proporzione);
+[[nodiscard]] Finestra scegliFinestra(const Verifica& verifica,
+                                      const Notevoli& notevoli,
+                                      double proporzione);
 
 // Returns the smallest half-size of a window centred at (centroX, centroY):
 // smaller, the positions relative to its centre would lose their digits,
@@ -25,3 +31,5 @@ struct Finestra {
 // such that about eight of them span twice `mezza`, which is positive and
 // finite. It takes the half, so that the largest windows do not overflow.
 [[nodiscard]] double passoDellaGriglia(double mezza);
+
+}  // namespace plot

@@ -5,10 +5,11 @@
 #include <cmath>
 #include <limits>
 
-#include "piano/perpendicolare.h"
-#include "piano/piu_vicino.h"
-#include "piano/punto.h"
+#include "esercizio/calcoli.h"
+#include "esercizio/dati.h"
 #include "plot/finestra.h"
+
+namespace plot {
 
 namespace {
 
@@ -75,22 +76,34 @@ Pixel angolo(const Quadro& quadro, Pixel punto,
       });
 }
 
+// Returns `distanza`, when a double holds it.
+std::optional<double> finita(double distanza) {
+  if (!std::isfinite(distanza)) {
+    return std::nullopt;
+  }
+  return distanza;
+}
+
 }  // namespace
 
-std::optional<Nascosto> ingrandimento(const Scena& scena, const Quadro& quadro,
-                                      Posa retta, Posa parabola,
+std::optional<Nascosto> ingrandimento(const esercizio::Esercizio& esercizio,
+                                      const Quadro& quadro, Posa retta,
+                                      Posa parabola,
                                       const std::vector<Riquadro>& occupati) {
-  const piano::Punto punto{scena.x, scena.y};
+  const Verifica& scena = esercizio.verifica;
+  // The distances that the verdicts are about: of the doubles read, exactly.
+  const esercizio::Dati doppi = esercizio::datiDeiDoppi(scena);
   Curva laRetta{scena.sullaRetta, std::nullopt};
   if (retta != Posa::kNessunaCurva) {
     laRetta.distanza =
-        piano::distanzaDallaRetta(punto, scena.a, scena.b, scena.c);
+        finita(esercizio::doppio(esercizio::dellaRetta(doppi).distanza));
   }
   Curva laParabola{scena.sullaParabola, std::nullopt};
   if (parabola != Posa::kNessunaCurva) {
-    laParabola.distanza =
-        piano::distanzaDallaParabola(punto, scena.a, scena.b, scena.c);
+    laParabola.distanza = finita(esercizio::piuVicini(doppi).distanza.doppio);
   }
+  const double x = scena.punto.x;
+  const double y = scena.punto.y;
   const double k = scala(quadro);
   if (!nasconde(laRetta, k) && !nasconde(laParabola, k)) {
     return std::nullopt;
@@ -113,11 +126,11 @@ std::optional<Nascosto> ingrandimento(const Scena& scena, const Quadro& quadro,
   const double mezza = (kLato / 2) / s;
   Nascosto nascosto;
   if (std::isfinite(s) && s >= almeno && std::isfinite(mezza) &&
-      mezza >= mezzaMinima(scena.x, scena.y) &&
+      mezza >= mezzaMinima(x, y) &&
       mezza <= std::numeric_limits<double>::max() / 4) {
     Lente lente;
-    lente.quadro = {{scena.x, scena.y, mezza, mezza}, kLato, kLato};
-    lente.centro = angolo(quadro, pixelDi(quadro, scena.x, scena.y), occupati);
+    lente.quadro = {{x, y, mezza, mezza}, kLato, kLato};
+    lente.centro = angolo(quadro, pixelDi(quadro, x, y), occupati);
     lente.retta = ritagliaRetta(lente.quadro, scena.a, scena.b, scena.c);
     lente.parabola = ritagliaParabola(lente.quadro, scena.a, scena.b, scena.c);
     lente.barra = passoDellaGriglia(2 * mezza);
@@ -139,3 +152,5 @@ Riquadro riquadroDellaLente(const Lente& lente) {
           lente.centro.u + lente.quadro.larghezza / 2,
           lente.centro.v + lente.quadro.altezza / 2};
 }
+
+}  // namespace plot

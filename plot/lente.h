@@ -3,10 +3,12 @@
 #include <optional>
 #include <vector>
 
+#include "esercizio/esercizio.h"
 #include "plot/quadro.h"
 #include "plot/riquadro.h"
 #include "plot/ritaglio.h"
-#include "plot/scena.h"
+
+namespace plot {
 
 // A magnifier: a square inset of the picture that shows the point's
 // neighbourhood at a scale where its verdicts can be seen.
@@ -34,13 +36,16 @@ struct Nascosto {
   std::optional<double> dallaParabola;
 };
 
-// Returns what the scale of `quadro` hides about the verdicts of `scena`,
+// Returns what the scale of `quadro` hides about the verdicts of
+// `esercizio`, which are the doubles', and so are its distances,
 // whose curves are drawn as `retta` and `parabola`; nothing when it hides
 // nothing. The inset takes a corner clear of `occupati`, the point's and the
 // markers' boxes, where it can.
 [[nodiscard]] std::optional<Nascosto> ingrandimento(
-    const Scena& scena, const Quadro& quadro, Posa retta, Posa parabola,
-    const std::vector<Riquadro>& occupati);
+    const esercizio::Esercizio& esercizio, const Quadro& quadro, Posa retta,
+    Posa parabola, const std::vector<Riquadro>& occupati);
 
 // Returns the square of `lente` in pixels of the picture's area.
 [[nodiscard]] Riquadro riquadroDellaLente(const Lente& lente);
+
+}  // namespace plot

@@ -1,5 +1,7 @@
 #include "plot/quadro.h"
 
+namespace plot {
+
 double scala(const Quadro& quadro) {
   return (quadro.larghezza / 2) / quadro.finestra.mezzaLarghezza;
 }
@@ -14,3 +16,5 @@ piano::Punto puntoDi(const Quadro& quadro, Pixel pixel) {
   return {quadro.finestra.centroX + pixel.u / k,
           quadro.finestra.centroY - pixel.v / k};
 }
+
+}  // namespace plot

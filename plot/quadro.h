@@ -3,6 +3,8 @@
 #include "piano/punto.h"
 #include "plot/finestra.h"
 
+namespace plot {
+
 // A place in the drawing area, in pixels from its centre, y downwards.
 struct Pixel {
   double u = 0.0;
@@ -25,3 +27,5 @@ struct Quadro {
 
 // Returns the plane's point at `pixel`.
 [[nodiscard]] piano::Punto puntoDi(const Quadro& quadro, Pixel pixel);
+
+}  // namespace plot

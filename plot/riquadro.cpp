@@ -5,6 +5,8 @@
 
 #include "piano/radici.h"
 
+namespace plot {
+
 namespace {
 
 // One coordinate along a Bézier arc: A·t² + B·t + C for 0 ≤ t ≤ 1, with
@@ -68,3 +70,5 @@ bool attraversa(const Arco& arco, const Riquadro& riquadro) {
          tocca(v, riquadro.alto, u, riquadro.sinistra, riquadro.destra) ||
          tocca(v, riquadro.basso, u, riquadro.sinistra, riquadro.destra);
 }
+
+}  // namespace plot

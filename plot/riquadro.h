@@ -3,6 +3,8 @@
 #include "plot/quadro.h"
 #include "plot/ritaglio.h"
 
+namespace plot {
+
 // A rectangle of the drawing area, in pixels from its centre, y downwards:
 // `alto` < `basso`.
 struct Riquadro {
@@ -25,3 +27,5 @@ struct Riquadro {
 // Returns true if and only if the Bézier arc `arco` has a point in
 // `riquadro`.
 [[nodiscard]] bool attraversa(const Arco& arco, const Riquadro& riquadro);
+
+}  // namespace plot

@@ -13,6 +13,8 @@
 #include "piano/radici.h"
 #include "piano/vertice.h"
 
+namespace plot {
+
 namespace {
 
 // Pieces shorter than this, in pixels, only touch the area.
@@ -306,3 +308,5 @@ TrattoDiParabola ritagliaParabola(const Quadro& quadro, double a, double b,
   }
   return tratto;
 }
+
+}  // namespace plot

@@ -4,6 +4,8 @@
 
 #include "plot/quadro.h"
 
+namespace plot {
+
 // A straight piece of a curve, from one edge of the area to another.
 struct Segmento {
   Pixel inizio;
@@ -48,3 +50,5 @@ struct TrattoDiParabola {
 // y = b·x + c, one straight arc.
 [[nodiscard]] TrattoDiParabola ritagliaParabola(const Quadro& quadro, double a,
                                                 double b, double c);
+
+}  // namespace plot

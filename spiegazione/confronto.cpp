@@ -9,6 +9,10 @@
 #include "testo/numero.h"
 #include "testo/razionale.h"
 
+using testo::testoDelNumero;
+using testo::testoDelRazionale;
+using testo::TestoDelValore;
+
 namespace spiegazione {
 
 namespace {

@@ -13,6 +13,11 @@
 #include "testo/numero.h"
 #include "testo/razionale.h"
 
+using testo::equazioneDellaParabola;
+using testo::testoDelNumero;
+using testo::testoDelRazionale;
+using testo::TestoDelValore;
+
 namespace spiegazione {
 
 namespace {

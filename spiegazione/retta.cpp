@@ -13,6 +13,13 @@
 #include "testo/numero.h"
 #include "testo/razionale.h"
 
+using testo::equazioneDellaParabola;
+using testo::equazioneDellaRetta;
+using testo::motivoSenzaRetta;
+using testo::testoDelNumero;
+using testo::testoDelRazionale;
+using testo::TestoDelValore;
+
 namespace spiegazione {
 
 namespace {

@@ -9,6 +9,13 @@
 #include "testo/equazione.h"
 #include "testo/razionale.h"
 
+using testo::equazioneDellaParabola;
+using testo::equazioneDellaRetta;
+using testo::equazioneDiSecondoGrado;
+using testo::motivoSenzaRetta;
+using testo::testoDelRazionale;
+using testo::TestoDelValore;
+
 namespace spiegazione {
 
 namespace {

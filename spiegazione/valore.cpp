@@ -5,6 +5,11 @@
 #include "testo/numero.h"
 #include "testo/reale.h"
 
+using testo::testoDelNumero;
+using testo::testoDelRazionale;
+using testo::testoDelReale;
+using testo::TestoDelValore;
+
 namespace spiegazione {
 
 TestoDelValore letto(double valore) { return {testoDelNumero(valore), false}; }

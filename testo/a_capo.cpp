@@ -6,6 +6,8 @@
 
 #include "testo/caratteri.h"
 
+namespace testo {
+
 namespace {
 
 // Returns true if and only if a space between `prima` and `dopo` stands
@@ -90,3 +92,5 @@ std::string vaiACapo(std::string_view testo, std::size_t colonne) {
   }
   return risultato;
 }
+
+}  // namespace testo

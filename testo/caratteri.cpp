@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace testo {
+
 std::size_t caratteri(std::string_view testo) {
   return static_cast<std::size_t>(
       std::count_if(testo.begin(), testo.end(), [](char byte) {
@@ -11,3 +13,5 @@ std::size_t caratteri(std::string_view testo) {
         return (static_cast<unsigned char>(byte) & kMaschera) != kSeguito;
       }));
 }
+
+}  // namespace testo

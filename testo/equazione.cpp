@@ -7,6 +7,8 @@
 
 #include "testo/numero.h"
 
+namespace testo {
+
 namespace {
 
 constexpr std::string_view kMeno = "\u2212";
@@ -121,3 +123,5 @@ std::string motivoSenzaRetta(const mpq_class& c) {
                      : "l'equazione " + equazioneDellaRetta(0, 0, c) +
                            " è sempre falsa";
 }
+
+}  // namespace testo

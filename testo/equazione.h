@@ -6,6 +6,8 @@
 
 #include "testo/razionale.h"
 
+namespace testo {
+
 // Returns the line's equation as a person writes it, "x − y + 1 = 0" for
 // (1, −1, 1): zero terms left out, 1 and −1 written as a sign, each number
 // as testoDelNumero writes it.
@@ -38,3 +40,5 @@
 
 // Returns why a = b = 0 gives no line, for a rational c.
 [[nodiscard]] std::string motivoSenzaRetta(const mpq_class& c);
+
+}  // namespace testo

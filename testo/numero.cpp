@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace testo {
+
 namespace {
 
 constexpr std::string_view kMeno = "\u2212";
@@ -99,3 +101,5 @@ std::string testoDelleCifre(bool negativo, std::string significative,
   }
   return negativo ? std::string(kMeno) + corpo : corpo;
 }
+
+}  // namespace testo

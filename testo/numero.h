@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 
+// Numbers and formulas as text, as a textbook writes them.
+namespace testo {
+
 // Returns `valore`, finite, as a textbook writes it: with a true minus sign
 // (U+2212), 0 for either zero, and a magnitude from 10⁶ up or below 10⁻⁴ as
 // m·10ⁿ with superscript digits ("2·10¹²", "−1.5·10⁻⁷", "10⁶"). The digits
@@ -19,3 +22,5 @@
 [[nodiscard]] std::string testoDelleCifre(bool negativo,
                                           std::string significative,
                                           int esponente);
+
+}  // namespace testo

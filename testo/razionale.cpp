@@ -4,6 +4,8 @@
 
 #include "testo/numero.h"
 
+namespace testo {
+
 namespace {
 
 // The base of the digits.
@@ -93,3 +95,5 @@ TestoDelValore testoDelRazionale(const mpq_class& valore) {
                           static_cast<int>(esponenteFinale)),
           true};
 }
+
+}  // namespace testo

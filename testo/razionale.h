@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace testo {
+
 // A number as text, and whether the text is rounded.
 struct TestoDelValore {
   std::string testo;
@@ -20,3 +22,5 @@ constexpr int kCifreDelRazionale = 17;
 // otherwise rounded to that many, half away from zero, with `arrotondato`
 // set.
 [[nodiscard]] TestoDelValore testoDelRazionale(const mpq_class& valore);
+
+}  // namespace testo

@@ -4,6 +4,8 @@
 
 #include "testo/numero.h"
 
+namespace testo {
+
 TestoDelValore testoDelReale(const mpf_class& valore, int cifre) {
   if (sgn(valore) == 0) {
     return {"0", true};
@@ -17,3 +19,5 @@ TestoDelValore testoDelReale(const mpf_class& valore, int cifre) {
                           static_cast<int>(esponente - 1)),
           true};
 }
+
+}  // namespace testo

@@ -5,6 +5,8 @@
 
 #include "testo/numero.h"
 
+namespace testo {
+
 std::string testoDellaTacca(double valore, double passo) {
   if (valore == 0.0) {
     return "0";
@@ -15,3 +17,5 @@ std::string testoDellaTacca(double valore, double passo) {
       static_cast<int>(std::floor(std::log10(passo))) + 1;
   return testoDelNumero(valore, std::max(cifre, 1));
 }
+
+}  // namespace testo

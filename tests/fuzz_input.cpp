@@ -16,8 +16,8 @@ bool sullaParabola(std::size_t quanti) { return quanti % 3 == 0; }
 
 }  // namespace
 
-std::optional<Scena> scenaDeiByte(const std::uint8_t* dati,
-                                  std::size_t quanti) {
+std::optional<Verifica> scenaDeiByte(const std::uint8_t* dati,
+                                     std::size_t quanti) {
   Numeri numeri{};
   if (quanti < sizeof numeri) {
     return std::nullopt;
@@ -28,17 +28,16 @@ std::optional<Scena> scenaDeiByte(const std::uint8_t* dati,
       return std::nullopt;
     }
   }
-  return Scena{numeri[0],
-               numeri[1],
-               numeri[2],
-               numeri[3],
-               numeri[4],
-               sullaRetta(quanti),
-               sullaParabola(quanti)};
+  return Verifica{{numeri[0], numeri[1]},
+                  numeri[2],
+                  numeri[3],
+                  numeri[4],
+                  sullaRetta(quanti),
+                  sullaParabola(quanti)};
 }
 
-std::vector<std::uint8_t> byteDellaScena(const Scena& scena) {
-  const Numeri numeri{scena.x, scena.y, scena.a, scena.b, scena.c};
+std::vector<std::uint8_t> byteDellaScena(const Verifica& scena) {
+  const Numeri numeri{scena.punto.x, scena.punto.y, scena.a, scena.b, scena.c};
   std::vector<std::uint8_t> byte(sizeof numeri);
   std::memcpy(byte.data(), numeri.data(), sizeof numeri);
   // Six lengths in a row give each pair of verdicts once.

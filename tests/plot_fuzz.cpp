@@ -11,21 +11,20 @@
 
 #include "fuzz_input.h"
 #include "plot/disegno.h"
-#include "plot/scena.h"
 #include "svg_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati,
                                       std::size_t quanti) {
-  const std::optional<Scena> scena = scenaDeiByte(dati, quanti);
+  const std::optional<Verifica> scena = scenaDeiByte(dati, quanti);
   if (!scena) {
     return 0;
   }
   std::ostringstream out;
-  disegnaSvg(out, *scena);
+  plot::disegnaSvg(out, esercizio::Esercizio{*scena, {}});
   const std::string problema = problemaDellaFigura(out.str());
   if (!problema.empty()) {
     std::fprintf(stderr, "bad picture for %.17g %.17g %.17g %.17g %.17g: %s\n",
-                 scena->x, scena->y, scena->a, scena->b, scena->c,
+                 scena->punto.x, scena->punto.y, scena->a, scena->b, scena->c,
                  problema.c_str());
     std::abort();
   }

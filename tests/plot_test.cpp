@@ -14,6 +14,9 @@
 #include "cout_capture.h"
 #include "curves/parabola.h"
 #include "curves/retta.h"
+#include "esercizio/calcoli.h"
+#include "esercizio/dati.h"
+#include "esercizio/esercizio.h"
 #include "fuzz_input.h"
 #include "gtest/gtest.h"
 #include "piano/perpendicolare.h"
@@ -25,11 +28,13 @@
 #include "plot/etichette.h"
 #include "plot/finestra.h"
 #include "plot/lente.h"
+#include "plot/notevoli.h"
 #include "plot/quadro.h"
 #include "plot/riquadro.h"
 #include "plot/ritaglio.h"
-#include "plot/scena.h"
 #include "svg_check.h"
+
+namespace plot {
 
 namespace {
 
@@ -38,11 +43,41 @@ constexpr double kSubnormal = std::numeric_limits<double>::denorm_min();
 // The drawing area's proportions, as the pictures have them.
 constexpr double kProporzione = 4.0 / 3.0;
 
+// A picture's numbers, the doubles read, and the dialogue's verdicts; as
+// typed, they are the doubles themselves.
+using Scena = Verifica;
+
+// Returns the exercise of `scena`.
+esercizio::Esercizio esercizioDi(const Scena& scena) { return {scena, {}}; }
+
 // Returns the picture of `scena`.
 std::string figura(const Scena& scena) {
   std::ostringstream out;
-  disegnaSvg(out, scena);
+  disegnaSvg(out, esercizioDi(scena));
   return out.str();
+}
+
+// Returns the drawing area of the picture of `scena`.
+Quadro quadroDi(const Scena& scena) {
+  return quadroDellaFigura(scena, notevoliDellEsercizio(esercizioDi(scena)));
+}
+
+// Returns the distances of the point of `scena` from its line and its
+// parabola, as the exact library has them, when doubles hold them.
+std::optional<double> finita(double distanza) {
+  return std::isfinite(distanza) ? std::optional<double>(distanza)
+                                 : std::nullopt;
+}
+std::optional<double> dallaRetta(const Scena& scena) {
+  const esercizio::Dati dati = esercizio::datiDeiDoppi(scena);
+  if (sgn(dati.a) == 0 && sgn(dati.b) == 0) {
+    return std::nullopt;
+  }
+  return finita(esercizio::doppio(esercizio::dellaRetta(dati).distanza));
+}
+std::optional<double> dallaParabola(const Scena& scena) {
+  return finita(
+      esercizio::piuVicini(esercizio::datiDeiDoppi(scena)).distanza.doppio);
 }
 
 // Returns where (x, y) lies in `finestra`, from -1 to 1 on each axis.
@@ -140,13 +175,12 @@ void expectCurveAsTheLegendSays(const char* what, const Quadro& quadro,
 void expectCurvesAsTheLegendSays(const Scena& s) {
   std::ostringstream numeri;
   numeri.precision(std::numeric_limits<double>::max_digits10);
-  numeri << "x=" << s.x << " y=" << s.y << " a=" << s.a << " b=" << s.b
-         << " c=" << s.c;
+  numeri << "x=" << s.punto.x << " y=" << s.punto.y << " a=" << s.a
+         << " b=" << s.b << " c=" << s.c;
   SCOPED_TRACE(numeri.str());
-  const Quadro quadro = quadroDellaFigura(s);
-  const piano::Punto point{s.x, s.y};
+  const Quadro quadro = quadroDi(s);
   const piano::Punto centre{quadro.finestra.centroX, quadro.finestra.centroY};
-  const Pixel pixel = pixelDi(quadro, s.x, s.y);
+  const Pixel pixel = pixelDi(quadro, s.punto.x, s.punto.y);
 
   const TrattoDiRetta retta = ritagliaRetta(quadro, s.a, s.b, s.c);
   std::vector<Arco> segment;
@@ -156,15 +190,14 @@ void expectCurvesAsTheLegendSays(const Scena& s) {
   }
   expectCurveAsTheLegendSays(
       "the line", quadro, pixel, s.sullaRetta, retta.posa, segment,
-      piano::distanzaDallaRetta(point, s.a, s.b, s.c),
-      piano::piedeDellaPerpendicolare(centre, s.a, s.b, s.c));
+      dallaRetta(s), piano::piedeDellaPerpendicolare(centre, s.a, s.b, s.c));
 
   const TrattoDiParabola parabola = ritagliaParabola(quadro, s.a, s.b, s.c);
   const std::vector<piano::Punto> nearest =
       piano::puntiPiuViciniDellaParabola(centre, s.a, s.b, s.c);
   expectCurveAsTheLegendSays(
       "the parabola", quadro, pixel, s.sullaParabola, parabola.posa,
-      parabola.archi, piano::distanzaDallaParabola(point, s.a, s.b, s.c),
+      parabola.archi, dallaParabola(s),
       nearest.empty() ? std::nullopt
                       : std::optional<piano::Punto>(nearest.front()));
   if (parabola.posa == Posa::kTroppoStretta) {
@@ -185,8 +218,8 @@ void expectCurvesAsTheLegendSays(const Scena& s) {
 std::string numbersOf(const Scena& s) {
   std::ostringstream numeri;
   numeri.precision(std::numeric_limits<double>::max_digits10);
-  numeri << "x=" << s.x << " y=" << s.y << " a=" << s.a << " b=" << s.b
-         << " c=" << s.c;
+  numeri << "x=" << s.punto.x << " y=" << s.punto.y << " a=" << s.a
+         << " b=" << s.b << " c=" << s.c;
   return numeri.str();
 }
 
@@ -303,18 +336,15 @@ void expectLabelsClear(const Composizione& composizione) {
 void expectMagnifierWhereTheScaleHidesAVerdict(const Scena& s,
                                                const Composizione& composizione,
                                                const std::string& svg) {
-  const piano::Punto point{s.x, s.y};
   struct Curve {
     bool on;
     std::optional<double> distance;
   };
   std::vector<Curve> curves;
   if (composizione.retta.posa != Posa::kNessunaCurva) {
-    curves.push_back(
-        {s.sullaRetta, piano::distanzaDallaRetta(point, s.a, s.b, s.c)});
+    curves.push_back({s.sullaRetta, dallaRetta(s)});
   }
-  curves.push_back(
-      {s.sullaParabola, piano::distanzaDallaParabola(point, s.a, s.b, s.c)});
+  curves.push_back({s.sullaParabola, dallaParabola(s)});
   const double k = scala(composizione.quadro);
   bool hidden = false;
   for (const Curve& curve : curves) {
@@ -348,8 +378,8 @@ void expectMagnifierWhereTheScaleHidesAVerdict(const Scena& s,
     EXPECT_EQ(shown, expected) << part;
   }
   const Finestra& finestra = lente->quadro.finestra;
-  EXPECT_EQ(finestra.centroX, s.x);
-  EXPECT_EQ(finestra.centroY, s.y);
+  EXPECT_EQ(finestra.centroX, s.punto.x);
+  EXPECT_EQ(finestra.centroY, s.punto.y);
   EXPECT_EQ(finestra.mezzaLarghezza, finestra.mezzaAltezza);
   EXPECT_EQ(lente->quadro.larghezza, lente->quadro.altezza);
   const double zoom = scala(lente->quadro);
@@ -376,11 +406,11 @@ void expectMagnifierWhereTheScaleHidesAVerdict(const Scena& s,
 void expectTruePicture(const Scena& s) {
   SCOPED_TRACE(numbersOf(s));
   std::ostringstream out;
-  disegnaSvg(out, s);
+  disegnaSvg(out, esercizioDi(s));
   const std::string svg = out.str();
   EXPECT_EQ(problemaDellaFigura(svg), "");
   expectCurvesAsTheLegendSays(s);
-  const Composizione composizione = componiFigura(s);
+  const Composizione composizione = componiFigura(esercizioDi(s));
   expectMarkedPointsOnTheirCurves(composizione);
   expectLabelsClear(composizione);
   expectMagnifierWhereTheScaleHidesAVerdict(s, composizione, svg);
@@ -421,22 +451,23 @@ TEST_P(Window, HoldsThePointAwayFromTheEdgesAndWhatIsNear) {
   EXPECT_EQ(figura(*letta), svg) << "the fuzz target reads another scene";
   expectTruePicture(s);
 
-  const Finestra finestra = scegliFinestra(s, kProporzione);
+  const Notevoli notevoli = notevoliDellEsercizio(esercizioDi(s));
+  const Finestra finestra = scegliFinestra(s, notevoli, kProporzione);
   ASSERT_TRUE(std::isfinite(finestra.mezzaLarghezza) &&
               finestra.mezzaLarghezza > 0);
   EXPECT_DOUBLE_EQ(finestra.mezzaLarghezza / finestra.mezzaAltezza,
                    kProporzione);
   // Away from the edges: a fifth of the half-size at least.
   constexpr double kLontanoDalBordo = 0.8;
-  expectWithin("the point", relativo(finestra, s.x, s.y), kLontanoDalBordo);
+  expectWithin("the point", relativo(finestra, s.punto.x, s.punto.y),
+               kLontanoDalBordo);
   if (test.vertexInside) {
-    const std::optional<piano::Punto> vertex = piano::vertice(s.a, s.b, s.c);
+    const std::optional<Punto> vertex = notevoli.vertice;
     ASSERT_TRUE(vertex.has_value());
     expectWithin("the vertex", relativo(finestra, vertex->x, vertex->y), 1);
   }
   if (test.footInside) {
-    const std::optional<piano::Punto> foot =
-        piano::piedeDellaPerpendicolare({s.x, s.y}, s.a, s.b, s.c);
+    const std::optional<Punto> foot = notevoli.piede;
     ASSERT_TRUE(foot.has_value());
     expectWithin("the foot", relativo(finestra, foot->x, foot->y), 1);
   }
@@ -446,107 +477,111 @@ TEST_P(Window, HoldsThePointAwayFromTheEdgesAndWhatIsNear) {
 }
 
 const std::vector<WindowCase> kWindowCases = {
-    {"PointOnLineOffParabola", {1, 2, 1, -1, 1, true, false}, true, true, {}},
-    {"PointOnBoth", {2, 3, 1, -1, 1, true, true}, true, true, {}},
+    {"PointOnLineOffParabola", {{1, 2}, 1, -1, 1, true, false}, true, true, {}},
+    {"PointOnBoth", {{2, 3}, 1, -1, 1, true, true}, true, true, {}},
     {"PointOnParabolaOffVerticalLine",
-     {-3, 9, 1, 0, 0, false, true},
+     {{-3, 9}, 1, 0, 0, false, true},
      true,
      true,
      {}},
     {"HorizontalLineAndFlatParabola",
-     {4, -2, 0, 1, 2, true, false},
+     {{4, -2}, 0, 1, 2, true, false},
      false,
      true,
      {}},
     {"NarrowParabolaFarBelow",
-     {0, 5, 50, 0, -100, false, false},
+     {{0, 5}, 50, 0, -100, false, false},
      true,
      true,
      {}},
-    {"WideParabola", {10, 1, 0.01, 0, 0, true, true}, true, true, {}},
-    {"NoLineAllZero", {1.5, -0.5, 0, 0, 0, true, false}, false, false, {}},
-    {"NoLineNoPoint", {1, 1, 0, 0, 3, false, false}, false, false, {}},
+    {"WideParabola", {{10, 1}, 0.01, 0, 0, true, true}, true, true, {}},
+    {"NoLineAllZero", {{1.5, -0.5}, 0, 0, 0, true, false}, false, false, {}},
+    {"NoLineNoPoint", {{1, 1}, 0, 0, 3, false, false}, false, false, {}},
     {"FarFromTheOrigin",
-     {1e6 + 0.5, 3, 0, 1, -3, true, false},
+     {{1e6 + 0.5, 3}, 0, 1, -3, true, false},
      false,
      true,
      {}},
     {"PointAloneFarFromBothCurves",
-     {0, 0, 1, 1, 1e6, false, false},
+     {{0, 0}, 1, 1, 1e6, false, false},
      false,
      false,
      {}},
     {"TinyNumbers",
-     {1e-9, 2e-9, 1e-9, -1, 1e-9, false, false},
+     {{1e-9, 2e-9}, 1e-9, -1, 1e-9, false, false},
      false,
      false,
      {}},
     {"SubnormalAndNegativeZero",
-     {-0.0, kSubnormal, kSubnormal, -0.0, 0, true, true},
+     {{-0.0, kSubnormal}, kSubnormal, -0.0, 0, true, true},
      false,
      true,
      {}},
     {"HugeCoefficients",
-     {10, -10, 1e308, 1e308, 0, true, false},
+     {{10, -10}, 1e308, 1e308, 0, true, false},
      false,
      true,
      {}},
     {"LargestDoubles",
-     {kMax, -kMax, kMax, kMax, -kMax, false, false},
+     {{kMax, -kMax}, kMax, kMax, -kMax, false, false},
      false,
      false,
      {}},
-    {"SquareOverflows", {1e200, 1, 1, 0, 0, false, false}, false, false, {}},
-    {"HugePoint", {1e300, 1e300, 1, -1, 0, true, false}, false, true, {}},
+    {"SquareOverflows", {{1e200, 1}, 1, 0, 0, false, false}, false, false, {}},
+    {"HugePoint", {{1e300, 1e300}, 1, -1, 0, true, false}, false, true, {}},
     // Steep curves through the point.
-    {"SteepLineAsParabola", {1, 0, 0, 1e9, -1e9, false, true}, false, true, {}},
+    {"SteepLineAsParabola",
+     {{1, 0}, 0, 1e9, -1e9, false, true},
+     false,
+     true,
+     {}},
     {"SteepParabolaThroughTheOrigin",
-     {0, 0, 1e10, 1e10, 0, true, true},
+     {{0, 0}, 1e10, 1e10, 0, true, true},
      false,
      true,
      {}},
     {"SteeperLineAsParabola",
-     {1, 0, 0, 1e20, -1e20, false, true},
+     {{1, 0}, 0, 1e20, -1e20, false, true},
      false,
      true,
      {}},
     // Textbook cases: the roots, the parabola above the point, and the
     // point at the vertex.
     {"BothRootsOfAnUpwardParabola",
-     {1, 0, 1, -4, 3, false, true},
+     {{1, 0}, 1, -4, 3, false, true},
      true,
      true,
      {{1, 0}, {3, 0}}},
     {"BothRootsOfADownwardParabola",
-     {2, 0, -1, 0, 4, false, true},
+     {{2, 0}, -1, 0, 4, false, true},
      true,
      true,
      {{-2, 0}, {2, 0}}},
     {"FlatParabolaAboveThePoint",
-     {1, 1, 0, 0, 5, false, false},
+     {{1, 1}, 0, 0, 5, false, false},
      false,
      false,
      {{1, 5}}},
     {"PointAtTheVertex",
-     {2, -1, 1, -4, 3, false, true},
+     {{2, -1}, 1, -4, 3, false, true},
      true,
      true,
      {{1, 0}, {3, 0}}},
-    {"AllZero", {0, 0, 0, 0, 0, true, true}, false, false, {}},
+    {"AllZero", {{0, 0}, 0, 0, 0, true, true}, false, false, {}},
     // The point seems to lie on a line it is far from, at this scale.
     {"HugeParabolaBesideItsAxis",
-     {1e6, 2e12, 2, 0, 0, false, true},
+     {{1e6, 2e12}, 2, 0, 0, false, true},
      true,
      true,
      {{1e6, 2e12}}},
     {"SteepParabolaBesideItsAxis",
-     {0.1, 10, 1000, 0, 0, false, true},
+     {{0.1, 10}, 1000, 0, 0, false, true},
      true,
      true,
      {{0, 0}}},
     // No double can hold a scale that shows the gap.
     {"GapNoDoubleCanShow",
-     {1e6, 0, 1e10, 0, -9999999999999998.0, false, false},
+     {{1e6, 0}, 1e10, 0, -9999999999999998.0, false, false},
      false,
      true,
      {{1000, 0}}},
@@ -565,6 +600,8 @@ struct PictureCase {
   std::vector<std::string> marks;
   // Texts that the picture writes, among others.
   std::vector<std::string> texts;
+  // The numbers as typed; none, the doubles themselves.
+  esercizio::Digitati typed = {};
 };
 
 void PrintTo(const PictureCase& test, std::ostream* os) { *os << test.name; }
@@ -585,7 +622,9 @@ bool markId(const std::string& name) {
 // textbook marks and says what a student reads.
 TEST_P(Picture, MarksItsPointsAndTellsItsVerdicts) {
   const PictureCase& test = GetParam();
-  const std::string svg = figura(test.scena);
+  std::ostringstream out;
+  disegnaSvg(out, {test.scena, test.typed});
+  const std::string svg = out.str();
   std::ofstream(std::string(PICTURE_DIR) + "/Picture" + test.name + ".svg")
       << svg;
   expectTruePicture(test.scena);
@@ -604,33 +643,58 @@ TEST_P(Picture, MarksItsPointsAndTellsItsVerdicts) {
 }
 
 const std::vector<PictureCase> kPictureCases = {
+    // As typed, the line is tangent: one common point, where the doubles
+    // would see none.
+    {"TangentTypedWithDecimals",
+     {{0, 0}, -3, 1.5, -0.0125, false, false},
+     {"lente-area", "vertice", "intersezione-1", "radice-1", "radice-2",
+      "lente", "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
+      "campione-parabola"},
+     {"(−0.08333, −0.1583)"},
+     {"0", "0", "-3", "1.5", "-0.0125"}},
+    // And here the doubles would see two.
+    {"AnotherTangentTypedWithDecimals",
+     {{0, 0}, -3, -0.6, 2.42, false, false},
+     {"vertice", "intersezione-1", "radice-1", "radice-2", "campione-retta",
+      "campione-parabola"},
+     {"(0.7333, 0.3667)"},
+     {"0", "0", "-3", "-0.6", "2.42"}},
+    // As typed the point is on the line; the verdict is the doubles', and
+    // so is the gap the legend tells.
+    {"GapOfTheDoublesTypedOnTheLine",
+     {{100000000000.1, 100000000000}, 1, -1, -0.1, false, false},
+     {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
+      "campione-retta", "campione-parabola"},
+     {"il punto non appartiene alla retta (a questa scala non si vede: ne "
+      "dista 4.3·10⁻⁶)"},
+     {"100000000000.1", "100000000000", "1", "-1", "-0.1"}},
     // The bar is marked 5·10⁻⁶, not with the digits of a double near it.
     {"MagnifierBarOfFiveMillionths",
-     {1, 1.000003, 0, 1, -1, false, false},
+     {{1, 1.000003}, 0, 1, -1, false, false},
      {"lente-area", "intersezione-1", "radice-1", "lente", "lente-retta",
       "lente-punto", "campione-retta", "campione-parabola"},
      {"5·10⁻⁶", "P(1, 1.000003)"}},
     {"TheReadmeExample",
-     {1, 2, 1, -1, 1, true, false},
+     {{1, 2}, 1, -1, 1, true, false},
      {"vertice", "intersezione-1", "intersezione-2", "campione-retta",
       "campione-parabola"},
      {"P(1, 2)", "V(0.5, 0.75)", "(0, 1)", "(2, 3)", "Retta: x − y + 1 = 0",
       "il punto appartiene alla retta", "Parabola: y = x² − x + 1",
       "il punto non appartiene alla parabola", "Punto: P(1, 2)", "−0.5"}},
     {"BothRootsOfAnUpwardParabola",
-     {1, 0, 1, -4, 3, false, true},
+     {{1, 0}, 1, -4, 3, false, true},
      {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
       "campione-retta", "campione-parabola"},
      {"P(1, 0)", "V(2, −1)", "(3, 0)", "(0.6198, 0.905)", "(3.63, 1.658)",
       "Retta: x − 4y + 3 = 0", "il punto non appartiene alla retta",
       "il punto appartiene alla parabola"}},
     {"BothRootsOfADownwardParabola",
-     {2, 0, -1, 0, 4, false, true},
+     {{2, 0}, -1, 0, 4, false, true},
      {"vertice", "intersezione-1", "radice-1", "radice-2", "campione-retta",
       "campione-parabola"},
      {"P(2, 0)", "V(0, 4)", "(−2, 0)", "(4, −12)", "Retta: −x + 4 = 0"}},
     {"FlatParabolaAboveThePoint",
-     {1, 1, 0, 0, 5, false, false},
+     {{1, 1}, 0, 0, 5, false, false},
      {"campione-parabola"},
      {"Retta: nessuna, perché a = b = 0",
       "l'equazione 5 = 0 è sempre falsa, quindi il punto non "
@@ -639,27 +703,27 @@ const std::vector<PictureCase> kPictureCases = {
       "il punto non appartiene alla parabola"}},
     // 10⁻⁹ = 0 is false, but the dialogue's tolerance takes it for true.
     {"NoLineWithinTheTolerance",
-     {1, 1, 0, 0, 1e-9, true, false},
+     {{1, 1}, 0, 0, 1e-9, true, false},
      {"campione-parabola"},
      {"l'equazione 10⁻⁹ = 0 è sempre falsa, ma il punto appartiene "
       "entro la "
       "tolleranza"}},
     {"AllZero",
-     {0, 0, 0, 0, 0, true, true},
+     {{0, 0}, 0, 0, 0, true, true},
      {"campione-parabola"},
      {"Retta: nessuna, perché a = b = 0",
       "l'equazione 0 = 0 è sempre vera, quindi il punto appartiene",
       "Parabola: y = 0 (con a = 0 la parabola è una retta)",
       "il punto appartiene alla parabola"}},
     {"PointAtTheVertex",
-     {2, -1, 1, -4, 3, false, true},
+     {{2, -1}, 1, -4, 3, false, true},
      {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
       "campione-retta", "campione-parabola"},
      {"P(2, −1)", "V(2, −1)", "(1, 0)", "(3, 0)"}},
     // The point seems to lie on the line, 10⁶ or 0.1 away, and the
     // parabola through it hides under the line.
     {"HugeParabolaBesideItsAxis",
-     {1e6, 2e12, 2, 0, 0, false, true},
+     {{1e6, 2e12}, 2, 0, 0, false, true},
      {"lente-area", "vertice", "intersezione-1", "radice-1", "lente",
       "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
       "campione-parabola"},
@@ -667,7 +731,7 @@ const std::vector<PictureCase> kPictureCases = {
       "il punto non appartiene alla retta",
       "il punto appartiene alla parabola"}},
     {"SteepParabolaBesideItsAxis",
-     {0.1, 10, 1000, 0, 0, false, true},
+     {{0.1, 10}, 1000, 0, 0, false, true},
      {"lente-area", "vertice", "intersezione-1", "radice-1", "lente",
       "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
       "campione-parabola"},
@@ -675,15 +739,15 @@ const std::vector<PictureCase> kPictureCases = {
     // Both curves pass 10⁻⁹ from the point, a hundred pixels at this
     // scale: the inset zooms out.
     {"CurvesThroughThePointWithinTheTolerance",
-     {1e-9, 2e-9, 1e-9, -1, 1e-9, true, true},
+     {{1e-9, 2e-9}, 1e-9, -1, 1e-9, true, true},
      {"lente-area", "intersezione-1", "radice-1", "lente", "lente-retta",
       "lente-parabola", "lente-punto", "campione-retta", "campione-parabola"},
      {"P(10⁻⁹, 2·10⁻⁹)", "(0, 10⁻⁹)", "(10⁻⁹, 0)", "10⁻⁷"}},
     {"GapNoDoubleCanShow",
-     {1e6, 0, 1e10, 0, -9999999999999998.0, false, false},
+     {{1e6, 0}, 1e10, 0, -9999999999999998.0, false, false},
      {"radice-1", "radice-2", "campione-retta", "campione-parabola"},
      {"il punto non appartiene alla retta (a questa scala non si vede: ne "
-      "dista 2.3·10⁻¹⁰)",
+      "dista 2·10⁻¹⁰)",
       "Retta: 10¹⁰·x − 9.999999999999998·10¹⁵ = 0"}},
 };
 
@@ -1023,8 +1087,7 @@ TEST(AnyNumbers, ExtremeValuesInEveryCombinationGiveAValidPicture) {
           for (const double c : estremi) {
             retta.impostaCoefficienti(a, b, c);
             parabola.impostaCoefficienti(a, b, c);
-            const Scena scena{x,
-                              y,
+            const Scena scena{{x, y},
                               a,
                               b,
                               c,
@@ -1072,9 +1135,11 @@ TEST(AnyNumbers, RandomValuesGiveAValidAndTruthfulPicture) {
     retta.impostaCoefficienti(a, b, c);
     parabola.impostaCoefficienti(a, b, c);
     const Scena scena{
-        x, y, a, b, c, retta.contiene({x, y}), parabola.contiene({x, y})};
+        {x, y}, a, b, c, retta.contiene({x, y}), parabola.contiene({x, y})};
     expectTruePicture(scena);
   }
 }
 
 }  // namespace
+
+}  // namespace plot

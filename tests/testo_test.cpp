@@ -15,6 +15,18 @@
 #include "testo/reale.h"
 #include "testo/tacca.h"
 
+using testo::equazioneDellaParabola;
+using testo::equazioneDellaRetta;
+using testo::equazioneDiSecondoGrado;
+using testo::motivoSenzaRetta;
+using testo::testoDellaTacca;
+using testo::testoDelleCoordinate;
+using testo::testoDelNumero;
+using testo::testoDelRazionale;
+using testo::testoDelReale;
+using testo::TestoDelValore;
+using testo::vaiACapo;
+
 namespace {
 
 constexpr double kMax = std::numeric_limits<double>::max();

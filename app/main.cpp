@@ -1,6 +1,8 @@
 // punto: tells whether a point lies on the line a·x + b·y + c = 0 and on the
 // parabola y = a·x² + b·x + c, both made of the same three coefficients.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +10,7 @@
 #include <sstream>
 
 #include "dialogo.h"
+#include "larghezza.h"
 #include "nome_sicuro.h"
 #include "opzioni.h"
 #include "plot/disegno.h"
@@ -22,10 +25,6 @@ namespace {
 
 // The exit status of a usage error, as grep, diff and ls have it.
 constexpr int kErroreDUso = 2;
-
-// The width of the working's lines: one less than a terminal's usual 80
-// columns, so that none reaches the last.
-constexpr std::size_t kColonne = 79;
 
 }  // namespace
 
@@ -57,7 +56,8 @@ int main(int argc, char* argv[]) {
       if (riga.opzioni.spiega) {
         std::ostringstream calcoli;
         spiegazione::scriviSpiegazione(calcoli, esito.esercizio);
-        std::cout << vaiACapo(calcoli.str(), kColonne);
+        std::cout << vaiACapo(calcoli.str(),
+                              larghezzaDelleRighe(STDOUT_FILENO));
       }
       if (riga.opzioni.svg) {
         std::ostringstream figura;

@@ -79,9 +79,9 @@ enum class Posizione {
 // The system of the line and the parabola.
 struct DelSistema {
   Posizione posizione = Posizione::kNessunaRetta;
-  // For b ≠ 0, the resolving equation b·a·x² + (b² + a)·x + (b·c + c) = 0,
-  // the line's y = −(a·x + c)/b put into the parabola's equation times b,
-  // with its solutions.
+  // For b ≠ 0, the resolving equation a·x² + (b − m)·x + (c − q) = 0, the
+  // line's y = m·x + q put into the parabola's equation, as
+  // risolviSemplificata makes it, with its solutions.
   std::optional<SecondoGrado> risolvente;
   // The common points, by increasing x; none when a = b = 0.
   std::vector<PuntoRadicale> comuni;

@@ -32,7 +32,7 @@ Termine termine(double coefficiente, std::string_view lettere) {
 // whether its text is rounded.
 Termine termine(const mpq_class& coefficiente, std::string_view lettere,
                 bool& arrotondato) {
-  const TestoDelValore modulo = testoDelRazionale(abs(coefficiente));
+  const TestoDelValore modulo = testo::testoDellaFrazione(abs(coefficiente));
   arrotondato = arrotondato || modulo.arrotondato;
   return {sgn(coefficiente), modulo.testo, lettere};
 }
@@ -55,12 +55,13 @@ std::string somma(std::initializer_list<Termine> termini) {
     if (termine.modulo != "1" || termine.lettere.empty()) {
       const std::string& numero = termine.modulo;
       testo += numero;
-      // 2x, but 2·10¹²·x: a power of ten, the one numeral that is not all
-      // ASCII, would run into the letter.
+      // 2x, but 2·10¹²·x and 2/3·x: a power of ten, the one numeral that
+      // is not all ASCII, or a fraction would run into the letter.
       const bool potenza =
           std::any_of(numero.begin(), numero.end(), [](char byte) {
             constexpr unsigned kPrimoNonAscii = 0x80;
-            return static_cast<unsigned char>(byte) >= kPrimoNonAscii;
+            return static_cast<unsigned char>(byte) >= kPrimoNonAscii ||
+                   byte == '/';
           });
       if (!termine.lettere.empty() && potenza) {
         testo += "\u00b7";
@@ -110,6 +111,15 @@ TestoDelValore equazioneDiSecondoGrado(const mpq_class& a, const mpq_class& b,
       somma({termine(a, "x\u00b2", arrotondato), termine(b, "x", arrotondato),
              termine(c, "", arrotondato)});
   return {(membro.empty() ? "0" : membro) + " = 0", arrotondato};
+}
+
+TestoDelValore testoDelPolinomio(const mpq_class& a, const mpq_class& b,
+                                 const mpq_class& c) {
+  bool arrotondato = false;
+  const std::string membro =
+      somma({termine(a, "x\u00b2", arrotondato), termine(b, "x", arrotondato),
+             termine(c, "", arrotondato)});
+  return {membro.empty() ? "0" : membro, arrotondato};
 }
 
 std::string motivoSenzaRetta(double c) {

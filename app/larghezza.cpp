@@ -20,7 +20,9 @@ constexpr std::size_t kColonneMassime = 10000;
 
 std::size_t larghezzaDelleRighe(int uscita) {
   winsize finestra{};
-  if (::isatty(uscita) != 0 && ::ioctl(uscita, TIOCGWINSZ, &finestra) == 0 &&
+  // ioctl is the terminal's one way to tell its size.
+  if (::isatty(uscita) != 0 &&
+      ::ioctl(uscita, TIOCGWINSZ, &finestra) == 0 &&  // NOLINT(*-vararg)
       finestra.ws_col > 0) {
     return finestra.ws_col;
   }

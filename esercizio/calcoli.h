@@ -9,6 +9,7 @@
 #include "esercizio/piu_vicino.h"
 #include "esercizio/radicale.h"
 #include "esercizio/secondo_grado.h"
+#include "esercizio/tangenti.h"
 
 namespace esercizio {
 
@@ -93,6 +94,8 @@ struct Calcoli {
   DellaParabola parabola;
   PiuVicini piuVicini;
   DelSistema sistema;
+  // The tangents from the point, with a ≠ 0.
+  std::optional<Tangenti> tangenti;
 };
 
 // Returns what the line of `dati` gives.

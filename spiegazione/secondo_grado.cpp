@@ -13,11 +13,15 @@ using testo::TestoDelValore;
 namespace spiegazione {
 
 void scriviDiscriminante(std::ostream& out,
-                         const esercizio::SecondoGrado& equazione) {
+                         const esercizio::SecondoGrado& equazione,
+                         bool conLettere) {
   const TestoDelValore testoA = esatto(equazione.a);
   const TestoDelValore testoB = esatto(equazione.b);
   const TestoDelValore testoC = esatto(equazione.c);
-  out << "  Δ = b² − 4ac";
+  out << "  Δ";
+  if (conLettere) {
+    out << " = b² − 4ac";
+  }
   if (!testoA.arrotondato && !testoB.arrotondato && !testoC.arrotondato) {
     out << " = " << base(testoB) << "² − 4·" << fattore(testoA) << "·"
         << fattore(testoC);
@@ -26,11 +30,17 @@ void scriviDiscriminante(std::ostream& out,
 }
 
 void scriviSoluzioni(std::ostream& out,
-                     const esercizio::SecondoGrado& equazione) {
+                     const esercizio::SecondoGrado& equazione,
+                     std::string_view incognita) {
   const TestoDelValore menoB = esatto(-equazione.b);
   const TestoDelValore delta = esatto(equazione.delta);
   const TestoDelValore dueA = esatto(2 * equazione.a);
-  out << "  x₁,₂ = (−b ± √Δ)/2a";
+  const bool conLettere = incognita == "x";
+  const std::string nome(incognita);
+  out << "  " << nome << "₁,₂";
+  if (conLettere) {
+    out << " = (−b ± √Δ)/2a";
+  }
   std::string formula;
   if (!menoB.arrotondato && !delta.arrotondato && !dueA.arrotondato) {
     formula =
@@ -47,8 +57,9 @@ void scriviSoluzioni(std::ostream& out,
       return;
     }
   }
-  out << "\nda cui x₁ " << uguale(testoDelRadicale(equazione.soluzioni.front()))
-      << " e x₂ " << uguale(testoDelRadicale(maggiore)) << ".\n";
+  out << "\nda cui " << nome << "₁ "
+      << uguale(testoDelRadicale(equazione.soluzioni.front())) << " e " << nome
+      << "₂ " << uguale(testoDelRadicale(maggiore)) << ".\n";
 }
 
 }  // namespace spiegazione

@@ -11,6 +11,7 @@
 #include "spiegazione/parabola.h"
 #include "spiegazione/retta.h"
 #include "spiegazione/sistema.h"
+#include "spiegazione/tangenti.h"
 
 using testo::TestoDelValore;
 
@@ -131,6 +132,10 @@ void scriviSpiegazione(std::ostream& out,
   spiegaLaParabola(out, contesto);
   out << '\n';
   spiegaIlSistema(out, contesto);
+  if (calcoli.tangenti) {
+    out << '\n';
+    spiegaLeTangenti(out, contesto);
+  }
 }
 
 }  // namespace spiegazione

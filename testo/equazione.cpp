@@ -105,11 +105,13 @@ std::string equazioneDellaParabola(const mpq_class& a, const mpq_class& b,
 }
 
 TestoDelValore equazioneDiSecondoGrado(const mpq_class& a, const mpq_class& b,
-                                       const mpq_class& c) {
+                                       const mpq_class& c,
+                                       std::string_view incognita) {
   bool arrotondato = false;
+  const std::string quadrato = std::string(incognita) + "\u00b2";
   const std::string membro =
-      somma({termine(a, "x\u00b2", arrotondato), termine(b, "x", arrotondato),
-             termine(c, "", arrotondato)});
+      somma({termine(a, quadrato, arrotondato),
+             termine(b, incognita, arrotondato), termine(c, "", arrotondato)});
   return {(membro.empty() ? "0" : membro) + " = 0", arrotondato};
 }
 

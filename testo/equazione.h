@@ -3,6 +3,7 @@
 #include <gmpxx.h>
 
 #include <string>
+#include <string_view>
 
 #include "testo/razionale.h"
 
@@ -28,11 +29,11 @@ namespace testo {
                                                  const mpq_class& c);
 
 // Returns the equation a·x² + b·x + c = 0 written as the line's, "−x² + 2x
-// = 0" for (−1, 2, 0), each coefficient as testo::testoDellaFrazione writes it;
-// `arrotondato` when one of them is rounded.
-[[nodiscard]] TestoDelValore equazioneDiSecondoGrado(const mpq_class& a,
-                                                     const mpq_class& b,
-                                                     const mpq_class& c);
+// = 0" for (−1, 2, 0), each coefficient as testo::testoDellaFrazione writes it,
+// in the unknown `incognita`; `arrotondato` when one of them is rounded.
+[[nodiscard]] TestoDelValore equazioneDiSecondoGrado(
+    const mpq_class& a, const mpq_class& b, const mpq_class& c,
+    std::string_view incognita = "x");
 
 // Returns the polynomial a·x² + b·x + c as the equations write it,
 // "x² − 2x", or "0"; `arrotondato` when a coefficient is rounded.

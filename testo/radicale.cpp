@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::string_view kMeno = "\u2212";
 
+// The base of the digits.
+constexpr int kDieci = 10;
+
 // Returns n·√d as a textbook writes it, n > 0: "√2", "3√10".
 std::string radice(const mpz_class& n, const mpz_class& d) {
   return (n == 1 ? std::string() : n.get_str()) + "\u221a" + d.get_str();
@@ -29,7 +32,7 @@ std::optional<std::string> scrivi(const mpq_class& p, const mpq_class& q,
   const mpz_class grandeQ = q.get_num() * (denominatore / q.get_den());
   for (const mpz_class* intero : std::initializer_list<const mpz_class*>{
            &denominatore, &grandeP, &grandeQ, &d}) {
-    if (mpz_sizeinbase(intero->get_mpz_t(), 10) > kCifreDelRadicale) {
+    if (mpz_sizeinbase(intero->get_mpz_t(), kDieci) > kCifreDelRadicale) {
       return std::nullopt;
     }
   }

@@ -8,6 +8,7 @@
 
 #include "esercizio/calcoli.h"
 #include "esercizio/numero.h"
+#include "esercizio/tangenti.h"
 #include "gtest/gtest.h"
 
 namespace {
@@ -397,6 +398,53 @@ const std::vector<ResolvingCase> kResolvingCases = {
 
 INSTANTIATE_TEST_SUITE_P(Esercizio, Resolving,
                          testing::ValuesIn(kResolvingCases),
+                         testing::PrintToStringParamName());
+
+// The tangents from the point: each as "m q (x, y)", the line
+// y = m·x + q and its point of contact.
+struct TangentsCase {
+  const char* name;
+  Numbers numbers;
+  std::vector<std::string> tangents;
+};
+
+void PrintTo(const TangentsCase& test, std::ostream* os) { *os << test.name; }
+
+class Tangents : public testing::TestWithParam<TangentsCase> {};
+
+TEST_P(Tangents, AreTheLinesThroughThePointWithOneCommonPoint) {
+  const TangentsCase& test = GetParam();
+  const esercizio::Tangenti tangenti =
+      esercizio::tangentiDa(datiOf(test.numbers));
+  std::vector<std::string> found;
+  for (const esercizio::Tangente& tangente : tangenti.tangenti) {
+    found.push_back(text(tangente.m) + " " + text(tangente.q) + " " +
+                    text(tangente.x, tangente.y));
+  }
+  EXPECT_EQ(found, test.tangents);
+}
+
+const std::vector<TangentsCase> kTangentsCases = {
+    // y = x² from (0, −1): m² − 4 = 0.
+    {"TwoFromOutside",
+     {"0", "-1", "1", "0", "0"},
+     {"-2 -1 (-1, 1)", "2 -1 (1, 1)"}},
+    // From (1, −1): m² − 4m − 4 = 0, m = 2 ± 2√2.
+    {"TwoThroughIrrationalPoints",
+     {"1", "-1", "1", "0", "0"},
+     {"2 + -2√2 -3 + 2√2 (1 + -1√2, 3 + -2√2)",
+      "2 + 2√2 -3 + -2√2 (1 + 1√2, 3 + 2√2)"}},
+    // On the parabola: the tangent at P.
+    {"OneAtThePoint", {"1", "1", "1", "0", "0"}, {"2 -1 (1, 1)"}},
+    // Inside: m² + 4 = 0 has no real solution.
+    {"NoneFromInside", {"0", "1", "1", "0", "0"}, {}},
+    // Downwards, typed with decimals: y = −x² + 0.5 from (0, 1.5).
+    {"TwoToADownwardParabola",
+     {"0", "1.5", "-1", "0", "0.5"},
+     {"-2 3/2 (1, -1/2)", "2 3/2 (-1, -1/2)"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Esercizio, Tangents, testing::ValuesIn(kTangentsCases),
                          testing::PrintToStringParamName());
 
 // One case of the nearest points: each coordinate and the distance, exact

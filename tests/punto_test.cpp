@@ -682,7 +682,7 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen,
      Stdout::kCaptured,
      testing::AllOf(dialogueThenWorking(kIn, kOut, {"secante"}),
-                    testing::HasSubstr("Q₂(2, 3).\n<?xml ")),
+                    testing::HasSubstr("alcuna tangente.\n<?xml ")),
      "",
      0,
      Folder::kStdoutLink},

@@ -53,16 +53,19 @@ struct WorkingCase {
 
 void PrintTo(const WorkingCase& test, std::ostream* os) { *os << test.name; }
 
-// The blocks of the working, each after its blank line.
+// The blocks of the working, each after its blank line; the tangents from
+// the point only for a parabola.
 struct Blocks {
   std::string line;
   std::string parabola;
   std::string system;
+  std::string tangents;
 };
 
 // Returns the working split at its blank lines; fails the test unless
-// there are three blocks, each after a blank line.
-Blocks blocksOf(const std::string& working) {
+// there are three blocks, and a fourth with a parabola, each after a blank
+// line.
+Blocks blocksOf(const std::string& working, bool parabola) {
   if (working.empty() || working.front() != '\n') {
     ADD_FAILURE() << "no blank line before the first block:\n" << working;
     return {};
@@ -77,11 +80,11 @@ Blocks blocksOf(const std::string& working) {
     }
     start = end + 2;
   }
-  if (blocks.size() != 3) {
-    ADD_FAILURE() << "not three blocks:\n" << working;
+  if (blocks.size() != (parabola ? 4U : 3U)) {
+    ADD_FAILURE() << "not the blocks expected:\n" << working;
     return {};
   }
-  return {blocks[0], blocks[1], blocks[2]};
+  return {blocks[0], blocks[1], blocks[2], parabola ? blocks[3] : ""};
 }
 
 class Working : public testing::TestWithParam<WorkingCase> {};
@@ -99,7 +102,7 @@ TEST_P(Working, ShowsTheValuesAndTheVerdicts) {
   esercizio.digitati = test.typed;
   std::ostringstream out;
   spiegazione::scriviSpiegazione(out, esercizio);
-  const Blocks blocks = blocksOf(out.str());
+  const Blocks blocks = blocksOf(out.str(), test.a != 0);
 
   for (const std::string& fragment : test.line) {
     EXPECT_THAT(blocks.line, HasSubstr(fragment));
@@ -436,8 +439,8 @@ const std::vector<WorkingCase> kWorkingCases = {
      kIn,
      kOut,
      {"10³⁰⁸·10 + 10³⁰⁸·(−10) + 0 = 0", "|0| < 10⁻⁶", "y = −x", "H(10, −10)"},
-     {"10³⁰⁸·10² + 10³⁰⁸·10 + 0 = 1.1·10³¹⁰", "−10 − 1.1·10³¹⁰ ≈ −1.1·10³¹⁰", "(10³⁰⁸)²",
-      "x₁ = −1", "x₂ = 0"},
+     {"10³⁰⁸·10² + 10³⁰⁸·10 + 0 = 1.1·10³¹⁰", "−10 − 1.1·10³¹⁰ ≈ −1.1·10³¹⁰",
+      "(10³⁰⁸)²", "x₁ = −1", "x₂ = 0"},
      Incontro::kSecante,
      {"(con i coefficienti arrotondati)", "Q₁", "Q₂(0, 0)"},
      {"10", "-10", "1e308", "1e308", "0"}},
@@ -536,6 +539,56 @@ const std::vector<WorkingCase> kWorkingCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Spiegazione, Working, testing::ValuesIn(kWorkingCases),
+                         testing::PrintToStringParamName());
+
+// The tangents from the point to the parabola y = x², and fragments of
+// their block.
+struct TangentsCase {
+  const char* name;
+  Punto point;
+  std::vector<std::string> fragments;
+};
+
+void PrintTo(const TangentsCase& test, std::ostream* os) { *os << test.name; }
+
+class TangentsWorking : public testing::TestWithParam<TangentsCase> {};
+
+TEST_P(TangentsWorking, SolveTheConditionInTheSlope) {
+  const TangentsCase& test = GetParam();
+  esercizio::Esercizio esercizio;
+  esercizio.verifica.punto = test.point;
+  esercizio.verifica.a = 1;
+  std::ostringstream out;
+  spiegazione::scriviSpiegazione(out, esercizio);
+  const Blocks blocks = blocksOf(out.str(), true);
+  EXPECT_THAT(blocks.tangents, testing::StartsWith("Le tangenti da P\n"));
+  for (const std::string& fragment : test.fragments) {
+    EXPECT_THAT(blocks.tangents, HasSubstr(fragment));
+  }
+}
+
+const std::vector<TangentsCase> kTangentsCases = {
+    {"TwoFromOutside",
+     {0, -1},
+     {"y + 1 = mx", "m² − 4 = 0", "Δ = 0² − 4·1·(−4) = 16", "esterno",
+      "m₁ = −2 e m₂ = 2", "y = −2x − 1", "T₁(−1, 1)", "y = 2x − 1",
+      "T₂(1, 1)"}},
+    {"TwoThroughIrrationalPoints",
+     {1, -1},
+     {"y + 1 = m(x − 1)", "m² − 4m − 4 = 0", "(4 ± √32)/2 = 2 ± 2√2",
+      "y = (2 − 2√2)x − 3 + 2√2", "T₁(1 − √2, 3 − 2√2)",
+      "y = (2 + 2√2)x − 3 − 2√2", "T₂(1 + √2, 3 + 2√2)"}},
+    {"OneAtThePoint",
+     {1, 1},
+     {"y − 1 = m(x − 1)", "m² − 4m + 4 = 0", "Δ = 0", "appartiene",
+      "tangente in P", "m = 2", "y = 2x − 1"}},
+    {"NoneFromInside",
+     {0, 1},
+     {"y − 1 = mx", "m² + 4 = 0", "Δ < 0", "interno", "alcuna tangente"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Spiegazione, TangentsWorking,
+                         testing::ValuesIn(kTangentsCases),
                          testing::PrintToStringParamName());
 
 // An infinite number has no exact value: the working says so, and is

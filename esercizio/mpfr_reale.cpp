@@ -1,36 +1,82 @@
 #include "esercizio/mpfr_reale.h"
 
+#include <functional>
+
 namespace esercizio {
 
-RealeMpfr::RealeMpfr(mpfr_prec_t bit) { mpfr_init2(valore_, bit); }
+namespace {
 
-RealeMpfr::~RealeMpfr() { mpfr_clear(valore_); }
+// A double has 53 bits down to 2⁻¹⁰²², and fewer below, down to its least
+// subnormal, 2⁻¹⁰⁷⁴.
+constexpr mpfr_prec_t kBitDelDoppio = 53;
+constexpr mpfr_exp_t kEsponenteDellUltimoBit = -1074;
+
+// Sets a number to a value, rounded its way.
+using Imposta = std::function<void(mpfr_ptr, mpfr_rnd_t)>;
+
+// Returns true if and only if the value that `imposta` sets is beyond half
+// the least subnormal in magnitude, which rounds to 0 when it is less, and
+// when it is equal too, to the even.
+bool oltreMezzoMinimo(const Imposta& imposta) {
+  RealeMpfr meta(2);
+  mpfr_set_ui_2exp(meta.get(), 1, kEsponenteDellUltimoBit - 1, MPFR_RNDN);
+  RealeMpfr versoZero(kBitDelDoppio);
+  RealeMpfr lontano(kBitDelDoppio);
+  imposta(versoZero.get(), MPFR_RNDZ);
+  imposta(lontano.get(), MPFR_RNDA);
+  mpfr_abs(versoZero.get(), versoZero.get(), MPFR_RNDN);
+  mpfr_abs(lontano.get(), lontano.get(), MPFR_RNDN);
+  return mpfr_cmp(versoZero.get(), meta.get()) > 0 ||
+         mpfr_cmp(lontano.get(), meta.get()) > 0;
+}
+
+// Returns the double nearest to the value that `imposta` sets: rounded
+// straight to the bits a double has at its size, so once.
+double arrotondaUnaVolta(const Imposta& imposta) {
+  RealeMpfr vicino(kBitDelDoppio);
+  imposta(vicino.get(), MPFR_RNDN);
+  // Rounding up into the next power of two changes neither the bits nor
+  // the double.
+  const mpfr_prec_t bit =
+      mpfr_regular_p(vicino.get()) != 0
+          ? mpfr_get_exp(vicino.get()) - kEsponenteDellUltimoBit
+          : kBitDelDoppio;
+  if (bit >= kBitDelDoppio) {
+    return mpfr_get_d(vicino.get(), MPFR_RNDN);
+  }
+  if (bit >= 1) {
+    RealeMpfr subnormale(bit);
+    imposta(subnormale.get(), MPFR_RNDN);
+    return mpfr_get_d(subnormale.get(), MPFR_RNDN);
+  }
+  constexpr double kMinimo = 0x1p-1074;
+  const double modulo = oltreMezzoMinimo(imposta) ? kMinimo : 0.0;
+  return mpfr_signbit(vicino.get()) != 0 ? -modulo : modulo;
+}
+
+}  // namespace
+
+// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): mpfr_init2 sets it.
+RealeMpfr::RealeMpfr(mpfr_prec_t bit) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-array-to-pointer-decay)
+  mpfr_init2(valore_, bit);
+}
+
+RealeMpfr::~RealeMpfr() {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-array-to-pointer-decay)
+  mpfr_clear(valore_);
+}
 
 double doppioDi(mpfr_srcptr valore) {
-  // A double's least subnormal is 2⁻¹⁰⁷⁴; below 2⁻¹⁰²² it has fewer than 53
-  // bits, so the value is rounded to those it has, and converting it is
-  // then exact.
-  constexpr mpfr_exp_t kMinimoNormale = -1021;
-  constexpr mpfr_exp_t kSottoIlMinimo = -1074;
-  if (mpfr_regular_p(valore) == 0 || mpfr_get_exp(valore) >= kMinimoNormale) {
-    return mpfr_get_d(valore, MPFR_RNDN);
-  }
-  const mpfr_exp_t esponente = mpfr_get_exp(valore);
-  const mpfr_prec_t bit = esponente - kSottoIlMinimo;
-  RealeMpfr arrotondato(bit >= 1 ? bit : 1);
-  if (bit >= 1) {
-    mpfr_set(arrotondato.get(), valore, MPFR_RNDN);
-    return mpfr_get_d(arrotondato.get(), MPFR_RNDN);
-  }
-  // Below 2⁻¹⁰⁷⁴: the least subnormal when above half of it, else 0.
-  RealeMpfr meta(2);
-  mpfr_set_ui_2exp(meta.get(), 1, kSottoIlMinimo - 1, MPFR_RNDN);
-  RealeMpfr modulo(mpfr_get_prec(valore));
-  mpfr_abs(modulo.get(), valore, MPFR_RNDN);
-  constexpr double minimo = 0x1p-1074;
-  const double risultato =
-      mpfr_cmp(modulo.get(), meta.get()) > 0 ? minimo : 0.0;
-  return mpfr_signbit(valore) != 0 ? -risultato : risultato;
+  return arrotondaUnaVolta([valore](mpfr_ptr numero, mpfr_rnd_t verso) {
+    mpfr_set(numero, valore, verso);
+  });
+}
+
+double doppioDi(const mpq_class& valore) {
+  return arrotondaUnaVolta([&valore](mpfr_ptr numero, mpfr_rnd_t verso) {
+    mpfr_set_q(numero, valore.get_mpq_t(), verso);
+  });
 }
 
 mpf_class comeMpf(mpfr_srcptr valore) {

@@ -17,8 +17,10 @@ class RealeMpfr {
   RealeMpfr& operator=(RealeMpfr&&) = delete;
 
   // Returns the number, for MPFR's functions.
+  // NOLINTBEGIN(cppcoreguidelines-pro-bounds-array-to-pointer-decay)
   [[nodiscard]] mpfr_ptr get() { return valore_; }
   [[nodiscard]] mpfr_srcptr get() const { return valore_; }
+  // NOLINTEND(cppcoreguidelines-pro-bounds-array-to-pointer-decay)
 
  private:
   mpfr_t valore_;
@@ -26,6 +28,9 @@ class RealeMpfr {
 
 // Returns the double nearest to `valore`, rounded once, subnormals too.
 [[nodiscard]] double doppioDi(mpfr_srcptr valore);
+
+// Returns the double nearest to the rational `valore`, rounded once.
+[[nodiscard]] double doppioDi(const mpq_class& valore);
 
 // Returns `valore` as a GMP float of its precision.
 [[nodiscard]] mpf_class comeMpf(mpfr_srcptr valore);

@@ -3,105 +3,139 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace esercizio {
 
 namespace {
 
-// Returns whether `carattere` is a decimal digit, in any locale.
-bool cifra(char carattere) { return carattere >= '0' && carattere <= '9'; }
+// The base of the digits.
+constexpr unsigned long kDieci = 10;
 
 // The exponent is read no further than this in size: it is either far
 // beyond the limit or its digits are.
 constexpr long kEsponenteSaturo = 1'000'000'000;
 
+// Returns whether `carattere` is a decimal digit, in any locale.
+bool cifra(char carattere) { return carattere >= '0' && carattere <= '9'; }
+
 // Returns 10ⁿ, n ≥ 0.
 mpz_class potenzaDiDieci(unsigned long n) {
   mpz_class potenza;
-  mpz_ui_pow_ui(potenza.get_mpz_t(), 10, n);
+  mpz_ui_pow_ui(potenza.get_mpz_t(), kDieci, n);
   return potenza;
+}
+
+// The digits of a mantissa, counted rather than kept, since they can be a
+// million: how many, how many before the point, and the places of the first
+// and the last that are not 0 (−1 when all are).
+struct Mantissa {
+  long contate = 0;
+  long intere = 0;
+  long prima = -1;
+  long ultima = -1;
+};
+
+// Reads the mantissa of `testo` from `posizione`, and moves it past.
+Mantissa leggiMantissa(std::string_view testo, std::size_t& posizione) {
+  Mantissa mantissa;
+  bool punto = false;
+  for (; posizione < testo.size(); ++posizione) {
+    const char carattere = testo[posizione];
+    if (cifra(carattere)) {
+      if (carattere != '0') {
+        mantissa.prima = mantissa.prima < 0 ? mantissa.contate : mantissa.prima;
+        mantissa.ultima = mantissa.contate;
+      }
+      ++mantissa.contate;
+    } else if (carattere == '.' && !punto) {
+      punto = true;
+      mantissa.intere = mantissa.contate;
+    } else {
+      break;
+    }
+  }
+  if (!punto) {
+    mantissa.intere = mantissa.contate;
+  }
+  return mantissa;
+}
+
+// Reads the exponent of `testo` from `posizione`, "e-5" or none, and moves
+// it past; nothing when "e" has no digits.
+std::optional<long> leggiEsponente(std::string_view testo,
+                                   std::size_t& posizione) {
+  if (posizione == testo.size() ||
+      (testo[posizione] != 'e' && testo[posizione] != 'E')) {
+    return 0;
+  }
+  ++posizione;
+  const bool negativo = posizione < testo.size() && testo[posizione] == '-';
+  if (posizione < testo.size() &&
+      (testo[posizione] == '-' || testo[posizione] == '+')) {
+    ++posizione;
+  }
+  const std::size_t inizio = posizione;
+  long scritto = 0;
+  for (; posizione < testo.size() && cifra(testo[posizione]); ++posizione) {
+    if (scritto < kEsponenteSaturo) {
+      scritto = scritto * static_cast<long>(kDieci) + (testo[posizione] - '0');
+    }
+  }
+  if (posizione == inizio) {
+    return std::nullopt;
+  }
+  return negativo ? -scritto : scritto;
+}
+
+// Returns the significant digits of the mantissa at `inizio` of `testo`,
+// from its first not 0 to its last.
+std::string significative(std::string_view testo, std::size_t inizio,
+                          const Mantissa& mantissa) {
+  std::string cifre;
+  long indice = 0;
+  for (std::size_t posizione = inizio; indice <= mantissa.ultima; ++posizione) {
+    if (cifra(testo[posizione])) {
+      if (indice >= mantissa.prima) {
+        cifre += testo[posizione];
+      }
+      ++indice;
+    }
+  }
+  return cifre;
 }
 
 }  // namespace
 
 ValoreDigitato valoreDigitato(std::string_view testo, double letto) {
   assert(std::isfinite(letto));
-  const ValoreDigitato doppio{mpq_class(letto), true};
-  std::size_t i = 0;
-  const bool negativo = i < testo.size() && testo[i] == '-';
-  if (i < testo.size() && (testo[i] == '-' || testo[i] == '+')) {
-    ++i;
+  std::size_t posizione = 0;
+  const bool negativo = !testo.empty() && testo.front() == '-';
+  if (!testo.empty() && (testo.front() == '-' || testo.front() == '+')) {
+    ++posizione;
   }
-  // The mantissa's digits are counted, not kept, since they can be a
-  // million: k-th digit, the point after `intere` of them, the first and
-  // the last that are not 0.
-  const std::size_t inizio = i;
-  long contate = 0;
-  long intere = -1;
-  long prima = -1;
-  long ultima = -1;
-  for (; i < testo.size(); ++i) {
-    if (cifra(testo[i])) {
-      if (testo[i] != '0') {
-        prima = prima < 0 ? contate : prima;
-        ultima = contate;
-      }
-      ++contate;
-    } else if (testo[i] == '.' && intere < 0) {
-      intere = contate;
-    } else {
-      break;
-    }
+  const std::size_t inizio = posizione;
+  const Mantissa mantissa = leggiMantissa(testo, posizione);
+  const std::optional<long> scritto = leggiEsponente(testo, posizione);
+  if (mantissa.contate == 0 || !scritto || posizione != testo.size()) {
+    return {mpq_class(letto), true};
   }
-  if (contate == 0) {
-    return doppio;
-  }
-  if (intere < 0) {
-    intere = contate;
-  }
-  long scritto = 0;
-  if (i < testo.size() && (testo[i] == 'e' || testo[i] == 'E')) {
-    ++i;
-    const bool esponenteNegativo = i < testo.size() && testo[i] == '-';
-    if (i < testo.size() && (testo[i] == '-' || testo[i] == '+')) {
-      ++i;
-    }
-    if (i == testo.size()) {
-      return doppio;
-    }
-    for (; i < testo.size() && cifra(testo[i]); ++i) {
-      if (scritto < kEsponenteSaturo) {
-        scritto = scritto * 10 + (testo[i] - '0');
-      }
-    }
-    scritto = esponenteNegativo ? -scritto : scritto;
-  }
-  if (i != testo.size()) {
-    return doppio;
-  }
-  if (prima < 0) {
+  if (mantissa.prima < 0) {
     return {mpq_class(0), false};
   }
   // The value is the integer of the digits from `prima` to `ultima`, times
   // 10^(intere − 1 − ultima + scritto); its first digit is worth
   // 10^grandezza.
-  const long grandezza = intere - 1 - prima + scritto;
-  if (ultima - prima + 1 > kCifreMassime || grandezza > kEsponenteMassimo ||
-      grandezza < -kEsponenteMassimo) {
-    return doppio;
+  const long grandezza = mantissa.intere - 1 - mantissa.prima + *scritto;
+  if (mantissa.ultima - mantissa.prima + 1 > kCifreMassime ||
+      grandezza > kEsponenteMassimo || grandezza < -kEsponenteMassimo) {
+    return {mpq_class(letto), true};
   }
-  std::string cifre;
-  for (std::size_t k = inizio;
-       cifre.size() < static_cast<std::size_t>(ultima - prima + 1); ++k) {
-    const long posizione = static_cast<long>(k - inizio) -
-                           (intere < static_cast<long>(k - inizio) ? 1 : 0);
-    if (cifra(testo[k]) && posizione >= prima) {
-      cifre += testo[k];
-    }
-  }
-  const long esponente = intere - 1 - ultima + scritto;
-  const mpz_class intero(cifre, 10);
+  const mpz_class intero(significative(testo, inizio, mantissa),
+                         static_cast<int>(kDieci));
+  const long esponente = mantissa.intere - 1 - mantissa.ultima + *scritto;
   const mpz_class potenza =
       potenzaDiDieci(static_cast<unsigned long>(std::labs(esponente)));
   mpq_class valore = esponente < 0 ? mpq_class(intero, potenza)

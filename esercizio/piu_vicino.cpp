@@ -80,19 +80,37 @@ bool concordi(mpfr_srcptr uno, const mpf_class& altro) {
          mpfr_get_exp(differenza.get()) + kBitConcordi <= mpfr_get_exp(uno);
 }
 
+// Writes into `passo` the step k(w)/k′(w) of Newton's method for
+// k(w) = (A·w² + p)·w − Q, and returns true, when it goes down: where
+// k′(w) > 0 and k(w) > 0.
+bool passoDiNewton(const RealeMpfr& w, const RealeMpfr& grandeA,
+                   const RealeMpfr& p, const RealeMpfr& grandeQ,
+                   RealeMpfr& passo) {
+  const mpfr_prec_t bit = mpfr_get_prec(w.get());
+  RealeMpfr termine(bit);
+  RealeMpfr valore(bit);
+  RealeMpfr derivata(bit);
+  mpfr_sqr(termine.get(), w.get(), MPFR_RNDN);
+  mpfr_mul(termine.get(), termine.get(), grandeA.get(), MPFR_RNDN);
+  mpfr_add(valore.get(), termine.get(), p.get(), MPFR_RNDN);
+  mpfr_mul(valore.get(), valore.get(), w.get(), MPFR_RNDN);
+  mpfr_sub(valore.get(), valore.get(), grandeQ.get(), MPFR_RNDN);
+  // k′(w) = 3A·w² + p.
+  mpfr_mul_ui(derivata.get(), termine.get(), 3, MPFR_RNDN);
+  mpfr_add(derivata.get(), derivata.get(), p.get(), MPFR_RNDN);
+  mpfr_div(passo.get(), valore.get(), derivata.get(), MPFR_RNDN);
+  return mpfr_sgn(derivata.get()) > 0 && mpfr_sgn(passo.get()) > 0;
+}
+
 // Takes `w`, above the positive root of A·w³ + p·w − Q, down to it by
 // Newton's method, to the precision of `w`.
 void scendi(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
             const mpq_class& grandeQ) {
   const mpfr_prec_t bit = mpfr_get_prec(w.get());
-  RealeMpfr termine(bit);
-  RealeMpfr altro(bit);
   // A step no smaller than the one before is rounding: the root is found.
   RealeMpfr passo(bit);
   RealeMpfr passoPrima(bit);
   mpfr_set_inf(passoPrima.get(), 1);
-  RealeMpfr valore(bit);
-  RealeMpfr derivata(bit);
   // The coefficients rounded once to this precision, so that no step
   // divides their numerators and denominators again.
   RealeMpfr realeA(bit);
@@ -103,25 +121,12 @@ void scendi(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
   mpfr_set_q(realeQ.get(), grandeQ.get_mpq_t(), MPFR_RNDN);
   const int kPassiMassimi = static_cast<int>(4 * bit);
   for (int i = 0; i < kPassiMassimi; ++i) {
-    // k(w) = (A·w² + p)·w − Q and k′(w) = 3A·w² + p.
-    mpfr_sqr(termine.get(), w.get(), MPFR_RNDN);
-    mpfr_mul(termine.get(), termine.get(), realeA.get(), MPFR_RNDN);
-    mpfr_add(valore.get(), termine.get(), realeP.get(), MPFR_RNDN);
-    mpfr_mul(valore.get(), valore.get(), w.get(), MPFR_RNDN);
-    mpfr_sub(valore.get(), valore.get(), realeQ.get(), MPFR_RNDN);
-    mpfr_mul_ui(derivata.get(), termine.get(), 3, MPFR_RNDN);
-    mpfr_add(derivata.get(), derivata.get(), realeP.get(), MPFR_RNDN);
-    if (mpfr_sgn(derivata.get()) <= 0) {
-      break;
-    }
-    mpfr_div(passo.get(), valore.get(), derivata.get(), MPFR_RNDN);
-    mpfr_abs(altro.get(), passo.get(), MPFR_RNDN);
-    if (mpfr_sgn(passo.get()) <= 0 ||
-        mpfr_cmp(altro.get(), passoPrima.get()) >= 0) {
+    if (!passoDiNewton(w, realeA, realeP, realeQ, passo) ||
+        mpfr_cmp(passo.get(), passoPrima.get()) >= 0) {
       break;
     }
     mpfr_sub(w.get(), w.get(), passo.get(), MPFR_RNDN);
-    mpfr_set(passoPrima.get(), altro.get(), MPFR_RNDN);
+    mpfr_set(passoPrima.get(), passo.get(), MPFR_RNDN);
   }
 }
 
@@ -254,31 +259,31 @@ std::optional<mpq_class> radiceRazionale(const mpq_class& grandeA,
     return std::nullopt;
   }
   // The convergents h/k of the continued fraction of the approximation.
-  mpz_class h0 = 0;
-  mpz_class h1 = 1;
-  mpz_class k0 = 1;
-  mpz_class k1 = 0;
+  mpz_class altoPrima = 0;
+  mpz_class alto = 1;
+  mpz_class bassoPrima = 1;
+  mpz_class basso = 0;
   mpz_class numeratore = approssimata.get_num();
   mpz_class denominatore = approssimata.get_den();
   while (denominatore != 0) {
     const mpz_class quoto = numeratore / denominatore;
-    const mpz_class h2 = quoto * h1 + h0;
-    const mpz_class k2 = quoto * k1 + k0;
-    if (k2 > primo) {
+    const mpz_class altoNuovo = quoto * alto + altoPrima;
+    const mpz_class bassoNuovo = quoto * basso + bassoPrima;
+    if (bassoNuovo > primo) {
       break;
     }
-    if (sgn(h2) > 0 &&
-        mpz_divisible_p(primo.get_mpz_t(), k2.get_mpz_t()) != 0) {
-      mpq_class w(h2, k2);
+    if (sgn(altoNuovo) > 0 &&
+        mpz_divisible_p(primo.get_mpz_t(), bassoNuovo.get_mpz_t()) != 0) {
+      mpq_class w(altoNuovo, bassoNuovo);
       w.canonicalize();
       if (sgn(mpq_class((grandeA * w * w + p) * w - grandeQ)) == 0) {
         return w;
       }
     }
-    h0 = h1;
-    h1 = h2;
-    k0 = k1;
-    k1 = k2;
+    altoPrima = alto;
+    alto = altoNuovo;
+    bassoPrima = basso;
+    basso = bassoNuovo;
     const mpz_class resto = numeratore - quoto * denominatore;
     numeratore = denominatore;
     denominatore = resto;

@@ -31,11 +31,11 @@ const std::vector<unsigned long>& primi() {
   static const std::vector<unsigned long> elenco = [] {
     std::vector<bool> composto(kSenzaQuadrati, false);
     std::vector<unsigned long> trovati;
-    for (unsigned long n = 2; n < kSenzaQuadrati; ++n) {
-      if (!composto[n]) {
-        trovati.push_back(n);
-        for (unsigned long multiplo = n * n; multiplo < kSenzaQuadrati;
-             multiplo += n) {
+    for (unsigned long numero = 2; numero < kSenzaQuadrati; ++numero) {
+      if (!composto[numero]) {
+        trovati.push_back(numero);
+        for (unsigned long multiplo = numero * numero;
+             multiplo < kSenzaQuadrati; multiplo += numero) {
           composto[multiplo] = true;
         }
       }
@@ -60,16 +60,36 @@ void semplifica(const mpz_class& n, mpz_class& s, mpz_class& d, bool& libero) {
     return;
   }
   // Each prime below kSenzaQuadrati goes out of n whole, and half of its
-  // power into s.
+  // power into s: in machine integers where n fits one, as a textbook's
+  // numbers do.
   mpz_class resto = n;
-  for (const unsigned long primo : primi()) {
-    unsigned long volte = 0;
-    while (mpz_divisible_ui_p(resto.get_mpz_t(), primo) != 0) {
-      mpz_divexact_ui(resto.get_mpz_t(), resto.get_mpz_t(), primo);
-      ++volte;
+  if (mpz_fits_ulong_p(n.get_mpz_t()) != 0) {
+    unsigned long piccolo = n.get_ui();
+    unsigned long fuori = 1;
+    for (const unsigned long primo : primi()) {
+      if (primo * primo > piccolo) {
+        break;
+      }
+      while (piccolo % (primo * primo) == 0) {
+        piccolo /= primo * primo;
+        fuori *= primo;
+      }
+      while (piccolo % primo == 0) {
+        piccolo /= primo;
+      }
     }
-    for (unsigned long meta = 0; meta < volte / 2; ++meta) {
-      s *= primo;
+    s = fuori;
+    resto = piccolo;
+  } else {
+    for (const unsigned long primo : primi()) {
+      unsigned long volte = 0;
+      while (mpz_divisible_ui_p(resto.get_mpz_t(), primo) != 0) {
+        mpz_divexact_ui(resto.get_mpz_t(), resto.get_mpz_t(), primo);
+        ++volte;
+      }
+      for (unsigned long meta = 0; meta < volte / 2; ++meta) {
+        s *= primo;
+      }
     }
   }
   // What is left has no prime below kSenzaQuadrati. A square is taken out
@@ -134,19 +154,19 @@ Radicale radicale(const mpq_class& p, const mpq_class& q, const mpq_class& r) {
 bool eRazionale(const Radicale& valore) { return sgn(valore.q) == 0; }
 
 int segno(const Radicale& valore) {
-  const int sp = sgn(valore.p);
-  const int sq = sgn(valore.q);
-  if (sq == 0 || sp == sq) {
-    return sq == 0 ? sp : sq;
+  const int segnoDiP = sgn(valore.p);
+  const int segnoDiQ = sgn(valore.q);
+  if (segnoDiQ == 0 || segnoDiP == segnoDiQ) {
+    return segnoDiQ == 0 ? segnoDiP : segnoDiQ;
   }
-  if (sp == 0) {
-    return sq;
+  if (segnoDiP == 0) {
+    return segnoDiQ;
   }
   // Opposite signs: the larger of p² and q²·d wins; they differ, since d
   // is no square.
   const int confronto = cmp(mpq_class(valore.p * valore.p),
                             mpq_class(valore.q * valore.q * valore.d));
-  return confronto > 0 ? sp : sq;
+  return confronto > 0 ? segnoDiP : segnoDiQ;
 }
 
 Radicale affine(const mpq_class& a, const Radicale& valore,
@@ -184,30 +204,6 @@ double doppio(const Radicale& valore) {
   }
 }
 
-double doppio(const mpq_class& valore) {
-  // Rounded straight from the rational, to 53 bits, or to the fewer bits of
-  // a subnormal: once. Rounding up into the next power of two changes
-  // neither.
-  constexpr mpfr_prec_t kBit = 53;
-  RealeMpfr vicino(kBit);
-  mpfr_set_q(vicino.get(), valore.get_mpq_t(), MPFR_RNDN);
-  constexpr mpfr_exp_t kMinimoNormale = -1021;
-  constexpr mpfr_exp_t kSottoIlMinimo = -1074;
-  if (mpfr_regular_p(vicino.get()) == 0 ||
-      mpfr_get_exp(vicino.get()) >= kMinimoNormale) {
-    return mpfr_get_d(vicino.get(), MPFR_RNDN);
-  }
-  const mpfr_prec_t bit = mpfr_get_exp(vicino.get()) - kSottoIlMinimo;
-  if (bit >= 1) {
-    RealeMpfr subnormale(bit);
-    mpfr_set_q(subnormale.get(), valore.get_mpq_t(), MPFR_RNDN);
-    return mpfr_get_d(subnormale.get(), MPFR_RNDN);
-  }
-  // Below 2⁻¹⁰⁷⁴: the least subnormal when above half of it, else 0.
-  constexpr double kMinimo = 0x1p-1074;
-  const mpq_class meta(mpz_class(1), mpz_class(1) << (-kSottoIlMinimo + 1));
-  const double modulo = abs(valore) > meta ? kMinimo : 0.0;
-  return sgn(valore) < 0 ? -modulo : modulo;
-}
+double doppio(const mpq_class& valore) { return doppioDi(valore); }
 
 }  // namespace esercizio

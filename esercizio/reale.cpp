@@ -10,9 +10,15 @@ constexpr unsigned long kBitDellApprossimazione = 256;
 
 }  // namespace
 
-Reale realeEsatto(const Radicale& valore) {
-  return {valore, approssimato(valore, kBitDellApprossimazione),
-          doppio(valore)};
+Reale realeEsatto(const Radicale& valore) { return {valore, {}, 0.0}; }
+
+double doppio(const Reale& valore) {
+  return valore.esatto ? doppio(*valore.esatto) : valore.doppio;
+}
+
+mpf_class approssimato(const Reale& valore) {
+  return valore.esatto ? approssimato(*valore.esatto, kBitDellApprossimazione)
+                       : valore.approssimato;
 }
 
 }  // namespace esercizio

@@ -49,18 +49,4 @@ std::optional<Punto> piedeDellaPerpendicolare(Punto punto, double a, double b,
   return piede;
 }
 
-std::optional<double> distanzaDallaRetta(Punto punto, double a, double b,
-                                         double c) {
-  const std::optional<Normale> n = normale(punto, a, b, c);
-  if (!n) {
-    return std::nullopt;
-  }
-  // |residuo| / √norma, and residuo / norma is 2·mezzoPasso.
-  const double distanza = 2 * std::fabs(n->mezzoPasso) * std::sqrt(n->norma);
-  if (!std::isfinite(distanza)) {
-    return std::nullopt;
-  }
-  return distanza;
-}
-
 }  // namespace piano

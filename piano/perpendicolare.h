@@ -13,9 +13,4 @@ namespace piano {
                                                             double a, double b,
                                                             double c);
 
-// Returns the distance |a·x + b·y + c| / √(a² + b²) of `punto` from the line
-// a·x + b·y + c = 0; nothing when a = b = 0 or the distance overflows.
-[[nodiscard]] std::optional<double> distanzaDallaRetta(Punto punto, double a,
-                                                       double b, double c);
-
 }  // namespace piano

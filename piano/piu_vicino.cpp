@@ -219,16 +219,4 @@ std::vector<Punto> puntiPiuViciniDellaParabola(Punto punto, double a, double b,
   return vicini->punti;
 }
 
-std::optional<double> distanzaDallaParabola(Punto punto, double a, double b,
-                                            double c) {
-  if (a == 0.0) {
-    return distanzaDallaRetta(punto, b, -1, c);
-  }
-  const std::optional<Vicini> vicini = viciniDellaParabola(punto, a, b, c);
-  if (!vicini) {
-    return std::nullopt;
-  }
-  return vicini->distanza;
-}
-
 }  // namespace piano

@@ -16,9 +16,4 @@ namespace piano {
                                                              double a, double b,
                                                              double c);
 
-// Returns the distance of `punto` from the parabola y = a·x² + b·x + c, the
-// distance from its nearest points; nothing when it overflows.
-[[nodiscard]] std::optional<double> distanzaDallaParabola(Punto punto, double a,
-                                                          double b, double c);
-
 }  // namespace piano

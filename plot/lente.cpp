@@ -100,7 +100,8 @@ std::optional<Nascosto> ingrandimento(const esercizio::Esercizio& esercizio,
   }
   Curva laParabola{scena.sullaParabola, std::nullopt};
   if (parabola != Posa::kNessunaCurva) {
-    laParabola.distanza = finita(esercizio::piuVicini(doppi).distanza.doppio);
+    laParabola.distanza =
+        finita(esercizio::doppio(esercizio::piuVicini(doppi).distanza));
   }
   const double x = scena.punto.x;
   const double y = scena.punto.y;

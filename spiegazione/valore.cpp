@@ -45,7 +45,7 @@ TestoDelValore testoDelCalcolato(const esercizio::Reale& valore, int cifre) {
   if (valore.esatto) {
     return testoDelRadicale(*valore.esatto);
   }
-  return testoDelReale(valore.approssimato, cifre);
+  return testoDelReale(esercizio::approssimato(valore), cifre);
 }
 
 std::string uguale(const TestoDelValore& valore) {

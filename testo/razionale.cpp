@@ -22,14 +22,20 @@ mpz_class potenzaDiDieci(unsigned long n) {
   return potenza;
 }
 
-// Returns q·10ⁿ, for any sign of n.
-mpq_class perPotenzaDiDieci(const mpq_class& q, long n) {
+// The numerator and the denominator of q·10ⁿ, for any sign of n, not
+// reduced: reducing would cost a greatest common divisor of large numbers,
+// and nothing here needs it.
+struct Frazione {
+  mpz_class numeratore;
+  mpz_class denominatore;
+};
+Frazione perPotenzaDiDieci(const mpq_class& q, long n) {
   const mpz_class potenza =
       potenzaDiDieci(static_cast<unsigned long>(n < 0 ? -n : n));
-  mpq_class risultato = n < 0 ? mpq_class(q.get_num(), q.get_den() * potenza)
-                              : mpq_class(q.get_num() * potenza, q.get_den());
-  risultato.canonicalize();
-  return risultato;
+  if (n < 0) {
+    return {q.get_num(), q.get_den() * potenza};
+  }
+  return {q.get_num() * potenza, q.get_den()};
 }
 
 // Returns the e for which 10ᵉ ≤ q < 10ᵉ⁺¹, for q > 0.
@@ -38,10 +44,15 @@ long esponenteDi(const mpq_class& q) {
   long esponente =
       static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), kDieci)) -
       static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), kDieci));
-  while (cmp(perPotenzaDiDieci(q, -esponente), 1) < 0) {
+  // Returns whether q·10^−potenza ≥ 1.
+  const auto almeno = [&](long potenza) {
+    const Frazione scalato = perPotenzaDiDieci(q, -potenza);
+    return scalato.numeratore >= scalato.denominatore;
+  };
+  while (!almeno(esponente)) {
     --esponente;
   }
-  while (cmp(perPotenzaDiDieci(q, -esponente), kDieci) >= 0) {
+  while (almeno(esponente + 1)) {
     ++esponente;
   }
   return esponente;
@@ -81,9 +92,9 @@ std::string arrotondato(const mpq_class& valore, int cifre) {
   const mpq_class modulo = abs(valore);
   const long esponente = esponenteDi(modulo);
   // modulo·10^(cifre − 1 − e) lies in [10^(cifre − 1), 10^cifre).
-  const mpq_class scalato = perPotenzaDiDieci(modulo, cifre - 1 - esponente);
-  mpz_class intero =
-      (2 * scalato.get_num() + scalato.get_den()) / (2 * scalato.get_den());
+  const Frazione scalato = perPotenzaDiDieci(modulo, cifre - 1 - esponente);
+  mpz_class intero = (2 * scalato.numeratore + scalato.denominatore) /
+                     (2 * scalato.denominatore);
   long esponenteFinale = esponente;
   if (intero == potenzaDiDieci(static_cast<unsigned long>(cifre))) {
     // 9.99…95 rounds up into the next power of ten.

@@ -472,14 +472,14 @@ TEST_P(Nearest, FindsThePointsOfTheParabolaNearestToThePoint) {
     if (punto.x.esatto && punto.y.esatto) {
       punti.push_back(text(*punto.x.esatto, *punto.y.esatto));
     }
-    doppi.push_back(punto.x.doppio);
-    doppi.push_back(punto.y.doppio);
+    doppi.push_back(esercizio::doppio(punto.x));
+    doppi.push_back(esercizio::doppio(punto.y));
   }
   EXPECT_EQ(punti, test.points);
   EXPECT_EQ(doppi, test.doubles);
   EXPECT_EQ(vicini.distanza.esatto ? text(*vicini.distanza.esatto) : "",
             test.distance);
-  EXPECT_EQ(vicini.distanza.doppio, test.distanceDouble);
+  EXPECT_EQ(esercizio::doppio(vicini.distanza), test.distanceDouble);
 }
 
 const std::vector<NearestCase> kNearestCases = {
@@ -599,6 +599,43 @@ const std::vector<DoubleCase> kDoubleCases = {
 
 INSTANTIATE_TEST_SUITE_P(Radicale, NearestDouble,
                          testing::ValuesIn(kDoubleCases),
+                         testing::PrintToStringParamName());
+
+// One square root, simplified: the radicand, and √ of it as text() writes
+// it, and whether its d is shown square-free.
+struct RootCase {
+  const char* name;
+  mpq_class radicand;
+  const char* root;
+  bool squareFree;
+};
+
+void PrintTo(const RootCase& test, std::ostream* os) { *os << test.name; }
+
+class SquareRoot : public testing::TestWithParam<RootCase> {};
+
+TEST_P(SquareRoot, TakesTheSquaresOut) {
+  const Radicale radice = esercizio::radicale(0, 1, GetParam().radicand);
+  EXPECT_EQ(text(radice), GetParam().root);
+  EXPECT_EQ(radice.libero, GetParam().squareFree);
+}
+
+const std::vector<RootCase> kRootCases = {
+    {"Eight", mpq_class(8), "2√2", true},
+    {"AHalf", mpq_class(1, 2), "1/2√2", true},
+    {"NineTenths", mpq_class(9, 10), "3/10√10", true},
+    {"ASquare", mpq_class(49, 4), "7/2", true},
+    {"BeyondAMachineInteger", mpq_class(mpz_class(3) << 70), "34359738368√3",
+     true},
+    // 1009⁴: the square of a prime too large to be tried, taken out
+    // since what is left after the small ones is checked as a whole.
+    {"SquareOfALargePrime", mpq_class(mpz_class(1009) * 1009 * 1009 * 1009),
+     "1018081", true},
+    // Two primes beyond 1000, each once: below 1000³, so shown square-free.
+    {"TwoLargePrimes", mpq_class(1009 * 1013), "1√1022117", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Radicale, SquareRoot, testing::ValuesIn(kRootCases),
                          testing::PrintToStringParamName());
 
 }  // namespace core

@@ -17,10 +17,8 @@ namespace {
 using piano::Punto;
 
 constexpr double kMax = std::numeric_limits<double>::max();
-// √(1/2), √3/2 and 1/√5, written out.
+// √(1/2), written out.
 constexpr double kRadiceDiUnMezzo = 0.70710678118654752440;
-constexpr double kMezzaRadiceDiTre = 0.86602540378443864676;
-constexpr double kInversoRadiceDiCinque = 0.44721359549995793928;
 
 // Checks `valore` against `atteso` to 12 significant digits, or to 1e-12
 // when 0 is expected.
@@ -42,14 +40,6 @@ void expectPoints(const std::vector<Punto>& punti,
   ASSERT_EQ(punti.size(), attesi.size());
   for (std::size_t i = 0; i < punti.size(); ++i) {
     expectPoint(punti[i], attesi[i]);
-  }
-}
-
-void expectDistance(std::optional<double> distanza,
-                    std::optional<double> attesa) {
-  ASSERT_EQ(distanza.has_value(), attesa.has_value());
-  if (attesa) {
-    expectClose(*distanza, *attesa, "distance");
   }
 }
 
@@ -95,7 +85,6 @@ struct FootCase {
   double b;
   double c;
   std::optional<Punto> foot;
-  std::optional<double> distance;
 };
 
 void PrintTo(const FootCase& test, std::ostream* os) { *os << test.name; }
@@ -107,25 +96,17 @@ TEST_P(Foot, IsTheNearestPointOfTheLine) {
   expectPoint(
       piano::piedeDellaPerpendicolare(test.point, test.a, test.b, test.c),
       test.foot);
-  expectDistance(piano::distanzaDallaRetta(test.point, test.a, test.b, test.c),
-                 test.distance);
 }
 
 const std::vector<FootCase> kFootCases = {
-    {"FromTheOrigin", {0, 0}, 3, 4, -25, Punto{3, 4}, 5},
-    {"PointOnTheLine", {1, 2}, 1, -1, 1, Punto{1, 2}, 0},
-    {"VerticalLine", {5, 7}, 2, 0, -4, Punto{2, 7}, 3},
-    {"HorizontalLine", {-1, 3}, 0, 0.5, 1, Punto{-1, -2}, 5},
-    {"HugeCoefficients",
-     {0, 0},
-     1e308,
-     1e308,
-     -1.5e308,
-     Punto{0.75, 0.75},
-     1.0606601717798213},
-    // The residual x + y overflows; the foot does not, the distance does.
-    {"LargestPoint", {kMax, kMax}, 1, 1, 0, Punto{0, 0}, std::nullopt},
-    {"NoLine", {1, 1}, 0, 0, 1, std::nullopt, std::nullopt},
+    {"FromTheOrigin", {0, 0}, 3, 4, -25, Punto{3, 4}},
+    {"PointOnTheLine", {1, 2}, 1, -1, 1, Punto{1, 2}},
+    {"VerticalLine", {5, 7}, 2, 0, -4, Punto{2, 7}},
+    {"HorizontalLine", {-1, 3}, 0, 0.5, 1, Punto{-1, -2}},
+    {"HugeCoefficients", {0, 0}, 1e308, 1e308, -1.5e308, Punto{0.75, 0.75}},
+    // The residual x + y overflows; the foot does not.
+    {"LargestPoint", {kMax, kMax}, 1, 1, 0, Punto{0, 0}},
+    {"NoLine", {1, 1}, 0, 0, 1, std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Piano, Foot, testing::ValuesIn(kFootCases),
@@ -140,21 +121,17 @@ struct NearestCase {
   double b;
   double c;
   std::vector<Punto> nearest;
-  std::optional<double> distance;
 };
 
 void PrintTo(const NearestCase& test, std::ostream* os) { *os << test.name; }
 
 class Nearest : public testing::TestWithParam<NearestCase> {};
 
-TEST_P(Nearest, IsTheGlobalMinimumOfTheDistance) {
+TEST_P(Nearest, AreWhereTheDistanceIsLeast) {
   const NearestCase& test = GetParam();
   expectPoints(
       piano::puntiPiuViciniDellaParabola(test.point, test.a, test.b, test.c),
       test.nearest);
-  expectDistance(
-      piano::distanzaDallaParabola(test.point, test.a, test.b, test.c),
-      test.distance);
 }
 
 const std::vector<NearestCase> kNearestCases = {
@@ -163,43 +140,28 @@ const std::vector<NearestCase> kNearestCases = {
      1,
      0,
      0,
-     {{-kRadiceDiUnMezzo, 0.5}, {kRadiceDiUnMezzo, 0.5}},
-     kMezzaRadiceDiTre},
+     {{-kRadiceDiUnMezzo, 0.5}, {kRadiceDiUnMezzo, 0.5}}},
     {"TwoOpeningDownAndShifted",
      {1, 1},
      -1,
      2,
      1,
-     {{1 - kRadiceDiUnMezzo, 1.5}, {1 + kRadiceDiUnMezzo, 1.5}},
-     kMezzaRadiceDiTre},
-    {"PointOnTheParabola", {3, 9}, 1, 0, 0, {{3, 9}}, 0},
-    {"VertexFromBelow", {0, -1}, 1, 0, 0, {{0, 0}}, 1},
-    {"VertexFromTheCentreOfCurvature", {0, 0.5}, 1, 0, 0, {{0, 0}}, 0.5},
+     {{1 - kRadiceDiUnMezzo, 1.5}, {1 + kRadiceDiUnMezzo, 1.5}}},
+    {"PointOnTheParabola", {3, 9}, 1, 0, 0, {{3, 9}}},
+    {"VertexFromBelow", {0, -1}, 1, 0, 0, {{0, 0}}},
+    {"VertexFromTheCentreOfCurvature", {0, 0.5}, 1, 0, 0, {{0, 0}}},
     // The real root of 2t³ + t − 2 = 0.
     {"OffTheAxis",
      {2, 0},
      1,
      0,
      0,
-     {{0.83512234848136651429, 0.69742933693303297156}},
-     1.3576993861022464729},
+     {{0.83512234848136651429, 0.69742933693303297156}}},
     // 2a² overflows: the two points are 1e-150 beside the point.
-    {"NarrowParabola",
-     {0, 1},
-     1e300,
-     0,
-     0,
-     {{-1e-150, 1}, {1e-150, 1}},
-     1e-150},
-    {"FlatParabola", {0, 1}, 1e-300, 0, 0, {{0, 0}}, 1},
-    {"StraightWhenAIsZero",
-     {0, 0},
-     0,
-     2,
-     1,
-     {{-0.4, 0.2}},
-     kInversoRadiceDiCinque},
-    {"NoneWhenItOverflows", {10, -10}, 1e308, 1e308, 0, {}, std::nullopt},
+    {"NarrowParabola", {0, 1}, 1e300, 0, 0, {{-1e-150, 1}, {1e-150, 1}}},
+    {"FlatParabola", {0, 1}, 1e-300, 0, 0, {{0, 0}}},
+    {"StraightWhenAIsZero", {0, 0}, 0, 2, 1, {{-0.4, 0.2}}},
+    {"NoneWhenItOverflows", {10, -10}, 1e308, 1e308, 0, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Piano, Nearest, testing::ValuesIn(kNearestCases),

@@ -68,6 +68,23 @@ std::optional<double> finita(double distanza) {
   return std::isfinite(distanza) ? std::optional<double>(distanza)
                                  : std::nullopt;
 }
+// Returns the distance of `punto` from the line a·x + b·y + c = 0, and from
+// the parabola y = a·x² + b·x + c, as the exact library has them.
+std::optional<double> distanceFromLine(Punto punto, double a, double b,
+                                       double c) {
+  if (a == 0.0 && b == 0.0) {
+    return std::nullopt;
+  }
+  return finita(esercizio::doppio(
+      esercizio::dellaRetta(esercizio::datiDeiDoppi({punto, a, b, c}))
+          .distanza));
+}
+std::optional<double> distanceFromParabola(Punto punto, double a, double b,
+                                           double c) {
+  return finita(esercizio::doppio(
+      esercizio::piuVicini(esercizio::datiDeiDoppi({punto, a, b, c}))
+          .distanza));
+}
 std::optional<double> dallaRetta(const Scena& scena) {
   const esercizio::Dati dati = esercizio::datiDeiDoppi(scena);
   if (sgn(dati.a) == 0 && sgn(dati.b) == 0) {
@@ -76,8 +93,8 @@ std::optional<double> dallaRetta(const Scena& scena) {
   return finita(esercizio::doppio(esercizio::dellaRetta(dati).distanza));
 }
 std::optional<double> dallaParabola(const Scena& scena) {
-  return finita(
-      esercizio::piuVicini(esercizio::datiDeiDoppi(scena)).distanza.doppio);
+  return finita(esercizio::doppio(
+      esercizio::piuVicini(esercizio::datiDeiDoppi(scena)).distanza));
 }
 
 // Returns where (x, y) lies in `finestra`, from -1 to 1 on each axis.
@@ -803,8 +820,8 @@ class LineClip : public testing::TestWithParam<LineCase> {};
 void expectEndOfLine(const LineCase& test, Pixel estremo) {
   EXPECT_TRUE(onEdge(*test.quadro, estremo)) << estremo.u << ", " << estremo.v;
   EXPECT_TRUE(inside(*test.quadro, estremo)) << estremo.u << ", " << estremo.v;
-  const std::optional<double> distanza = piano::distanzaDallaRetta(
-      puntoDi(*test.quadro, estremo), test.a, test.b, test.c);
+  const std::optional<double> distanza =
+      distanceFromLine(puntoDi(*test.quadro, estremo), test.a, test.b, test.c);
   ASSERT_TRUE(distanza.has_value());
   EXPECT_LE(*distanza * scala(*test.quadro), 1e-6);
 }
@@ -871,7 +888,7 @@ void expectArcOfParabola(const ParabolaCase& test, const Arco& arco) {
   for (const Pixel sulla : {arco.inizio, arco.fine, meta}) {
     const piano::Punto p = puntoDi(quadro, sulla);
     const std::optional<double> distanza =
-        piano::distanzaDallaParabola(p, test.a, test.b, test.c);
+        distanceFromParabola(p, test.a, test.b, test.c);
     ASSERT_TRUE(distanza.has_value());
     EXPECT_LE(*distanza, kEps * std::max(1.0, std::fabs(p.y)));
   }
@@ -881,7 +898,7 @@ void expectArcOfParabola(const ParabolaCase& test, const Arco& arco) {
     const piano::Punto p = puntoDi(quadro, estremo);
     const double s = pendenza(p.x);
     const std::optional<double> distanza =
-        piano::distanzaDallaRetta(controllo, s, -1, p.y - s * p.x);
+        distanceFromLine(controllo, s, -1, p.y - s * p.x);
     ASSERT_TRUE(distanza.has_value());
     EXPECT_LE(*distanza, kEps * std::max(1.0, std::fabs(controllo.y)));
   }

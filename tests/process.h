@@ -23,7 +23,12 @@ enum class Stdout {
   kDevFull,     // /dev/full: every write fails with "no space left"
   kClosed,      // no standard output at all
   kIntoStderr,  // the same file as standard error, to show their order
+  kTerminal,    // a terminal kTerminalColumns wide, whose output wait()
+                // collects
 };
+
+// The width of the terminal of Stdout::kTerminal.
+inline constexpr unsigned short kTerminalColumns = 50;
 
 // How a child process ended, with everything it wrote.
 struct Outcome {
@@ -38,8 +43,12 @@ struct Outcome {
 // closes it.
 class Process {
  public:
+  // The child's environment is the test's, with "NAME=value" entries of
+  // `environment` added; without COLUMNS unless it is given there, so that
+  // no run depends on the terminal the tests run at.
   Process(const std::string& path, const std::vector<std::string>& args,
-          Stdin stdinMode, Stdout stdoutMode);
+          Stdin stdinMode, Stdout stdoutMode,
+          const std::vector<std::string>& environment = {});
   ~Process();
 
   Process(const Process&) = delete;
@@ -68,6 +77,10 @@ class Process {
 
  private:
   std::FILE* out_;
+  // With Stdout::kTerminal, the test's end of the terminal and what came out
+  // of it.
+  int screen_ = -1;
+  std::string shown_;
   std::FILE* err_;
   int input_ = -1;
   pid_t pid_ = -1;

@@ -232,7 +232,8 @@ TEST(TypedNumbers, KeepTheirDigitsAndTellWhatTheyBecome) {
             "100000000000.1");
   EXPECT_EQ(testo::testoDelDigitato("1.000000000001e11", typed, 50).testo,
             "1.000000000001·10¹¹");
-  mpq_class tiny(mpz_class(1), mpz_class("1" + std::string(400, '0')));
+  constexpr std::size_t kZeros = 400;
+  const mpq_class tiny(mpz_class(1), mpz_class("1" + std::string(kZeros, '0')));
   EXPECT_EQ(testo::testoDelDigitato("1e-400", tiny, 50).testo, "10⁻⁴⁰⁰");
   EXPECT_EQ(testo::testoDelDigitato("-0.50", mpq_class(-1, 2), 50).testo,
             "−0.5");
@@ -241,20 +242,16 @@ TEST(TypedNumbers, KeepTheirDigitsAndTellWhatTheyBecome) {
 // Surds as a textbook writes them: the root simplified, one denominator,
 // no root below it.
 TEST(Surds, AreWrittenOverOneDenominator) {
-  const auto surd = [](const char* p, const char* q, int d) {
-    mpq_class pq(p);
-    mpq_class qq(q);
-    pq.canonicalize();
-    qq.canonicalize();
-    return testo::testoDelRadicale(pq, qq, d).value_or("(none)");
+  const auto surd = [](const mpq_class& p, const mpq_class& q, int d) {
+    return testo::testoDelRadicale(p, q, d).value_or("(none)");
   };
-  EXPECT_EQ(surd("1", "-1", 2), "1 − √2");
-  EXPECT_EQ(surd("0", "1/2", 2), "√2/2");
-  EXPECT_EQ(surd("0", "3/10", 10), "3√10/10");
-  EXPECT_EQ(surd("0", "-1", 3), "−√3");
-  EXPECT_EQ(surd("-1/2", "1/2", 5), "(−1 + √5)/2");
-  EXPECT_EQ(surd("13/10", "-2/5", 10), "(13 − 4√10)/10");
-  EXPECT_EQ(surd("0", "999999999/2000000000", 2), "(none)");
+  EXPECT_EQ(surd(1, -1, 2), "1 − √2");
+  EXPECT_EQ(surd(0, mpq_class(1, 2), 2), "√2/2");
+  EXPECT_EQ(surd(0, mpq_class(3, 10), 10), "3√10/10");
+  EXPECT_EQ(surd(0, -1, 3), "−√3");
+  EXPECT_EQ(surd(mpq_class(-1, 2), mpq_class(1, 2), 5), "(−1 + √5)/2");
+  EXPECT_EQ(surd(mpq_class(13, 10), mpq_class(-2, 5), 10), "(13 − 4√10)/10");
+  EXPECT_EQ(surd(0, mpq_class(999999999, 2000000000), 2), "(none)");
   EXPECT_EQ(testo::testoDeiDueRadicali(1, -1, 2).value_or(""), "1 ± √2");
   EXPECT_EQ(testo::testoDeiDueRadicali(0, 1, 2).value_or(""), "±√2");
   EXPECT_EQ(testo::testoDeiDueRadicali(mpq_class(-1, 2), mpq_class(1, 2), 5)

@@ -99,7 +99,7 @@ void scriviElementi(std::ostream& out, const esercizio::Dati& dati,
       << '\n';
   const int segno = sgn(equazione.delta);
   if (segno < 0) {
-    out << "Poiché Δ < 0, l'equazione non ha soluzioni reali, e la parabola "
+    out << "Poiché Δ < 0, l'equazione non ha soluzioni reali e la parabola "
            "non interseca l'asse x.\n";
     return;
   }

@@ -47,10 +47,13 @@ void scriviDistanza(std::ostream& out, const esercizio::DellaRetta& retta) {
   const TestoDelValore norma = esatto(retta.normaQuadra);
   out << "La distanza di P(x₀, y₀) dalla retta è\n  d = |ax₀ + by₀ + c|/√(a² + "
          "b²)";
-  if (!residuo.arrotondato && !norma.arrotondato) {
-    // √4 is 2: a root is written only where it stays one.
-    const esercizio::Radicale radiceDellaNorma =
-        esercizio::radicale(0, 1, retta.normaQuadra);
+  // √4 is 2, and a division by 1 is left out: a root is written only
+  // where it stays one.
+  const esercizio::Radicale radiceDellaNorma =
+      esercizio::radicale(0, 1, retta.normaQuadra);
+  const bool uno =
+      esercizio::eRazionale(radiceDellaNorma) && radiceDellaNorma.p == 1;
+  if (!residuo.arrotondato && !norma.arrotondato && !uno) {
     out << " = " << termine(residuo) << "/"
         << (esercizio::eRazionale(radiceDellaNorma)
                 ? termine(esatto(radiceDellaNorma.p))
@@ -74,8 +77,8 @@ void spiegaLaRetta(std::ostream& out, const Contesto& contesto) {
   if (!retta.esiste) {
     out << "L'equazione " << equazione
         << "\nCon a = b = 0 l'equazione non rappresenta una retta: "
-        << (sgn(dati.c) == 0 ? "è sempre vera, e ogni punto la soddisfa"
-                             : "è sempre falsa, e nessun punto la soddisfa")
+        << (sgn(dati.c) == 0 ? "è sempre vera e ogni punto la soddisfa"
+                             : "è sempre falsa e nessun punto la soddisfa")
         << ".\n";
   } else {
     out << "La retta " << equazione << '\n';

@@ -34,7 +34,9 @@ void scriviRisolvente(std::ostream& out, const esercizio::Dati& dati,
   const std::vector<esercizio::PuntoRadicale>& comuni = sistema.comuni;
   out << "Dall'equazione della retta si ricava y = "
       << testoDelPolinomio(0, *retta.m, *retta.q).testo
-      << "; sostituendo nell'equazione della parabola si ottiene\n  "
+      << (sgn(dati.a) == 0
+              ? "; sostituendo nella seconda equazione si ottiene\n  "
+              : "; sostituendo nell'equazione della parabola si ottiene\n  ")
       << testoDelPolinomio(0, *retta.m, *retta.q).testo << " = "
       << testoDelPolinomio(dati.a, dati.b, dati.c).testo
       << "\ncioè l'equazione risolvente\n  ";
@@ -55,7 +57,7 @@ void scriviRisolvente(std::ostream& out, const esercizio::Dati& dati,
   switch (sistema.posizione) {
     case esercizio::Posizione::kEsterna:
       out << "Poiché Δ < 0, l'equazione non ha soluzioni reali: la retta è "
-             "esterna alla parabola, e non ci sono punti di intersezione.\n";
+             "esterna alla parabola e non ci sono punti di intersezione.\n";
       break;
     case esercizio::Posizione::kTangente:
       out << "Poiché Δ = 0, l'equazione ha due soluzioni coincidenti, "
@@ -65,7 +67,7 @@ void scriviRisolvente(std::ostream& out, const esercizio::Dati& dati,
           << punto(comuni.front(), "T") << ".\n";
       break;
     default:
-      out << "Poiché Δ > 0, la retta è secante, e le soluzioni sono due:\n";
+      out << "Poiché Δ > 0, la retta è secante e le soluzioni sono due:\n";
       scriviSoluzioni(out, risolvente);
       out << "I punti di intersezione sono " << punto(comuni.front(), "Q₁")
           << " e " << punto(comuni.back(), "Q₂") << ".\n";
@@ -87,7 +89,7 @@ void spiegaIlSistema(std::ostream& out, const Contesto& contesto) {
         << (sgn(dati.c) == 0
                 ? " è sempre vera: le soluzioni del sistema sono tutti i punti "
                   "della retta "
-                : " non ha soluzioni: il sistema è impossibile, e non ci sono "
+                : " non ha soluzioni: il sistema è impossibile e non ci sono "
                   "punti di intersezione con la retta ")
         << parabola << ".\n";
     return;
@@ -99,7 +101,7 @@ void spiegaIlSistema(std::ostream& out, const Contesto& contesto) {
     const esercizio::PuntoRadicale& comune = sistema.comuni.front();
     const TestoDelValore k = testoDelRadicale(comune.x);
     out << "Poiché b = 0, la retta x " << uguale(k)
-        << " è parallela all'asse y, e interseca la parabola in un solo "
+        << " è parallela all'asse y e interseca la parabola in un solo "
            "punto. Sostituendo x "
         << uguale(k) << " nell'equazione della parabola si ottiene\n  y = "
         << fattore(esatto(dati.a)) << "·" << base(k) << "² + "

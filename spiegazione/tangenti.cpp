@@ -76,13 +76,13 @@ void spiegaLeTangenti(std::ostream& out, const Contesto& contesto) {
   const std::vector<esercizio::Tangente>& tutte = tangenti.tangenti;
   const int segno = sgn(condizione.delta);
   if (segno < 0) {
-    out << "Poiché Δ < 0, P è interno alla parabola, e da P non si conduce "
+    out << "Poiché Δ < 0, P è interno alla parabola e da P non si conduce "
            "alcuna tangente.\n";
     return;
   }
   if (segno == 0) {
     const esercizio::Tangente& tangente = tutte.front();
-    out << "Poiché Δ = 0, P appartiene alla parabola, e la tangente è una "
+    out << "Poiché Δ = 0, P appartiene alla parabola e la tangente è una "
            "sola, la tangente in P: m "
         << uguale(testoDelRadicale(tangente.m)) << ", e la sua equazione è\n  "
         << equazioneDellaTangente(tangente)
@@ -90,7 +90,7 @@ void spiegaLeTangenti(std::ostream& out, const Contesto& contesto) {
         << "nel punto P stesso.\n";
     return;
   }
-  out << "Poiché Δ > 0, P è esterno alla parabola, e le tangenti sono due:\n";
+  out << "Poiché Δ > 0, P è esterno alla parabola e le tangenti sono due:\n";
   scriviSoluzioni(out, condizione, "m");
   const char* pedice = "₁";
   for (const esercizio::Tangente& tangente : tutte) {

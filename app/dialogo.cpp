@@ -16,6 +16,20 @@ struct Valore {
   std::string* testo;
 };
 
+// Returns true if and only if, at a terminal, a value could not be read and
+// cannot be typed again: the dialogue stops there.
+bool interrotto(const Lettore& lettore) {
+  return lettore.daTerminale() && lettore.fallimento().has_value();
+}
+
+// At a terminal, ends the line of the last question where nothing else
+// has, so that what follows starts a line of its own.
+void chiudiRiga(const Lettore& lettore) {
+  if (lettore.daTerminale() && lettore.rigaAperta()) {
+    std::cout << std::endl;
+  }
+}
+
 // Writes `domanda` and reads `valori` in their order. At a terminal, a value
 // the person can type again is told at once, the rest of the line is thrown
 // away, and the question is asked again from its first value.
@@ -25,6 +39,7 @@ void chiedi(Lettore& lettore, const char* domanda,
     // `in` is tied to std::cout, so each prompt is flushed before the
     // program waits for the numbers, and what is typed stays on its line.
     std::cout << domanda;
+    lettore.domandaScritta();
     for (const Valore& valore : valori) {
       lettore.leggi(*valore.numero, valore.nome);
       *valore.testo = lettore.testo();
@@ -32,10 +47,11 @@ void chiedi(Lettore& lettore, const char* domanda,
     if (!lettore.rimediabile()) {
       return;
     }
-    // Before the line is thrown away, in case the person is still typing
-    // it.
-    scriviFallimento(std::cerr, *lettore.fallimento());
+    const LetturaFallita fallimento = *lettore.fallimento();
+    // First, so that the error line knows where the typed line ended.
     lettore.ricomincia();
+    chiudiRiga(lettore);
+    scriviFallimento(std::cerr, fallimento);
   }
 }
 
@@ -54,10 +70,23 @@ EsitoDialogo eseguiDialogo(std::istream& in, std::FILE* sorgente) {
   chiedi(lettore, "Coordinate del punto: ",
          {{&verifica.punto.x, 'x', &digitati.x},
           {&verifica.punto.y, 'y', &digitati.y}});
-  chiedi(lettore, "Tre coefficienti dell'equazione: ",
-         {{&verifica.a, 'a', &digitati.a},
-          {&verifica.b, 'b', &digitati.b},
-          {&verifica.c, 'c', &digitati.c}});
+  if (!interrotto(lettore)) {
+    chiedi(lettore, "Tre coefficienti dell'equazione: ",
+           {{&verifica.a, 'a', &digitati.a},
+            {&verifica.b, 'b', &digitati.b},
+            {&verifica.c, 'c', &digitati.c}});
+  }
+  esito.fallimento = lettore.fallimento();
+  if (interrotto(lettore)) {
+    // No more questions and no verdicts: they would be about numbers
+    // nobody typed. The person is there to read why at once, before the
+    // curves end.
+    chiudiRiga(lettore);
+    scriviFallimento(std::cerr, *esito.fallimento);
+    esito.fallimentoScritto = true;
+    return esito;
+  }
+  lettore.concludi();
 
   retta.impostaCoefficienti(verifica.a, verifica.b, verifica.c);
   parabola.impostaCoefficienti(verifica.a, verifica.b, verifica.c);
@@ -68,7 +97,5 @@ EsitoDialogo eseguiDialogo(std::istream& in, std::FILE* sorgente) {
   std::cout << "Parabola: ";
   verifica.sullaParabola = parabola.contiene(verifica.punto);
   parabola.stampaEsito(verifica.sullaParabola);
-
-  esito.fallimento = lettore.fallimento();
   return esito;
 }

@@ -13,10 +13,15 @@ struct EsitoDialogo {
   // The first value that could not be read, if any: then the numbers of
   // `esercizio` are not all the ones typed.
   std::optional<LetturaFallita> fallimento;
+  // True if the dialogue has written the error line of `fallimento`
+  // already, as it does at a terminal.
+  bool fallimentoScritto = false;
 };
 
 // Runs the whole dialogue on std::cout, reading the five numbers from `in`,
 // whose characters come from the C stream `sorgente`: the prompts, the two
 // verdicts and the two "oggetto eliminato" lines, whatever is read. At a
-// terminal, a question whose numbers could not be read is asked again.
+// terminal, a question whose numbers could not be read is asked again; when
+// the numbers cannot all be read, the dialogue writes why and no verdicts,
+// and once they are, the rest of the last one's line is thrown away.
 EsitoDialogo eseguiDialogo(std::istream& in, std::FILE* sorgente);

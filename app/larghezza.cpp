@@ -9,9 +9,6 @@
 
 namespace {
 
-// The width where nothing tells another.
-constexpr std::size_t kColonne = 79;
-
 // The widest a line is taken to be: more than any screen, and a bound on
 // what COLUMNS can ask.
 constexpr std::size_t kColonneMassime = 10000;

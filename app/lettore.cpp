@@ -1,59 +1,26 @@
 #include "lettore.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
-#include <cstring>
+#include <cstdio>
 #include <ios>
-#include <limits>
-#include <locale>
+#include <new>
 #include <utility>
+
+#include "larghezza.h"
+#include "motivo.h"
+#include "rifiuto.h"
+#include "testo/a_capo.h"
 
 namespace {
 
 // The longest number read, in characters. Reading a number keeps all of it
 // in memory, so without a limit an endless run of digits would take it all.
 constexpr std::streamsize kLunghezzaMassima = 1 << 20;
-
-// Returns why the extraction just made from `in`, which stored `letto`, did
-// not read a number, or nothing if it did. Called right after it, while
-// errno still tells why a read failed. The order of the checks matters: an
-// overflowing number at the very end of the input also sets eofbit, and so
-// does a read error.
-std::optional<std::string> motivoDelRifiuto(std::istream& in,
-                                            std::FILE* sorgente, double letto) {
-  const int errore = errno;
-  // On overflow, formatted extraction fails and stores the largest double,
-  // signed.
-  constexpr double massimo = std::numeric_limits<double>::max();
-  if (in.fail() && (letto == massimo || letto == -massimo)) {
-    return "numero troppo grande";
-  }
-  if (in.eof()) {
-    if (std::ferror(sorgente) != 0) {
-      return std::string("errore di lettura: ") + std::strerror(errore);
-    }
-    if (in.fail()) {
-      return "input terminato";
-    }
-    return std::nullopt;
-  }
-  // Short of the end of the input, the extraction has already taken the
-  // character it stopped at from the console and left it in the buffer, so
-  // this look neither consumes it nor waits for input. Not peek(): on a
-  // failed stream it returns EOF without looking.
-  const std::istream::int_type dopo = in.rdbuf()->sgetc();
-  const char carattere = std::istream::traits_type::to_char_type(dopo);
-  // A number glued to what follows it is a token that goes on, not a number.
-  if (!in.fail() && std::isspace(carattere, in.getloc())) {
-    return std::nullopt;
-  }
-  if (carattere == ',') {
-    return "non è un numero (il separatore decimale è il punto)";
-  }
-  return "non è un numero";
-}
 
 // Returns true if and only if characters wait to be read from
 // `descrittore`; it does not wait for them.
@@ -65,8 +32,13 @@ bool inAttesa(int descrittore) {
 }  // namespace
 
 void scriviFallimento(std::ostream& errori, const LetturaFallita& fallimento) {
-  errori << "Errore: impossibile leggere " << fallimento.nome << ": "
-         << fallimento.motivo << std::endl;
+  errori << testo::vaiACapo("Errore: " + testoDelFallimento(fallimento), kColonne)
+         << std::endl;
+}
+
+std::string testoDelFallimento(const LetturaFallita& fallimento) {
+  return std::string("impossibile leggere ") + fallimento.nome + ": " +
+         fallimento.motivo;
 }
 
 Lettore::Lettore(std::istream& in, std::FILE* sorgente)
@@ -76,6 +48,9 @@ Lettore::Lettore(std::istream& in, std::FILE* sorgente)
       in_(&limite_) {
   // The same tie, so each prompt is still flushed before any wait.
   in_.copyfmt(in);
+  // So that memory running out while a number is read is told as such, not
+  // as a number that is not one.
+  in_.exceptions(std::ios::badbit);
   if (daTerminale_) {
     // Unbuffered, stdin takes from the terminal no more than is read, so
     // the rest of a typed line stays where poll() sees it. A person types
@@ -86,33 +61,51 @@ Lettore::Lettore(std::istream& in, std::FILE* sorgente)
 
 void Lettore::leggi(double& valore, char nome) {
   // The rest of that line is thrown away, not read: reading it could wait
-  // for a line nobody has typed yet.
-  if (rimediabile_) {
+  // for a line nobody has typed yet. Once the stream has failed, nothing
+  // more can be read.
+  if (rimediabile_ || !in_) {
     return;
   }
   // Blanks are skipped apart, so that they count to no number's length.
-  // Once the stream has failed, these extractions read nothing at all.
   in_ >> std::ws;
   limite_.limita(kLunghezzaMassima + 1);
-  in_ >> valore;
-  const bool troppoLungo = limite_.esaurita();
+  std::optional<std::string> perso;
+  try {
+    in_ >> valore;
+  } catch (const std::bad_alloc&) {
+    perso = motivo(ENOMEM);
+  }
+  if (limite_.esaurita()) {
+    perso = "numero troppo lungo";
+  }
   limite_.togliLimite();
-  if (troppoLungo) {
-    // Where it ends is not known, so nothing after it can be read.
+  if (perso) {
+    // Where the number ends is not known, so nothing after it can be read.
     valore = 0.0;
-    in_.setstate(std::ios::failbit);
+    in_.clear(std::ios::failbit);
+    fermata_ = false;
     if (!fallimento_) {
-      fallimento_ = LetturaFallita{nome, "numero troppo lungo"};
+      fallimento_ = LetturaFallita{nome, std::move(*perso)};
     }
     return;
   }
+  // Short of the end, the extraction stopped at a character it has taken
+  // from sorgente_ to look at.
+  fermata_ = !in_.eof();
   if (fallimento_) {
     return;
   }
-  if (std::optional<std::string> motivo =
-          motivoDelRifiuto(in_, sorgente_, valore)) {
-    fallimento_ = LetturaFallita{nome, std::move(*motivo)};
-    rimediabile_ = daTerminale_ && !in_.eof();
+  // Still why a read failed, if one did: only sorgente_ knows whether it
+  // did.
+  const int errore = errno;
+  std::optional<int> erroreDiLettura;
+  if (std::ferror(sorgente_) != 0) {
+    erroreDiLettura = errore;
+  }
+  if (std::optional<std::string> rifiuto =
+          motivoDelRifiuto(in_, valore, erroreDiLettura)) {
+    fallimento_ = LetturaFallita{nome, std::move(*rifiuto)};
+    rimediabile_ = daTerminale_ && fermata_;
   }
 }
 
@@ -125,11 +118,45 @@ const std::optional<LetturaFallita>& Lettore::fallimento() const {
 bool Lettore::rimediabile() const { return rimediabile_; }
 
 void Lettore::ricomincia() {
-  // The character a failed number stopped at is still unread. From it, the
-  // rest of the line goes, as far as its '\n'; or, when Ctrl-D handed the
-  // line on without one, as far as it was typed. In canonical mode the
-  // terminal hands on a line only once it is typed whole, so whatever is
-  // left of it is already waiting, and this never waits for more.
+  assert(rimediabile_);
+  scartaRiga();
+  fallimento_.reset();
+  rimediabile_ = false;
+}
+
+void Lettore::domandaScritta() {
+  if (!daTerminale_) {
+    return;
+  }
+  // What the terminal holds already: in canonical mode, the lines typed
+  // whole and not yet read. ioctl() is C's, with a variable argument.
+  int inCoda = 0;
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
+  if (::ioctl(fileno(sorgente_), FIONREAD, &inCoda) != 0) {
+    inCoda = 0;
+  }
+  primaDellaDomanda_ = limite_.consegnati() + (fermata_ ? 1 : 0) + inCoda;
+}
+
+bool Lettore::rigaAperta() const {
+  return limite_.consegnati() <= primaDellaDomanda_ ||
+         !std::istream::traits_type::eq_int_type(
+             limite_.ultimo(), std::istream::traits_type::to_int_type('\n'));
+}
+
+void Lettore::concludi() {
+  if (daTerminale_ && fermata_) {
+    scartaRiga();
+  }
+}
+
+void Lettore::scartaRiga() {
+  // From the character the last value stopped at, the rest of the line
+  // goes, as far as its '\n'; or, when Ctrl-D handed the line on without
+  // one, as far as it was typed. In canonical mode the terminal hands on a
+  // line only once it is typed whole, so whatever is left of it is already
+  // waiting, and this never waits for more.
+  assert(fermata_);
   in_.clear();
   std::streambuf& caratteri = *in_.rdbuf();
   for (;;) {
@@ -141,6 +168,11 @@ void Lettore::ricomincia() {
       break;
     }
   }
+  fermata_ = false;
+}
+
+void Lettore::riprendi() {
+  in_.clear();
   fallimento_.reset();
   rimediabile_ = false;
 }

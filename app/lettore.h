@@ -14,8 +14,13 @@ struct LetturaFallita {
   std::string motivo;  // why, in the words of the error line
 };
 
-// Writes the error line of `fallimento` on `errori`.
+// Writes the error line of `fallimento` on `errori`, broken into lines
+// that a terminal shows whole.
 void scriviFallimento(std::ostream& errori, const LetturaFallita& fallimento);
+
+// Returns what the error line of `fallimento` says, after its "Errore: ":
+// "impossibile leggere b: non è un numero".
+[[nodiscard]] std::string testoDelFallimento(const LetturaFallita& fallimento);
 
 // Reads the numbers of the dialogue from one stream and remembers the first
 // one that could not be read.
@@ -37,6 +42,10 @@ class Lettore {
   // Returns the first value that could not be read, if there was one.
   [[nodiscard]] const std::optional<LetturaFallita>& fallimento() const;
 
+  // Returns true if and only if the numbers come from a terminal, where a
+  // person types them.
+  [[nodiscard]] bool daTerminale() const { return daTerminale_; }
+
   // Returns true if and only if a value could not be read, the numbers come
   // from a terminal, and the input goes on, so that the person can type
   // them again.
@@ -46,7 +55,32 @@ class Lettore {
   // reading starts afresh. Only when rimediabile().
   void ricomincia();
 
+  // Forgets the failure and the end of the input, if any, so that reading
+  // goes on afresh from where it stopped, as that of the next exercise of a
+  // file does.
+  void riprendi();
+
+  // To be called right after a question is written: what has been typed
+  // before it, read or not, stands before it on the screen.
+  void domandaScritta();
+
+  // Returns true if and only if, at a terminal, the line of the last
+  // question is still open on the screen: nothing has been read since the
+  // question but what was typed before it, or what has been read since does
+  // not end with Enter.
+  [[nodiscard]] bool rigaAperta() const;
+
+  // Once every value has been read, throws away, at a terminal, the rest of
+  // the line the last one was typed on, as far as it has been typed, so
+  // that no program after this one reads it; later lines are left as they
+  // are.
+  void concludi();
+
  private:
+  // Throws away the rest of the typed line, from the character the last
+  // value stopped at, without ever waiting for more.
+  void scartaRiga();
+
   std::FILE* sorgente_;
   bool daTerminale_;
   // Between the numbers and `in`'s buffer, so that no number can grow
@@ -55,4 +89,10 @@ class Lettore {
   std::istream in_;
   std::optional<LetturaFallita> fallimento_;
   bool rimediabile_ = false;
+  // True when the character the last value stopped at has been taken from
+  // `sorgente_` and waits, unread, in its buffer.
+  bool fermata_ = false;
+  // How many characters limite_ had handed on, plus those typed and not
+  // yet read, when the last question was written.
+  std::streamsize primaDellaDomanda_ = 0;
 };

@@ -35,10 +35,14 @@ LetturaLimitata::int_type LetturaLimitata::uflow() {
     return traits_type::eof();
   }
   const int_type carattere = sorgente_.sbumpc();
-  if (!traits_type::eq_int_type(carattere, traits_type::eof()) &&
-      restanti_ != kSenzaLimite) {
+  if (traits_type::eq_int_type(carattere, traits_type::eof())) {
+    return carattere;
+  }
+  if (restanti_ != kSenzaLimite) {
     --restanti_;
     presi_ += traits_type::to_char_type(carattere);
   }
+  ++consegnati_;
+  ultimo_ = carattere;
   return carattere;
 }

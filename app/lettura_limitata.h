@@ -7,7 +7,8 @@
 // A stream buffer that hands on the characters of another one, but no more
 // than it is allowed: past the limit, it ends as if the input did. It keeps
 // no characters of its own, so it reads ahead no more than its source; it
-// only remembers those it handed on under the limit.
+// counts those it hands on, and remembers those it handed on under the
+// limit.
 class LetturaLimitata : public std::streambuf {
  public:
   // Hands on the characters of `sorgente`, all of them until limita().
@@ -23,6 +24,12 @@ class LetturaLimitata : public std::streambuf {
   // Returns true if and only if the limit has handed on all it allows.
   [[nodiscard]] bool esaurita() const;
 
+  // Returns how many characters it has handed on, all told.
+  [[nodiscard]] std::streamsize consegnati() const { return consegnati_; }
+
+  // Returns the last character it has handed on, or EOF if none.
+  [[nodiscard]] int_type ultimo() const { return ultimo_; }
+
   // Returns the characters handed on since the last limita().
   [[nodiscard]] const std::string& presi() const;
 
@@ -33,5 +40,7 @@ class LetturaLimitata : public std::streambuf {
  private:
   std::streambuf& sorgente_;
   std::streamsize restanti_;
+  std::streamsize consegnati_ = 0;
+  int_type ultimo_ = traits_type::eof();
   std::string presi_;
 };

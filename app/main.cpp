@@ -3,19 +3,21 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
-#include <sstream>
+#include <new>
+#include <string>
 
 #include "dialogo.h"
 #include "larghezza.h"
-#include "nome_sicuro.h"
+#include "motivo.h"
 #include "opzioni.h"
-#include "plot/disegno.h"
-#include "salva_file.h"
-#include "spiegazione/spiegazione.h"
+#include "salvataggio.h"
+#include "svolgimento.h"
+#include "tabella.h"
 #include "testo/a_capo.h"
 #include "uscita_standard.h"
 
@@ -28,14 +30,18 @@ constexpr int kErroreDUso = 2;
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+// Memory running out anywhere ends the program with a word, not an abort.
+int main(int argc, char* argv[]) try {
+  // The system's reasons for a failure in the language of the system; the
+  // numbers are read, and written, in the "C" locale's format all the same.
+  std::setlocale(LC_MESSAGES, "");
   // Everything written to std::cout goes through it, to the last line.
   // Not const: the program writes to it, through std::cout's buffer.
   UscitaStandard uscita;
 
   const RigaDiComando riga = leggiRigaDiComando(argc, argv);
   if (riga.errore) {
-    std::cerr << "punto: " << *riga.errore << '\n'
+    std::cerr << vaiACapo("punto: " + *riga.errore, kColonne) << '\n'
               << "Usare «punto --help» per maggiori informazioni." << std::endl;
     return kErroreDUso;
   }
@@ -45,39 +51,26 @@ int main(int argc, char* argv[]) {
     scriviAiuto(std::cout);
   } else if (riga.opzioni.versione) {
     scriviVersione(std::cout);
+  } else if (riga.opzioni.tabella) {
+    stato = eseguiTabella(std::cin, stdin, riga.opzioni);
   } else {
     const EsitoDialogo esito = eseguiDialogo(std::cin, stdin);
     if (esito.fallimento) {
       // No working and no picture: they would be about numbers nobody
       // typed.
-      scriviFallimento(std::cerr, *esito.fallimento);
+      if (!esito.fallimentoScritto) {
+        scriviFallimento(std::cerr, *esito.fallimento);
+      }
       stato = EXIT_FAILURE;
     } else {
       if (riga.opzioni.spiega) {
-        std::ostringstream calcoli;
-        spiegazione::scriviSpiegazione(calcoli, esito.esercizio);
-        std::cout << vaiACapo(calcoli.str(),
-                              larghezzaDelleRighe(STDOUT_FILENO));
+        std::cout << calcoliDellEsercizio(esito.esercizio,
+                                          larghezzaDelleRighe(STDOUT_FILENO));
       }
-      if (riga.opzioni.svg) {
-        std::ostringstream figura;
-        plot::disegnaSvg(figura, esito.esercizio);
-        // FILE may be standard output, where the picture follows the dialogue.
-        std::cout.flush();
-        const Salvataggio salvataggio =
-            salvaFile(*riga.opzioni.svg, figura.str());
-        if (const int errore = salvataggio.errore) {
-          std::cerr << "Errore: impossibile scrivere "
-                    << nomeSicuro(*riga.opzioni.svg) << ": "
-                    << std::strerror(errore) << std::endl;
-          stato = EXIT_FAILURE;
-        } else if (salvataggio.avviso != 0) {
-          // The picture is there, whole: the status stays as it is.
-          std::cerr << "Attenzione: " << nomeSicuro(*riga.opzioni.svg)
-                    << " è stato scritto, ma non è stato possibile "
-                       "sincronizzare la sua cartella sul disco: "
-                    << std::strerror(salvataggio.avviso) << std::endl;
-        }
+      if (riga.opzioni.svg &&
+          !salvaOSegnala(*riga.opzioni.svg,
+                         figuraDellEsercizio(esito.esercizio))) {
+        stato = EXIT_FAILURE;
       }
     }
   }
@@ -85,12 +78,15 @@ int main(int argc, char* argv[]) {
   // A full disk or a closed standard output would otherwise lose the whole
   // output without a word.
   if (!std::cout.flush()) {
-    std::cerr << "Errore: impossibile scrivere sullo standard output";
+    std::string errore = "Errore: impossibile scrivere sullo standard output";
     if (uscita.errore() != 0) {
-      std::cerr << ": " << std::strerror(uscita.errore());
+      errore += std::string(": ") + motivo(uscita.errore());
     }
-    std::cerr << std::endl;
+    std::cerr << vaiACapo(errore, kColonne) << std::endl;
     stato = EXIT_FAILURE;
   }
   return stato;
+} catch (const std::bad_alloc&) {
+  std::cerr << "Errore: " << motivo(ENOMEM) << std::endl;
+  return EXIT_FAILURE;
 }

@@ -18,27 +18,69 @@ namespace {
 using Obiezione = std::optional<std::string>;
 
 // One option: its long name, the name of its value in the help (or nullptr
-// if it takes none), its line in the help, and what it sets, or what is
-// wrong with its value.
+// if it takes none), its line in the help, what it sets, or what is wrong
+// with its value, and whether the value may be left out (then `imposta` is
+// given nullptr).
 struct Voce {
-  const char* nome;
-  const char* valore;
-  const char* aiuto;
-  Obiezione (*imposta)(Opzioni& opzioni, const char* valore);
+  const char* nome = nullptr;
+  const char* valore = nullptr;
+  const char* aiuto = nullptr;
+  Obiezione (*imposta)(Opzioni& opzioni, const char* valore) = nullptr;
+  bool facoltativo = false;
 };
+
+// An option whose value is a FILE: its name, and what standard output
+// holds when it is given.
+struct OpzioneFile {
+  std::string_view nome;
+  std::string_view uscita;
+};
+
+// Returns what is wrong with `nome` as the FILE of `opzione`, if anything.
+Obiezione obiezioneAlFile(const OpzioneFile& opzione, std::string_view nome) {
+  const std::string chi = "l'opzione '--" + std::string(opzione.nome) + "'";
+  if (nome.empty()) {
+    return chi + " richiede un nome di file non vuoto";
+  }
+  // For most programs '-' is standard output, which here holds `uscita`.
+  if (nome == "-") {
+    return chi + " non accetta '-' (lo standard output contiene " +
+           std::string(opzione.uscita) +
+           "; un file di nome '-' si scrive './-')";
+  }
+  return std::nullopt;
+}
 
 // Returns what is wrong with `valore` as the FILE of --svg, or sets it.
 Obiezione impostaSvg(Opzioni& opzioni, const char* valore) {
-  const std::string_view nome = valore;
-  if (nome.empty()) {
-    return "l'opzione '--svg' richiede un nome di file non vuoto";
-  }
-  // For most programs '-' is standard output, which here is the dialogue's.
-  if (nome == "-") {
-    return "l'opzione '--svg' non accetta '-' (lo standard output contiene "
-           "il dialogo; per un file di nome '-' scrivere './-')";
+  if (Obiezione obiezione = obiezioneAlFile({"svg", "il dialogo"}, valore)) {
+    return obiezione;
   }
   opzioni.svg = valore;
+  return std::nullopt;
+}
+
+// Returns what is wrong with `valore` as the FILE of --scheda, or sets it.
+Obiezione impostaScheda(Opzioni& opzioni, const char* valore) {
+  if (Obiezione obiezione = obiezioneAlFile({"scheda", "la tabella"}, valore)) {
+    return obiezione;
+  }
+  opzioni.scheda = valore;
+  return std::nullopt;
+}
+
+// Returns what is wrong with `valore` as the value of --tabella, if given,
+// or sets it.
+Obiezione impostaTabella(Opzioni& opzioni, const char* valore) {
+  if (valore == nullptr) {
+    opzioni.tabella = Formato::kAllineato;
+    return std::nullopt;
+  }
+  if (std::string_view(valore) != "tsv") {
+    return "l'opzione '--tabella' accetta come valore soltanto 'tsv', non " +
+           nomeSicuroTraApici(valore);
+  }
+  opzioni.tabella = Formato::kTsv;
   return std::nullopt;
 }
 
@@ -52,6 +94,11 @@ constexpr std::array kVoci{
            opzioni.spiega = true;
            return std::nullopt;
          }},
+    Voce{"tabella", "tsv",
+         "scrive la tabella degli esercizi dello standard input",
+         impostaTabella, true},
+    Voce{"scheda", "FILE",
+         "con --tabella, scrive in FILE la scheda da stampare", impostaScheda},
     Voce{"help", nullptr, "mostra questo aiuto ed esce",
          [](Opzioni& opzioni, const char* /*valore*/) -> Obiezione {
            opzioni.aiuto = true;
@@ -74,8 +121,9 @@ std::vector<option> tabellaGetopt() {
   tabella.reserve(kVoci.size() + 1);
   int codice = kPrimoCodice;
   for (const Voce& voce : kVoci) {
-    const int argomento =
-        voce.valore == nullptr ? no_argument : required_argument;
+    const int argomento = voce.valore == nullptr ? no_argument
+                          : voce.facoltativo     ? optional_argument
+                                                 : required_argument;
     tabella.push_back(option{voce.nome, argomento, nullptr, codice++});
   }
   tabella.push_back(option{nullptr, 0, nullptr, 0});
@@ -187,6 +235,9 @@ RigaDiComando leggiRigaDiComando(int argc, char** argv) {
     riga.errore = "argomento non previsto: " +
                   nomeSicuroTraApici(argomento(argv, optind)) +
                   " (i numeri si scrivono quando il programma li chiede)";
+  } else if (riga.opzioni.scheda && !riga.opzioni.tabella) {
+    // The worksheet is made of the exercises of a file.
+    riga.errore = "l'opzione '--scheda' va usata con '--tabella'";
   }
   return riga;
 }
@@ -202,13 +253,58 @@ void scriviAiuto(std::ostream& out) {
   for (const Voce& voce : kVoci) {
     std::string forma = std::string("--") + voce.nome;
     if (voce.valore != nullptr) {
-      forma += std::string("=") + voce.valore;
+      forma += voce.facoltativo ? std::string("[=") + voce.valore + "]"
+                                : std::string("=") + voce.valore;
     }
-    constexpr std::size_t kColonna = 16;
+    constexpr std::size_t kColonna = 18;
     forma.resize(std::max(forma.size() + 2, kColonna), ' ');
     out << "  " << forma << voce.aiuto << '\n';
   }
   out << "\n"
+         "Con --tabella il programma non fa domande: legge dallo standard "
+         "input un\n"
+         "esercizio per riga, i cinque numeri x y a b c, e per ciascuno scrive "
+         "subito\n"
+         "una riga della tabella, con il numero della riga, i numeri come sono "
+         "scritti\n"
+         "e i due esiti. Un # comincia un commento, fino alla fine della riga, "
+         "e le\n"
+         "righe vuote non contano. Con --tabella=tsv i campi sono separati da\n"
+         "tabulazioni. Una riga che non si può leggere viene segnalata con il "
+         "suo\n"
+         "numero, per esempio \"riga 3: impossibile leggere b: non è un "
+         "numero\"; nella\n"
+         "tabella dice \"errore\", e lo stato di uscita è 1. Con --spiega, "
+         "dopo la riga\n"
+         "di ogni esercizio vengono i suoi calcoli; con --svg FILE, ogni "
+         "esercizio ha\n"
+         "il suo disegno, nel file FILE con il numero dell'esercizio: "
+         "figura.svg\n"
+         "diventa figura-2.svg. Per esempio, il file\n"
+         "  # Retta e parabola, 3ª B\n"
+         "  1 2 1 -1 1\n"
+         "  2 3 1 -1 1        # su tutte e due\n"
+         "  -3 9 1 0 0\n"
+         "\n"
+         "  0.5 0.75 1 -1 1   # il vertice\n"
+         "  1 1 2 -1 -1\n"
+         "  -1 4 -2 0 6\n"
+         "dà con punto --tabella < esercizi.txt la tabella\n"
+         "  n.            x            y            a            b            "
+         "c  retta           parabola\n"
+         "   2            1            2            1           -1            "
+         "1  appartiene      non appartiene\n"
+         "   3            2            3            1           -1            "
+         "1  appartiene      appartiene\n"
+         "   4           -3            9            1            0            "
+         "0  non appartiene  appartiene\n"
+         "   6          0.5         0.75            1           -1            "
+         "1  non appartiene  appartiene\n"
+         "   7            1            1            2           -1           "
+         "-1  appartiene      non appartiene\n"
+         "   8           -1            4           -2            0            "
+         "6  non appartiene  appartiene\n"
+         "\n"
          "Stato di uscita: 0 se tutto va bene, 1 se un numero non è stato "
          "letto o se\n"
          "non è stato possibile scrivere, 2 se la riga di comando è "

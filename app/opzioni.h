@@ -4,14 +4,22 @@
 #include <ostream>
 #include <string>
 
+#include "formato.h"
+
 // What the command line asks for.
 struct Opzioni {
   bool aiuto = false;
   bool versione = false;
   // Whether to write the working after the dialogue.
   bool spiega = false;
-  // Where to draw the picture of the dialogue, if anywhere.
+  // Where to draw the picture of the dialogue, if anywhere; with --tabella,
+  // the name that the picture of each exercise is numbered after.
   std::optional<std::string> svg;
+  // How to lay out the table of the exercises read, when they are to be
+  // read from standard input instead of the dialogue's numbers.
+  std::optional<Formato> tabella;
+  // Where to write the worksheet of those exercises, if anywhere.
+  std::optional<std::string> scheda;
 };
 
 // The command line, read.
@@ -25,7 +33,8 @@ struct RigaDiComando {
 // Reads the options of the command line `argv`, GNU style: --opt=VALUE and
 // --opt VALUE, unambiguous abbreviations, and -- to end them. Any operand,
 // a negative number too, is an error: the numbers are typed, not passed.
-// So is an empty FILE, or '-', for --svg.
+// So is an empty FILE, or '-', for --svg and --scheda, a value of
+// --tabella other than tsv, and --scheda without --tabella.
 [[nodiscard]] RigaDiComando leggiRigaDiComando(int argc, char** argv);
 
 // Writes the text of --help to `out`.

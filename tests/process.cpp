@@ -93,8 +93,13 @@ void openOnto(int target, const char* path, int flags) {
 [[noreturn]] void execChild(const std::vector<char*>& argv,
                             const std::vector<char*>& envp, int input,
                             int screen, Stdin stdinMode, Stdout stdoutMode,
-                            std::FILE* out, std::FILE* err) {
+                            std::FILE* out, std::FILE* err,
+                            rlim_t memoryLimit) {
   std::signal(SIGPIPE, SIG_DFL);
+  const rlimit memory{memoryLimit, memoryLimit};
+  if (memoryLimit != RLIM_INFINITY && ::setrlimit(RLIMIT_AS, &memory) != 0) {
+    ::_exit(kCannotRedirect);
+  }
   switch (stdinMode) {
     case Stdin::kPipe:
     case Stdin::kTerminal:
@@ -132,7 +137,7 @@ void openOnto(int target, const char* path, int flags) {
 }  // namespace
 
 Process::Process(const std::string& path, const std::vector<std::string>& args,
-                 Stdin stdinMode, Stdout stdoutMode,
+                 Stdin stdinMode, Stdout stdoutMode, rlim_t memoryLimit,
                  const std::vector<std::string>& environment)
     : out_(std::tmpfile()), err_(std::tmpfile()) {
   if (out_ == nullptr || err_ == nullptr) {
@@ -196,7 +201,7 @@ Process::Process(const std::string& path, const std::vector<std::string>& args,
   }
   if (pid_ == 0) {
     execChild(argv, envp, inputEnds[0], screenEnds[0], stdinMode, stdoutMode,
-              out_, err_);
+              out_, err_, memoryLimit);
   }
   ::close(inputEnds[0]);
   if (screenEnds[0] >= 0) {
@@ -226,6 +231,16 @@ void Process::write(std::string_view text) {
       throwErrno("write");
     }
     text.remove_prefix(static_cast<std::size_t>(count));
+  }
+}
+
+void Process::offer(std::string_view text) {
+  try {
+    write(text);
+  } catch (const std::system_error& error) {
+    if (error.code() != std::errc::broken_pipe) {
+      throw;
+    }
   }
 }
 

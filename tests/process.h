@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -40,7 +41,8 @@ struct Outcome {
 // A program started with the given arguments after its name, by default
 // with a pipe on its standard input, as a person at a terminal would feed
 // it: the test writes when it chooses, and the input ends only when the test
-// closes it.
+// closes it. `memoryLimit` bounds its virtual memory, in bytes, as `ulimit
+// -v` does.
 class Process {
  public:
   // The child's environment is the test's, with "NAME=value" entries of
@@ -48,6 +50,7 @@ class Process {
   // no run depends on the terminal the tests run at.
   Process(const std::string& path, const std::vector<std::string>& args,
           Stdin stdinMode, Stdout stdoutMode,
+          rlim_t memoryLimit = RLIM_INFINITY,
           const std::vector<std::string>& environment = {});
   ~Process();
 
@@ -59,6 +62,10 @@ class Process {
   // Sends `text` to the child's standard input, which must be the pipe or
   // the terminal.
   void write(std::string_view text);
+
+  // Sends as much of `text` to the child's standard input, the pipe, as the
+  // child reads before it closes its end.
+  void offer(std::string_view text);
 
   // Ends the child's standard input.
   void closeInput();

@@ -30,6 +30,11 @@ constexpr bool kOut = false;
 constexpr const char* kPointPrompt = "Coordinate del punto: ";
 constexpr const char* kCoefficientsPrompt = "Tre coefficienti dell'equazione: ";
 
+// The end of both curves, which closes every dialogue.
+constexpr const char* kCurvesEnd =
+    "oggetto eliminato\n"
+    "oggetto eliminato\n";
+
 // Returns the standard output of one dialogue after its prompts: these
 // verdicts and the end of both curves.
 std::string verdicts(bool onLine, bool onParabola) {
@@ -37,9 +42,7 @@ std::string verdicts(bool onLine, bool onParabola) {
     return in ? "Il punto appartiene \n" : "Il punto non appartiene \n";
   };
   return std::string("Retta: ") + verdict(onLine) +
-         "Parabola: " + verdict(onParabola) +
-         "oggetto eliminato\n"
-         "oggetto eliminato\n";
+         "Parabola: " + verdict(onParabola) + kCurvesEnd;
 }
 
 // The whole text of --version.
@@ -64,6 +67,17 @@ constexpr std::size_t kLongestNumber = 1 << 20;
 std::string oneOfLength(std::size_t length) {
   return std::string(length - 1, '0') + "1";
 }
+
+// Returns a number a little more than 1 written with `length` characters,
+// every one of which the reading keeps: unlike leading zeros, the digits
+// after the point are not dropped as they are read.
+std::string decimalOfLength(std::size_t length) {
+  return "1." + std::string(length - 2, '1');
+}
+
+// The virtual memory of a run that can start, but not keep a number of
+// kLongestNumber digits, as `ulimit -v 8192`.
+constexpr rlim_t kScantMemory = rlim_t{8} << 20;
 
 // Matches the whole dialogue with these verdicts, and a valid picture after
 // it.
@@ -106,7 +120,8 @@ testing::Matcher<const std::string&> helpText() {
 
 // Whether the input ends after the given text, or stays open like a
 // terminal at which nobody types any more; or is no pipe at all.
-enum class Input { kEnds, kStaysOpen, kDirectory, kClosed };
+// kPartlyRead is kEnds where the program may stop reading before the end.
+enum class Input { kEnds, kPartlyRead, kStaysOpen, kDirectory, kClosed };
 
 // What the run must leave in the case's folder as g.svg.
 enum class Picture {
@@ -146,6 +161,7 @@ struct RunCase {
   Folder folder = Folder::kNone;
   Picture picture = Picture::kAny;
   User user = User::kSelf;
+  rlim_t memoryLimit = RLIM_INFINITY;
 };
 
 // The arguments of a case that has none.
@@ -171,6 +187,7 @@ Stdin stdinOf(Input input) {
     case Input::kClosed:
       return Stdin::kClosed;
     case Input::kEnds:
+    case Input::kPartlyRead:
     case Input::kStaysOpen:
       break;
   }
@@ -249,6 +266,36 @@ void expectFolder(const CaseFolder& folder, const RunCase& test,
   }
 }
 
+// The widest line the program writes of its own, so that a terminal of 80
+// columns shows each whole.
+constexpr std::size_t kColumns = 79;
+
+// Returns the lines of `text` wider than kColumns characters, but for those
+// that show a name in the case's `folder`: a name is shown whole.
+std::vector<std::string> linesTooWide(const std::string& text,
+                                      const CaseFolder& folder) {
+  const std::string path = folder.expand("{dir}");
+  std::vector<std::string> tooWide;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string line = text.substr(start, end - start);
+    // Each character of UTF-8 has one byte that is no continuation byte.
+    const auto width = std::count_if(line.begin(), line.end(), [](char byte) {
+      constexpr unsigned kTopBits = 0xC0;
+      constexpr unsigned kContinuation = 0x80;
+      return (static_cast<unsigned char>(byte) & kTopBits) != kContinuation;
+    });
+    const bool showsAName =
+        !path.empty() && line.find(path) != std::string::npos;
+    if (static_cast<std::size_t>(width) > kColumns && !showsAName) {
+      tooWide.push_back(line);
+    }
+    start = end + 1;
+  }
+  return tooWide;
+}
+
 TEST_P(PuntoRun, WritesDialogueErrorsAndStatus) {
   const RunCase& test = GetParam();
   const CaseFolder folder(test.folder);
@@ -259,15 +306,23 @@ TEST_P(PuntoRun, WritesDialogueErrorsAndStatus) {
   if (stranger && !strangerCanRunPunto()) {
     GTEST_SKIP() << "another user may not run " PUNTO_PATH;
   }
+#if defined(__SANITIZE_ADDRESS__)
+  if (test.memoryLimit != RLIM_INFINITY) {
+    GTEST_SKIP() << "AddressSanitizer reserves more memory than the limit";
+  }
+#endif
   const std::optional<struct stat> before = folder.status("g.svg", true);
   const std::vector<std::string> args = folder.expand(test.args);
   const Stdin stdinMode = stdinOf(test.inputEnd);
   Process punto(stranger ? kSetpriv : PUNTO_PATH,
-                stranger ? asStranger(args) : args, stdinMode, test.stdoutMode);
-  if (stdinMode == Stdin::kPipe) {
+                stranger ? asStranger(args) : args, stdinMode, test.stdoutMode,
+                test.memoryLimit);
+  if (test.inputEnd == Input::kPartlyRead) {
+    punto.offer(test.input);
+  } else if (stdinMode == Stdin::kPipe) {
     punto.write(test.input);
   }
-  if (test.inputEnd == Input::kEnds) {
+  if (test.inputEnd == Input::kEnds || test.inputEnd == Input::kPartlyRead) {
     punto.closeInput();
   }
 
@@ -275,6 +330,10 @@ TEST_P(PuntoRun, WritesDialogueErrorsAndStatus) {
   ASSERT_TRUE(outcome.has_value()) << "punto is still waiting for input";
   EXPECT_THAT(outcome->out, test.out);
   EXPECT_EQ(outcome->err, folder.expand(test.err));
+  // From a pipe, the prompts and a verdict share a line that is wider.
+  if (test.stdoutMode != Stdout::kIntoStderr) {
+    EXPECT_THAT(linesTooWide(outcome->err, folder), testing::IsEmpty());
+  }
   EXPECT_EQ(outcome->status, test.status);
   expectFolder(folder, test, before);
 }
@@ -315,12 +374,12 @@ const std::vector<RunCase> kRunCases = {
     // is read, but still not a number.
     {"DecimalComma", kNoArgs, "1,5 2\n1 -1 1\n", Input::kStaysOpen,
      Stdout::kCaptured, dialogue(kIn, kIn),
-     "Errore: impossibile leggere x: non è un numero "
+     "Errore: impossibile leggere x: non è un numero\n"
      "(il separatore decimale è il punto)\n",
      1},
     {"DecimalCommaInLastNumber", kNoArgs, "1 2\n1 -1 1,5\n", Input::kStaysOpen,
      Stdout::kCaptured, dialogue(kIn, kOut),
-     "Errore: impossibile leggere c: non è un numero "
+     "Errore: impossibile leggere c: non è un numero\n"
      "(il separatore decimale è il punto)\n",
      1},
     {"HexadecimalLastNumber", kNoArgs, "1 2 1 -1 0x1p3\n", Input::kStaysOpen,
@@ -350,11 +409,10 @@ const std::vector<RunCase> kRunCases = {
      dialogue(kIn, kIn), "Errore: impossibile leggere x: input terminato\n", 1},
     {"InputIsADirectory", kNoArgs, "", Input::kDirectory, Stdout::kCaptured,
      dialogue(kIn, kIn),
-     "Errore: impossibile leggere x: errore di lettura: Is a directory\n", 1},
+     "Errore: impossibile leggere x: errore di lettura: è una cartella\n", 1},
     {"InputClosed", kNoArgs, "", Input::kClosed, Stdout::kCaptured,
      dialogue(kIn, kIn),
-     "Errore: impossibile leggere x: errore di lettura: Bad file descriptor\n",
-     1},
+     "Errore: impossibile leggere x: errore di lettura: file non aperto\n", 1},
     // The largest double stands in for the number, and nothing more is read.
     // Its square overflows, but exactly 0·x² = 0 = y.
     {"NumberTooLarge", kNoArgs, "1e400 0 0 0 0\n", Input::kStaysOpen,
@@ -370,7 +428,7 @@ const std::vector<RunCase> kRunCases = {
     {"LongestNumberGluedToAComma", kNoArgs,
      "1 2 " + oneOfLength(kLongestNumber) + ",5 -1 1\n", Input::kStaysOpen,
      Stdout::kCaptured, dialogue(kOut, kOut),
-     "Errore: impossibile leggere a: non è un numero "
+     "Errore: impossibile leggere a: non è un numero\n"
      "(il separatore decimale è il punto)\n",
      1},
     // The input goes on, as an endless run of digits would: reading stops
@@ -378,29 +436,42 @@ const std::vector<RunCase> kRunCases = {
     {"NumberTooLong", kNoArgs, oneOfLength(kLongestNumber + 1),
      Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kIn),
      "Errore: impossibile leggere x: numero troppo lungo\n", 1},
+    {"LongestDecimal", kNoArgs,
+     "1 2 " + decimalOfLength(kLongestNumber) + " -1 1\n", Input::kStaysOpen,
+     Stdout::kCaptured, dialogue(kOut, kOut), "", 0},
+    // The same number, in a memory that cannot hold it: it and every later
+    // value count as 0.
+    {"MemoryRunsOutWhileANumberIsRead", kNoArgs,
+     "1 2 " + decimalOfLength(kLongestNumber) + " -1 1\n", Input::kPartlyRead,
+     Stdout::kCaptured, dialogue(kIn, kOut),
+     "Errore: impossibile leggere a: memoria esaurita\n", 1, Folder::kNone,
+     Picture::kAny, User::kSelf, kScantMemory},
+    // Far smaller than the least double, it is 0, as C++ reads it.
+    {"NumberTooSmallIsZero", kNoArgs, "0 1e-400\n1 -1 1e-400\n",
+     Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kIn), "", 0},
 
     {"StdoutFull", kNoArgs, "1 2 1 -1 1\n", Input::kStaysOpen, Stdout::kDevFull,
      "",
      "Errore: impossibile scrivere sullo standard output: "
-     "No space left on device\n",
+     "spazio su disco esaurito\n",
      1},
     {"StdoutClosed", kNoArgs, "1 2 1 -1 1\n", Input::kStaysOpen,
      Stdout::kClosed, "",
      "Errore: impossibile scrivere sullo standard output: "
-     "Bad file descriptor\n",
+     "file non aperto\n",
      1},
     {"EmptyInputAndStdoutFull", kNoArgs, "", Input::kEnds, Stdout::kDevFull, "",
      "Errore: impossibile leggere x: input terminato\n"
      "Errore: impossibile scrivere sullo standard output: "
-     "No space left on device\n",
+     "spazio su disco esaurito\n",
      1},
     // The read error comes after the failed write, and must not be taken
     // for its reason.
     {"InputIsADirectoryAndStdoutFull", kNoArgs, "", Input::kDirectory,
      Stdout::kDevFull, "",
-     "Errore: impossibile leggere x: errore di lettura: Is a directory\n"
+     "Errore: impossibile leggere x: errore di lettura: è una cartella\n"
      "Errore: impossibile scrivere sullo standard output: "
-     "No space left on device\n",
+     "spazio su disco esaurito\n",
      1},
 
     // The command line. Input that stays open shows that a program that
@@ -436,7 +507,7 @@ const std::vector<RunCase> kRunCases = {
      Stdout::kDevFull,
      "",
      "Errore: impossibile scrivere sullo standard output: "
-     "No space left on device\n",
+     "spazio su disco esaurito\n",
      1},
     {"DoubleDashEndsOptions",
      {"--"},
@@ -470,8 +541,8 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen,
      Stdout::kCaptured,
      "",
-     std::string("punto: l'opzione '--s' è ambigua: può essere '--svg' o "
-                 "'--spiega'\n") +
+     std::string("punto: l'opzione '--s' è ambigua: può essere '--svg', "
+                 "'--spiega' o '--scheda'\n") +
          kTryHelp,
      2},
     {"OptionGivenAValue",
@@ -490,7 +561,7 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen,
      Stdout::kCaptured,
      "",
-     std::string("punto: argomento non previsto: '1' "
+     std::string("punto: argomento non previsto: '1'\n"
                  "(i numeri si scrivono quando il programma li chiede)\n") +
          kTryHelp,
      2},
@@ -508,7 +579,7 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen,
      Stdout::kCaptured,
      "",
-     std::string("punto: argomento non previsto: '--help' "
+     std::string("punto: argomento non previsto: '--help'\n"
                  "(i numeri si scrivono quando il programma li chiede)\n") +
          kTryHelp,
      2},
@@ -520,7 +591,7 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen,
      Stdout::kCaptured,
      "",
-     std::string("punto: argomento non previsto: '-1' "
+     std::string("punto: argomento non previsto: '-1'\n"
                  "(i numeri si scrivono quando il programma li chiede)\n") +
          kTryHelp,
      2},
@@ -530,7 +601,7 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen,
      Stdout::kCaptured,
      "",
-     std::string("punto: argomento non previsto: '-1.5' "
+     std::string("punto: argomento non previsto: '-1.5'\n"
                  "(i numeri si scrivono quando il programma li chiede)\n") +
          kTryHelp,
      2},
@@ -540,7 +611,7 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen,
      Stdout::kCaptured,
      "",
-     std::string("punto: argomento non previsto: '-.5' "
+     std::string("punto: argomento non previsto: '-.5'\n"
                  "(i numeri si scrivono quando il programma li chiede)\n") +
          kTryHelp,
      2},
@@ -581,9 +652,9 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen,
      Stdout::kCaptured,
      "",
-     std::string("punto: l'opzione '--svg' non accetta '-' (lo standard "
-                 "output contiene il dialogo; per un file di nome '-' "
-                 "scrivere './-')\n") +
+     std::string("punto: l'opzione '--svg' non accetta '-'\n"
+                 "(lo standard output contiene il dialogo; un file di nome "
+                 "'-' si scrive './-')\n") +
          kTryHelp,
      2},
 
@@ -636,7 +707,7 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen,
      Stdout::kCaptured,
      dialogue(kIn, kIn),
-     "Errore: impossibile leggere x: non è un numero "
+     "Errore: impossibile leggere x: non è un numero\n"
      "(il separatore decimale è il punto)\n",
      1},
     {"SpiegaNotWrittenWhenTheInputEnds",
@@ -654,7 +725,7 @@ const std::vector<RunCase> kRunCases = {
      Stdout::kDevFull,
      "",
      "Errore: impossibile scrivere sullo standard output: "
-     "No space left on device\n",
+     "spazio su disco esaurito\n",
      1},
     {"SpiegaGivenAValue",
      {"--spiega=si"},
@@ -716,7 +787,7 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen,
      Stdout::kCaptured,
      dialogue(kIn, kIn),
-     "Errore: impossibile leggere x: non è un numero "
+     "Errore: impossibile leggere x: non è un numero\n"
      "(il separatore decimale è il punto)\n",
      1,
      Folder::kOldPicture,
@@ -728,7 +799,7 @@ const std::vector<RunCase> kRunCases = {
      Stdout::kCaptured,
      dialogue(kIn, kOut),
      "Errore: impossibile scrivere {dir}/nessuna/g.svg: "
-     "No such file or directory\n",
+     "file o cartella inesistente\n",
      1,
      Folder::kEmpty},
     {"SvgBelowARegularFile",
@@ -737,7 +808,7 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen,
      Stdout::kCaptured,
      dialogue(kIn, kOut),
-     "Errore: impossibile scrivere {dir}/file/g.svg: Not a directory\n",
+     "Errore: impossibile scrivere {dir}/file/g.svg: non è una cartella\n",
      1,
      Folder::kRegularFile},
     {"SvgOntoAFolder",
@@ -746,7 +817,7 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen,
      Stdout::kCaptured,
      dialogue(kIn, kOut),
-     "Errore: impossibile scrivere {dir}/g.svg: Is a directory\n",
+     "Errore: impossibile scrivere {dir}/g.svg: è una cartella\n",
      1,
      Folder::kPictureIsFolder},
     {"SvgOnAFullDisk",
@@ -755,7 +826,7 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen,
      Stdout::kCaptured,
      dialogue(kIn, kOut),
-     "Errore: impossibile scrivere {dir}/g.svg: No space left on device\n",
+     "Errore: impossibile scrivere {dir}/g.svg: spazio su disco esaurito\n",
      1,
      Folder::kFullDisk,
      Picture::kKept},
@@ -766,9 +837,9 @@ const std::vector<RunCase> kRunCases = {
      Stdout::kDevFull,
      "",
      "Errore: impossibile scrivere {dir}/nessuna/g.svg: "
-     "No such file or directory\n"
+     "file o cartella inesistente\n"
      "Errore: impossibile scrivere sullo standard output: "
-     "No space left on device\n",
+     "spazio su disco esaurito\n",
      1,
      Folder::kEmpty},
 
@@ -801,7 +872,7 @@ const std::vector<RunCase> kRunCases = {
      Stdout::kCaptured,
      dialogue(kIn, kOut),
      "Errore: impossibile scrivere {dir}/g.svg: "
-     "Too many levels of symbolic links\n",
+     "troppi livelli di collegamenti simbolici\n",
      1,
      Folder::kLinkLoop},
     // As root, g.svg is another user's, and stays so.
@@ -856,13 +927,25 @@ const std::vector<RunCase> kRunCases = {
      Folder::kLockedFolder,
      Picture::kWrittenAsItWas,
      User::kStranger},
+    // There, another user may make no new file.
+    {"SvgInAFolderTheUserMayNotWrite",
+     {"--svg", "{dir}/nuovo.svg"},
+     "1 2 1 -1 1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogue(kIn, kOut),
+     "Errore: impossibile scrivere {dir}/nuovo.svg: permesso negato\n",
+     1,
+     Folder::kLockedFolder,
+     Picture::kAny,
+     User::kStranger},
     {"SvgOntoAFolderNamedWithASlash",
      {"--svg", "{dir}/g.svg/"},
      "1 2 1 -1 1\n",
      Input::kStaysOpen,
      Stdout::kCaptured,
      dialogue(kIn, kOut),
-     "Errore: impossibile scrivere {dir}/g.svg/: Is a directory\n",
+     "Errore: impossibile scrivere {dir}/g.svg/: è una cartella\n",
      1,
      Folder::kPictureIsFolder},
     {"SvgNameWithControlCharacters",
@@ -872,7 +955,7 @@ const std::vector<RunCase> kRunCases = {
      Stdout::kCaptured,
      dialogue(kIn, kOut),
      "Errore: impossibile scrivere '{dir}/x/'$'\\033''[2J'$'\\n''FAKE': "
-     "No such file or directory\n",
+     "file o cartella inesistente\n",
      1,
      Folder::kEmpty},
 };
@@ -894,7 +977,16 @@ struct TerminalCase {
   const char* name;
   std::vector<TypedLine> lines;
   int status;
+  // If true, punto runs in a shell, which then reads a line from the
+  // terminal and writes it back between brackets, as kShellReads does.
+  bool thenAShell = false;
 };
+
+// Runs punto, then reads a line as the next command would, and ends with
+// punto's status.
+constexpr const char* kShellReads =
+    "\"$0\"; status=$?; IFS= read -r line; printf '[%s]\\n' \"$line\"; "
+    "exit $status";
 
 // Names the case, in test names and failures.
 void PrintTo(const TerminalCase& test, std::ostream* os) { *os << test.name; }
@@ -904,9 +996,13 @@ class PuntoAtATerminal : public testing::TestWithParam<TerminalCase> {};
 // Each line is typed only once the program shows what it writes before
 // waiting for it, so a program that waited for more than has been typed
 // would fail here, not hang.
-TEST_P(PuntoAtATerminal, AsksAgainForWhatCannotBeRead) {
+TEST_P(PuntoAtATerminal, AnswersWhatIsTyped) {
   const TerminalCase& test = GetParam();
-  Process punto(PUNTO_PATH, {}, Stdin::kTerminal, Stdout::kCaptured);
+  Process punto(test.thenAShell ? "/bin/sh" : PUNTO_PATH,
+                test.thenAShell
+                    ? std::vector<std::string>{"-c", kShellReads, PUNTO_PATH}
+                    : std::vector<std::string>{},
+                Stdin::kTerminal, Stdout::kCaptured);
   std::string out = kPointPrompt;
   std::string err;
   for (const TypedLine& line : test.lines) {
@@ -931,8 +1027,11 @@ TEST_P(PuntoAtATerminal, AsksAgainForWhatCannotBeRead) {
 constexpr const char* kCtrlD = "\x04";
 
 const std::string kCommaError =
-    "Errore: impossibile leggere x: non è un numero "
+    "Errore: impossibile leggere x: non è un numero\n"
     "(il separatore decimale è il punto)\n";
+
+// What the shell of kShellReads writes for the line "dopo".
+constexpr const char* kShellLine = "[dopo]\n";
 
 const std::vector<TerminalCase> kTerminalCases = {
     {"TypedRight",
@@ -972,28 +1071,48 @@ const std::vector<TerminalCase> kTerminalCases = {
        "Errore: impossibile leggere a: numero troppo grande\n"},
       {"1 -1 1\n", verdicts(kIn, kOut), ""}},
      0},
-    // The end of the input is not asked again.
+    // The end of the input is not asked again. No more questions and no
+    // verdicts: they would be about numbers nobody typed. The prompt's line
+    // ends, so that the error starts a line of its own.
     {"CtrlDAtThePointPrompt",
-     {{kCtrlD, std::string(kCoefficientsPrompt) + verdicts(kIn, kIn),
+     {{kCtrlD, std::string("\n") + kCurvesEnd,
        "Errore: impossibile leggere x: input terminato\n"}},
      1},
     {"CtrlDAtTheCoefficientsPrompt",
      {{"1 2\n", kCoefficientsPrompt, ""},
-      {kCtrlD, verdicts(kIn, kOut),
+      {kCtrlD, std::string("\n") + kCurvesEnd,
        "Errore: impossibile leggere a: input terminato\n"}},
      1},
     {"CtrlDAtAPromptAskedAgain",
      {{"1,5 2\n", kPointPrompt, kCommaError},
-      {kCtrlD, std::string(kCoefficientsPrompt) + verdicts(kIn, kIn),
+      {kCtrlD, std::string("\n") + kCurvesEnd,
        "Errore: impossibile leggere x: input terminato\n"}},
+     1},
+    // Enter has ended the line already.
+    {"CtrlDOnALineOfItsOwn",
+     {{"1 2\n", kCoefficientsPrompt, ""},
+      {"1 -1\n"s + kCtrlD, kCurvesEnd,
+       "Errore: impossibile leggere c: input terminato\n"}},
+     1},
+    {"CtrlDAfterPartOfALine",
+     {{"1 2\n", kCoefficientsPrompt, ""},
+      {"1 "s + kCtrlD + kCtrlD, std::string("\n") + kCurvesEnd,
+       "Errore: impossibile leggere b: input terminato\n"}},
+     1},
+    // The question came after the line was typed, so its line is open.
+    {"CtrlDAfterNumbersTypedAhead",
+     {{"1 2 1 -1\n", kCoefficientsPrompt, ""},
+      {kCtrlD, std::string("\n") + kCurvesEnd,
+       "Errore: impossibile leggere c: input terminato\n"}},
      1},
     {"CtrlDWithinALine",
      {{"1 2 "s + kCtrlD, kCoefficientsPrompt, ""},
       {"1 -1 1\n", verdicts(kIn, kOut), ""}},
      0},
-    // What is typed is thrown away, and the question comes again at once.
+    // What is typed is thrown away, and the question comes again at once,
+    // after the error, on a line of its own.
     {"CtrlDEndingAMistakeWithinALine",
-     {{"1,5 2"s + kCtrlD, kPointPrompt, kCommaError},
+     {{"1,5 2"s + kCtrlD, "\n"s + kPointPrompt, kCommaError},
       {"1 2\n", kCoefficientsPrompt, ""},
       {"1 -1 1\n", verdicts(kIn, kOut), ""}},
      0},
@@ -1004,6 +1123,47 @@ const std::vector<TerminalCase> kTerminalCases = {
        kCommaError},
       {"1 -1 1\n", verdicts(kIn, kOut), ""}},
      0},
+    // The mistake was typed before its question, which the error follows.
+    {"MistakeTypedAheadOnOneLine",
+     {{"1 2 1,5 -1 1\n",
+       std::string(kCoefficientsPrompt) + "\n" + kCoefficientsPrompt,
+       "Errore: impossibile leggere a: non è un numero\n"
+       "(il separatore decimale è il punto)\n"},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""}},
+     0},
+
+    // Once the fifth number is read, the rest of its line is thrown away,
+    // as far as it has been typed: none of it reaches the shell. The next
+    // line is the shell's.
+    {"RestOfTheLastLineIsThrownAway",
+     {{"1 2\n", kCoefficientsPrompt, ""},
+      {"1 -1 1 0\n", verdicts(kIn, kOut), ""},
+      {"dopo\n", kShellLine, ""}},
+     0,
+     true},
+    {"LineTypedAfterTheLastIsKept",
+     {{"1 2\n", kCoefficientsPrompt, ""},
+      {"1 -1 1 0\ndopo\n", verdicts(kIn, kOut) + kShellLine, ""}},
+     0,
+     true},
+    {"RestOfALineCtrlDEndsIsThrownAway",
+     {{"1 2\n", kCoefficientsPrompt, ""},
+      {"1 -1 1 0"s + kCtrlD, verdicts(kIn, kOut), ""},
+      {"dopo\n", kShellLine, ""}},
+     0,
+     true},
+    {"LastNumberEndingItsLine",
+     {{"1 2\n", kCoefficientsPrompt, ""},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""},
+      {"dopo\n", kShellLine, ""}},
+     0,
+     true},
+    {"ShellReadsAfterAnError",
+     {{kCtrlD, std::string("\n") + kCurvesEnd,
+       "Errore: impossibile leggere x: input terminato\n"},
+      {"dopo\n", kShellLine, ""}},
+     1,
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Punto, PuntoAtATerminal,
@@ -1079,7 +1239,7 @@ class WorkingWidth : public testing::TestWithParam<WidthCase> {};
 TEST_P(WorkingWidth, FollowsColumnsOutsideATerminal) {
   const WidthCase& test = GetParam();
   Process punto(PUNTO_PATH, {"--spiega"}, Stdin::kPipe, Stdout::kCaptured,
-                test.environment);
+                RLIM_INFINITY, test.environment);
   punto.write("1e-9 2e-9\n1e-9 1e-9 -3e-18\n");
   const std::optional<Outcome> outcome = punto.wait(kLimit);
   ASSERT_TRUE(outcome.has_value()) << "punto is still waiting for input";
@@ -1105,7 +1265,7 @@ INSTANTIATE_TEST_SUITE_P(Punto, WorkingWidth, testing::ValuesIn(kWidthCases),
 // At a terminal, its own width holds, whatever COLUMNS says.
 TEST(PuntoWorkingAtATerminal, IsAsWideAsTheTerminal) {
   Process punto(PUNTO_PATH, {"--spiega"}, Stdin::kPipe, Stdout::kTerminal,
-                {"COLUMNS=120"});
+                RLIM_INFINITY, {"COLUMNS=120"});
   punto.write("1e-9 2e-9\n1e-9 1e-9 -3e-18\n");
   const std::optional<Outcome> outcome = punto.wait(kLimit);
   ASSERT_TRUE(outcome.has_value()) << "punto is still waiting for input";

@@ -283,23 +283,23 @@ const std::vector<WriteCase> kWriteCases = {
     // Once g.svg has its new name it is written: what fails after that is
     // only a warning.
     {"FolderThatCannotBeReadIsNotSynced", Box::kUnreadable, User::kStranger,
-     kNoWrapper, syncWarning("Permission denied"), 0, Picture::kNew},
+     kNoWrapper, syncWarning("permesso negato"), 0, Picture::kNew},
     {"FolderThatCannotBeOpened", Box::kOwn, User::kSelf,
      underStrace({"-P", "{dir}/box", "-e", "inject=openat:error=EACCES"}),
-     syncWarning("Permission denied"), 0, Picture::kNew},
+     syncWarning("permesso negato"), 0, Picture::kNew},
     {"FolderThatCannotBeSynced", Box::kOwn, User::kSelf,
      underStrace({"-P", "{dir}/box", "-e", "inject=fsync:error=EIO"}),
-     syncWarning("Input/output error"), 0, Picture::kNew},
+     syncWarning("errore di ingresso/uscita"), 0, Picture::kNew},
     {"FolderThatCannotBeClosed", Box::kOwn, User::kSelf,
      underStrace({"-P", "{dir}/box", "-e", "inject=close:error=EIO"}),
-     syncWarning("Input/output error"), 0, Picture::kNew},
+     syncWarning("errore di ingresso/uscita"), 0, Picture::kNew},
 
     // What `>` may not write is not replaced, although the folder would
     // allow it.
     {"ReadOnlyPictureIsKept", Box::kReadOnly, User::kStranger, kNoWrapper,
-     failure("Permission denied"), 1, Picture::kKept},
+     failure("permesso negato"), 1, Picture::kKept},
     {"AnotherUsersPictureIsKept", Box::kTestsOwn, User::kStranger, kNoWrapper,
-     failure("Permission denied"), 1, Picture::kKept},
+     failure("permesso negato"), 1, Picture::kKept},
     // Another user's picture that anyone may write is replaced, but becomes
     // the runner's, and loses the set-ID bits that were its owner's.
     {"AnotherUsersSetIdBitsAreDropped", Box::kTestsSetId, User::kStranger,
@@ -307,9 +307,9 @@ const std::vector<WriteCase> kWriteCases = {
 
     // A file-size limit fails the write, and kills nothing.
     {"FileSizeLimit", Box::kOwn, User::kSelf, withFileSizeLimit(kSmallLimit),
-     failure("File too large"), 1, Picture::kKept},
+     failure("file troppo grande"), 1, Picture::kKept},
     {"FileSizeLimitInPlace", Box::kLockedFolder, User::kStranger,
-     withFileSizeLimit(kSmallLimit), failure("File too large"), 1,
+     withFileSizeLimit(kSmallLimit), failure("file troppo grande"), 1,
      Picture::kAny},
 
     // In place, a signal that comes before g.svg is cut leaves it as it

@@ -1,0 +1,107 @@
+#include "esercizi.h"
+
+#include <cassert>
+#include <cstddef>
+
+namespace {
+
+// One number of an exercise: where it goes and its name in an error line.
+struct Valore {
+  double* numero;
+  char nome;
+};
+
+}  // namespace
+
+esercizio::Esercizio daSvolgere(const Esercizio& esercizio) {
+  const auto& testi = esercizio.testi;
+  return {esercizio.verifica,
+          esercizio::Digitati{testi[0], testi[1], testi[2], testi[3], testi[4]}};
+}
+
+LettoreDiEsercizi::LettoreDiEsercizi(std::istream& in, std::FILE* sorgente)
+    : sorgente_(sorgente),
+      righe_(*in.rdbuf()),
+      riga_(&righe_),
+      lettore_(riga_, sorgente),
+      caratteri_(std::use_facet<std::ctype<char>>(riga_.getloc())) {}
+
+std::optional<Esercizio> LettoreDiEsercizi::prossimo() {
+  while (!finiti_) {
+    righe_.prossima();
+    if (!saltaGliSpazi()) {
+      Esercizio esercizio;
+      esercizio.numero = righe_.numero();
+      leggiINumeri(esercizio);
+      return esercizio;
+    }
+    if (!righe_.finita()) {
+      finiti_ = true;
+      // The input has ended: at its end, or at a read error, which is the
+      // failure of this line.
+      if (std::ferror(sorgente_) != 0) {
+        Esercizio esercizio;
+        esercizio.numero = righe_.numero();
+        double valore = 0.0;
+        esercizio.errore = motivoDellaMancanza(valore, 'x');
+        return esercizio;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+bool LettoreDiEsercizi::saltaGliSpazi() {
+  for (;;) {
+    const Righe::int_type carattere = righe_.sgetc();
+    if (Righe::traits_type::eq_int_type(carattere, Righe::traits_type::eof())) {
+      return true;
+    }
+    if (!caratteri_.is(std::ctype_base::space,
+                       Righe::traits_type::to_char_type(carattere))) {
+      return false;
+    }
+    righe_.sbumpc();
+  }
+}
+
+void LettoreDiEsercizi::leggiINumeri(Esercizio& esercizio) {
+  // Whatever the line before it left, reading starts afresh.
+  lettore_.riprendi();
+  Verifica& verifica = esercizio.verifica;
+  const std::array<Valore, kNumeriDellEsercizio> valori{
+      {{&verifica.punto.x, 'x'},
+       {&verifica.punto.y, 'y'},
+       {&verifica.a, 'a'},
+       {&verifica.b, 'b'},
+       {&verifica.c, 'c'}}};
+  for (std::size_t i = 0; i < valori.size(); ++i) {
+    const Valore& valore = valori.at(i);
+    if (saltaGliSpazi()) {
+      esercizio.errore = motivoDellaMancanza(*valore.numero, valore.nome);
+      return;
+    }
+    righe_.registra();
+    lettore_.leggi(*valore.numero, valore.nome);
+    esercizio.testi.at(i) = righe_.registrati();
+    if (lettore_.fallimento()) {
+      esercizio.errore = testoDelFallimento(*lettore_.fallimento());
+      return;
+    }
+  }
+  if (!saltaGliSpazi()) {
+    esercizio.errore = "dopo i cinque numeri c'è dell'altro";
+  }
+}
+
+std::string LettoreDiEsercizi::motivoDellaMancanza(double& valore, char nome) {
+  if (righe_.finita()) {
+    return testoDelFallimento(LetturaFallita{nome, "riga terminata"});
+  }
+  // The input has ended within the line: the dialogue's reader tells its
+  // end from a read error.
+  lettore_.riprendi();
+  lettore_.leggi(valore, nome);
+  assert(lettore_.fallimento());
+  return testoDelFallimento(*lettore_.fallimento());
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <istream>
+#include <locale>
+#include <optional>
+#include <string>
+
+#include "curves/verifica.h"
+#include "esercizio/esercizio.h"
+#include "lettore.h"
+#include "righe.h"
+
+// How many numbers an exercise has: x, y, a, b and c.
+inline constexpr std::size_t kNumeriDellEsercizio = 5;
+
+// One exercise of a file: a line of five numbers, x y a b c.
+struct Esercizio {
+  // Its number: the number of its line.
+  std::size_t numero = 0;
+  // The numbers as read, and then the verdicts.
+  Verifica verifica;
+  // The five numbers as typed, in the order x, y, a, b, c.
+  std::array<std::string, kNumeriDellEsercizio> testi;
+  // Why the line could not be read, as its error line says it after
+  // "riga N: "; then the numbers are not all the ones typed.
+  std::optional<std::string> errore;
+};
+
+// Returns `esercizio` as the working and the picture read it: its numbers
+// and verdicts, and its numbers as typed.
+[[nodiscard]] esercizio::Esercizio daSvolgere(const Esercizio& esercizio);
+
+// Reads the exercises of a file, one a line: five numbers read as the
+// dialogue reads them, then nothing but blanks or a comment. A '#' starts
+// a comment that runs to the end of its line, and blank lines are skipped.
+// It keeps one exercise at a time, so any input takes bounded memory.
+class LettoreDiEsercizi {
+ public:
+  // Reads from `in`, whose characters come from the C stream `sorgente`.
+  LettoreDiEsercizi(std::istream& in, std::FILE* sorgente);
+
+  // Returns the next exercise, or nothing once the input has ended. A line
+  // that cannot be read, for a read error too, is an exercise with its
+  // error.
+  [[nodiscard]] std::optional<Esercizio> prossimo();
+
+ private:
+  // Takes the blanks of the current line; returns true if and only if
+  // nothing is left of it.
+  bool saltaGliSpazi();
+
+  // Reads the five numbers of the current line into `esercizio`, or tells
+  // why they cannot be read.
+  void leggiINumeri(Esercizio& esercizio);
+
+  // Returns why the value `nome` is missing, where the current line has
+  // nothing left.
+  std::string motivoDellaMancanza(double& valore, char nome);
+
+  std::FILE* sorgente_;
+  Righe righe_;
+  std::istream riga_;
+  Lettore lettore_;
+  const std::ctype<char>& caratteri_;
+  bool finiti_ = false;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Returns `testo` as HTML text, in an element or in an attribute's value
+// between double quotes: &, <, >, " and ' written as character references.
+[[nodiscard]] std::string testoHtml(std::string_view testo);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Returns the name of the file of exercise `numero` after `percorso`: the
+// number, after a '-', goes before the extension of its last component,
+// "figura.svg" giving "figura-3.svg", or at its end, "figura" giving
+// "figura-3". A path whose last component names a folder ("d/", ".", "..")
+// stays as it is, and so fails to be written as a folder does.
+[[nodiscard]] std::string nomeNumerato(std::string_view percorso,
+                                       std::size_t numero);

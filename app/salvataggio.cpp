@@ -1,0 +1,27 @@
+#include "salvataggio.h"
+
+#include <iostream>
+
+#include "motivo.h"
+#include "nome_sicuro.h"
+#include "salva_file.h"
+
+bool salvaOSegnala(const std::string& percorso, std::string_view contenuto) {
+  // The file may be standard output, where it follows what is there.
+  std::cout.flush();
+  const Salvataggio salvataggio = salvaFile(percorso, contenuto);
+  if (const int errore = salvataggio.errore) {
+    // Never broken: the name is shown whole, as it can be copied.
+    std::cerr << "Errore: impossibile scrivere " << nomeSicuro(percorso) << ": "
+              << motivo(errore) << std::endl;
+    return false;
+  }
+  if (salvataggio.avviso != 0) {
+    // The file is there, whole: only its name might not outlast a power cut.
+    std::cerr << "Attenzione: " << nomeSicuro(percorso)
+              << " è stato scritto, ma non è stato possibile "
+                 "sincronizzare la sua cartella sul disco: "
+              << motivo(salvataggio.avviso) << std::endl;
+  }
+  return true;
+}

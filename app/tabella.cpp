@@ -1,0 +1,63 @@
+#include "tabella.h"
+
+#include <cassert>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "colonne.h"
+#include "esercizi.h"
+#include "larghezza.h"
+#include "nome_numerato.h"
+#include "salvataggio.h"
+#include "scheda.h"
+#include "svolgimento.h"
+#include "testo/a_capo.h"
+#include "verdetti.h"
+
+int eseguiTabella(std::istream& in, std::FILE* sorgente,
+                  const Opzioni& opzioni) {
+  assert(opzioni.tabella);
+  const Formato formato = *opzioni.tabella;
+  int stato = EXIT_SUCCESS;
+  LettoreDiEsercizi lettore(in, sorgente);
+  // Only with --scheda: the sheet holds every exercise.
+  std::vector<esercizio::Esercizio> scheda;
+  scriviIntestazione(std::cout, formato);
+  std::cout.flush();
+  while (std::optional<Esercizio> esercizio = lettore.prossimo()) {
+    if (esercizio->errore) {
+      // No working and no picture: they would be about numbers nobody
+      // typed.
+      scriviRiga(std::cout, formato, *esercizio);
+      std::cout.flush();
+      std::cerr << testo::vaiACapo("riga " + std::to_string(esercizio->numero) + ": " +
+                                *esercizio->errore,
+                            kColonne)
+                << std::endl;
+      stato = EXIT_FAILURE;
+      continue;
+    }
+    decidi(esercizio->verifica);
+    scriviRiga(std::cout, formato, *esercizio);
+    if (opzioni.spiega) {
+      std::cout << "\nEsercizio " << esercizio->numero << '\n'
+                << calcoliDellEsercizio(daSvolgere(*esercizio)) << '\n';
+    }
+    std::cout.flush();
+    if (opzioni.svg &&
+        !salvaOSegnala(nomeNumerato(*opzioni.svg, esercizio->numero),
+                       figuraDellEsercizio(daSvolgere(*esercizio)))) {
+      stato = EXIT_FAILURE;
+    }
+    if (opzioni.scheda) {
+      scheda.push_back(daSvolgere(*esercizio));
+    }
+  }
+  if (opzioni.scheda && !salvaOSegnala(*opzioni.scheda, schedaHtml(scheda))) {
+    stato = EXIT_FAILURE;
+  }
+  return stato;
+}

@@ -1,0 +1,82 @@
+#include "app/motivo.h"
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "gtest/gtest.h"
+
+namespace {
+
+// A reason the program can meet, and its words.
+struct ReasonCase {
+  const char* name;
+  int error;
+  std::string words;
+};
+
+// Names the case, in test names and failures.
+void PrintTo(const ReasonCase& test, std::ostream* os) { *os << test.name; }
+
+class Reason : public testing::TestWithParam<ReasonCase> {};
+
+TEST_P(Reason, IsInItalian) {
+  const ReasonCase& test = GetParam();
+  EXPECT_EQ(motivo(test.error), test.words);
+}
+
+const std::vector<ReasonCase> kReasonCases = {
+    {"Eacces", EACCES, "permesso negato"},
+    {"Eperm", EPERM, "operazione non permessa"},
+    {"Enoent", ENOENT, "file o cartella inesistente"},
+    {"Enotdir", ENOTDIR, "non è una cartella"},
+    {"Eisdir", EISDIR, "è una cartella"},
+    {"Eloop", ELOOP, "troppi livelli di collegamenti simbolici"},
+    {"Enametoolong", ENAMETOOLONG, "nome troppo lungo"},
+    {"Enospc", ENOSPC, "spazio su disco esaurito"},
+    {"Edquot", EDQUOT, "quota del disco superata"},
+    {"Erofs", EROFS, "file system in sola lettura"},
+    {"Efbig", EFBIG, "file troppo grande"},
+    {"Eio", EIO, "errore di ingresso/uscita"},
+    {"Enxio", ENXIO, "dispositivo o indirizzo inesistente"},
+    {"Epipe", EPIPE, "pipe interrotta"},
+    {"Ebadf", EBADF, "file non aperto"},
+    {"Ebusy", EBUSY, "risorsa occupata"},
+    {"Etxtbsy", ETXTBSY, "è un programma in esecuzione"},
+    {"Enomem", ENOMEM, "memoria esaurita"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Motivo, Reason, testing::ValuesIn(kReasonCases),
+                         testing::PrintToStringParamName());
+
+// Sets LC_MESSAGES for one test, and puts it back as it was.
+class SystemReason : public testing::Test {
+ protected:
+  void TearDown() override { std::setlocale(LC_MESSAGES, saved_.c_str()); }
+
+  // Returns true if and only if the messages are now those of `locale`.
+  static bool useMessagesOf(const char* locale) {
+    return std::setlocale(LC_MESSAGES, locale) != nullptr;
+  }
+
+ private:
+  std::string saved_ = std::setlocale(LC_MESSAGES, nullptr);
+};
+
+TEST_F(SystemReason, IsTheSystemsOwnForAnyOther) {
+  ASSERT_TRUE(useMessagesOf("C"));
+  EXPECT_EQ(motivo(EINVAL), std::string("Invalid argument"));
+}
+
+// The C library's Italian words, in UTF-8 although LC_CTYPE is "C".
+TEST_F(SystemReason, IsInTheLanguageOfTheMessages) {
+  if (!useMessagesOf("it_IT.UTF-8")) {
+    GTEST_SKIP() << "the locale it_IT.UTF-8 is not installed";
+  }
+  EXPECT_EQ(motivo(EEXIST), std::string("File già esistente"));
+}
+
+}  // namespace

@@ -1,0 +1,418 @@
+// The table of --tabella, end to end: the program run with a file of
+// exercises on its standard input.
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "case_folder.h"
+#include "gmock/gmock.h"
+#include "gtest/gtest.h"
+#include "process.h"
+#include "svg_check.h"
+
+namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+using testing::Not;
+
+// Generous, for builds with sanitizers; a correct run takes milliseconds.
+constexpr std::chrono::seconds kLimit{20};
+
+constexpr const char* kHeader =
+    "  n.            x            y            a            b            c  "
+    "retta           parabola\n";
+constexpr const char* kTsvHeader = "n.\tx\ty\ta\tb\tc\tretta\tparabola\n";
+
+// The rows of the point (1, 2) and of (2, 3), on the line and the parabola
+// of (1, −1, 1), numbered 1 and 2.
+constexpr const char* kRow1 =
+    "   1            1            2            1           -1            1  "
+    "appartiene      non appartiene\n";
+constexpr const char* kRow2 =
+    "   2            2            3            1           -1            1  "
+    "appartiene      appartiene\n";
+
+// The second line of every usage error.
+constexpr const char* kTryHelp =
+    "Usare «punto --help» per maggiori informazioni.\n";
+
+// The longest number read, in characters.
+constexpr std::size_t kLongestNumber = 1 << 20;
+
+// A file the run must leave in the case's folder, or must not.
+struct File {
+  std::string name;
+  bool written;  // a valid picture, or else no file at all
+};
+
+// "{dir}" in the arguments and in the standard error stands for the case's
+// folder.
+struct TableCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;
+  testing::Matcher<const std::string&> out;
+  std::string err;
+  int status;
+  std::vector<File> files = {};
+};
+
+// Names the case, in test names and failures.
+void PrintTo(const TableCase& test, std::ostream* os) { *os << test.name; }
+
+class PuntoTable : public testing::TestWithParam<TableCase> {};
+
+TEST_P(PuntoTable, WritesRowsErrorsAndStatus) {
+  const TableCase& test = GetParam();
+  const CaseFolder folder(Folder::kEmpty);
+  Process punto(PUNTO_PATH, folder.expand(test.args), Stdin::kPipe,
+                Stdout::kCaptured);
+  punto.write(test.input);
+  punto.closeInput();
+
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still running";
+  EXPECT_THAT(outcome->out, test.out);
+  EXPECT_EQ(outcome->err, folder.expand(test.err));
+  EXPECT_EQ(outcome->status, test.status);
+  for (const File& file : test.files) {
+    if (file.written) {
+      EXPECT_EQ(problemaDellaFigura(folder.read(file.name)), "") << file.name;
+    } else {
+      EXPECT_FALSE(folder.status(file.name, false).has_value())
+          << file.name << " is there";
+    }
+  }
+  EXPECT_FALSE(folder.hasLeftovers()) << "a temporary file is left";
+}
+
+const std::vector<TableCase> kTableCases = {
+    {"OneExercise",
+     {"--tabella"},
+     "1 2 1 -1 1\n",
+     std::string(kHeader) + kRow1,
+     "",
+     0},
+    {"NoExercises", {"--tabella"}, "", kHeader, "", 0},
+    // Each line is one exercise, however its blanks fall; the numbers keep
+    // the form they were typed in.
+    {"NumbersAsTyped",
+     {"--tabella"},
+     "+2.0\t3e0    1. -1E+0 .1e1\n",
+     std::string(kHeader) +
+         "   1         +2.0          3e0           1.        -1E+0         "
+         ".1e1  appartiene      appartiene\n",
+     "",
+     0},
+    // A comment runs from its '#' to the end of the line, even glued to a
+    // number; blank lines and comments count in the numbering.
+    {"CommentsAndBlankLines",
+     {"--tabella"},
+     "# esercizi\n\n   \t\n1 2 1 -1 1 # primo\n#\n2 3 1 -1 1#secondo\n",
+     std::string(kHeader) +
+         "   4            1            2            1           -1            1"
+         "  appartiene      non appartiene\n"
+         "   6            2            3            1           -1            1"
+         "  appartiene      appartiene\n",
+     "",
+     0},
+    {"CrLfLineEnds",
+     {"--tabella"},
+     "# esercizi\r\n\r\n1 2 1 -1 1\r\n2 3 1 -1 1 # ok\r\n",
+     std::string(kHeader) +
+         "   3            1            2            1           -1            1"
+         "  appartiene      non appartiene\n"
+         "   4            2            3            1           -1            1"
+         "  appartiene      appartiene\n",
+     "",
+     0},
+    {"LastLineWithoutItsEnd",
+     {"--tabella"},
+     "1 2 1 -1 1\n2 3 1 -1 1",
+     std::string(kHeader) + kRow1 + kRow2,
+     "",
+     0},
+    {"Tsv",
+     {"--tabella=tsv"},
+     "# esercizi\n1 2 1 -1 1\n-3 9 1 0 0\n1,5 2 1 -1 1\n",
+     std::string(kTsvHeader) + "2\t1\t2\t1\t-1\t1\tappartiene\tnon appartiene\n"
+                               "3\t-3\t9\t1\t0\t0\tnon appartiene\tappartiene\n"
+                               "4\terrore\n",
+     "riga 4: impossibile leggere x: non è un numero\n(il separatore decimale "
+     "è il punto)\n",
+     1},
+    {"TsvAbbreviated",
+     {"--tab=tsv"},
+     "1 2 1 -1 1\n",
+     std::string(kTsvHeader) +
+         "1\t1\t2\t1\t-1\t1\tappartiene\tnon appartiene\n",
+     "",
+     0},
+
+    // A line that cannot be read is told, and the others are still checked.
+    {"UnreadableLinesAmongOthers",
+     {"--tabella"},
+     "1 2 1 -1 1\n1 2 1 x 1\n2 3 1 -1 1\n",
+     std::string(kHeader) + kRow1 + "   2 errore\n" +
+         "   3            2            3            1           -1            1"
+         "  appartiene      appartiene\n",
+     "riga 2: impossibile leggere b: non è un numero\n",
+     1},
+    {"EveryKindOfUnreadableLine",
+     {"--tabella"},
+     "1 2 1 -1 1 6\n"
+     "1 2 1 -1\n"
+     "1 2 1 # -1 1\n"
+     "1xyz 2 1 -1 1\n"
+     "1e400 2 1 -1 1\n"
+     "1 2 1 -1 1 ciao\n"
+     "1 2 1 -1 1\n"
+     "1 2",
+     std::string(kHeader) +
+         "   1 errore\n   2 errore\n   3 errore\n   4 errore\n"
+         "   5 errore\n   6 errore\n" +
+         "   7            1            2            1           -1            1"
+         "  appartiene      non appartiene\n"
+         "   8 errore\n",
+     "riga 1: dopo i cinque numeri c'è dell'altro\n"
+     "riga 2: impossibile leggere c: riga terminata\n"
+     "riga 3: impossibile leggere b: riga terminata\n"
+     "riga 4: impossibile leggere x: non è un numero\n"
+     "riga 5: impossibile leggere x: numero troppo grande\n"
+     "riga 6: dopo i cinque numeri c'è dell'altro\n"
+     "riga 8: impossibile leggere a: input terminato\n",
+     1},
+    // The limit of a number holds, and reading goes on at the next line.
+    {"NumberTooLong",
+     {"--tabella"},
+     std::string(kLongestNumber + 1, '1') + " 2 1 -1 1\n1 2 1 -1 1\n",
+     std::string(kHeader) + "   1 errore\n" +
+         "   2            1            2            1           -1            1"
+         "  appartiene      non appartiene\n",
+     "riga 1: impossibile leggere x: numero troppo lungo\n",
+     1},
+    {"LongestNumber",
+     {"--tabella=tsv"},
+     std::string(kLongestNumber - 1, '0') + "1 2 1 -1 1\n",
+     std::string(kTsvHeader) + "1\t" + std::string(kLongestNumber - 1, '0') +
+         "1\t2\t1\t-1\t1\tappartiene\tnon appartiene\n",
+     "",
+     0},
+    // A comment of any length takes no memory.
+    {"LongComment",
+     {"--tabella"},
+     "1 2 1 -1 1 #" + std::string(std::size_t{8} << 20, 'x') + "\n",
+     std::string(kHeader) + kRow1,
+     "",
+     0},
+
+    // The curves of the table end without a word.
+    {"NoEndOfTheCurves",
+     {"--tabella"},
+     "1 2 1 -1 1\n2 3 1 -1 1\n",
+     Not(HasSubstr("oggetto eliminato")),
+     "",
+     0},
+
+    // The working of each exercise follows its row; none for a line that
+    // cannot be read.
+    {"Spiega",
+     {"--tabella", "--spiega"},
+     "1 2 1 -1 1\n1 2 1 x 1\n2 3 1 -1 1\n",
+     testing::AllOf(
+         testing::StartsWith(std::string(kHeader) + kRow1 +
+                             "\nEsercizio 1\n\nLa retta x − y + 1 = 0\n"),
+         HasSubstr("alcuna tangente.\n\n   2 errore\n"
+                   "   3            2            3            1           -1"
+                   "            1  appartiene      appartiene\n"
+                   "\nEsercizio 3\n\nLa retta x − y + 1 = 0\n"
+                   "Il punto P(2, 3) appartiene"),
+         Not(HasSubstr("Esercizio 2")),
+         testing::EndsWith("nel punto P stesso.\n\n")),
+     "riga 2: impossibile leggere b: non è un numero\n",
+     1},
+
+    // One picture for each exercise, numbered before the extension.
+    {"SvgNumbering",
+     {"--tabella", "--svg", "{dir}/figura.svg"},
+     "# due esercizi\n1 2 1 -1 1\n1 2 1 x 1\n\n2 3 1 -1 1\n",
+     std::string(kHeader) + "   2            1            2            1"
+                            "           -1            1"
+                            "  appartiene      non appartiene\n"
+                            "   3 errore\n"
+                            "   5            2            3            1"
+                            "           -1            1"
+                            "  appartiene      appartiene\n",
+     "riga 3: impossibile leggere b: non è un numero\n",
+     1,
+     {{"figura-2.svg", true},
+      {"figura-3.svg", false},
+      {"figura-5.svg", true},
+      {"figura.svg", false}}},
+    {"SvgNumberingWithoutAnExtension",
+     {"--tabella", "--svg={dir}/figura"},
+     "1 2 1 -1 1\n",
+     std::string(kHeader) + kRow1,
+     "",
+     0,
+     {{"figura-1", true}}},
+    // A leading dot starts no extension.
+    {"SvgNumberingOfAHiddenName",
+     {"--tabella", "--svg", "{dir}/.svg"},
+     "1 2 1 -1 1\n",
+     std::string(kHeader) + kRow1,
+     "",
+     0,
+     {{".svg-1", true}}},
+    {"SvgNumberingOfADoubleExtension",
+     {"--tabella", "--svg", "{dir}/figura.v2.svg"},
+     "1 2 1 -1 1\n",
+     std::string(kHeader) + kRow1,
+     "",
+     0,
+     {{"figura.v2-1.svg", true}}},
+    // A failed picture is told, and the table goes on.
+    {"SvgInAMissingFolder",
+     {"--tabella", "--svg", "{dir}/nessuna/g.svg"},
+     "1 2 1 -1 1\n2 3 1 -1 1\n",
+     std::string(kHeader) + kRow1 + kRow2,
+     "Errore: impossibile scrivere {dir}/nessuna/g-1.svg: "
+     "file o cartella inesistente\n"
+     "Errore: impossibile scrivere {dir}/nessuna/g-2.svg: "
+     "file o cartella inesistente\n",
+     1},
+    {"SvgOntoAFolder",
+     {"--tabella", "--svg", "{dir}/"},
+     "1 2 1 -1 1\n",
+     std::string(kHeader) + kRow1,
+     "Errore: impossibile scrivere {dir}/: è una cartella\n",
+     1},
+
+    // The command line.
+    {"TabellaWithAnotherValue",
+     {"--tabella=csv"},
+     "1 2 1 -1 1\n",
+     "",
+     std::string("punto: l'opzione '--tabella' accetta come valore soltanto "
+                 "'tsv', non 'csv'\n") +
+         kTryHelp,
+     2},
+    {"TabellaWithAnEmptyValue",
+     {"--tabella="},
+     "1 2 1 -1 1\n",
+     "",
+     std::string("punto: l'opzione '--tabella' accetta come valore soltanto "
+                 "'tsv', non ''\n") +
+         kTryHelp,
+     2},
+    // Its value goes after '=': a separate word is an operand.
+    {"TabellaValueAsAnOperand",
+     {"--tabella", "tsv"},
+     "1 2 1 -1 1\n",
+     "",
+     std::string("punto: argomento non previsto: 'tsv'\n"
+                 "(i numeri si scrivono quando il programma li chiede)\n") +
+         kTryHelp,
+     2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Punto, PuntoTable, testing::ValuesIn(kTableCases),
+                         testing::PrintToStringParamName());
+
+// Each row comes as soon as its line is read, before the input ends.
+TEST(PuntoTableRows, ComeAsEachLineIsRead) {
+  Process punto(PUNTO_PATH, {"--tabella"}, Stdin::kPipe, Stdout::kCaptured);
+  ASSERT_EQ(punto.waitForOutput(kHeader, kLimit), kHeader);
+  punto.write("1 2 1 -1 1\n");
+  const std::string first = std::string(kHeader) + kRow1;
+  ASSERT_EQ(punto.waitForOutput(first, kLimit), first);
+  punto.write("2 3 1 -1 1\n");
+  const std::string second = first + kRow2;
+  ASSERT_EQ(punto.waitForOutput(second, kLimit), second);
+  punto.closeInput();
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still running";
+  EXPECT_EQ(outcome->out, second);
+  EXPECT_EQ(outcome->status, 0);
+}
+
+// At a terminal too, each row comes once its line is typed, and a line that
+// cannot be read is told at once; Ctrl-D ends the input.
+TEST(PuntoTableRows, ComeAsEachLineIsTypedAtATerminal) {
+  Process punto(PUNTO_PATH, {"--tabella"}, Stdin::kTerminal, Stdout::kCaptured);
+  ASSERT_EQ(punto.waitForOutput(kHeader, kLimit), kHeader);
+  punto.write("1 2 1 -1 1\n");
+  const std::string first = std::string(kHeader) + kRow1;
+  ASSERT_EQ(punto.waitForOutput(first, kLimit), first);
+  punto.write("1 2 1 x 1\n");
+  const std::string second = first + "   2 errore\n";
+  ASSERT_EQ(punto.waitForOutput(second, kLimit), second);
+  EXPECT_EQ(punto.errorSoFar(),
+            "riga 2: impossibile leggere b: non è un numero\n");
+  punto.write("\x04");
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still running";
+  EXPECT_EQ(outcome->out, second);
+  EXPECT_EQ(outcome->status, 1);
+}
+
+// A standard input that cannot be read is told as the failure of its line.
+TEST(PuntoTableRows, TellAReadError) {
+  Process punto(PUNTO_PATH, {"--tabella"}, Stdin::kDirectory,
+                Stdout::kCaptured);
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still running";
+  EXPECT_EQ(outcome->out, std::string(kHeader) + "   1 errore\n");
+  EXPECT_EQ(outcome->err,
+            "riga 1: impossibile leggere x: errore di lettura: è una "
+            "cartella\n");
+  EXPECT_EQ(outcome->status, 1);
+}
+
+// Returns the whole content of the file `path`.
+std::string contentOf(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file),
+          std::istreambuf_iterator<char>()};
+}
+
+// The README, the manual page and --help show the example file and its
+// table as the program writes it today.
+TEST(PuntoTableExample, IsWhatTheProgramWrites) {
+  const std::string example = contentOf(EXAMPLE_EXERCISES);
+  Process punto(PUNTO_PATH, {"--tabella"}, Stdin::kPipe, Stdout::kCaptured);
+  punto.write(example);
+  punto.closeInput();
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still running";
+  ASSERT_EQ(outcome->status, 0);
+  EXPECT_THAT(contentOf(README), HasSubstr("```text\n" + example +
+                                           "```\n\n```text\n$ punto "
+                                           "--tabella < esercizi.txt\n" +
+                                           outcome->out + "```\n"))
+      << "run: punto --tabella < docs/esercizi.txt";
+
+  Process help(PUNTO_PATH, {"--help"}, Stdin::kPipe, Stdout::kCaptured);
+  const std::optional<Outcome> helpOutcome = help.wait(kLimit);
+  ASSERT_TRUE(helpOutcome.has_value()) << "punto is still running";
+  std::string indented;
+  for (std::size_t start = 0; start < example.size();) {
+    const std::size_t end = example.find('\n', start) + 1;
+    const std::string line = example.substr(start, end - start);
+    indented += line == "\n" ? line : "  " + line;
+    start = end;
+  }
+  EXPECT_THAT(helpOutcome->out,
+              HasSubstr(indented +
+                        "dà con punto --tabella < esercizi.txt la "
+                        "tabella\n" +
+                        outcome->out));
+}
+
+}  // namespace

@@ -47,11 +47,15 @@ std::string valoreDelCalcolatore(double valore) {
 
 }  // namespace
 
+bool entroLaTolleranza(const mpq_class& valore) {
+  static const mpq_class kSoglia = tolleranzaEsatta();
+  return abs(valore) < kSoglia;
+}
+
 void scriviConfronto(std::ostream& out, const Prova& prova,
                      std::string_view allaCurva, const Contesto& contesto) {
-  static const mpq_class kSoglia = tolleranzaEsatta();
   const std::string soglia = testoDelNumero(kTolleranza);
-  const bool dentro = abs(prova.digitato) < kSoglia;
+  const bool dentro = entroLaTolleranza(prova.digitato);
   const TestoDelValore valore = esatto(prova.digitato);
   const std::string verdetto =
       std::string(dentro ? ": il punto appartiene "

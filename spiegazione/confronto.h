@@ -20,6 +20,10 @@ struct Prova {
   bool appartiene;
 };
 
+// Returns true if and only if |valore| < 10⁻⁶, the tolerance as a textbook
+// has it: its decimal exactly, not the double nearest to it.
+[[nodiscard]] bool entroLaTolleranza(const mpq_class& valore);
+
 // Writes the comparison of the typed value of `prova` with the tolerance
 // and the verdict it gives about the curve `allaCurva` ("alla retta"); and,
 // only when the dialogue's verdict is the other one, why the computer finds

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "spiegazione/confronto.h"
 #include "spiegazione/secondo_grado.h"
 #include "spiegazione/valore.h"
 #include "testo/equazione.h"
@@ -75,9 +76,14 @@ void spiegaLeTangenti(std::ostream& out, const Contesto& contesto) {
   scriviDiscriminante(out, condizione, false);
   const std::vector<esercizio::Tangente>& tutte = tangenti.tangenti;
   const int segno = sgn(condizione.delta);
+  // Within the tolerance, P was found on the parabola: it is near it only.
+  const mpq_class& scarto = contesto.calcoli.parabola.scarto;
+  const char* quasiSopra = segno != 0 && entroLaTolleranza(scarto)
+                               ? ", anche se le appartiene entro la tolleranza,"
+                               : "";
   if (segno < 0) {
-    out << "Poiché Δ < 0, P è interno alla parabola e da P non si conduce "
-           "alcuna tangente.\n";
+    out << "Poiché Δ < 0, P è interno alla parabola" << quasiSopra
+        << " e da P non si conduce alcuna tangente.\n";
     return;
   }
   if (segno == 0) {
@@ -90,7 +96,8 @@ void spiegaLeTangenti(std::ostream& out, const Contesto& contesto) {
         << "nel punto P stesso.\n";
     return;
   }
-  out << "Poiché Δ > 0, P è esterno alla parabola e le tangenti sono due:\n";
+  out << "Poiché Δ > 0, P è esterno alla parabola" << quasiSopra
+      << " e le tangenti sono due:\n";
   scriviSoluzioni(out, condizione, "m");
   const char* pedice = "₁";
   for (const esercizio::Tangente& tangente : tutte) {

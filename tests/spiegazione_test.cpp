@@ -585,6 +585,11 @@ const std::vector<TangentsCase> kTangentsCases = {
     {"NoneFromInside",
      {0, 1},
      {"y − 1 = mx", "m² + 4 = 0", "Δ < 0", "interno", "alcuna tangente"}},
+    // Within the tolerance P is on the parabola, yet just inside it.
+    {"NoneFromJustInside",
+     {1, 1.000001},
+     {"interno alla parabola, anche se le appartiene entro la tolleranza",
+      "alcuna tangente"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Spiegazione, TangentsWorking,

@@ -9,6 +9,7 @@
 #include "curves/residuo.h"
 #include "curves/residuo_esatto.h"
 #include "curves/tolleranza.h"
+#include "esercizio/numero.h"
 #include "spiegazione/confronto.h"
 #include "spiegazione/secondo_grado.h"
 #include "spiegazione/valore.h"
@@ -131,7 +132,8 @@ void spiegaLaParabola(std::ostream& out, const Contesto& contesto) {
   const Scritti& scritti = contesto.scritti;
   const bool retta = sgn(dati.a) == 0;
 
-  const std::string equazione = equazioneDellaParabola(dati.a, dati.b, dati.c);
+  const std::string equazione =
+      equazioneDellaParabola(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
   if (retta) {
     out << "L'equazione " << equazione
         << "\nCon a = 0 l'equazione non rappresenta una parabola, ma la retta "

@@ -7,6 +7,7 @@
 #include "curves/residuo.h"
 #include "curves/residuo_esatto.h"
 #include "curves/tolleranza.h"
+#include "esercizio/numero.h"
 #include "spiegazione/confronto.h"
 #include "spiegazione/valore.h"
 #include "testo/equazione.h"
@@ -37,7 +38,7 @@ void scriviFormaEsplicita(std::ostream& out,
     out << ", ed è parallela all'asse x";
   }
   out << ". La sua equazione in forma esplicita è\n  "
-      << equazioneDellaParabola(0, *retta.m, *retta.q) << '\n';
+      << rettaEsplicita(*retta.m, *retta.q) << '\n';
 }
 
 // Writes the distance |ax₀ + by₀ + c|/√(a² + b²) and the foot H of the
@@ -73,7 +74,8 @@ void spiegaLaRetta(std::ostream& out, const Contesto& contesto) {
   const Verifica& letti = contesto.verifica;
   const Scritti& scritti = contesto.scritti;
 
-  const std::string equazione = equazioneDellaRetta(dati.a, dati.b, dati.c);
+  const std::string equazione =
+      equazioneDellaRetta(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
   if (!retta.esiste) {
     out << "L'equazione " << equazione
         << "\nCon a = b = 0 l'equazione non rappresenta una retta: "

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "esercizio/numero.h"
 #include "spiegazione/secondo_grado.h"
 #include "spiegazione/valore.h"
 #include "testo/equazione.h"
@@ -32,13 +33,18 @@ void scriviRisolvente(std::ostream& out, const esercizio::Dati& dati,
                       const esercizio::DelSistema& sistema) {
   const esercizio::SecondoGrado& risolvente = *sistema.risolvente;
   const std::vector<esercizio::PuntoRadicale>& comuni = sistema.comuni;
-  out << "Dall'equazione della retta si ricava y = "
-      << testoDelPolinomio(0, *retta.m, *retta.q).testo
+  const TestoDelValore primo = testoDelPolinomio(0, *retta.m, *retta.q);
+  const TestoDelValore secondo =
+      testoDelPolinomio(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
+  out << "Dall'equazione della retta si ricava "
+      << rettaEsplicita(*retta.m, *retta.q)
       << (sgn(dati.a) == 0
               ? "; sostituendo nella seconda equazione si ottiene\n  "
               : "; sostituendo nell'equazione della parabola si ottiene\n  ")
-      << testoDelPolinomio(0, *retta.m, *retta.q).testo << " = "
-      << testoDelPolinomio(dati.a, dati.b, dati.c).testo
+      << primo.testo << " = " << secondo.testo
+      << (primo.arrotondato || secondo.arrotondato
+              ? " (con i coefficienti arrotondati)"
+              : "")
       << "\ncioè l'equazione risolvente\n  ";
   const TestoDelValore equazione =
       equazioneDiSecondoGrado(risolvente.a, risolvente.b, risolvente.c);
@@ -80,11 +86,13 @@ void scriviRisolvente(std::ostream& out, const esercizio::Dati& dati,
 void spiegaIlSistema(std::ostream& out, const Contesto& contesto) {
   const esercizio::Dati& dati = contesto.dati;
   const esercizio::DelSistema& sistema = contesto.calcoli.sistema;
-  const std::string parabola = equazioneDellaParabola(dati.a, dati.b, dati.c);
+  const std::string parabola =
+      equazioneDellaParabola(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
 
   out << (sgn(dati.a) == 0 ? "Il sistema\n" : "Retta e parabola\n");
   if (sistema.posizione == esercizio::Posizione::kNessunaRetta) {
-    const std::string equazione = equazioneDellaRetta(dati.a, dati.b, dati.c);
+    const std::string equazione =
+        equazioneDellaRetta(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
     out << "L'equazione " << equazione
         << (sgn(dati.c) == 0
                 ? " è sempre vera: le soluzioni del sistema sono tutti i punti "
@@ -95,8 +103,8 @@ void spiegaIlSistema(std::ostream& out, const Contesto& contesto) {
     return;
   }
   out << "Mettiamo a sistema le due equazioni:\n  "
-      << equazioneDellaRetta(dati.a, dati.b, dati.c) << "\n  " << parabola
-      << '\n';
+      << equazioneDellaRetta(dati.a, dati.b, dati.c, esercizio::kCifreMassime)
+      << "\n  " << parabola << '\n';
   if (sistema.posizione == esercizio::Posizione::kVerticale) {
     const esercizio::PuntoRadicale& comune = sistema.comuni.front();
     const TestoDelValore k = testoDelRadicale(comune.x);

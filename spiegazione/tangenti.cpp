@@ -37,14 +37,18 @@ std::string equazioneDellaTangente(const esercizio::Tangente& tangente) {
   const TestoDelValore m = testoDelRadicale(tangente.m);
   const TestoDelValore q = testoDelRadicale(tangente.q);
   if (esercizio::eRazionale(tangente.m) && esercizio::eRazionale(tangente.q)) {
-    return testo::equazioneDellaParabola(0, tangente.m.p, tangente.q.p);
+    return rettaEsplicita(tangente.m.p, tangente.q.p);
   }
   std::string equazione =
       "y " + std::string(m.arrotondato || q.arrotondato ? "\u2248 " : "= ");
-  equazione +=
-      (m.testo.find_first_of(" /") != std::string::npos ? "(" + m.testo + ")"
-                                                        : m.testo) +
-      "x";
+  // (2 − 2√2)x, but 2.6·10³⁰⁶·x, as the equations write a power of ten.
+  if (m.testo.find_first_of(" /") != std::string::npos) {
+    equazione += "(" + m.testo + ")x";
+  } else if (m.testo.find("\u00b7") != std::string::npos) {
+    equazione += m.testo + "\u00b7x";
+  } else {
+    equazione += m.testo + "x";
+  }
   // The text of a negative number starts with its minus sign.
   if (q.testo != "0") {
     equazione += q.testo.rfind("\u2212", 0) == 0 ? " − " + q.testo.substr(3)

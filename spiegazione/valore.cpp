@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "testo/equazione.h"
 #include "testo/radicale.h"
 #include "testo/reale.h"
 
@@ -77,6 +78,11 @@ std::string termine(const testo::TestoDelValore& valore) {
                         testo.find("\u00b7") != std::string::npos ||
                         testo.rfind("\u2212", 0) == 0;
   return composto ? "(" + testo + ")" : testo;
+}
+
+std::string rettaEsplicita(const mpq_class& m, const mpq_class& q) {
+  const testo::TestoDelValore membro = testo::testoDelPolinomio(0, m, q);
+  return (membro.arrotondato ? "y \u2248 " : "y = ") + membro.testo;
 }
 
 std::string puntoDiNome(std::string_view nome, const TestoDelValore& x,

@@ -31,8 +31,9 @@ Termine termine(double coefficiente, std::string_view lettere) {
 // Returns the term of a rational coefficient, and records in `arrotondato`
 // whether its text is rounded.
 Termine termine(const mpq_class& coefficiente, std::string_view lettere,
-                bool& arrotondato) {
-  const TestoDelValore modulo = testo::testoDellaFrazione(abs(coefficiente));
+                bool& arrotondato, int cifre = kCifreDelDecimale) {
+  const TestoDelValore modulo =
+      testo::testoDellaFrazione(abs(coefficiente), cifre);
   arrotondato = arrotondato || modulo.arrotondato;
   return {sgn(coefficiente), modulo.testo, lettere};
 }
@@ -87,20 +88,20 @@ std::string equazioneDellaParabola(double a, double b, double c) {
 }
 
 std::string equazioneDellaRetta(const mpq_class& a, const mpq_class& b,
-                                const mpq_class& c) {
+                                const mpq_class& c, int cifre) {
   bool arrotondato = false;
-  const std::string membro =
-      somma({termine(a, "x", arrotondato), termine(b, "y", arrotondato),
-             termine(c, "", arrotondato)});
+  const std::string membro = somma({termine(a, "x", arrotondato, cifre),
+                                    termine(b, "y", arrotondato, cifre),
+                                    termine(c, "", arrotondato, cifre)});
   return (membro.empty() ? "0" : membro) + " = 0";
 }
 
 std::string equazioneDellaParabola(const mpq_class& a, const mpq_class& b,
-                                   const mpq_class& c) {
+                                   const mpq_class& c, int cifre) {
   bool arrotondato = false;
-  const std::string membro =
-      somma({termine(a, "x\u00b2", arrotondato), termine(b, "x", arrotondato),
-             termine(c, "", arrotondato)});
+  const std::string membro = somma({termine(a, "x\u00b2", arrotondato, cifre),
+                                    termine(b, "x", arrotondato, cifre),
+                                    termine(c, "", arrotondato, cifre)});
   return "y = " + (membro.empty() ? std::string("0") : membro);
 }
 
@@ -116,11 +117,11 @@ TestoDelValore equazioneDiSecondoGrado(const mpq_class& a, const mpq_class& b,
 }
 
 TestoDelValore testoDelPolinomio(const mpq_class& a, const mpq_class& b,
-                                 const mpq_class& c) {
+                                 const mpq_class& c, int cifre) {
   bool arrotondato = false;
-  const std::string membro =
-      somma({termine(a, "x\u00b2", arrotondato), termine(b, "x", arrotondato),
-             termine(c, "", arrotondato)});
+  const std::string membro = somma({termine(a, "x\u00b2", arrotondato, cifre),
+                                    termine(b, "x", arrotondato, cifre),
+                                    termine(c, "", arrotondato, cifre)});
   return {membro.empty() ? "0" : membro, arrotondato};
 }
 

@@ -174,6 +174,14 @@ TEST(QuadraticEquations, AreWrittenAsTheLinesAre) {
   EXPECT_TRUE(long_.arrotondato);
   EXPECT_EQ(testoDelPolinomio(0, -1, mpq_class(1, 3)).testo, "−x + 1/3");
   EXPECT_EQ(testoDelPolinomio(0, 0, 0).testo, "0");
+  // A coefficient as typed keeps its digits where it is given as many.
+  mpq_class typed("10000000000000000000001/10000000000000000000000");
+  typed.canonicalize();
+  EXPECT_EQ(testo::equazioneDellaRetta(1, typed, 0, 50),
+            "x + 1.0000000000000000000001y = 0");
+  EXPECT_EQ(testo::testoDelPolinomio(typed, 0, 0, 50).testo,
+            "1.0000000000000000000001x²");
+  EXPECT_TRUE(testo::testoDelPolinomio(typed, 0, 0).arrotondato);
 }
 
 // One rational, given as GMP reads it, and its text in a textbook.

@@ -78,15 +78,16 @@ void scriviConfronto(std::ostream& out, const Prova& prova,
   }
   if (std::isfinite(prova.calcolato)) {
     out << (contesto.inesatti.empty()
-                ? "arrotonda il risultato di ogni operazione: trova "
-                : ": con i suoi numeri trova ")
-        << valoreDelCalcolatore(prova.calcolato);
+                ? "arrotonda il risultato di ogni operazione: trova che "
+                : ": con i suoi numeri trova che ")
+        << prova.grandezza << " vale " << valoreDelCalcolatore(prova.calcolato);
   } else {
     const TestoDelValore deiDoppi = esatto(prova.deiDoppi);
     out << (contesto.inesatti.empty() ? "" : ", e ")
         << "nel calcolo supera il suo numero più grande: decide allora con il "
-           "valore esatto dei suoi numeri, "
-        << (deiDoppi.arrotondato ? "circa " : "") << deiDoppi.testo;
+           "valore esatto dei suoi numeri, per i quali "
+        << prova.grandezza << " vale " << (deiDoppi.arrotondato ? "circa " : "")
+        << deiDoppi.testo;
   }
   out << ", e perciò il programma risponde " << risposta(prova.appartiene)
       << ".\n";

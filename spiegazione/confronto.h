@@ -9,11 +9,12 @@
 
 namespace spiegazione {
 
-// A membership test: the value that decides it, `digitato` exactly from
-// the numbers as typed, `deiDoppi` exactly from the computer's numbers, and
-// `calcolato` as the computer finds it; and `appartiene`, the dialogue's
-// verdict.
+// A membership test: the value that decides it, `grandezza` ("il primo
+// membro"), `digitato` exactly from the numbers as typed, `deiDoppi`
+// exactly from the computer's numbers, and `calcolato` as the computer
+// finds it; and `appartiene`, the dialogue's verdict.
 struct Prova {
+  std::string_view grandezza;
   const mpq_class& digitato;
   const mpq_class& deiDoppi;
   double calcolato;

@@ -163,7 +163,7 @@ void spiegaLaParabola(std::ostream& out, const Contesto& contesto) {
   const mpq_class deiDoppi =
       scartoEsattoDallaParabola(letti.a, letti.b, letti.c, letti.punto).value();
   scriviConfronto(out,
-                  {parabola.scarto, deiDoppi,
+                  {"la differenza", parabola.scarto, deiDoppi,
                    scartoDallaParabola(letti.a, letti.b, letti.c, letti.punto),
                    letti.sullaParabola},
                   allaCurva, contesto);

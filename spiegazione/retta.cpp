@@ -98,7 +98,7 @@ void spiegaLaRetta(std::ostream& out, const Contesto& contesto) {
   const mpq_class deiDoppi =
       residuoEsattoDellaRetta(letti.a, letti.b, letti.c, letti.punto).value();
   scriviConfronto(out,
-                  {retta.residuo, deiDoppi,
+                  {"il primo membro", retta.residuo, deiDoppi,
                    residuoDellaRetta(letti.a, letti.b, letti.c, letti.punto),
                    letti.sullaRetta},
                   retta.esiste ? "alla retta"

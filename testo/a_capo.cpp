@@ -15,6 +15,10 @@ constexpr std::array<std::string_view, 7> kRelazioni = {"=", "≈", "<", ">",
                                                         "≤", "≥", "≠"};
 constexpr std::array<std::string_view, 3> kOperazioni = {"+", "−", "±"};
 
+// Quotation marks hold what they quote together, as parentheses do.
+constexpr std::string_view kApertura = "«";
+constexpr std::string_view kChiusura = "»";
+
 // Returns true if and only if `testo` starts with one of `segni` and a
 // space.
 template <std::size_t N>
@@ -38,7 +42,8 @@ bool ultimoSegno(std::string_view testo,
 
 // What a space may be, for breaking a line there.
 enum class Spazio {
-  kUnito,    // inside parentheses or |…|, or after a sign: never breaks
+  kUnito,    // inside parentheses, |…| or «…», or after a sign: never
+             // breaks
   kFormula,  // before a sign outside parentheses: breaks a formula
   kParole,   // between two words: breaks prose
 };
@@ -57,11 +62,12 @@ std::vector<Pezzo> pezzi(std::string_view riga) {
   bool modulo = false;
   for (std::size_t posizione = 0; posizione < riga.size(); ++posizione) {
     const char byte = riga[posizione];
+    const std::string_view qui = riga.substr(posizione);
     if (byte == '|') {
       modulo = !modulo;
-    } else if (byte == '(') {
+    } else if (byte == '(' || qui.substr(0, kApertura.size()) == kApertura) {
       ++parentesi;
-    } else if (byte == ')') {
+    } else if (byte == ')' || qui.substr(0, kChiusura.size()) == kChiusura) {
       --parentesi;
     } else if (byte == ' ') {
       const std::string_view prima = riga.substr(0, posizione);

@@ -689,7 +689,7 @@ const std::vector<RunCase> kRunCases = {
      dialogueThenWorking(kOut, kOut,
                          {"|0| < 10⁻⁶: il punto appartiene alla retta",
                           "100000000000.100006103515625",
-                          "il programma risponde «non appartiene»"}),
+                          "il programma risponde", "«non appartiene»"}),
      "",
      0},
     {"SpiegaAbbreviated",

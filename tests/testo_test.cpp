@@ -332,6 +332,8 @@ const std::vector<WrapCase> kWrapCases = {
      "il valore di\nax² + bx + c\nin x = 1\n"},
     {"FormulaInProseWiderThanTheLine", "la retta x − y + 1 = 0 e basta\n", 12,
      "la retta\nx − y + 1\n= 0 e basta\n"},
+    {"QuotationStaysTogether", "il programma risponde «non appartiene».\n", 25,
+     "il programma risponde\n«non appartiene».\n"},
     {"ANumberNeverBreaks", "  x = 1.234567890123·10⁻⁴⁰⁰\n", 10,
      "  x\n    = 1.234567890123·10⁻⁴⁰⁰\n"},
     {"AWordWiderThanTheLine", "precipitevolissimevolmente sì\n", 10,

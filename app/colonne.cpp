@@ -20,7 +20,7 @@ constexpr std::size_t kVerdetto = 14;
 // Writes `testo` on `out` after the blanks that make it `larghezza`
 // characters wide, when it is narrower.
 void aDestra(std::ostream& out, std::string_view testo, std::size_t larghezza) {
-  const std::size_t quanti = caratteri(testo);
+  const std::size_t quanti = testo::caratteri(testo);
   if (quanti < larghezza) {
     out << std::string(larghezza - quanti, ' ');
   }
@@ -32,7 +32,7 @@ void aDestra(std::ostream& out, std::string_view testo, std::size_t larghezza) {
 void aSinistra(std::ostream& out, std::string_view testo,
                std::size_t larghezza) {
   out << testo;
-  const std::size_t quanti = caratteri(testo);
+  const std::size_t quanti = testo::caratteri(testo);
   if (quanti < larghezza) {
     out << std::string(larghezza - quanti, ' ');
   }

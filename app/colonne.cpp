@@ -7,8 +7,6 @@
 
 #include "testo/caratteri.h"
 
-using testo::caratteri;
-
 namespace {
 
 // The widths of the columns: the exercise's number, each of the five

@@ -140,7 +140,8 @@ Outcome run(const CaseFolder& folder, const std::vector<std::string>& args,
             const std::string& input) {
   Process punto(PUNTO_PATH, folder.expand(args), Stdin::kPipe,
                 Stdout::kCaptured);
-  punto.write(input);
+  // A usage error ends punto before it reads.
+  punto.offer(input);
   punto.closeInput();
   const std::optional<Outcome> outcome = punto.wait(kLimit);
   if (!outcome) {

@@ -73,7 +73,8 @@ TEST_P(PuntoTable, WritesRowsErrorsAndStatus) {
   const CaseFolder folder(Folder::kEmpty);
   Process punto(PUNTO_PATH, folder.expand(test.args), Stdin::kPipe,
                 Stdout::kCaptured);
-  punto.write(test.input);
+  // A usage error ends punto before it reads.
+  punto.offer(test.input);
   punto.closeInput();
 
   const std::optional<Outcome> outcome = punto.wait(kLimit);

@@ -13,7 +13,6 @@
 #include "testo/equazione.h"
 #include "testo/numero.h"
 
-using testo::equazioneDellaParabola;
 using testo::equazioneDellaRetta;
 using testo::testoDelNumero;
 using testo::TestoDelValore;

@@ -80,8 +80,10 @@ std::string termine(const testo::TestoDelValore& valore) {
   return composto ? "(" + testo + ")" : testo;
 }
 
-std::string rettaEsplicita(const mpq_class& m, const mpq_class& q) {
-  const testo::TestoDelValore membro = testo::testoDelPolinomio(0, m, q);
+std::string rettaEsplicita(const mpq_class& coefficienteAngolare,
+                           const mpq_class& ordinataAllOrigine) {
+  const testo::TestoDelValore membro =
+      testo::testoDelPolinomio(0, coefficienteAngolare, ordinataAllOrigine);
   return (membro.arrotondato ? "y \u2248 " : "y = ") + membro.testo;
 }
 

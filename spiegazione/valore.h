@@ -44,10 +44,11 @@ namespace spiegazione {
 // is a fraction, a product, a sum or negative.
 [[nodiscard]] std::string termine(const testo::TestoDelValore& valore);
 
-// Returns the line y = mx + q, "y = −2/3·x + 1", or with "≈" when m or q
-// is rounded.
-[[nodiscard]] std::string rettaEsplicita(const mpq_class& m,
-                                         const mpq_class& q);
+// Returns the line y = mx + q of slope `coefficienteAngolare` and intercept
+// `ordinataAllOrigine`, "y = −2/3·x + 1", or with "≈" when one of them is
+// rounded.
+[[nodiscard]] std::string rettaEsplicita(const mpq_class& coefficienteAngolare,
+                                         const mpq_class& ordinataAllOrigine);
 
 // Returns the point `nome` with these coordinates, "H(1, 2)", or
 // "N ≈ (0.5, 0.25)" when a coordinate is rounded; "(1, 2)" or

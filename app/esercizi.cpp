@@ -1,7 +1,7 @@
 #include "esercizi.h"
 
-#include <cassert>
 #include <cstddef>
+#include <cstdio>
 
 namespace {
 
@@ -15,8 +15,8 @@ struct Valore {
 
 esercizio::Esercizio daSvolgere(const Esercizio& esercizio) {
   const auto& testi = esercizio.testi;
-  return {esercizio.verifica,
-          esercizio::Digitati{testi[0], testi[1], testi[2], testi[3], testi[4]}};
+  return {esercizio.verifica, esercizio::Digitati{testi[0], testi[1], testi[2],
+                                                  testi[3], testi[4]}};
 }
 
 LettoreDiEsercizi::LettoreDiEsercizi(std::istream& in, std::FILE* sorgente)
@@ -86,6 +86,9 @@ void LettoreDiEsercizi::leggiINumeri(Esercizio& esercizio) {
     esercizio.testi.at(i) = righe_.registrati();
     if (lettore_.fallimento()) {
       esercizio.errore = testoDelFallimento(*lettore_.fallimento());
+      // A read error is this line's: once told, it must not be told again
+      // at a later line, nor at the end of the input.
+      std::clearerr(sorgente_);
       return;
     }
   }
@@ -102,6 +105,12 @@ std::string LettoreDiEsercizi::motivoDellaMancanza(double& valore, char nome) {
   // end from a read error.
   lettore_.riprendi();
   lettore_.leggi(valore, nome);
-  assert(lettore_.fallimento());
+  // Once told, a read error must not be told again at a later line.
+  std::clearerr(sorgente_);
+  if (!lettore_.fallimento()) {
+    // The input went on after a read error that cut this line short: what
+    // follows is not the rest of the line that was written.
+    return testoDelFallimento(LetturaFallita{nome, "errore di lettura"});
+  }
   return testoDelFallimento(*lettore_.fallimento());
 }

@@ -318,7 +318,7 @@ void scriviVersione(std::ostream& out) {
   out << "punto " << PUNTO_VERSION << "\n"
       << "Copyright (C) 2026 gli autori di punto.\n"
          "Licenza MIT: <https://opensource.org/licenses/MIT>.\n"
-         "Questo è software libero: siete liberi di modificarlo e "
+         "Questo è software libero: si è liberi di modificarlo e "
          "ridistribuirlo.\n"
          "Non c'è ALCUNA GARANZIA, nei limiti permessi dalla legge.\n";
 }

@@ -17,10 +17,13 @@ bool salvaOSegnala(const std::string& percorso, std::string_view contenuto) {
     return false;
   }
   if (salvataggio.avviso != 0) {
-    // The file is there, whole: only its name might not outlast a power cut.
+    // The file is there, whole: only its name might not outlast a power
+    // cut. The name and the reason have lines of their own, so that the
+    // rest fits a terminal.
     std::cerr << "Attenzione: " << nomeSicuro(percorso)
-              << " è stato scritto, ma non è stato possibile "
-                 "sincronizzare la sua cartella sul disco: "
+              << " è stato scritto,\n"
+                 "ma non è stato possibile sincronizzare la sua cartella sul "
+                 "disco:\n"
               << motivo(salvataggio.avviso) << std::endl;
   }
   return true;

@@ -1,6 +1,7 @@
 #include "scheda.h"
 
 #include <cstddef>
+#include <new>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -60,8 +61,8 @@ std::string consegna(const Verifica& verifica) {
   const double a = verifica.a;
   const double b = verifica.b;
   const double c = verifica.c;
-  const std::string punto =
-      formula("P" + testo::testoDelleCoordinate(verifica.punto.x, verifica.punto.y));
+  const std::string punto = formula(
+      "P" + testo::testoDelleCoordinate(verifica.punto.x, verifica.punto.y));
   const std::string parabola =
       std::string(a == 0.0 ? "parabola degenere " : "parabola ") +
       formula(testo::equazioneDellaParabola(a, b, c));
@@ -93,7 +94,7 @@ void scriviSoluzione(std::ostream& out, std::size_t numero,
 
 }  // namespace
 
-std::string schedaHtml(const std::vector<esercizio::Esercizio>& esercizi) {
+std::string schedaHtml(const std::vector<EsercizioDellaScheda>& esercizi) {
   std::ostringstream out;
   out << "<!DOCTYPE html>\n"
       << "<html lang=\"it\">\n"
@@ -107,19 +108,23 @@ std::string schedaHtml(const std::vector<esercizio::Esercizio>& esercizi) {
       << "<h1>" << kTitolo << "</h1>\n";
   if (!esercizi.empty()) {
     out << "<ol>\n";
-    for (const esercizio::Esercizio& esercizio : esercizi) {
-      out << "<li>" << consegna(esercizio.verifica) << "</li>\n";
+    for (const EsercizioDellaScheda& voce : esercizi) {
+      out << "<li value=\"" << voce.numero << "\">"
+          << consegna(voce.esercizio.verifica) << "</li>\n";
     }
     out << "</ol>\n"
         << "<section class=\"soluzioni\">\n"
         << "<h2>Soluzioni</h2>\n";
-    std::size_t numero = 0;
-    for (const esercizio::Esercizio& esercizio : esercizi) {
-      scriviSoluzione(out, ++numero, esercizio);
+    for (const EsercizioDellaScheda& voce : esercizi) {
+      scriviSoluzione(out, voce.numero, voce.esercizio);
     }
     out << "</section>\n";
   }
   out << "</body>\n"
       << "</html>\n";
+  // A string stream that cannot grow fails, and keeps what it holds.
+  if (!out) {
+    throw std::bad_alloc();
+  }
   return out.str();
 }

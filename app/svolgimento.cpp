@@ -1,5 +1,6 @@
 #include "svolgimento.h"
 
+#include <new>
 #include <sstream>
 
 #include "larghezza.h"
@@ -11,11 +12,18 @@ std::string calcoliDellEsercizio(const esercizio::Esercizio& esercizio,
                                  std::size_t colonne) {
   std::ostringstream calcoli;
   spiegazione::scriviSpiegazione(calcoli, esercizio);
+  // A string stream that cannot grow fails, and keeps what it holds.
+  if (!calcoli) {
+    throw std::bad_alloc();
+  }
   return testo::vaiACapo(calcoli.str(), colonne);
 }
 
 std::string figuraDellEsercizio(const esercizio::Esercizio& esercizio) {
   std::ostringstream figura;
   plot::disegnaSvg(figura, esercizio);
+  if (!figura) {
+    throw std::bad_alloc();
+  }
   return figura.str();
 }

@@ -7,7 +7,8 @@
 #include "larghezza.h"
 
 // What the program shows of an exercise besides its verdicts, each made in
-// this one place for the dialogue, the table and the worksheet alike.
+// this one place for the dialogue, the table and the worksheet alike. Each
+// throws std::bad_alloc when memory runs out, rather than cut its text short.
 
 // Returns the working of `esercizio`, as --spiega writes it: after a blank
 // line, in lines `colonne` wide.

@@ -24,7 +24,7 @@ int eseguiTabella(std::istream& in, std::FILE* sorgente,
   int stato = EXIT_SUCCESS;
   LettoreDiEsercizi lettore(in, sorgente);
   // Only with --scheda: the sheet holds every exercise.
-  std::vector<esercizio::Esercizio> scheda;
+  std::vector<EsercizioDellaScheda> scheda;
   scriviIntestazione(std::cout, formato);
   std::cout.flush();
   while (std::optional<Esercizio> esercizio = lettore.prossimo()) {
@@ -33,9 +33,9 @@ int eseguiTabella(std::istream& in, std::FILE* sorgente,
       // typed.
       scriviRiga(std::cout, formato, *esercizio);
       std::cout.flush();
-      std::cerr << testo::vaiACapo("riga " + std::to_string(esercizio->numero) + ": " +
-                                *esercizio->errore,
-                            kColonne)
+      std::cerr << testo::vaiACapo("riga " + std::to_string(esercizio->numero) +
+                                       ": " + *esercizio->errore,
+                                   kColonne)
                 << std::endl;
       stato = EXIT_FAILURE;
       continue;
@@ -53,7 +53,7 @@ int eseguiTabella(std::istream& in, std::FILE* sorgente,
       stato = EXIT_FAILURE;
     }
     if (opzioni.scheda) {
-      scheda.push_back(daSvolgere(*esercizio));
+      scheda.push_back({esercizio->numero, daSvolgere(*esercizio)});
     }
   }
   if (opzioni.scheda && !salvaOSegnala(*opzioni.scheda, schedaHtml(scheda))) {

@@ -51,7 +51,7 @@ constexpr const char* kVersion =
     "\n"
     "Copyright (C) 2026 gli autori di punto.\n"
     "Licenza MIT: <https://opensource.org/licenses/MIT>.\n"
-    "Questo è software libero: siete liberi di modificarlo e ridistribuirlo.\n"
+    "Questo è software libero: si è liberi di modificarlo e ridistribuirlo.\n"
     "Non c'è ALCUNA GARANZIA, nei limiti permessi dalla legge.\n";
 
 // Returns the whole standard output of one dialogue with these verdicts.

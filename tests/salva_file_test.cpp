@@ -260,8 +260,8 @@ std::string failure(const std::string& reason) {
 // The warning of a picture written whole, whose folder could not be synced
 // for this reason.
 std::string syncWarning(const std::string& reason) {
-  return "Attenzione: {dir}/box/g.svg è stato scritto, ma non è stato "
-         "possibile sincronizzare la sua cartella sul disco: " +
+  return "Attenzione: {dir}/box/g.svg è stato scritto,\nma non è stato "
+         "possibile sincronizzare la sua cartella sul disco:\n" +
          reason + "\n";
 }
 

@@ -46,12 +46,13 @@ in_order() {
 
 pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
 test "$pages" -ge 2
-# The first page holds the title and the six exercises, and no solution.
+# The first page holds the title and the six exercises, numbered by their
+# lines as in the table, and no solution.
 pdftotext -f 1 -l 1 "$pdf" - | in_order "Retta e parabola" \
-  "1. Verifica se il punto P(1, 2) appartiene alla retta x − y + 1 = 0" \
-  "2. Verifica se il punto P(2, 3)" "3. Verifica se il punto P(−3, 9)" \
-  "4. Verifica se il punto P(0.5, 0.75)" "5. Verifica se il punto P(1, 1)" \
-  "6. Verifica se il punto P(−1, 4)"
+  "2. Verifica se il punto P(1, 2) appartiene alla retta x − y + 1 = 0" \
+  "3. Verifica se il punto P(2, 3)" "4. Verifica se il punto P(−3, 9)" \
+  "6. Verifica se il punto P(0.5, 0.75)" "7. Verifica se il punto P(1, 1)" \
+  "8. Verifica se il punto P(−1, 4)"
 if pdftotext -f 1 -l 1 "$pdf" - | grep -q Soluzioni; then
   echo "a solution is on the first page" >&2
   exit 1
@@ -59,7 +60,7 @@ fi
 # The solutions start the second page, and each has its working.
 pdftotext -f 2 -l 2 "$pdf" - | head -n 1 | grep -qx Soluzioni
 solutions=()
-for n in 1 2 3 4 5 6; do
+for n in 2 3 4 6 7 8; do
   solutions+=("Esercizio $n" "La retta" "La parabola" "Retta e parabola")
 done
 pdftotext -f 2 "$pdf" - | in_order "${solutions[@]}"

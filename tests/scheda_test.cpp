@@ -169,19 +169,22 @@ TEST(PuntoSheet, HoldsTheExercisesAndThenTheirSolutions) {
                  kExampleExercises.end());
   inOrder.emplace_back("Soluzioni");
   const std::vector<int> lines = {2, 3, 4, 6, 7, 8};
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  for (const int line : lines) {
     // The table's working, under its heading, is the solution's.
-    const std::string heading =
-        "\nEsercizio " + std::to_string(lines[i]) + "\n\n";
+    const std::string heading = "\nEsercizio " + std::to_string(line) + "\n\n";
     const std::size_t from = outcome.out.find(heading);
     ASSERT_NE(from, std::string::npos) << heading;
     const std::size_t end = outcome.out.find("\n\n   ", from);
     const std::string working = outcome.out.substr(
         from + heading.size(), end - from - heading.size() + 1);
-    inOrder.push_back("Esercizio " + std::to_string(i + 1) + "\n");
+    inOrder.push_back("Esercizio " + std::to_string(line) + "\n");
     inOrder.push_back(working);
   }
   EXPECT_EQ(firstMissingInOrder(text, inOrder), "");
+  // The list numbers each exercise as the table does, by its line.
+  for (const int line : lines) {
+    EXPECT_THAT(html, HasSubstr("<li value=\"" + std::to_string(line) + "\">"));
+  }
   EXPECT_THAT(html, HasSubstr("|0| &lt; 10⁻⁶"));
   EXPECT_THAT(html, HasSubstr("Δ &gt; 0"));
 
@@ -255,15 +258,15 @@ TEST_P(PuntoSheetRun, WritesTheSheetErrorsAndStatus) {
 }
 
 const std::vector<SheetCase> kSheetCases = {
-    // The sheet numbers what it holds from 1; a line that cannot be read is
-    // not there.
+    // The sheet numbers each exercise as the table does, by its line; a
+    // line that cannot be read is not there.
     {"UnreadableLinesLeftOut",
      {"--tabella", "--scheda", "{dir}/s.html"},
      "# esercizi\n1 2 1 -1 1\n1 2 1 x 1\n2 3 1 -1 1\n",
      "riga 3: impossibile leggere b: non è un numero\n",
      1,
-     {{"P(1, 2)", "P(2, 3)", "Soluzioni", "Esercizio 1\n", "P(1, 2)",
-       "Esercizio 2\n", "P(2, 3)"}}},
+     {{"Verifica se il punto P(1, 2)", "Verifica se il punto P(2, 3)",
+       "Soluzioni", "Esercizio 2\n", "P(1, 2)", "Esercizio 4\n", "P(2, 3)"}}},
     // Without a and b there is no line, and with a = 0 the parabola is
     // one.
     {"CurvesThatAreNotWhatTheyAreCalled",

@@ -32,7 +32,8 @@ bool inAttesa(int descrittore) {
 }  // namespace
 
 void scriviFallimento(std::ostream& errori, const LetturaFallita& fallimento) {
-  errori << testo::vaiACapo("Errore: " + testoDelFallimento(fallimento), kColonne)
+  errori << testo::vaiACapo("Errore: " + testoDelFallimento(fallimento),
+                            kColonne)
          << std::endl;
 }
 

@@ -1,6 +1,8 @@
 // punto: tells whether a point lies on the line a·x + b·y + c = 0 and on the
 // parabola y = a·x² + b·x + c, both made of the same three coefficients.
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -62,7 +64,8 @@ int main(int argc, char* argv[]) try {
       stato = EXIT_FAILURE;
     } else {
       if (riga.opzioni.spiega) {
-        std::cout << calcoliDellEsercizio(esito.esercizio);
+        std::cout << calcoliDellEsercizio(esito.esercizio,
+                                          larghezzaDelleRighe(STDOUT_FILENO));
       }
       if (riga.opzioni.svg &&
           !salvaOSegnala(*riga.opzioni.svg,

@@ -8,14 +8,15 @@
 #include "spiegazione/spiegazione.h"
 #include "testo/a_capo.h"
 
-std::string calcoliDellEsercizio(const esercizio::Esercizio& esercizio) {
+std::string calcoliDellEsercizio(const esercizio::Esercizio& esercizio,
+                                 std::size_t colonne) {
   std::ostringstream calcoli;
   spiegazione::scriviSpiegazione(calcoli, esercizio);
   // A string stream that cannot grow fails, and keeps what it holds.
   if (!calcoli) {
     throw std::bad_alloc();
   }
-  return testo::vaiACapo(calcoli.str(), kColonne);
+  return testo::vaiACapo(calcoli.str(), colonne);
 }
 
 std::string figuraDellEsercizio(const esercizio::Esercizio& esercizio) {

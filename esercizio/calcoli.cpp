@@ -92,7 +92,8 @@ DelSistema delSistema(const Dati& dati) {
     sistema.comuni = {{razionale(k), razionale((a * k + b) * k + c)}};
     return sistema;
   }
-  sistema.risolvente = risolvi(b * a, b * b + a, b * c + c);
+  // y = m·x + q put into y = a·x² + b·x + c, with m = −a/b and q = −c/b.
+  sistema.risolvente = risolviSemplificata(a, b + a / b, c + c / b);
   const SecondoGrado& risolvente = *sistema.risolvente;
   for (const Radicale& x : risolvente.soluzioni) {
     // y from the line: −(a/b)·x − c/b.
@@ -111,7 +112,9 @@ DelSistema delSistema(const Dati& dati) {
 
 Calcoli calcola(const Dati& dati) {
   return {dellaRetta(dati), dellaParabola(dati), piuVicini(dati),
-          delSistema(dati)};
+          delSistema(dati),
+          sgn(dati.a) != 0 ? std::optional<Tangenti>(tangentiDa(dati))
+                           : std::nullopt};
 }
 
 }  // namespace esercizio

@@ -9,6 +9,7 @@
 #include "esercizio/piu_vicino.h"
 #include "esercizio/radicale.h"
 #include "esercizio/secondo_grado.h"
+#include "esercizio/tangenti.h"
 
 namespace esercizio {
 
@@ -79,9 +80,9 @@ enum class Posizione {
 // The system of the line and the parabola.
 struct DelSistema {
   Posizione posizione = Posizione::kNessunaRetta;
-  // For b ≠ 0, the resolving equation b·a·x² + (b² + a)·x + (b·c + c) = 0,
-  // the line's y = −(a·x + c)/b put into the parabola's equation times b,
-  // with its solutions.
+  // For b ≠ 0, the resolving equation a·x² + (b − m)·x + (c − q) = 0, the
+  // line's y = m·x + q put into the parabola's equation, as
+  // risolviSemplificata makes it, with its solutions.
   std::optional<SecondoGrado> risolvente;
   // The common points, by increasing x; none when a = b = 0.
   std::vector<PuntoRadicale> comuni;
@@ -93,6 +94,8 @@ struct Calcoli {
   DellaParabola parabola;
   PiuVicini piuVicini;
   DelSistema sistema;
+  // The tangents from the point, with a ≠ 0.
+  std::optional<Tangenti> tangenti;
 };
 
 // Returns what the line of `dati` gives.

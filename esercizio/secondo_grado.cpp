@@ -1,5 +1,7 @@
 #include "esercizio/secondo_grado.h"
 
+#include <initializer_list>
+
 namespace esercizio {
 
 SecondoGrado risolvi(const mpq_class& a, const mpq_class& b,
@@ -25,6 +27,27 @@ SecondoGrado risolvi(const mpq_class& a, const mpq_class& b,
                            radicale(centro, meta, equazione.delta)};
   }
   return equazione;
+}
+
+SecondoGrado risolviSemplificata(const mpq_class& a, const mpq_class& b,
+                                 const mpq_class& c) {
+  const mpq_class& primo = sgn(a) != 0 ? a : sgn(b) != 0 ? b : c;
+  mpq_class fattore = sgn(primo) < 0 ? -1 : 1;
+  mpz_class denominatore;
+  mpz_lcm(denominatore.get_mpz_t(), a.get_den_mpz_t(), b.get_den_mpz_t());
+  mpz_lcm(denominatore.get_mpz_t(), denominatore.get_mpz_t(),
+          c.get_den_mpz_t());
+  if (sgn(primo) != 0 && denominatore <= kDenominatorePiccolo) {
+    mpz_class comune;
+    for (const mpq_class* coefficiente : {&a, &b, &c}) {
+      const mpz_class intero =
+          coefficiente->get_num() * (denominatore / coefficiente->get_den());
+      mpz_gcd(comune.get_mpz_t(), comune.get_mpz_t(), intero.get_mpz_t());
+    }
+    fattore *= mpq_class(denominatore, comune);
+    fattore.canonicalize();
+  }
+  return risolvi(fattore * a, fattore * b, fattore * c);
 }
 
 }  // namespace esercizio

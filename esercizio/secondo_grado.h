@@ -26,4 +26,16 @@ struct SecondoGrado {
 [[nodiscard]] SecondoGrado risolvi(const mpq_class& a, const mpq_class& b,
                                    const mpq_class& c);
 
+// The least common denominator up to which an equation's coefficients are
+// made integers.
+inline constexpr unsigned long kDenominatorePiccolo = 1000;
+
+// Returns the solutions of a·x² + b·x + c = 0 after multiplying it, as a
+// textbook does, by the number that makes its first coefficient that is
+// not 0 positive and, when their least common denominator is at most
+// kDenominatorePiccolo, its coefficients integers with no common factor.
+[[nodiscard]] SecondoGrado risolviSemplificata(const mpq_class& a,
+                                               const mpq_class& b,
+                                               const mpq_class& c);
+
 }  // namespace esercizio

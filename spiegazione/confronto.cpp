@@ -1,13 +1,15 @@
 #include "spiegazione/confronto.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
-#include "curves/residuo_esatto.h"
 #include "curves/tolleranza.h"
+#include "esercizio/numero.h"
 #include "spiegazione/valore.h"
 #include "testo/numero.h"
-#include "testo/razionale.h"
 
 using testo::testoDelNumero;
 using testo::testoDelRazionale;
@@ -17,65 +19,78 @@ namespace spiegazione {
 
 namespace {
 
-// Returns "|nome| = valore < 10⁻⁶", or with ≥ when `dentro` is false.
-std::string disuguaglianza(std::string_view nome, const TestoDelValore& valore,
-                           bool dentro) {
-  return "|" + std::string(nome) + "| " + uguale(valore) +
-         (dentro ? " < " : " \u2265 ") + testoDelNumero(kTolleranza);
+// Returns the tolerance as a textbook has it, its decimal exactly: 10⁻⁶,
+// not the double nearest to it.
+mpq_class tolleranzaEsatta() {
+  constexpr std::size_t kSpazio = 32;
+  std::array<char, kSpazio> testo{};
+  const std::to_chars_result scritto =
+      std::to_chars(testo.data(), testo.data() + testo.size(), kTolleranza);
+  return esercizio::valoreDigitato(
+             std::string_view(testo.data(), static_cast<std::size_t>(
+                                                scritto.ptr - testo.data())),
+             kTolleranza)
+      .esatto;
+}
+
+// Returns the verdict as the program's answer: «non appartiene».
+std::string risposta(bool appartiene) {
+  return appartiene ? "«appartiene»" : "«non appartiene»";
+}
+
+// Returns the computer's own value, exact where its digits are few.
+std::string valoreDelCalcolatore(double valore) {
+  const TestoDelValore scritto = testoDelRazionale(mpq_class(valore));
+  return scritto.arrotondato ? "circa " + testoDelNumero(valore)
+                             : scritto.testo;
 }
 
 }  // namespace
 
-void scriviConfronto(std::ostream& out, const Residuo& residuo, bool appartiene,
-                     std::string_view allaCurva) {
-  const std::string_view nome = residuo.nome;
-  const mpq_class& esatto = residuo.digitato;
-  const double calcolato = residuo.calcolato;
-  // The tolerance is applied to the double, unless an overflow left none:
-  // then the exact value of the doubles decides.
-  const bool finito = std::isfinite(calcolato);
-  if (!finito) {
-    out << "In double il calcolo dà "
-        << (std::isnan(calcolato) ? "un valore indefinito (NaN)"
-                                  : "un valore infinito")
-        << ", perché un prodotto supera il più grande double: decide il "
-           "valore esatto";
-    if (residuo.deiDoppi != esatto) {
-      out << " dei double letti, " << nome << ' '
-          << uguale(testoDelRazionale(residuo.deiDoppi));
-    }
-    out << ".\n";
-  } else if (const mpq_class scarto(mpq_class(calcolato) - esatto);
-             sgn(scarto) != 0) {
-    const std::string doppio = testoDelNumero(calcolato);
-    out << "In double il calcolo dà " << doppio;
-    // Where the digits shown are the same, the gap lies beyond them.
-    constexpr int kCifreDelloScarto = 2;
-    const double distacco = std::fabs(scarto.get_d());
-    if (doppio == testoDelRazionale(esatto).testo && distacco > 0.0) {
-      out << ", che differisce dal valore esatto di circa "
-          << testoDelNumero(distacco, kCifreDelloScarto);
-    }
-    out << ", per l'arrotondamento.\n";
-  } else if (testoDelRazionale(esatto).arrotondato) {
-    // Rounded above, yet written below as the double it is.
-    out << "Il valore esatto è il double che si scrive "
-        << testoDelNumero(calcolato) << ".\n";
-  }
-  const TestoDelValore deciso = finito
-                                    ? letto(std::fabs(calcolato))
-                                    : testoDelRazionale(abs(residuo.deiDoppi));
-  out << disuguaglianza(nome, deciso, appartiene) << ": il punto "
-      << (appartiene ? "appartiene " : "non appartiene ") << allaCurva << ".\n";
+bool entroLaTolleranza(const mpq_class& valore) {
+  static const mpq_class kSoglia = tolleranzaEsatta();
+  return abs(valore) < kSoglia;
+}
 
-  const bool esattoDentro = minoreInModulo(esatto, kTolleranza);
-  if (esattoDentro != appartiene) {
-    out << "Il valore esatto darebbe l'esito opposto: "
-        << disuguaglianza(nome, testoDelRazionale(abs(esatto)), esattoDentro)
-        << ", e il punto "
-        << (esattoDentro ? "apparterrebbe " : "non apparterrebbe ") << allaCurva
-        << ".\n";
+void scriviConfronto(std::ostream& out, const Prova& prova,
+                     std::string_view allaCurva, const Contesto& contesto) {
+  const std::string soglia = testoDelNumero(kTolleranza);
+  const bool dentro = entroLaTolleranza(prova.digitato);
+  const TestoDelValore valore = esatto(prova.digitato);
+  const std::string verdetto =
+      std::string(dentro ? ": il punto appartiene "
+                         : ": il punto non appartiene ") +
+      std::string(allaCurva) + ".\n";
+  if (valore.arrotondato) {
+    out << "In valore assoluto vale circa " << esatto(abs(prova.digitato)).testo
+        << (dentro ? ", meno di " : ", più di ") << soglia << verdetto;
+  } else {
+    out << "|" << valore.testo << (dentro ? "| < " : "| \u2265 ") << soglia
+        << verdetto;
   }
+  if (dentro == prova.appartiene) {
+    return;
+  }
+  // The dialogue's verdict is the other: say why, in three steps.
+  out << "Il calcolatore, però, ";
+  if (!contesto.inesatti.empty()) {
+    out << "non rappresenta esattamente " << contesto.inesatti;
+  }
+  if (std::isfinite(prova.calcolato)) {
+    out << (contesto.inesatti.empty()
+                ? "arrotonda il risultato di ogni operazione: trova che "
+                : ": con i suoi numeri trova che ")
+        << prova.grandezza << " vale " << valoreDelCalcolatore(prova.calcolato);
+  } else {
+    const TestoDelValore deiDoppi = esatto(prova.deiDoppi);
+    out << (contesto.inesatti.empty() ? "" : ", e ")
+        << "nel calcolo supera il suo numero più grande: decide allora con il "
+           "valore esatto dei suoi numeri, per i quali "
+        << prova.grandezza << " vale " << (deiDoppi.arrotondato ? "circa " : "")
+        << deiDoppi.testo;
+  }
+  out << ", e perciò il programma risponde " << risposta(prova.appartiene)
+      << ".\n";
 }
 
 }  // namespace spiegazione

@@ -5,25 +5,31 @@
 #include <ostream>
 #include <string_view>
 
+#include "spiegazione/contesto.h"
+
 namespace spiegazione {
 
-// The residual of a membership test, called `nome`: `digitato` exactly
-// from the numbers as typed, `deiDoppi` exactly from the doubles read, and
-// `calcolato` as the doubles compute it.
-struct Residuo {
-  std::string_view nome;
+// A membership test: the value that decides it, `grandezza` ("il primo
+// membro"), `digitato` exactly from the numbers as typed, `deiDoppi`
+// exactly from the computer's numbers, and `calcolato` as the computer
+// finds it; and `appartiene`, the dialogue's verdict.
+struct Prova {
+  std::string_view grandezza;
   const mpq_class& digitato;
   const mpq_class& deiDoppi;
   double calcolato;
+  bool appartiene;
 };
 
-// Writes how the tolerance decides the test of `residuo`: a line when the
-// doubles find another value than the typed numbers give, or when the
-// exact value, rounded, is the double itself; the comparison of the value
-// that decides with the tolerance, and `appartiene`, the dialogue's
-// verdict, about the curve `allaCurva` ("alla retta"); and a line when the
-// typed numbers would give the other verdict.
-void scriviConfronto(std::ostream& out, const Residuo& residuo, bool appartiene,
-                     std::string_view allaCurva);
+// Returns true if and only if |valore| < 10⁻⁶, the tolerance as a textbook
+// has it: its decimal exactly, not the double nearest to it.
+[[nodiscard]] bool entroLaTolleranza(const mpq_class& valore);
+
+// Writes the comparison of the typed value of `prova` with the tolerance
+// and the verdict it gives about the curve `allaCurva` ("alla retta"); and,
+// only when the dialogue's verdict is the other one, why the computer finds
+// it.
+void scriviConfronto(std::ostream& out, const Prova& prova,
+                     std::string_view allaCurva, const Contesto& contesto);
 
 }  // namespace spiegazione

@@ -4,8 +4,18 @@
 
 #include "curves/verifica.h"
 #include "esercizio/calcoli.h"
+#include "testo/razionale.h"
 
 namespace spiegazione {
+
+// The five numbers as the working writes them, as they were typed.
+struct Scritti {
+  testo::TestoDelValore x;
+  testo::TestoDelValore y;
+  testo::TestoDelValore a;
+  testo::TestoDelValore b;
+  testo::TestoDelValore c;
+};
 
 // What the working of one exercise is about: the dialogue's doubles and
 // verdicts, the numbers as typed, exactly, and every value they give.
@@ -13,6 +23,11 @@ struct Contesto {
   const Verifica& verifica;
   const esercizio::Dati& dati;
   const esercizio::Calcoli& calcoli;
+  const Scritti& scritti;
+  // The typed numbers that the computer's numbers cannot hold, and what
+  // they become, as a clause: "0.1, che diventa 0.1000000000000000055…";
+  // empty when there are none.
+  std::string inesatti;
 };
 
 }  // namespace spiegazione

@@ -7,53 +7,61 @@
 #include "curves/residuo.h"
 #include "curves/residuo_esatto.h"
 #include "curves/tolleranza.h"
+#include "esercizio/numero.h"
 #include "spiegazione/confronto.h"
 #include "spiegazione/valore.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
-#include "testo/razionale.h"
 
-using testo::equazioneDellaParabola;
 using testo::equazioneDellaRetta;
-using testo::motivoSenzaRetta;
 using testo::testoDelNumero;
-using testo::testoDelRazionale;
 using testo::TestoDelValore;
 
 namespace spiegazione {
 
 namespace {
 
-// Writes y = m·x + q when b ≠ 0, or x = k when b = 0.
+// Writes x = k when b = 0, or the slope, the intercept and y = mx + q.
 void scriviFormaEsplicita(std::ostream& out,
                           const esercizio::DellaRetta& retta) {
   if (retta.k) {
-    out << "Poiché b = 0, la retta è parallela all'asse y: x = k, con k = "
-           "−c/a "
-        << uguale(testoDelRazionale(*retta.k)) << ".\n";
+    out << "Poiché b = 0, la retta è parallela all'asse y: x = −c/a "
+        << uguale(esatto(*retta.k)) << ".\n";
     return;
   }
-  const TestoDelValore m = testoDelRazionale(*retta.m);
-  const TestoDelValore q = testoDelRazionale(*retta.q);
-  out << "Poiché b ≠ 0, la retta si scrive y = m·x + q, con m = −a/b "
-      << uguale(m) << " e q = −c/b " << uguale(q);
-  // Written as an equation only where its numbers are exact.
-  if (!m.arrotondato && !q.arrotondato) {
-    out << ": " << equazioneDellaParabola(0, *retta.m, *retta.q);
+  out << "Poiché b ≠ 0, ricaviamo y: la retta ha coefficiente angolare m = "
+         "−a/b "
+      << uguale(esatto(*retta.m)) << " e ordinata all'origine q = −c/b "
+      << uguale(esatto(*retta.q));
+  if (sgn(*retta.m) == 0) {
+    out << ", ed è parallela all'asse x";
   }
-  out << ".\n";
+  out << ". La sua equazione in forma esplicita è\n  "
+      << rettaEsplicita(*retta.m, *retta.q) << '\n';
 }
 
-// Writes the distance |a·x + b·y + c| / √(a² + b²) and the foot H of the
+// Writes the distance |ax₀ + by₀ + c|/√(a² + b²) and the foot H of the
 // perpendicular.
 void scriviDistanza(std::ostream& out, const esercizio::DellaRetta& retta) {
-  out << "La distanza di P dalla retta è\n  d = |a·x + b·y + c| / √(a² + b²) = "
-         "|r| / "
-      << radice(testoDelRazionale(retta.normaQuadra)) << ' '
-      << uguale(testoDelRadicale(retta.distanza)) << '\n';
+  const TestoDelValore residuo = esatto(abs(retta.residuo));
+  const TestoDelValore norma = esatto(retta.normaQuadra);
+  out << "La distanza di P(x₀, y₀) dalla retta è\n  d = |ax₀ + by₀ + c|/√(a² + "
+         "b²)";
+  // √4 is 2, and a division by 1 is left out: a root is written only
+  // where it stays one.
+  const esercizio::Radicale radiceDellaNorma =
+      esercizio::radicale(0, 1, retta.normaQuadra);
+  const bool uno =
+      esercizio::eRazionale(radiceDellaNorma) && radiceDellaNorma.p == 1;
+  if (!residuo.arrotondato && !norma.arrotondato && !uno) {
+    out << " = " << termine(residuo) << "/"
+        << (esercizio::eRazionale(radiceDellaNorma)
+                ? termine(esatto(radiceDellaNorma.p))
+                : radice(norma));
+  }
+  out << ' ' << uguale(testoDelRadicale(retta.distanza)) << '\n';
   out << "Il piede della perpendicolare condotta da P alla retta è "
-      << puntoDiNome("H", testoDelRazionale(retta.piede.x),
-                     testoDelRazionale(retta.piede.y))
+      << puntoDiNome("H", esatto(retta.piede.x), esatto(retta.piede.y))
       << ".\n";
 }
 
@@ -63,28 +71,38 @@ void spiegaLaRetta(std::ostream& out, const Contesto& contesto) {
   const esercizio::Dati& dati = contesto.dati;
   const esercizio::DellaRetta& retta = contesto.calcoli.retta;
   const Verifica& letti = contesto.verifica;
+  const Scritti& scritti = contesto.scritti;
 
-  out << "La retta " << equazioneDellaRetta(dati.a, dati.b, dati.c) << '\n';
+  const std::string equazione =
+      equazioneDellaRetta(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
   if (!retta.esiste) {
-    out << "Non è una retta, perché con a = b = 0 " << motivoSenzaRetta(dati.c)
+    out << "L'equazione " << equazione
+        << "\nCon a = b = 0 l'equazione non rappresenta una retta: "
+        << (sgn(dati.c) == 0 ? "è sempre vera e ogni punto la soddisfa"
+                             : "è sempre falsa e nessun punto la soddisfa")
         << ".\n";
+  } else {
+    out << "La retta " << equazione << '\n';
   }
-  const TestoDelValore x = testoDelRazionale(dati.x);
-  const TestoDelValore y = testoDelRazionale(dati.y);
-  out << "Il punto " << puntoDiNome("P", x, y)
-      << " sta sulla retta se a·x + b·y + c vale 0, a meno di "
-      << testoDelNumero(kTolleranza) << ".\nSostituiamo le sue coordinate:\n";
-  out << "  r = " << fattore(testoDelRazionale(dati.a)) << "·" << fattore(x)
-      << " + " << fattore(testoDelRazionale(dati.b)) << "·" << fattore(y)
-      << " + " << fattore(testoDelRazionale(dati.c)) << ' '
-      << uguale(testoDelRazionale(retta.residuo)) << '\n';
+  out << "Il punto " << puntoDiNome("P", scritti.x, scritti.y)
+      << (retta.esiste ? " appartiene alla retta" : " soddisfa l'equazione")
+      << " se, sostituendo le sue coordinate, il primo membro vale 0, con "
+         "una tolleranza di "
+      << testoDelNumero(kTolleranza) << ". Sostituiamo x = " << scritti.x.testo
+      << " e y = " << scritti.y.testo << ":\n";
+  out << "  " << fattore(scritti.a) << "·" << fattore(scritti.x) << " + "
+      << fattore(scritti.b) << "·" << fattore(scritti.y) << " + "
+      << fattore(scritti.c) << ' ' << uguale(esatto(retta.residuo)) << '\n';
   // Finite numbers, so the exact residual of the doubles is there.
   const mpq_class deiDoppi =
       residuoEsattoDellaRetta(letti.a, letti.b, letti.c, letti.punto).value();
   scriviConfronto(out,
-                  {"r", retta.residuo, deiDoppi,
-                   residuoDellaRetta(letti.a, letti.b, letti.c, letti.punto)},
-                  letti.sullaRetta, "alla retta");
+                  {"il primo membro", retta.residuo, deiDoppi,
+                   residuoDellaRetta(letti.a, letti.b, letti.c, letti.punto),
+                   letti.sullaRetta},
+                  retta.esiste ? "alla retta"
+                               : "all'insieme delle soluzioni dell'equazione",
+                  contesto);
   if (!retta.esiste) {
     return;
   }

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "esercizio/numero.h"
+#include "spiegazione/secondo_grado.h"
 #include "spiegazione/valore.h"
 #include "testo/equazione.h"
-#include "testo/razionale.h"
 
 using testo::equazioneDellaParabola;
 using testo::equazioneDellaRetta;
 using testo::equazioneDiSecondoGrado;
-using testo::motivoSenzaRetta;
-using testo::testoDelRazionale;
+using testo::testoDelPolinomio;
 using testo::TestoDelValore;
 
 namespace spiegazione {
@@ -26,49 +26,57 @@ std::string punto(const esercizio::PuntoRadicale& comune, const char* nome) {
                      testoDelRadicale(comune.y));
 }
 
-// Writes the resolving equation, its discriminant and the common points.
-void scriviRisolvente(std::ostream& out, const esercizio::DelSistema& sistema) {
+// Writes the line's y = mx + q put into the parabola's equation, the
+// resolving equation, its discriminant and the common points.
+void scriviRisolvente(std::ostream& out, const esercizio::Dati& dati,
+                      const esercizio::DellaRetta& retta,
+                      const esercizio::DelSistema& sistema) {
   const esercizio::SecondoGrado& risolvente = *sistema.risolvente;
   const std::vector<esercizio::PuntoRadicale>& comuni = sistema.comuni;
+  const TestoDelValore primo = testoDelPolinomio(0, *retta.m, *retta.q);
+  const TestoDelValore secondo =
+      testoDelPolinomio(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
+  out << "Dall'equazione della retta si ricava "
+      << rettaEsplicita(*retta.m, *retta.q)
+      << (sgn(dati.a) == 0
+              ? "; sostituendo nella seconda equazione si ottiene\n  "
+              : "; sostituendo nell'equazione della parabola si ottiene\n  ")
+      << primo.testo << " = " << secondo.testo
+      << (primo.arrotondato || secondo.arrotondato
+              ? " (con i coefficienti arrotondati)"
+              : "")
+      << "\ncioè l'equazione risolvente\n  ";
   const TestoDelValore equazione =
       equazioneDiSecondoGrado(risolvente.a, risolvente.b, risolvente.c);
-  out << "Dalla retta si ricava y = −(a·x + c)/b. Sostituendo nella parabola "
-         "e\nmoltiplicando per b si ottiene l'equazione risolvente\n"
-         "  b·a·x² + (b² + a)·x + b·c + c = 0\n  "
-      << equazione.testo
+  out << equazione.testo
       << (equazione.arrotondato ? " (con i coefficienti arrotondati)" : "")
       << '\n';
   if (sistema.posizione == esercizio::Posizione::kDueRette) {
-    out << "Con a = 0 sono due rette: la retta data, parallela all'asse x, e "
-           "la parabola, che è la retta y = b·x + c. L'equazione risolvente è "
-           "di primo grado, e le due rette si incontrano in un solo punto: "
+    out << "L'equazione è di primo grado: x "
+        << uguale(testoDelRadicale(comuni.front().x))
+        << ", e le due rette si incontrano nel punto "
         << punto(comuni.front(), "Q") << ".\n";
     return;
   }
-  out << "Il suo discriminante è\n  Δ = (b² + a)² − 4·b·a·(b·c + c)";
-  const TestoDelValore testoA = testoDelRazionale(risolvente.a);
-  const TestoDelValore testoB = testoDelRazionale(risolvente.b);
-  const TestoDelValore testoC = testoDelRazionale(risolvente.c);
-  if (!testoA.arrotondato && !testoB.arrotondato && !testoC.arrotondato) {
-    out << " = " << base(testoB) << "² − 4·" << fattore(testoA) << "·"
-        << fattore(testoC);
-  }
-  out << ' ' << uguale(testoDelRazionale(risolvente.delta));
+  out << "Il suo discriminante è\n";
+  scriviDiscriminante(out, risolvente);
   switch (sistema.posizione) {
     case esercizio::Posizione::kEsterna:
-      out << "\nΔ < 0: la retta è esterna alla parabola, non ha punti in "
-             "comune con essa.\n";
+      out << "Poiché Δ < 0, l'equazione non ha soluzioni reali: la retta è "
+             "esterna alla parabola e non ci sono punti di intersezione.\n";
       break;
     case esercizio::Posizione::kTangente:
-      out << "\nΔ = 0: la retta è tangente alla parabola e ha in comune con "
-             "essa il solo punto di tangenza "
+      out << "Poiché Δ = 0, l'equazione ha due soluzioni coincidenti, "
+             "x₁ = x₂ = −b/2a "
+          << uguale(testoDelRadicale(comuni.front().x))
+          << ": la retta è tangente alla parabola nel punto "
           << punto(comuni.front(), "T") << ".\n";
       break;
     default:
-      out << "\nΔ > 0: la retta è secante e ha due punti in comune con la "
-             "parabola: "
-          << punto(comuni.front(), "Q₁") << " e " << punto(comuni.back(), "Q₂")
-          << ".\n";
+      out << "Poiché Δ > 0, la retta è secante e le soluzioni sono due:\n";
+      scriviSoluzioni(out, risolvente);
+      out << "I punti di intersezione sono " << punto(comuni.front(), "Q₁")
+          << " e " << punto(comuni.back(), "Q₂") << ".\n";
       break;
   }
 }
@@ -78,32 +86,42 @@ void scriviRisolvente(std::ostream& out, const esercizio::DelSistema& sistema) {
 void spiegaIlSistema(std::ostream& out, const Contesto& contesto) {
   const esercizio::Dati& dati = contesto.dati;
   const esercizio::DelSistema& sistema = contesto.calcoli.sistema;
+  const std::string parabola =
+      equazioneDellaParabola(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
 
-  out << "Retta e parabola\n";
+  out << (sgn(dati.a) == 0 ? "Il sistema\n" : "Retta e parabola\n");
   if (sistema.posizione == esercizio::Posizione::kNessunaRetta) {
-    const bool sempre = sgn(dati.c) == 0;
-    out << "Non c'è una retta, perché con a = b = 0 "
-        << motivoSenzaRetta(dati.c)
-        << (sempre ? ": il sistema si riduce all'equazione della parabola, "
-                     "e i punti in comune sono tutti i punti della "
-                     "parabola "
-                   : ": il sistema non ha soluzioni, e non ci sono punti "
-                     "in comune con la parabola ")
-        << equazioneDellaParabola(dati.a, dati.b, dati.c) << ".\n";
+    const std::string equazione =
+        equazioneDellaRetta(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
+    out << "L'equazione " << equazione
+        << (sgn(dati.c) == 0
+                ? " è sempre vera: le soluzioni del sistema sono tutti i punti "
+                  "della retta "
+                : " non ha soluzioni: il sistema è impossibile e non ci sono "
+                  "punti di intersezione con la retta ")
+        << parabola << ".\n";
     return;
   }
-  out << "Il sistema è formato dalle equazioni\n  "
-      << equazioneDellaRetta(dati.a, dati.b, dati.c) << "\n  "
-      << equazioneDellaParabola(dati.a, dati.b, dati.c) << '\n';
+  out << "Mettiamo a sistema le due equazioni:\n  "
+      << equazioneDellaRetta(dati.a, dati.b, dati.c, esercizio::kCifreMassime)
+      << "\n  " << parabola << '\n';
   if (sistema.posizione == esercizio::Posizione::kVerticale) {
-    out << "Con b = 0 la retta è verticale, x = k con k = −c/a "
-        << uguale(testoDelRadicale(sistema.comuni.front().x))
-        << ", e incontra la parabola in un solo punto, di ordinata "
-           "a·k² + b·k + c: "
-        << punto(sistema.comuni.front(), "Q") << ".\n";
+    const esercizio::PuntoRadicale& comune = sistema.comuni.front();
+    const TestoDelValore k = testoDelRadicale(comune.x);
+    out << "Poiché b = 0, la retta x " << uguale(k)
+        << " è parallela all'asse y e interseca la parabola in un solo "
+           "punto. Sostituendo x "
+        << uguale(k) << " nell'equazione della parabola si ottiene\n  y = "
+        << fattore(esatto(dati.a)) << "·" << base(k) << "² + "
+        << fattore(esatto(dati.b)) << "·" << fattore(k) << " + "
+        << fattore(esatto(dati.c)) << ' ' << uguale(testoDelRadicale(comune.y))
+        << "\ne il punto di intersezione è " << punto(comune, "Q") << ".\n";
     return;
   }
-  scriviRisolvente(out, sistema);
+  if (sgn(dati.a) == 0) {
+    out << "Con a = 0 anche la seconda equazione rappresenta una retta.\n";
+  }
+  scriviRisolvente(out, dati, contesto.calcoli.retta, sistema);
 }
 
 }  // namespace spiegazione

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "esercizio/calcoli.h"
 #include "esercizio/dati.h"
@@ -10,12 +11,19 @@
 #include "spiegazione/parabola.h"
 #include "spiegazione/retta.h"
 #include "spiegazione/sistema.h"
+#include "spiegazione/tangenti.h"
+
+using testo::TestoDelValore;
 
 namespace spiegazione {
 
 namespace {
 
-// Writes which numbers are taken at their doubles' values, if any.
+// The significant digits of the value that a typed number becomes in the
+// computer, before "…".
+constexpr int kCifreDelCalcolatore = 30;
+
+// Writes which numbers are taken at the computer's values, if any.
 void scriviNumeriDalDoppio(std::ostream& out, const std::string& nomi) {
   if (nomi.empty()) {
     return;
@@ -26,11 +34,72 @@ void scriviNumeriDalDoppio(std::ostream& out, const std::string& nomi) {
   }
   out << (nomi.size() == 1 ? " ha" : " hanno") << " più di "
       << esercizio::kCifreMassime
-      << " cifre significative o un esponente oltre ±"
-      << esercizio::kEsponenteMassimo << ": i calcoli usano "
-      << (nomi.size() == 1 ? "il valore del double letto"
-                           : "i valori dei double letti")
-      << ".\n";
+      << " cifre significative, o un esponente oltre ±"
+      << esercizio::kEsponenteMassimo << ": i calcoli "
+      << (nomi.size() == 1 ? "lo usano" : "li usano")
+      << " con il valore che ne legge il calcolatore.\n";
+}
+
+// Returns the typed number `testo`, whose exact value is `valore`, as the
+// working writes it.
+TestoDelValore scritto(const std::string& testo, const mpq_class& valore) {
+  return testo::testoDelDigitato(testo, valore, esercizio::kCifreMassime);
+}
+
+// Returns the clause that tells which typed numbers the computer's numbers
+// cannot hold, and what they become: "0.1, che diventa 0.1000…", or "i
+// numeri 0.1 e 0.2, che diventano 0.1000… e 0.2000…".
+std::string inesatti(const esercizio::Esercizio& esercizio,
+                     const esercizio::Dati& dati, const Scritti& scritti) {
+  const Verifica& letti = esercizio.verifica;
+  const esercizio::Digitati& testi = esercizio.digitati;
+  struct Numero {
+    const std::string& testo;
+    const TestoDelValore& scritto;
+    const mpq_class& esatto;
+    double letto;
+  };
+  const std::vector<Numero> numeri = {
+      {testi.x, scritti.x, dati.x, letti.punto.x},
+      {testi.y, scritti.y, dati.y, letti.punto.y},
+      {testi.a, scritti.a, dati.a, letti.a},
+      {testi.b, scritti.b, dati.b, letti.b},
+      {testi.c, scritti.c, dati.c, letti.c}};
+  std::vector<std::string> digitati;
+  std::vector<std::string> diventano;
+  for (const Numero& numero : numeri) {
+    const mpq_class letto(numero.letto);
+    if (letto == numero.esatto) {
+      continue;
+    }
+    bool ripetuto = false;
+    for (const std::string& gia : digitati) {
+      ripetuto = ripetuto || gia == numero.scritto.testo;
+    }
+    if (ripetuto) {
+      continue;
+    }
+    const bool posizionale =
+        numero.testo.find_first_of("eE") == std::string::npos;
+    digitati.push_back(numero.scritto.testo);
+    diventano.push_back(
+        testo::testoTroncato(letto, kCifreDelCalcolatore, posizionale));
+  }
+  const auto elenco = [](const std::vector<std::string>& voci) {
+    std::string testo;
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+      testo += (i == 0 ? "" : i + 1 == voci.size() ? " e " : ", ") + voci[i];
+    }
+    return testo;
+  };
+  if (digitati.empty()) {
+    return "";
+  }
+  if (digitati.size() == 1) {
+    return digitati.front() + ", che diventa " + diventano.front();
+  }
+  return "i numeri " + elenco(digitati) + ", che diventano " +
+         elenco(diventano);
 }
 
 }  // namespace
@@ -48,8 +117,14 @@ void scriviSpiegazione(std::ostream& out,
     return;
   }
   const esercizio::DatiDigitati digitati = esercizio::datiDigitati(esercizio);
-  const esercizio::Calcoli calcoli = esercizio::calcola(digitati.dati);
-  const Contesto contesto{letti, digitati.dati, calcoli};
+  const esercizio::Dati& dati = digitati.dati;
+  const esercizio::Calcoli calcoli = esercizio::calcola(dati);
+  const esercizio::Digitati& testi = esercizio.digitati;
+  const Scritti scritti{scritto(testi.x, dati.x), scritto(testi.y, dati.y),
+                        scritto(testi.a, dati.a), scritto(testi.b, dati.b),
+                        scritto(testi.c, dati.c)};
+  const Contesto contesto{letti, dati, calcoli, scritti,
+                          inesatti(esercizio, dati, scritti)};
   out << '\n';
   scriviNumeriDalDoppio(out, digitati.dalDoppio);
   spiegaLaRetta(out, contesto);
@@ -57,6 +132,10 @@ void scriviSpiegazione(std::ostream& out,
   spiegaLaParabola(out, contesto);
   out << '\n';
   spiegaIlSistema(out, contesto);
+  if (calcoli.tangenti) {
+    out << '\n';
+    spiegaLeTangenti(out, contesto);
+  }
 }
 
 }  // namespace spiegazione

@@ -1,33 +1,52 @@
 #include "spiegazione/valore.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "testo/numero.h"
+#include "testo/equazione.h"
+#include "testo/radicale.h"
 #include "testo/reale.h"
 
-using testo::testoDelNumero;
-using testo::testoDelRazionale;
 using testo::testoDelReale;
 using testo::TestoDelValore;
 
 namespace spiegazione {
 
-TestoDelValore letto(double valore) { return {testoDelNumero(valore), false}; }
+namespace {
+
+// The bits of a surd's approximation: far more than the digits need.
+constexpr unsigned long kBit = 128;
+
+// Returns true if and only if `testo` is a plain decimal, "12.5".
+bool semplice(const std::string& testo) {
+  return std::all_of(testo.begin(), testo.end(), [](char carattere) {
+    return (carattere >= '0' && carattere <= '9') || carattere == '.';
+  });
+}
+
+}  // namespace
+
+TestoDelValore esatto(const mpq_class& valore) {
+  return testo::testoDellaFrazione(valore);
+}
 
 TestoDelValore testoDelRadicale(const esercizio::Radicale& valore) {
   if (esercizio::eRazionale(valore)) {
-    return testoDelRazionale(valore.p);
+    return esatto(valore.p);
   }
-  // Far more bits than the digits need, and computed without cancelling.
-  constexpr unsigned long kBit = 128;
-  return testoDelReale(esercizio::approssimato(valore, kBit), kCifreCalcolate);
+  if (std::optional<std::string> scritto =
+          testo::testoDelRadicale(valore.p, valore.q, valore.d)) {
+    return {*scritto, false};
+  }
+  return testoDelReale(esercizio::approssimato(valore, kBit),
+                       testo::kCifreArrotondate);
 }
 
-TestoDelValore testoDelCalcolato(const esercizio::Reale& valore) {
-  if (valore.esatto && esercizio::eRazionale(*valore.esatto)) {
-    return testoDelRazionale(valore.esatto->p);
+TestoDelValore testoDelCalcolato(const esercizio::Reale& valore, int cifre) {
+  if (valore.esatto) {
+    return testoDelRadicale(*valore.esatto);
   }
-  return testoDelReale(esercizio::approssimato(valore), kCifreCalcolate);
+  return testoDelReale(esercizio::approssimato(valore), cifre);
 }
 
 std::string uguale(const TestoDelValore& valore) {
@@ -37,24 +56,43 @@ std::string uguale(const TestoDelValore& valore) {
 std::string fattore(const TestoDelValore& valore) {
   // Every negative number's text starts with the minus sign.
   const bool negativo = valore.testo.rfind("\u2212", 0) == 0;
+  const bool potenza = valore.testo.find("\u00b7") != std::string::npos;
+  return negativo || potenza ? "(" + valore.testo + ")" : valore.testo;
+}
+
+std::string sottratto(const testo::TestoDelValore& valore) {
+  const bool negativo = valore.testo.rfind("\u2212", 0) == 0;
   return negativo ? "(" + valore.testo + ")" : valore.testo;
 }
 
 std::string base(const TestoDelValore& valore) {
+  return !valore.arrotondato && semplice(valore.testo)
+             ? valore.testo
+             : "(" + valore.testo + ")";
+}
+
+std::string termine(const testo::TestoDelValore& valore) {
+  // A fraction, a product, a sum or a negative number.
   const std::string& testo = valore.testo;
-  const bool semplice =
-      !valore.arrotondato &&
-      std::all_of(testo.begin(), testo.end(), [](char carattere) {
-        return (carattere >= '0' && carattere <= '9') || carattere == '.';
-      });
-  return semplice ? testo : "(" + testo + ")";
+  const bool composto = testo.find_first_of("/ ") != std::string::npos ||
+                        testo.find("\u00b7") != std::string::npos ||
+                        testo.rfind("\u2212", 0) == 0;
+  return composto ? "(" + testo + ")" : testo;
+}
+
+std::string rettaEsplicita(const mpq_class& coefficienteAngolare,
+                           const mpq_class& ordinataAllOrigine) {
+  const testo::TestoDelValore membro =
+      testo::testoDelPolinomio(0, coefficienteAngolare, ordinataAllOrigine);
+  return (membro.arrotondato ? "y \u2248 " : "y = ") + membro.testo;
 }
 
 std::string puntoDiNome(std::string_view nome, const TestoDelValore& x,
                         const TestoDelValore& y) {
   const std::string coppia = "(" + x.testo + ", " + y.testo + ")";
   if (x.arrotondato || y.arrotondato) {
-    return std::string(nome) + " \u2248 " + coppia;
+    return nome.empty() ? "\u2248 " + coppia
+                        : std::string(nome) + " \u2248 " + coppia;
   }
   return std::string(nome) + coppia;
 }
@@ -69,8 +107,7 @@ std::string radice(const TestoDelValore& radicando) {
   if (intero) {
     return "\u221a" + testo;
   }
-  return "\u221a(" + std::string(radicando.arrotondato ? "\u2248 " : "") +
-         testo + ")";
+  return "\u221a(" + testo + ")";
 }
 
 }  // namespace spiegazione

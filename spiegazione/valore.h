@@ -11,36 +11,48 @@
 
 namespace spiegazione {
 
-// The significant digits of a value that is not rational: one more than
-// the nine that a reader checks by hand.
-constexpr int kCifreCalcolate = 10;
+// Returns a rational as a textbook writes it: a decimal, a fraction in
+// lowest terms, or, when that is long, rounded.
+[[nodiscard]] testo::TestoDelValore esatto(const mpq_class& valore);
 
-// Returns a number as the double it is: the shortest decimal that reads
-// back.
-[[nodiscard]] testo::TestoDelValore letto(double valore);
-
-// Returns a surd: exact when it is rational, and otherwise rounded to
-// kCifreCalcolate digits.
+// Returns a surd as a textbook writes it, "3√10/10", or rounded when that
+// is long.
 [[nodiscard]] testo::TestoDelValore testoDelRadicale(
     const esercizio::Radicale& valore);
 
-// Returns a real the exercise derives: exact when it is rational, and
-// otherwise rounded to kCifreCalcolate digits.
+// Returns a real the exercise derives: exact where it is known, and
+// otherwise rounded to `cifre` significant digits.
 [[nodiscard]] testo::TestoDelValore testoDelCalcolato(
-    const esercizio::Reale& valore);
+    const esercizio::Reale& valore, int cifre = testo::kCifreArrotondate);
 
 // Returns "= testo", or "≈ testo" when it is rounded.
 [[nodiscard]] std::string uguale(const testo::TestoDelValore& valore);
 
-// Returns a value as a factor of a product, in parentheses when negative.
+// Returns a value as a factor of a product: in parentheses when negative or
+// written as m·10ⁿ, "(−2)", "(2.5·10⁶)".
 [[nodiscard]] std::string fattore(const testo::TestoDelValore& valore);
+
+// Returns a value as the second term of a difference: in parentheses when
+// negative.
+[[nodiscard]] std::string sottratto(const testo::TestoDelValore& valore);
 
 // Returns a value as the base of a power, in parentheses unless it is a
 // plain decimal, exact.
 [[nodiscard]] std::string base(const testo::TestoDelValore& valore);
 
+// Returns a value as a numerator or a denominator: in parentheses when it
+// is a fraction, a product, a sum or negative.
+[[nodiscard]] std::string termine(const testo::TestoDelValore& valore);
+
+// Returns the line y = mx + q of slope `coefficienteAngolare` and intercept
+// `ordinataAllOrigine`, "y = −2/3·x + 1", or with "≈" when one of them is
+// rounded.
+[[nodiscard]] std::string rettaEsplicita(const mpq_class& coefficienteAngolare,
+                                         const mpq_class& ordinataAllOrigine);
+
 // Returns the point `nome` with these coordinates, "H(1, 2)", or
-// "N ≈ (0.5, 0.25)" when a coordinate is rounded.
+// "N ≈ (0.5, 0.25)" when a coordinate is rounded; "(1, 2)" or
+// "≈ (0.5, 0.25)" without a name.
 [[nodiscard]] std::string puntoDiNome(std::string_view nome,
                                       const testo::TestoDelValore& x,
                                       const testo::TestoDelValore& y);

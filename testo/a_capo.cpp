@@ -10,69 +10,168 @@ namespace testo {
 
 namespace {
 
-// Returns true if and only if a space between `prima` and `dopo` stands
-// between two words: not beside a sign of relation, so that a name keeps
-// its value ("x₁ ≈ −1.6") and a comparison its two sides.
-bool fraDueParole(std::string_view prima, std::string_view dopo) {
-  constexpr std::array<std::string_view, 7> kRelazioni = {"=", "≈", "<", ">",
-                                                          "≤", "≥", "≠"};
-  return std::none_of(
-      kRelazioni.begin(), kRelazioni.end(), [&](std::string_view relazione) {
-        const bool chiudePrima =
-            prima.size() >= relazione.size() &&
-            prima.substr(prima.size() - relazione.size()) == relazione;
-        return chiudePrima || dopo.substr(0, relazione.size()) == relazione;
-      });
+// The signs of relation, and those of operation between two terms.
+constexpr std::array<std::string_view, 7> kRelazioni = {"=", "≈", "<", ">",
+                                                        "≤", "≥", "≠"};
+constexpr std::array<std::string_view, 3> kOperazioni = {"+", "−", "±"};
+
+// Quotation marks hold what they quote together, as parentheses do.
+constexpr std::string_view kApertura = "«";
+constexpr std::string_view kChiusura = "»";
+
+// Returns true if and only if `testo` starts with one of `segni` and a
+// space.
+template <std::size_t N>
+bool primoSegno(std::string_view testo,
+                const std::array<std::string_view, N>& segni) {
+  return std::any_of(segni.begin(), segni.end(), [&](std::string_view segno) {
+    return testo.substr(0, segno.size()) == segno &&
+           testo.substr(segno.size(), 1) == " ";
+  });
 }
 
-// Returns the pieces of `riga` between the spaces where it may break:
-// those between two words and outside parentheses, so that a point's
-// coordinates stay together.
-std::vector<std::string_view> pezzi(std::string_view riga) {
-  std::vector<std::string_view> risultato;
+// Returns true if and only if `testo` ends with one of `segni`.
+template <std::size_t N>
+bool ultimoSegno(std::string_view testo,
+                 const std::array<std::string_view, N>& segni) {
+  return std::any_of(segni.begin(), segni.end(), [&](std::string_view segno) {
+    return testo.size() >= segno.size() &&
+           testo.substr(testo.size() - segno.size()) == segno;
+  });
+}
+
+// What a space may be, for breaking a line there.
+enum class Spazio {
+  kUnito,    // inside parentheses, |…| or «…», or after a sign: never
+             // breaks
+  kFormula,  // before a sign outside parentheses: breaks a formula
+  kParole,   // between two words: breaks prose
+};
+
+// A piece of a line and the space after it.
+struct Pezzo {
+  std::string_view testo;
+  Spazio dopo = Spazio::kUnito;
+};
+
+// Returns the pieces of `riga` between its spaces, and what each space is.
+std::vector<Pezzo> pezzi(std::string_view riga) {
+  std::vector<Pezzo> risultato;
   std::size_t inizio = 0;
   int parentesi = 0;
+  bool modulo = false;
   for (std::size_t posizione = 0; posizione < riga.size(); ++posizione) {
     const char byte = riga[posizione];
-    if (byte == '(') {
+    const std::string_view qui = riga.substr(posizione);
+    if (byte == '|') {
+      modulo = !modulo;
+    } else if (byte == '(' || qui.substr(0, kApertura.size()) == kApertura) {
       ++parentesi;
-    } else if (byte == ')') {
+    } else if (byte == ')' || qui.substr(0, kChiusura.size()) == kChiusura) {
       --parentesi;
-    } else if (byte == ' ' && parentesi == 0 &&
-               fraDueParole(riga.substr(0, posizione),
-                            riga.substr(posizione + 1))) {
-      risultato.push_back(riga.substr(inizio, posizione - inizio));
+    } else if (byte == ' ') {
+      const std::string_view prima = riga.substr(0, posizione);
+      const std::string_view dopo = riga.substr(posizione + 1);
+      Spazio spazio = Spazio::kParole;
+      if (parentesi > 0 || modulo || ultimoSegno(prima, kRelazioni) ||
+          ultimoSegno(prima, kOperazioni) || prima.empty() ||
+          prima.back() == ' ') {
+        spazio = Spazio::kUnito;
+      } else if (primoSegno(dopo, kRelazioni) ||
+                 primoSegno(dopo, kOperazioni)) {
+        spazio = Spazio::kFormula;
+      }
+      risultato.push_back({riga.substr(inizio, posizione - inizio), spazio});
       inizio = posizione + 1;
     }
   }
-  risultato.push_back(riga.substr(inizio));
+  risultato.push_back({riga.substr(inizio), Spazio::kUnito});
   return risultato;
 }
 
+// A run of pieces that a line holds whole, and its width.
+struct Blocco {
+  std::string testo;
+  std::size_t larghezza = 0;
+};
+
+// Returns the pieces joined into blocks, split at the spaces of `rottura`
+// and of any stronger kind.
+std::vector<Blocco> blocchi(const std::vector<Pezzo>& tutti, Spazio rottura) {
+  std::vector<Blocco> risultato(1);
+  for (const Pezzo& pezzo : tutti) {
+    risultato.back().testo += pezzo.testo;
+    if (pezzo.dopo >= rottura) {
+      risultato.emplace_back();
+    } else {
+      risultato.back().testo += ' ';
+    }
+  }
+  // The last piece has no space after it.
+  risultato.back().testo.pop_back();
+  for (Blocco& blocco : risultato) {
+    blocco.larghezza = caratteri(blocco.testo);
+  }
+  return risultato;
+}
+
+// Appends `pezzo` to `risultato`, whose last line has `occupate`
+// characters, broken before the signs of a formula where it is wider than
+// `colonne`, each next line indented by `rientro`; returns the characters
+// of the last line then.
+std::size_t aggiungiFormula(const std::string& pezzo, std::size_t occupate,
+                            std::size_t colonne, const std::string& rientro,
+                            std::string& risultato) {
+  const std::vector<Blocco> parti = blocchi(pezzi(pezzo), Spazio::kFormula);
+  bool primo = true;
+  for (const Blocco& parte : parti) {
+    if (primo) {
+      primo = false;
+    } else if (occupate + 1 + parte.larghezza <= colonne) {
+      risultato += ' ';
+      ++occupate;
+    } else {
+      risultato += '\n' + rientro;
+      occupate = caratteri(rientro);
+    }
+    risultato += parte.testo;
+    occupate += parte.larghezza;
+  }
+  return occupate;
+}
+
 // Appends `riga`, one line without its newline, to `risultato`: as many
-// pieces on each line as fit in `colonne`, and a piece wider than that on
-// a line of its own.
+// words on each line as fit in `colonne`, and a formula set apart broken
+// only where it is wider.
 void aggiungiRiga(std::string_view riga, std::size_t colonne,
                   std::string& risultato) {
-  if (!riga.empty() && riga.front() == ' ') {
-    risultato += riga;
+  const std::size_t spazi = std::min(riga.find_first_not_of(' '), riga.size());
+  if (spazi > 0) {
+    const std::string rientro(spazi, ' ');
+    risultato += rientro;
+    static_cast<void>(aggiungiFormula(std::string(riga.substr(spazi)), spazi,
+                                      colonne, rientro + "  ", risultato));
     return;
   }
   std::size_t occupate = 0;
   bool primo = true;
-  for (const std::string_view pezzo : pezzi(riga)) {
-    const std::size_t larghezza = caratteri(pezzo);
+  for (const Blocco& parola : blocchi(pezzi(riga), Spazio::kParole)) {
     if (primo) {
       primo = false;
-    } else if (occupate + 1 + larghezza <= colonne) {
+    } else if (occupate + 1 + parola.larghezza <= colonne) {
       risultato += ' ';
       ++occupate;
     } else {
       risultato += '\n';
       occupate = 0;
     }
-    risultato += pezzo;
-    occupate += larghezza;
+    if (occupate + parola.larghezza <= colonne) {
+      risultato += parola.testo;
+      occupate += parola.larghezza;
+      continue;
+    }
+    // A formula wider than the line: broken before its signs.
+    occupate = aggiungiFormula(parola.testo, occupate, colonne, "", risultato);
   }
 }
 

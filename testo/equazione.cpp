@@ -31,8 +31,9 @@ Termine termine(double coefficiente, std::string_view lettere) {
 // Returns the term of a rational coefficient, and records in `arrotondato`
 // whether its text is rounded.
 Termine termine(const mpq_class& coefficiente, std::string_view lettere,
-                bool& arrotondato) {
-  const TestoDelValore modulo = testoDelRazionale(abs(coefficiente));
+                bool& arrotondato, int cifre = kCifreDelDecimale) {
+  const TestoDelValore modulo =
+      testo::testoDellaFrazione(abs(coefficiente), cifre);
   arrotondato = arrotondato || modulo.arrotondato;
   return {sgn(coefficiente), modulo.testo, lettere};
 }
@@ -55,12 +56,13 @@ std::string somma(std::initializer_list<Termine> termini) {
     if (termine.modulo != "1" || termine.lettere.empty()) {
       const std::string& numero = termine.modulo;
       testo += numero;
-      // 2x, but 2·10¹²·x: a power of ten, the one numeral that is not all
-      // ASCII, would run into the letter.
+      // 2x, but 2·10¹²·x and 2/3·x: a power of ten, the one numeral that
+      // is not all ASCII, or a fraction would run into the letter.
       const bool potenza =
           std::any_of(numero.begin(), numero.end(), [](char byte) {
             constexpr unsigned kPrimoNonAscii = 0x80;
-            return static_cast<unsigned char>(byte) >= kPrimoNonAscii;
+            return static_cast<unsigned char>(byte) >= kPrimoNonAscii ||
+                   byte == '/';
           });
       if (!termine.lettere.empty() && potenza) {
         testo += "\u00b7";
@@ -86,30 +88,41 @@ std::string equazioneDellaParabola(double a, double b, double c) {
 }
 
 std::string equazioneDellaRetta(const mpq_class& a, const mpq_class& b,
-                                const mpq_class& c) {
+                                const mpq_class& c, int cifre) {
   bool arrotondato = false;
-  const std::string membro =
-      somma({termine(a, "x", arrotondato), termine(b, "y", arrotondato),
-             termine(c, "", arrotondato)});
+  const std::string membro = somma({termine(a, "x", arrotondato, cifre),
+                                    termine(b, "y", arrotondato, cifre),
+                                    termine(c, "", arrotondato, cifre)});
   return (membro.empty() ? "0" : membro) + " = 0";
 }
 
 std::string equazioneDellaParabola(const mpq_class& a, const mpq_class& b,
-                                   const mpq_class& c) {
+                                   const mpq_class& c, int cifre) {
   bool arrotondato = false;
-  const std::string membro =
-      somma({termine(a, "x\u00b2", arrotondato), termine(b, "x", arrotondato),
-             termine(c, "", arrotondato)});
+  const std::string membro = somma({termine(a, "x\u00b2", arrotondato, cifre),
+                                    termine(b, "x", arrotondato, cifre),
+                                    termine(c, "", arrotondato, cifre)});
   return "y = " + (membro.empty() ? std::string("0") : membro);
 }
 
 TestoDelValore equazioneDiSecondoGrado(const mpq_class& a, const mpq_class& b,
-                                       const mpq_class& c) {
+                                       const mpq_class& c,
+                                       std::string_view incognita) {
   bool arrotondato = false;
+  const std::string quadrato = std::string(incognita) + "\u00b2";
   const std::string membro =
-      somma({termine(a, "x\u00b2", arrotondato), termine(b, "x", arrotondato),
-             termine(c, "", arrotondato)});
+      somma({termine(a, quadrato, arrotondato),
+             termine(b, incognita, arrotondato), termine(c, "", arrotondato)});
   return {(membro.empty() ? "0" : membro) + " = 0", arrotondato};
+}
+
+TestoDelValore testoDelPolinomio(const mpq_class& a, const mpq_class& b,
+                                 const mpq_class& c, int cifre) {
+  bool arrotondato = false;
+  const std::string membro = somma({termine(a, "x\u00b2", arrotondato, cifre),
+                                    termine(b, "x", arrotondato, cifre),
+                                    termine(c, "", arrotondato, cifre)});
+  return {membro.empty() ? "0" : membro, arrotondato};
 }
 
 std::string motivoSenzaRetta(double c) {

@@ -3,6 +3,7 @@
 #include <gmpxx.h>
 
 #include <string>
+#include <string_view>
 
 #include "testo/razionale.h"
 
@@ -17,22 +18,31 @@ namespace testo {
 [[nodiscard]] std::string equazioneDellaParabola(double a, double b, double c);
 
 // Returns the line's equation of rational coefficients, each as
-// testoDelRazionale writes it.
+// testo::testoDellaFrazione writes it with `cifre`: "2/3·x + y − 1 = 0".
 [[nodiscard]] std::string equazioneDellaRetta(const mpq_class& a,
                                               const mpq_class& b,
-                                              const mpq_class& c);
+                                              const mpq_class& c,
+                                              int cifre = kCifreDelDecimale);
 
-// Returns the parabola's equation of rational coefficients.
+// Returns the parabola's equation of rational coefficients, as the line's.
 [[nodiscard]] std::string equazioneDellaParabola(const mpq_class& a,
                                                  const mpq_class& b,
-                                                 const mpq_class& c);
+                                                 const mpq_class& c,
+                                                 int cifre = kCifreDelDecimale);
 
 // Returns the equation a·x² + b·x + c = 0 written as the line's, "−x² + 2x
-// = 0" for (−1, 2, 0), each coefficient as testoDelRazionale writes it;
-// `arrotondato` when one of them is rounded.
-[[nodiscard]] TestoDelValore equazioneDiSecondoGrado(const mpq_class& a,
-                                                     const mpq_class& b,
-                                                     const mpq_class& c);
+// = 0" for (−1, 2, 0), each coefficient as testo::testoDellaFrazione writes it,
+// in the unknown `incognita`; `arrotondato` when one of them is rounded.
+[[nodiscard]] TestoDelValore equazioneDiSecondoGrado(
+    const mpq_class& a, const mpq_class& b, const mpq_class& c,
+    std::string_view incognita = "x");
+
+// Returns the polynomial a·x² + b·x + c as the equations write it, with
+// `cifre`: "x² − 2x", or "0"; `arrotondato` when a coefficient is rounded.
+[[nodiscard]] TestoDelValore testoDelPolinomio(const mpq_class& a,
+                                               const mpq_class& b,
+                                               const mpq_class& c,
+                                               int cifre = kCifreDelDecimale);
 
 // Returns why a = b = 0 gives no line: "l'equazione 0 = 0 è sempre vera"
 // or, when c ≠ 0, that its equation is always false.

@@ -1,7 +1,11 @@
 #include "testo/razionale.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cstddef>
+#include <optional>
 
+#include "testo/caratteri.h"
 #include "testo/numero.h"
 
 namespace testo {
@@ -64,47 +68,139 @@ unsigned long togli(mpz_class& n, unsigned long primo) {
   return volte;
 }
 
-}  // namespace
-
-TestoDelValore testoDelRazionale(const mpq_class& valore) {
-  if (sgn(valore) == 0) {
-    return {"0", false};
-  }
-  const bool negativo = sgn(valore) < 0;
-  const mpq_class modulo = abs(valore);
-  const long esponente = esponenteDi(modulo);
-
-  // The expansion ends when the denominator has no prime but 2 and 5; then
-  // modulo·10ᵏ is an integer, and its digits are the expansion's.
+// Returns the significant digits of `modulo` > 0, trailing zeros left
+// out, when its decimal expansion ends: when its denominator has no prime
+// but 2 and 5, and modulo·10ᵏ is an integer.
+std::optional<std::string> cifreFinite(const mpq_class& modulo) {
   mpz_class resto = modulo.get_den();
   const unsigned long due = togli(resto, 2);
   const unsigned long cinque = togli(resto, 5);
-  if (resto == 1) {
-    const unsigned long k = due > cinque ? due : cinque;
-    const mpz_class intero =
-        modulo.get_num() * (potenzaDiDieci(k) / modulo.get_den());
-    std::string cifre = intero.get_str();
-    cifre.erase(cifre.find_last_not_of('0') + 1);
-    if (cifre.size() <= static_cast<std::size_t>(kCifreDelRazionale)) {
-      return {testoDelleCifre(negativo, cifre, static_cast<int>(esponente)),
-              false};
-    }
+  if (resto != 1) {
+    return std::nullopt;
   }
+  const unsigned long k = due > cinque ? due : cinque;
+  const mpz_class intero =
+      modulo.get_num() * (potenzaDiDieci(k) / modulo.get_den());
+  std::string cifre = intero.get_str();
+  cifre.erase(cifre.find_last_not_of('0') + 1);
+  return cifre;
+}
 
-  // modulo·10^(17 − 1 − e) lies in [10¹⁶, 10¹⁷): rounded, its digits.
-  const Frazione scalato =
-      perPotenzaDiDieci(modulo, kCifreDelRazionale - 1 - esponente);
-  mpz_class arrotondato = (2 * scalato.numeratore + scalato.denominatore) /
-                          (2 * scalato.denominatore);
+// Returns `valore` ≠ 0 rounded to `cifre` significant digits, half away
+// from zero.
+std::string arrotondato(const mpq_class& valore, int cifre) {
+  const mpq_class modulo = abs(valore);
+  const long esponente = esponenteDi(modulo);
+  // modulo·10^(cifre − 1 − e) lies in [10^(cifre − 1), 10^cifre).
+  const Frazione scalato = perPotenzaDiDieci(modulo, cifre - 1 - esponente);
+  mpz_class intero = (2 * scalato.numeratore + scalato.denominatore) /
+                     (2 * scalato.denominatore);
   long esponenteFinale = esponente;
-  if (arrotondato == potenzaDiDieci(kCifreDelRazionale)) {
+  if (intero == potenzaDiDieci(static_cast<unsigned long>(cifre))) {
     // 9.99…95 rounds up into the next power of ten.
-    arrotondato /= kDieci;
+    intero /= kDieci;
     ++esponenteFinale;
   }
-  return {testoDelleCifre(negativo, arrotondato.get_str(),
-                          static_cast<int>(esponenteFinale)),
-          true};
+  return testoDelleCifre(sgn(valore) < 0, intero.get_str(),
+                         static_cast<int>(esponenteFinale));
+}
+
+// Returns `valore` exactly when its decimal expansion ends within `cifre`
+// significant digits.
+std::optional<std::string> decimale(const mpq_class& valore, int cifre) {
+  if (sgn(valore) == 0) {
+    return "0";
+  }
+  const mpq_class modulo = abs(valore);
+  const std::optional<std::string> finite = cifreFinite(modulo);
+  if (!finite || finite->size() > static_cast<std::size_t>(cifre)) {
+    return std::nullopt;
+  }
+  return testoDelleCifre(sgn(valore) < 0, *finite,
+                         static_cast<int>(esponenteDi(modulo)));
+}
+
+// Returns the number 0.d₁d₂…·10^(esponente + 1), the digits `cifre`, with
+// every digit in its place.
+std::string alPosto(bool negativo, const std::string& cifre, long esponente) {
+  std::string corpo;
+  if (esponente < 0) {
+    corpo = "0." + std::string(static_cast<std::size_t>(-esponente - 1), '0') +
+            cifre;
+  } else {
+    const auto intere = static_cast<std::size_t>(esponente) + 1;
+    std::string tutte = cifre;
+    tutte.resize(std::max(tutte.size(), intere), '0');
+    corpo = tutte.substr(0, intere);
+    if (tutte.size() > intere) {
+      corpo += "." + tutte.substr(intere);
+    }
+  }
+  return negativo ? "\u2212" + corpo : corpo;
+}
+
+}  // namespace
+
+TestoDelValore testoDelRazionale(const mpq_class& valore) {
+  if (std::optional<std::string> esatto =
+          decimale(valore, kCifreDelRazionale)) {
+    return {std::move(*esatto), false};
+  }
+  return {arrotondato(valore, kCifreDelRazionale), true};
+}
+
+TestoDelValore testoDellaFrazione(const mpq_class& valore, int cifre) {
+  if (std::optional<std::string> esatto = decimale(valore, cifre)) {
+    return {std::move(*esatto), false};
+  }
+  // The digits of an integer in full: 1234567/3, not 1.234567·10⁶/3.
+  std::string frazione = sgn(valore) < 0 ? "\u2212" : "";
+  frazione += mpz_class(abs(valore.get_num())).get_str() + "/" +
+              valore.get_den().get_str();
+  if (caratteri(frazione) <= kFrazioneMassima) {
+    return {frazione, false};
+  }
+  return {arrotondato(valore, kCifreArrotondate), true};
+}
+
+std::string testoTroncato(const mpq_class& valore, int cifre,
+                          bool posizionale) {
+  assert(cifre >= 1);
+  if (sgn(valore) == 0) {
+    return "0";
+  }
+  const mpq_class modulo = abs(valore);
+  const std::optional<std::string> finite = cifreFinite(modulo);
+  assert(finite.has_value());
+  const int esponente = static_cast<int>(esponenteDi(modulo));
+  const auto tenute = static_cast<std::size_t>(cifre);
+  const bool negativo = sgn(valore) < 0;
+  if (finite->size() <= tenute) {
+    return posizionale ? alPosto(negativo, *finite, esponente)
+                       : testoDelleCifre(negativo, *finite, esponente);
+  }
+  // The "…" goes after the number's digits, zeros too, before any power
+  // of ten.
+  const std::string tenuteCifre = finite->substr(0, tenute);
+  if (posizionale || testoDelleCifre(false, "1", esponente).find("10") != 0) {
+    return alPosto(negativo, tenuteCifre, esponente) + "\u2026";
+  }
+  return std::string(negativo ? "\u2212" : "") + tenuteCifre.substr(0, 1) +
+         "." + tenuteCifre.substr(1) + "\u2026\u00b7" +
+         testoDelleCifre(false, "1", esponente);
+}
+
+TestoDelValore testoDelDigitato(std::string_view digitato,
+                                const mpq_class& valore, int cifre) {
+  const bool potenza = digitato.find_first_of("eE") != std::string_view::npos;
+  if (!digitato.empty() && !potenza && sgn(valore) != 0) {
+    const mpq_class modulo = abs(valore);
+    const std::optional<std::string> finite = cifreFinite(modulo);
+    if (finite && finite->size() <= static_cast<std::size_t>(cifre)) {
+      return {alPosto(sgn(valore) < 0, *finite, esponenteDi(modulo)), false};
+    }
+  }
+  return testoDellaFrazione(valore, cifre);
 }
 
 }  // namespace testo

@@ -8,6 +8,7 @@
 
 #include "esercizio/calcoli.h"
 #include "esercizio/numero.h"
+#include "esercizio/tangenti.h"
 #include "gtest/gtest.h"
 
 namespace {
@@ -350,6 +351,100 @@ const std::vector<SystemCase> kSystemCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Esercizio, System, testing::ValuesIn(kSystemCases),
+                         testing::PrintToStringParamName());
+
+// The resolving equation as a textbook writes it: its first coefficient
+// positive and, where the denominators are small, whole coefficients with
+// no common factor.
+struct ResolvingCase {
+  const char* name;
+  Numbers numbers;
+  const char* equation;  // "a b c", as GMP writes them
+};
+
+void PrintTo(const ResolvingCase& test, std::ostream* os) { *os << test.name; }
+
+class Resolving : public testing::TestWithParam<ResolvingCase> {};
+
+TEST_P(Resolving, IsTheTextbooksEquation) {
+  const ResolvingCase& test = GetParam();
+  const esercizio::DelSistema sistema =
+      esercizio::delSistema(datiOf(test.numbers));
+  ASSERT_TRUE(sistema.risolvente.has_value());
+  const esercizio::SecondoGrado& equazione = *sistema.risolvente;
+  EXPECT_EQ(equazione.a.get_str() + " " + equazione.b.get_str() + " " +
+                equazione.c.get_str(),
+            test.equation);
+}
+
+const std::vector<ResolvingCase> kResolvingCases = {
+    // x + 1 = x² − x + 1.
+    {"Integers", {"1", "2", "1", "-1", "1"}, "1 -2 0"},
+    // −x + 0.3 = x² + x − 0.3, times 5.
+    {"DecimalsMadeWhole", {"0", "0", "1", "1", "-0.3"}, "5 10 -3"},
+    // −2/3·x − 4/3 = −2x² − 3x − 4, times −3.
+    {"FirstCoefficientPositive", {"0", "0", "-2", "-3", "-4"}, "6 7 8"},
+    // 2x + 1/120 = −3x² + 1.5x − 0.0125, times 48.
+    {"TangentTypedWithDecimals",
+     {"0", "0", "-3", "1.5", "-0.0125"},
+     "144 24 1"},
+    // Denominators of 10⁹ stay.
+    {"LargeDenominatorsStay",
+     {"0", "0", "1e-9", "1e-9", "-3e-18"},
+     "1/1000000000 1000000001/1000000000 -3000000003/1000000000000000000"},
+    // a = 0: −1.5 = 2x + 3, of the first degree, times 2.
+    {"FirstDegree", {"0", "0", "0", "2", "3"}, "0 4 9"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Esercizio, Resolving,
+                         testing::ValuesIn(kResolvingCases),
+                         testing::PrintToStringParamName());
+
+// The tangents from the point: each as "m q (x, y)", the line
+// y = m·x + q and its point of contact.
+struct TangentsCase {
+  const char* name;
+  Numbers numbers;
+  std::vector<std::string> tangents;
+};
+
+void PrintTo(const TangentsCase& test, std::ostream* os) { *os << test.name; }
+
+class Tangents : public testing::TestWithParam<TangentsCase> {};
+
+TEST_P(Tangents, AreTheLinesThroughThePointWithOneCommonPoint) {
+  const TangentsCase& test = GetParam();
+  const esercizio::Tangenti tangenti =
+      esercizio::tangentiDa(datiOf(test.numbers));
+  std::vector<std::string> found;
+  for (const esercizio::Tangente& tangente : tangenti.tangenti) {
+    found.push_back(text(tangente.m) + " " + text(tangente.q) + " " +
+                    text(tangente.x, tangente.y));
+  }
+  EXPECT_EQ(found, test.tangents);
+}
+
+const std::vector<TangentsCase> kTangentsCases = {
+    // y = x² from (0, −1): m² − 4 = 0.
+    {"TwoFromOutside",
+     {"0", "-1", "1", "0", "0"},
+     {"-2 -1 (-1, 1)", "2 -1 (1, 1)"}},
+    // From (1, −1): m² − 4m − 4 = 0, m = 2 ± 2√2.
+    {"TwoThroughIrrationalPoints",
+     {"1", "-1", "1", "0", "0"},
+     {"2 + -2√2 -3 + 2√2 (1 + -1√2, 3 + -2√2)",
+      "2 + 2√2 -3 + -2√2 (1 + 1√2, 3 + 2√2)"}},
+    // On the parabola: the tangent at P.
+    {"OneAtThePoint", {"1", "1", "1", "0", "0"}, {"2 -1 (1, 1)"}},
+    // Inside: m² + 4 = 0 has no real solution.
+    {"NoneFromInside", {"0", "1", "1", "0", "0"}, {}},
+    // Downwards, typed with decimals: y = −x² + 0.5 from (0, 1.5).
+    {"TwoToADownwardParabola",
+     {"0", "1.5", "-1", "0", "0.5"},
+     {"-2 3/2 (1, -1/2)", "2 3/2 (-1, -1/2)"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Esercizio, Tangents, testing::ValuesIn(kTangentsCases),
                          testing::PrintToStringParamName());
 
 // One case of the nearest points: each coordinate and the distance, exact

@@ -1,7 +1,9 @@
 #include "process.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
@@ -9,6 +11,7 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -87,9 +90,11 @@ void openOnto(int target, const char* path, int flags) {
 }
 
 // Only async-signal-safe calls between fork and exec.
-[[noreturn]] void execChild(const std::vector<char*>& argv, int input,
-                            Stdin stdinMode, Stdout stdoutMode, std::FILE* out,
-                            std::FILE* err, rlim_t memoryLimit) {
+[[noreturn]] void execChild(const std::vector<char*>& argv,
+                            const std::vector<char*>& envp, int input,
+                            int screen, Stdin stdinMode, Stdout stdoutMode,
+                            std::FILE* out, std::FILE* err,
+                            rlim_t memoryLimit) {
   std::signal(SIGPIPE, SIG_DFL);
   const rlimit memory{memoryLimit, memoryLimit};
   if (memoryLimit != RLIM_INFINITY && ::setrlimit(RLIMIT_AS, &memory) != 0) {
@@ -121,15 +126,19 @@ void openOnto(int target, const char* path, int flags) {
     case Stdout::kIntoStderr:
       ::dup2(fileno(err), STDOUT_FILENO);
       break;
+    case Stdout::kTerminal:
+      ::dup2(screen, STDOUT_FILENO);
+      break;
   }
-  ::execv(argv.front(), argv.data());
+  ::execve(argv.front(), argv.data(), envp.data());
   ::_exit(kCannotExec);
 }
 
 }  // namespace
 
 Process::Process(const std::string& path, const std::vector<std::string>& args,
-                 Stdin stdinMode, Stdout stdoutMode, rlim_t memoryLimit)
+                 Stdin stdinMode, Stdout stdoutMode, rlim_t memoryLimit,
+                 const std::vector<std::string>& environment)
     : out_(std::tmpfile()), err_(std::tmpfile()) {
   if (out_ == nullptr || err_ == nullptr) {
     throwErrno("tmpfile");
@@ -144,6 +153,24 @@ Process::Process(const std::string& path, const std::vector<std::string>& args,
   const std::array<int, 2> inputEnds =
       stdinMode == Stdin::kTerminal ? openTerminal() : openPipe();
   input_ = inputEnds[1];
+  // A terminal of a known width, which passes the bytes on as they are.
+  std::array<int, 2> screenEnds{-1, -1};
+  if (stdoutMode == Stdout::kTerminal) {
+    screenEnds = openTerminal();
+    winsize size{};
+    constexpr unsigned short kRows = 24;
+    size.ws_row = kRows;
+    size.ws_col = kTerminalColumns;
+    termios mode{};
+    if (::ioctl(screenEnds[0], TIOCSWINSZ, &size) != 0 ||  // NOLINT(*-vararg)
+        ::tcgetattr(screenEnds[0], &mode) != 0) {
+      throwErrno("ioctl");
+    }
+    mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    ::tcsetattr(screenEnds[0], TCSANOW, &mode);
+    screen_ = screenEnds[1];
+    ::fcntl(screen_, F_SETFL, O_NONBLOCK);
+  }
   // Made before fork: the child may not allocate.
   std::vector<std::string> words{path};
   words.insert(words.end(), args.begin(), args.end());
@@ -153,15 +180,33 @@ Process::Process(const std::string& path, const std::vector<std::string>& args,
     argv.push_back(word.data());
   }
   argv.push_back(nullptr);
+  std::vector<std::string> variables;
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): C's own.
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string_view entry(*variable);
+    if (entry.substr(0, entry.find('=')) != "COLUMNS") {
+      variables.emplace_back(entry);
+    }
+  }
+  variables.insert(variables.end(), environment.begin(), environment.end());
+  std::vector<char*> envp;
+  envp.reserve(variables.size() + 1);
+  for (std::string& variable : variables) {
+    envp.push_back(variable.data());
+  }
+  envp.push_back(nullptr);
   pid_ = ::fork();
   if (pid_ < 0) {
     throwErrno("fork");
   }
   if (pid_ == 0) {
-    execChild(argv, inputEnds[0], stdinMode, stdoutMode, out_, err_,
-              memoryLimit);
+    execChild(argv, envp, inputEnds[0], screenEnds[0], stdinMode, stdoutMode,
+              out_, err_, memoryLimit);
   }
   ::close(inputEnds[0]);
+  if (screenEnds[0] >= 0) {
+    ::close(screenEnds[0]);
+  }
 }
 
 Process::~Process() {
@@ -169,6 +214,9 @@ Process::~Process() {
   if (pid_ > 0) {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
+  }
+  if (screen_ >= 0) {
+    ::close(screen_);
   }
   std::fclose(out_);
   std::fclose(err_);
@@ -219,7 +267,18 @@ std::string Process::errorSoFar() const { return readAll(err_); }
 std::optional<Outcome> Process::wait(std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   int status = 0;
+  // What the terminal shows, as long as it has something.
+  const auto collect = [this] {
+    constexpr std::size_t kChunkSize = 4096;
+    std::array<char, kChunkSize> chunk{};
+    ssize_t count = 0;
+    while (screen_ >= 0 &&
+           (count = ::read(screen_, chunk.data(), chunk.size())) > 0) {
+      shown_.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+  };
   for (;;) {
+    collect();
     const pid_t done = ::waitpid(pid_, &status, WNOHANG);
     if (done < 0) {
       throwErrno("waitpid");
@@ -235,5 +294,6 @@ std::optional<Outcome> Process::wait(std::chrono::milliseconds limit) {
   pid_ = -1;
   const int code =
       WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return Outcome{readAll(out_), readAll(err_), code};
+  collect();
+  return Outcome{screen_ >= 0 ? shown_ : readAll(out_), readAll(err_), code};
 }

@@ -24,7 +24,12 @@ enum class Stdout {
   kDevFull,     // /dev/full: every write fails with "no space left"
   kClosed,      // no standard output at all
   kIntoStderr,  // the same file as standard error, to show their order
+  kTerminal,    // a terminal kTerminalColumns wide, whose output wait()
+                // collects
 };
+
+// The width of the terminal of Stdout::kTerminal.
+inline constexpr unsigned short kTerminalColumns = 50;
 
 // How a child process ended, with everything it wrote.
 struct Outcome {
@@ -40,9 +45,13 @@ struct Outcome {
 // -v` does.
 class Process {
  public:
+  // The child's environment is the test's, with "NAME=value" entries of
+  // `environment` added; without COLUMNS unless it is given there, so that
+  // no run depends on the terminal the tests run at.
   Process(const std::string& path, const std::vector<std::string>& args,
           Stdin stdinMode, Stdout stdoutMode,
-          rlim_t memoryLimit = RLIM_INFINITY);
+          rlim_t memoryLimit = RLIM_INFINITY,
+          const std::vector<std::string>& environment = {});
   ~Process();
 
   Process(const Process&) = delete;
@@ -75,6 +84,10 @@ class Process {
 
  private:
   std::FILE* out_;
+  // With Stdout::kTerminal, the test's end of the terminal and what came out
+  // of it.
+  int screen_ = -1;
+  std::string shown_;
   std::FILE* err_;
   int input_ = -1;
   pid_t pid_ = -1;

@@ -677,8 +677,19 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen,
      Stdout::kCaptured,
      dialogueThenWorking(kIn, kOut,
-                         {"1·0.1 + 1·0.2 + (−0.3) = 0",
-                          "double il calcolo dà 5.551115123125783·10⁻¹⁷"}),
+                         {"1·0.1 + 1·0.2 + (−0.3) = 0", "|0| < 10⁻⁶"}),
+     "",
+     0},
+    // By hand the point is on the line; the computer's numbers miss it.
+    {"SpiegaWhereTheComputerAnswersOtherwise",
+     {"--spiega"},
+     "100000000000.1 100000000000\n1 -1 -0.1\n",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     dialogueThenWorking(kOut, kOut,
+                         {"|0| < 10⁻⁶: il punto appartiene alla retta",
+                          "100000000000.100006103515625",
+                          "il programma risponde", "«non appartiene»"}),
      "",
      0},
     {"SpiegaAbbreviated",
@@ -742,7 +753,7 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen,
      Stdout::kCaptured,
      testing::AllOf(dialogueThenWorking(kIn, kOut, {"secante"}),
-                    testing::HasSubstr("Q₂(2, 3).\n<?xml ")),
+                    testing::HasSubstr("alcuna tangente.\n<?xml ")),
      "",
      0,
      Folder::kStdoutLink},
@@ -1192,6 +1203,78 @@ TEST(PuntoPicture, ExampleInTheReadmeIsWhatTheProgramDraws) {
                              std::istreambuf_iterator<char>()};
   EXPECT_EQ(folder.read("g.svg"), expected)
       << "run: printf '1 2 1 -1 1' | punto --svg docs/esempio.svg";
+}
+
+// Returns the widest line of `text`, in characters.
+std::size_t widestLine(const std::string& text) {
+  // A byte 10xxxxxx continues a character.
+  constexpr unsigned kMask = 0xC0;
+  constexpr unsigned kContinuation = 0x80;
+  std::size_t widest = 0;
+  std::size_t width = 0;
+  for (const char byte : text) {
+    if (byte == '\n') {
+      widest = std::max(widest, width);
+      width = 0;
+    } else if ((static_cast<unsigned char>(byte) & kMask) != kContinuation) {
+      ++width;
+    }
+  }
+  return std::max(widest, width);
+}
+
+// The value of COLUMNS, if any, and the width the working's lines take.
+struct WidthCase {
+  const char* name;
+  std::vector<std::string> environment;
+  std::size_t width;
+};
+
+void PrintTo(const WidthCase& test, std::ostream* os) { *os << test.name; }
+
+class WorkingWidth : public testing::TestWithParam<WidthCase> {};
+
+// Long numbers make long formulas, which break before a sign; no line is
+// wider than the width, and some reach near it.
+TEST_P(WorkingWidth, FollowsColumnsOutsideATerminal) {
+  const WidthCase& test = GetParam();
+  Process punto(PUNTO_PATH, {"--spiega"}, Stdin::kPipe, Stdout::kCaptured,
+                RLIM_INFINITY, test.environment);
+  punto.write("1e-9 2e-9\n1e-9 1e-9 -3e-18\n");
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still waiting for input";
+  ASSERT_EQ(outcome->status, 0);
+  const std::string working =
+      outcome->out.substr(outcome->out.find("\nLa retta "));
+  EXPECT_LE(widestLine(working), test.width) << working;
+  EXPECT_GT(widestLine(working), test.width - 10) << working;
+  // A formula set apart continues, indented, before a sign.
+  EXPECT_THAT(working, testing::ContainsRegex("\n    [=+−≈] "));
+}
+
+const std::vector<WidthCase> kWidthCases = {
+    {"SixtyColumns", {"COLUMNS=60"}, 60},
+    {"WithoutColumns", {}, 79},
+    {"ColumnsNotANumber", {"COLUMNS=sessanta"}, 79},
+    {"ColumnsZero", {"COLUMNS=0"}, 79},
+};
+
+INSTANTIATE_TEST_SUITE_P(Punto, WorkingWidth, testing::ValuesIn(kWidthCases),
+                         testing::PrintToStringParamName());
+
+// At a terminal, its own width holds, whatever COLUMNS says.
+TEST(PuntoWorkingAtATerminal, IsAsWideAsTheTerminal) {
+  Process punto(PUNTO_PATH, {"--spiega"}, Stdin::kPipe, Stdout::kTerminal,
+                RLIM_INFINITY, {"COLUMNS=120"});
+  punto.write("1e-9 2e-9\n1e-9 1e-9 -3e-18\n");
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still waiting for input";
+  ASSERT_EQ(outcome->status, 0);
+  const std::size_t start = outcome->out.find("\nLa retta ");
+  ASSERT_NE(start, std::string::npos) << outcome->out;
+  const std::string working = outcome->out.substr(start);
+  EXPECT_LE(widestLine(working), kTerminalColumns) << working;
+  EXPECT_GT(widestLine(working), kTerminalColumns - 10) << working;
 }
 
 // The README shows the whole working of its worked example, as the program

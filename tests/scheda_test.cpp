@@ -140,7 +140,8 @@ Outcome run(const CaseFolder& folder, const std::vector<std::string>& args,
             const std::string& input) {
   Process punto(PUNTO_PATH, folder.expand(args), Stdin::kPipe,
                 Stdout::kCaptured);
-  punto.write(input);
+  // A usage error ends punto before it reads.
+  punto.offer(input);
   punto.closeInput();
   const std::optional<Outcome> outcome = punto.wait(kLimit);
   if (!outcome) {
@@ -184,7 +185,7 @@ TEST(PuntoSheet, HoldsTheExercisesAndThenTheirSolutions) {
   for (const int line : lines) {
     EXPECT_THAT(html, HasSubstr("<li value=\"" + std::to_string(line) + "\">"));
   }
-  EXPECT_THAT(html, HasSubstr("|r| = 0 &lt; 10⁻⁶"));
+  EXPECT_THAT(html, HasSubstr("|0| &lt; 10⁻⁶"));
   EXPECT_THAT(html, HasSubstr("Δ &gt; 0"));
 
   const std::vector<std::string> pictures = picturesOf(html);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -44,20 +45,27 @@ struct WorkingCase {
   esercizio::Digitati typed = {};
   // Fragments that no block holds.
   std::vector<std::string> absent = {};
+  // The verdicts by hand, from the numbers as typed, where they are not the
+  // dialogue's.
+  std::optional<bool> onLineByHand = {};
+  std::optional<bool> onParabolaByHand = {};
 };
 
 void PrintTo(const WorkingCase& test, std::ostream* os) { *os << test.name; }
 
-// The blocks of the working, each after its blank line.
+// The blocks of the working, each after its blank line; the tangents from
+// the point only for a parabola.
 struct Blocks {
   std::string line;
   std::string parabola;
   std::string system;
+  std::string tangents;
 };
 
 // Returns the working split at its blank lines; fails the test unless
-// there are three blocks, each after a blank line.
-Blocks blocksOf(const std::string& working) {
+// there are three blocks, and a fourth with a parabola, each after a blank
+// line.
+Blocks blocksOf(const std::string& working, bool parabola) {
   if (working.empty() || working.front() != '\n') {
     ADD_FAILURE() << "no blank line before the first block:\n" << working;
     return {};
@@ -72,11 +80,11 @@ Blocks blocksOf(const std::string& working) {
     }
     start = end + 2;
   }
-  if (blocks.size() != 3) {
-    ADD_FAILURE() << "not three blocks:\n" << working;
+  if (blocks.size() != (parabola ? 4U : 3U)) {
+    ADD_FAILURE() << "not the blocks expected:\n" << working;
     return {};
   }
-  return {blocks[0], blocks[1], blocks[2]};
+  return {blocks[0], blocks[1], blocks[2], parabola ? blocks[3] : ""};
 }
 
 class Working : public testing::TestWithParam<WorkingCase> {};
@@ -94,7 +102,7 @@ TEST_P(Working, ShowsTheValuesAndTheVerdicts) {
   esercizio.digitati = test.typed;
   std::ostringstream out;
   spiegazione::scriviSpiegazione(out, esercizio);
-  const Blocks blocks = blocksOf(out.str());
+  const Blocks blocks = blocksOf(out.str(), test.a != 0);
 
   for (const std::string& fragment : test.line) {
     EXPECT_THAT(blocks.line, HasSubstr(fragment));
@@ -109,16 +117,33 @@ TEST_P(Working, ShowsTheValuesAndTheVerdicts) {
     EXPECT_THAT(out.str(), Not(HasSubstr(fragment)));
   }
 
-  // The verdicts are the dialogue's, and only they are told.
-  const auto verdict = [](const std::string& block, bool in,
-                          const std::string& curve) {
-    const std::string inside = "il punto appartiene " + curve;
-    const std::string outside = "il punto non appartiene " + curve;
-    EXPECT_THAT(block, HasSubstr(in ? inside : outside));
-    EXPECT_THAT(block, Not(HasSubstr(in ? outside : inside)));
+  // No computer's words, nor a root or a rounding that a textbook never
+  // writes, anywhere.
+  for (const char* word :
+       {"double", "NaN", "a meno di", "√(≈", "√9", "√1 ", "r = ", "s = "}) {
+    EXPECT_THAT(out.str(), Not(HasSubstr(word)));
+  }
+
+  // The verdicts are those by hand; the dialogue's, when it is the other,
+  // is said once, with why.
+  const auto verdict = [](const std::string& block, bool byHand,
+                          bool dialogue) {
+    const std::string inside = "il punto appartiene";
+    const std::string outside = "il punto non appartiene";
+    EXPECT_THAT(block, HasSubstr(byHand ? inside : outside));
+    EXPECT_THAT(block, Not(HasSubstr(byHand ? outside : inside)));
+    if (byHand == dialogue) {
+      EXPECT_THAT(block, Not(HasSubstr("risponde")));
+    } else {
+      EXPECT_THAT(block,
+                  HasSubstr(dialogue ? "il programma risponde «appartiene»"
+                                     : "il programma risponde «non "
+                                       "appartiene»"));
+    }
   };
-  verdict(blocks.line, test.onLine, "alla retta");
-  verdict(blocks.parabola, test.onParabola, "alla parabola");
+  verdict(blocks.line, test.onLineByHand.value_or(test.onLine), test.onLine);
+  verdict(blocks.parabola, test.onParabolaByHand.value_or(test.onParabola),
+          test.onParabola);
   const std::vector<std::pair<Incontro, const char*>> words = {
       {Incontro::kSecante, "secante"},
       {Incontro::kTangente, "tangente"},
@@ -140,13 +165,18 @@ const std::vector<WorkingCase> kWorkingCases = {
      1,
      kIn,
      kOut,
-     {"x − y + 1 = 0", "1·1 + (−1)·2 + 1 = 0", "|r| = 0 < 10⁻⁶", "m = −a/b = 1",
-      "q = −c/b = 1", "y = x + 1", "√2 = 0", "H(1, 2)"},
-     {"y = x² − x + 1", "1·1² + (−1)·1 + 1 = 1", "2 − 1 = 1", "|s| = 1 ≥ 10⁻⁶",
-      "d ≈ 0.5590169944", "N(1.5, 1.75)", "V(0.5, 0.75)", "x = 0.5",
-      "F(0.5, 1)", "y = 0.5", "(−1)² − 4·1·1 = −3", "nessuna radice reale"},
+     {"La retta x − y + 1 = 0", "P(1, 2)", "tolleranza di 10⁻⁶",
+      "1·1 + (−1)·2 + 1 = 0", "|0| < 10⁻⁶",
+      "coefficiente angolare m = −a/b = 1", "ordinata all'origine q = −c/b = 1",
+      "y = x + 1", "= 0/√2 = 0", "H(1, 2)"},
+     {"La parabola y = x² − x + 1", "1·1² + (−1)·1 + 1 = 1", "2 − 1 = 1",
+      "|1| ≥ 10⁻⁶", "verso l'alto", "(−1)² − 4·1·1 = −3", "V(0.5, 0.75)",
+      "asse di simmetria è la retta x = 0.5", "F(0.5, 1)",
+      "y = −(1 + Δ)/4a = 0.5", "(0, c) = (0, 1)", "x² − x + 1 = 0",
+      "non ha soluzioni reali", "d = √5/4", "N(1.5, 1.75)"},
      Incontro::kSecante,
-     {"x − y + 1 = 0", "y = x² − x + 1", "−x² + 2x = 0", "2² − 4·(−1)·0 = 4",
+     {"x − y + 1 = 0", "y = x² − x + 1", "y = x + 1", "x + 1 = x² − x + 1",
+      "x² − 2x = 0", "(−2)² − 4·1·0 = 4", "(2 ± 2)/2", "x₁ = 0", "x₂ = 2",
       "Q₁(0, 1)", "Q₂(2, 3)"}},
     {"TangentLine",
      {-1, 0.5},
@@ -156,10 +186,12 @@ const std::vector<WorkingCase> kWorkingCases = {
      kIn,
      kIn,
      {"1·(−1) + 1·0.5 + 0.5 = 0", "y = −x − 0.5", "H(−1, 0.5)"},
-     {"1·(−1)² + 1·(−1) + 0.5 = 0.5", "|s| = 0 < 10⁻⁶", "d = 0", "N(−1, 0.5)",
-      "V(−0.5, 0.25)", "F(−0.5, 0.5)", "y = 0", "nessuna radice reale"},
+     {"1·(−1)² + 1·(−1) + 0.5 = 0.5", "0.5 − 0.5 = 0", "|0| < 10⁻⁶", "d = 0",
+      "N(−1, 0.5)", "V(−0.5, 0.25)", "F(−0.5, 0.5)", "y = −(1 + Δ)/4a = 0",
+      "non ha soluzioni reali"},
      Incontro::kTangente,
-     {"x² + 2x + 1 = 0", "2² − 4·1·1 = 0", "T(−1, 0.5)"}},
+     {"−x − 0.5 = x² + x + 0.5", "x² + 2x + 1 = 0", "2² − 4·1·1 = 0",
+      "x₁ = x₂ = −b/2a = −1", "T(−1, 0.5)"}},
     {"ExternalLine",
      {3, 0},
      2,
@@ -167,26 +199,65 @@ const std::vector<WorkingCase> kWorkingCases = {
      5,
      kOut,
      kOut,
-     {"2·3 + 1·0 + 5 = 11", "|r| = 11 ≥ 10⁻⁶", "y = −2x − 5", "√5",
-      "≈ 4.91934955", "H(−1.4, −2.2)"},
-     {"2·3² + 1·3 + 5 = 26", "0 − 26 = −26", "|s| = 26 ≥ 10⁻⁶",
-      "V(−0.25, 4.875)", "F(−0.25, 5)", "y = 4.75", "1² − 4·2·5 = −39"},
+     {"2·3 + 1·0 + 5 = 11", "|11| ≥ 10⁻⁶", "y = −2x − 5", "11/√5 = 11√5/5",
+      "H(−1.4, −2.2)"},
+     {"2·3² + 1·3 + 5 = 26", "0 − 26 = −26", "|−26| ≥ 10⁻⁶", "V(−0.25, 4.875)",
+      "F(−0.25, 5)", "y = −(1 + Δ)/4a = 4.75", "1² − 4·2·5 = −39"},
      Incontro::kEsterna,
-     {"2x² + 3x + 10 = 0", "3² − 4·2·10 = −71"}},
-    // The roots of x² − 2 are ±√2, to ten digits.
+     {"2x² + 3x + 10 = 0", "3² − 4·2·10 = −71",
+      "non ci sono punti di "
+      "intersezione"}},
+    // The intercept and the foot are fractions; the line is tangent.
+    {"FractionsOfATangent",
+     {0, 2},
+     3,
+     -3,
+     2,
+     kOut,
+     kIn,
+     {"q = −c/b = 2/3", "y = x + 2/3", "4/√18 = 2√2/3", "H(2/3, 4/3)"},
+     {"F(0.5, 4/3)", "y = −(1 + Δ)/4a = 7/6"},
+     Incontro::kTangente,
+     {"x + 2/3 = 3x² − 3x + 2", "9x² − 12x + 4 = 0", "T(2/3, 4/3)"}},
+    {"SlopeAndInterceptAsFractions",
+     {-1, -2},
+     -2,
+     -3,
+     -4,
+     kOut,
+     kOut,
+     {"m = −a/b = −2/3", "q = −c/b = −4/3", "y = −2/3·x − 4/3",
+      "4/√13 = 4√13/13", "H(−5/13, −14/13)"},
+     {"verso il basso", "(−3)² − 4·(−2)·(−4) = −23"},
+     Incontro::kEsterna,
+     {"−2/3·x − 4/3 = −2x² − 3x − 4", "6x² + 7x + 8 = 0"}},
+    // The roots of x² − 2 are ±√2.
     {"VerticalLine",
-     {2, 4},
+     {2, 5},
      1,
      0,
      -2,
      kIn,
      kOut,
-     {"x − 2 = 0", "1·2 + 0·4 + (−2) = 0", "k = −c/a = 2", "√1 = 0", "H(2, 4)"},
-     {"y = x² − 2", "1·2² + 0·2 + (−2) = 2", "|s| = 2 ≥ 10⁻⁶", "V(0, −2)",
-      "F(0, −1.75)", "y = −2.25", "4·1·(−2) = 8", "Δ > 0", "x₁ ≈ −1.414213562",
-      "x₂ ≈ 1.414213562"},
+     {"La retta x − 2 = 0", "1·2 + 0·5 + (−2) = 0", "x = −c/a = 2", "H(2, 5)"},
+     {"y = x² − 2", "1·2² + 0·2 + (−2) = 2", "|3| ≥ 10⁻⁶", "V(0, −2)",
+      "F(0, −1.75)", "= −2.25", "0² − 4·1·(−2) = 8", "±√8/2 = ±√2",
+      "(−√2, 0) e (√2, 0)"},
      Incontro::kNone,
-     {"b = 0", "Q(2, 2)"}},
+     {"b = 0", "y = 1·2² + 0·2 + (−2) = 2", "Q(2, 2)"}},
+    {"SecantThroughIrrationalPoints",
+     {0, 0},
+     1,
+     1,
+     -1,
+     kOut,
+     kOut,
+     {"1/√2 = √2/2", "H(0.5, 0.5)"},
+     {"(−1 ± √5)/2", "((−1 − √5)/2, 0) e ((−1 + √5)/2, 0)", "d = √5/4",
+      "N(0.5, −0.25)"},
+     Incontro::kSecante,
+     {"x² + 2x − 2 = 0", "(−2 ± √12)/2 = −1 ± √3", "Q₁(−1 − √3, 2 + √3)",
+      "Q₂(−1 + √3, 2 − √3)"}},
     {"TwoStraightLines",
      {0, 5},
      0,
@@ -194,25 +265,45 @@ const std::vector<WorkingCase> kWorkingCases = {
      3,
      kOut,
      kOut,
-     {"2y + 3 = 0", "0·0 + 2·5 + 3 = 13", "y = −1.5", "√4 = 6.5", "H(0, −1.5)"},
-     {"y = 2x + 3", "a = 0", "0·0² + 2·0 + 3 = 3", "|s| = 2 ≥ 10⁻⁶",
-      "d ≈ 0.894427191", "N(0.8, 4.6)"},
+     {"La retta 2y + 3 = 0", "0·0 + 2·5 + 3 = 13", "m = −a/b = 0",
+      "parallela all'asse x", "y = −1.5", "13/2 = 6.5", "H(0, −1.5)"},
+     {"L'equazione y = 2x + 3",
+      "non rappresenta una parabola, ma la retta y = 2x + 3",
+      "0·0² + 2·0 + 3 = 3", "|2| ≥ 10⁻⁶", "d = 2√5/5", "N(0.8, 4.6)"},
      Incontro::kNone,
-     {"4x + 9 = 0", "a = 0", "Q(−2.25, −1.5)"}},
-    {"AllZero",
+     {"Il sistema", "−1.5 = 2x + 3", "4x + 9 = 0", "primo grado",
+      "Q(−2.25, −1.5)"},
+     {},
+     {"La parabola y = 2x", "vera parabola"}},
+    {"EquationAlwaysTrue",
      {1, 1},
      0,
      0,
      0,
      kIn,
      kOut,
-     {"con a = b = 0 l'equazione 0 = 0 è sempre vera", "0·1 + 0·1 + 0 = 0",
-      "|r| = 0 < 10⁻⁶"},
-     {"y = 0", "a = 0", "1 − 0 = 1", "|s| = 1 ≥ 10⁻⁶", "d = 1", "N(1, 0)"},
+     {"L'equazione 0 = 0", "è sempre vera", "0·1 + 0·1 + 0 = 0", "|0| < 10⁻⁶"},
+     {"L'equazione y = 0", "la retta y = 0", "1 − 0 = 1", "|1| ≥ 10⁻⁶", "d = 1",
+      "N(1, 0)"},
      Incontro::kNone,
-     {"a = b = 0", "y = 0"}},
-    // As typed, the sum is 0; the doubles round 0.1 + 0.2 up, and the
-    // verdict is the same.
+     {"L'equazione 0 = 0 è sempre vera", "tutti i punti della retta y = 0"},
+     {},
+     {"La retta", "La parabola"}},
+    {"EquationNeverTrue",
+     {1, 1},
+     0,
+     0,
+     5,
+     kOut,
+     kOut,
+     {"L'equazione 5 = 0", "è sempre falsa", "0·1 + 0·1 + 5 = 5", "|5| ≥ 10⁻⁶"},
+     {"L'equazione y = 5", "1 − 5 = −4", "d = 4", "N(1, 5)"},
+     Incontro::kNone,
+     {"L'equazione 5 = 0 non ha soluzioni", "impossibile"},
+     {},
+     {"La retta", "La parabola"}},
+    // As typed, the sum is 0; the computer rounds 0.1 + 0.2 up, and the
+    // verdict is the same: nothing is said about it.
     {"PointOneAndPointTwo",
      {0.1, 0.2},
      1,
@@ -220,17 +311,18 @@ const std::vector<WorkingCase> kWorkingCases = {
      -0.3,
      kIn,
      kOut,
-     {"P(0.1, 0.2)", "1·0.1 + 1·0.2 + (−0.3) = 0",
-      "double il calcolo dà 5.551115123125783·10⁻¹⁷",
-      "|r| = 5.551115123125783·10⁻¹⁷ < 10⁻⁶", "y = −x + 0.3", "√2 = 0",
+     {"P(0.1, 0.2)", "1·0.1 + 1·0.2 + (−0.3) = 0", "|0| < 10⁻⁶", "y = −x + 0.3",
       "H(0.1, 0.2)"},
-     {"= −0.19", "0.2 − (−0.19) = 0.39", "double il calcolo dà 0.39",
-      "|s| = 0.39 ≥ 10⁻⁶", "x₁ ≈ −1.241619849", "x₂ ≈ 0.2416198487"},
+     {"= −0.19", "0.2 − (−0.19) = 0.39", "|0.39| ≥ 10⁻⁶",
+      "(−1 ± √(2.2))/2 = (−5 ± √55)/10"},
      Incontro::kSecante,
-     {"x² + 2x − 0.6 = 0", "= 6.4", "Q₁ ≈ (−2.264911064, 2.564911064)",
-      "Q₂ ≈ (0.2649110641, 0.03508893593)"},
-     {"0.1", "0.2", "1", "1", "-0.3"}},
-    // As typed the sum is 0, but the doubles miss it beyond the tolerance.
+     {"−x + 0.3 = x² + x − 0.3", "5x² + 10x − 3 = 0", "10² − 4·5·(−3) = 160",
+      "(−5 ± 2√10)/5", "Q₁((−5 − 2√10)/5, (13 + 4√10)/10)",
+      "Q₂((−5 + 2√10)/5, (13 − 4√10)/10)"},
+     {"0.1", "0.2", "1", "1", "-0.3"},
+     {"5.551115123125783", "arrotond"}},
+    // As typed the sum is 0, but the computer's numbers miss it beyond the
+    // tolerance.
     {"LargeDecimalsSumToZero",
      {100000000000.1, 100000000000},
      1,
@@ -238,13 +330,18 @@ const std::vector<WorkingCase> kWorkingCases = {
      -0.1,
      kOut,
      kOut,
-     {"(−1)·10¹¹ + (−0.1) = 0", "|r| = 6.103515624994449·10⁻⁶ ≥ 10⁻⁶",
-      "esito opposto: |r| = 0 < 10⁻⁶"},
+     {"P(100000000000.1, 100000000000)",
+      "1·100000000000.1 + (−1)·100000000000 + (−0.1) = 0", "|0| < 10⁻⁶",
+      "i numeri 100000000000.1 e −0.1, che diventano",
+      "100000000000.100006103515625 e −0.100000000000000005551115123125…",
+      "trova che il primo membro vale circa 6.103515624994449·10⁻⁶"},
      {},
      Incontro::kSecante,
      {},
-     {"100000000000.1", "100000000000", "1", "-1", "-0.1"}},
-    // As typed, the sum is −10⁻⁶ exactly: out, as the doubles say.
+     {"100000000000.1", "100000000000", "1", "-1", "-0.1"},
+     {},
+     kIn},
+    // As typed, the sum is −10⁻⁶ exactly: out, as the dialogue says.
     {"TypedResidualIsTheTolerance",
      {1.3, 1},
      1,
@@ -252,13 +349,30 @@ const std::vector<WorkingCase> kWorkingCases = {
      -2.300001,
      kOut,
      kOut,
-     {"1·1.3 + 1·1 + (−2.300001) = −10⁻⁶",
-      "|r| = 1.000000000139778·10⁻⁶ ≥ 10⁻⁶"},
+     {"1·1.3 + 1·1 + (−2.300001) = −10⁻⁶", "|−10⁻⁶| ≥ 10⁻⁶",
+      "10⁻⁶/√2 ≈ 7.071067812·10⁻⁷", "H(1.3000005, 1.0000005)"},
      {},
      Incontro::kSecante,
      {},
-     {"1.3", "1", "1", "1", "-2.300001"},
-     {"esito opposto"}},
+     {"1.3", "1", "1", "1", "-2.300001"}},
+    // The same doubles taken as they are: the exact residual of their values
+    // is below the tolerance, and the computer's rounding is not.
+    {"ComputerRoundsBeyondTheTolerance",
+     {1.3, 1},
+     1,
+     1,
+     -2.300001,
+     kOut,
+     kOut,
+     {"≈ −9.999999999·10⁻⁷", "meno di 10⁻⁶",
+      "arrotonda il risultato di ogni operazione: trova che il primo membro",
+      "vale circa −1.000000000139778·10⁻⁶"},
+     {},
+     Incontro::kSecante,
+     {},
+     {},
+     {},
+     kIn},
     // Rounded to doubles, the tangents would be external and secant.
     {"TangentTypedWithDecimals",
      {0, 0},
@@ -267,11 +381,11 @@ const std::vector<WorkingCase> kWorkingCases = {
      -0.0125,
      kOut,
      kOut,
-     {},
-     {},
+     {"q = −c/b = 1/120", "0.0125/√(11.25) = √5/600", "H(−1/300, 1/600)"},
+     {"(−1.5 ± √(2.1))/(−6) = (15 ± √210)/60"},
      Incontro::kTangente,
-     {"−4.5x² − 0.75x − 0.03125 = 0", "Δ = 0",
-      "T ≈ (−0.083333333333333333, −0.15833333333333333)"},
+     {"2x + 1/120 = −3x² + 1.5x − 0.0125", "144x² + 24x + 1 = 0",
+      "24² − 4·144·1 = 0", "x₁ = x₂ = −b/2a = −1/12", "T(−1/12, −19/120)"},
      {"0", "0", "-3", "1.5", "-0.0125"}},
     {"AnotherTangentTypedWithDecimals",
      {0, 0},
@@ -283,9 +397,10 @@ const std::vector<WorkingCase> kWorkingCases = {
      {},
      {},
      Incontro::kTangente,
-     {"Δ = 0", "T ≈ (0.73333333333333333, 0.36666666666666667)"},
+     {"Δ = b² − 4ac", "= 0", "T(11/15, 11/30)"},
      {"0", "0", "-3", "-0.6", "2.42"}},
-    // 10⁻⁴⁰⁰ is read as 0, yet the working uses it as typed.
+    // 10⁻⁴⁰⁰ is read as 0, yet the working uses it as typed; the verdicts
+    // agree, and nothing is said about it.
     {"BelowTheRangeOfADouble",
      {0, 0},
      1,
@@ -293,12 +408,12 @@ const std::vector<WorkingCase> kWorkingCases = {
      0,
      kIn,
      kIn,
-     {"P(10⁻⁴⁰⁰, 0)", "1·10⁻⁴⁰⁰ + 0·0 + 0 = 10⁻⁴⁰⁰", "√1 = 10⁻⁴⁰⁰"},
-     {"s = y − f = 0 − 10⁻⁸⁰⁰ = −10⁻⁸⁰⁰", "d ≈ 10⁻⁸⁰⁰", "N ≈ (10⁻⁴⁰⁰, 10⁻⁸⁰⁰)"},
+     {"P(10⁻⁴⁰⁰, 0)", "1·10⁻⁴⁰⁰ + 0·0 + 0 = 10⁻⁴⁰⁰", "√(a² + b²) = 10⁻⁴⁰⁰"},
+     {"0 − 10⁻⁸⁰⁰ = −10⁻⁸⁰⁰", "d ≈ 10⁻⁸⁰⁰", "N ≈ (10⁻⁴⁰⁰, 10⁻⁸⁰⁰)"},
      Incontro::kNone,
      {},
      {"1e-400", "0", "1", "0", "0"}},
-    // Beyond 50 significant digits, the double's value is used.
+    // Beyond 50 significant digits, the computer's value is used.
     {"BeyondTheDigitsOfATypedNumber",
      {1, 2},
      1,
@@ -306,12 +421,16 @@ const std::vector<WorkingCase> kWorkingCases = {
      1,
      kIn,
      kOut,
-     {"Il numero x ha più di 50 cifre significative", "P(1, 2)"},
+     {"Il numero x ha più di 50 cifre significative",
+      "valore che ne legge "
+      "il calcolatore",
+      "P(1, 2)"},
      {},
      Incontro::kSecante,
      {},
      {"1." + std::string(51, '0') + "1", "2", "1", "-1", "1"}},
-    // The doubles overflow, and the exact residual decides.
+    // The computer's products overflow, and the exact value of its numbers
+    // decides, as by hand: nothing is said about it.
     {"ProductsOverflow",
      {10, -10},
      1e308,
@@ -319,14 +438,14 @@ const std::vector<WorkingCase> kWorkingCases = {
      0,
      kIn,
      kOut,
-     {"10³⁰⁸·10 + 10³⁰⁸·(−10) + 0 = 0", "NaN", "|r| = 0 < 10⁻⁶", "y = −x",
-      "H(10, −10)"},
-     {"≈ 1.1·10³¹⁰", "un valore infinito", "|s| ≈ 1.1·10³¹⁰ ≥ 10⁻⁶", "(10³⁰⁸)²",
-      "x₁ = −1", "x₂ = 0"},
+     {"10³⁰⁸·10 + 10³⁰⁸·(−10) + 0 = 0", "|0| < 10⁻⁶", "y = −x", "H(10, −10)"},
+     {"10³⁰⁸·10² + 10³⁰⁸·10 + 0 = 1.1·10³¹⁰", "−10 − 1.1·10³¹⁰ ≈ −1.1·10³¹⁰",
+      "(10³⁰⁸)²", "x₁ = −1", "x₂ = 0"},
      Incontro::kSecante,
-     {"≈ 10¹²³²", "Q₁ ≈ (−1, 1)", "Q₂(0, 0)"}},
-    // The point is 10⁻¹² above the parabola: in doubles its distance keeps
-    // only a few digits.
+     {"(con i coefficienti arrotondati)", "Q₁", "Q₂(0, 0)"},
+     {"10", "-10", "1e308", "1e308", "0"}},
+    // The point is 10⁻¹² above the parabola: its nearest point has the
+    // digits that tell the two apart.
     {"NearlyOnTheParabola",
      {0.1, 0.010000000001},
      1,
@@ -334,12 +453,51 @@ const std::vector<WorkingCase> kWorkingCases = {
      0,
      kOut,
      kIn,
-     {"x = k, con k = −c/a = 0"},
-     {"d ≈ 9.805802125·10⁻¹³", "N ≈ (0.1, 0.01)"},
+     {"x = −c/a = 0"},
+     {"0.010000000001 − 0.01 = 10⁻¹²", "d ≈ 9.805806757·10⁻¹³",
+      "N ≈ (0.1000000000002, 0.01)"},
      Incontro::kNone,
-     {"Q(0, 0)"}},
-    // With a = 5·10⁻³²⁴ the vertex is beyond every double, and so is the
-    // doubles' nearest point; the parabola is all but the line y = 2x.
+     {"Q(0, 0)"},
+     {"0.1", "0.010000000001", "1", "0", "0"}},
+    {"NearestPointToldFromAClosePoint",
+     {1, 1.000000001},
+     1,
+     -1,
+     1,
+     kOut,
+     kIn,
+     {"0.999999999/√2 ≈ 0.7071067805", "H(0.5000000005, 1.5000000005)"},
+     {"1.000000001 − 1 = 10⁻⁹", "|10⁻⁹| < 10⁻⁶",
+      "N ≈ (1.0000000005, 1.0000000005)"},
+     Incontro::kSecante,
+     {},
+     {"1", "1.000000001", "1", "-1", "1"}},
+    {"NearestPointThatIsRational",
+     {7, -6},
+     9,
+     9,
+     -3,
+     kOut,
+     kOut,
+     {"y = −x + 1/3", "6/√162 = √2/3", "H(20/3, −19/3)"},
+     {"(−9 ± √189)/18 = (−3 ± √21)/6", "d = 13√26/9", "N(−2/9, −41/9)"},
+     Incontro::kSecante,
+     {"27x² + 30x − 10 = 0", "(−30 ± √1980)/54 = (−5 ± √55)/9"}},
+    // On the axis, beyond the centre of curvature: two nearest points.
+    {"TwoNearestPoints",
+     {0, 2.5},
+     1,
+     0,
+     0,
+     kIn,
+     kOut,
+     {},
+     {"d = 1.5", "N₁(−√2, 2)", "N₂(√2, 2)", "x₁ = x₂ = −b/2a = 0",
+      "tangente all'asse x nel vertice (0, 0)"},
+     Incontro::kNone,
+     {}},
+    // With a = 5·10⁻³²⁴ the vertex is beyond every double; the parabola is
+    // all but the line y = 2x.
     {"VertexBeyondEveryDouble",
      {-9.826637496984098, 8.841508137659215},
      5e-324,
@@ -347,10 +505,12 @@ const std::vector<WorkingCase> kWorkingCases = {
      1e-300,
      kOut,
      kOut,
-     {},
-     {"d ≈ 12.74325442", "N ≈ (1.571275756, 3.142551511)"},
+     {"(5·10⁻³²⁴)·(−9.826637496984098)"},
+     {"d ≈ 12.74325442", "N ≈ (1.571275756, 3.142551511)",
+      "V ≈ (−2·10³²³, −2·10³²³)", "(0, c) = (0, 10⁻³⁰⁰)"},
      Incontro::kSecante,
-     {}},
+     {},
+     {"-9.826637496984098", "8.841508137659215", "5e-324", "2", "1e-300"}},
     // P is 10⁻³⁰⁰ from the parabola, nearer than the doubles can tell.
     {"NearerThanTheDoublesTell",
      {1e-300, 0.5},
@@ -363,55 +523,77 @@ const std::vector<WorkingCase> kWorkingCases = {
      {"d ≈ 9.950007353·10⁻³⁰¹", "N ≈ (9.973536694·10⁻³⁰³, 0.5)"},
      Incontro::kSecante,
      {}},
-    // At the tie the residual is the double nearest 10⁻⁶, the tolerance:
-    // rounded as an exact value, it is then written as the double it is.
-    {"ResidualIsTheToleranceItself",
+    // The residual is the tolerance itself: by hand and for the computer.
+    {"ResidualIsTheTolerance",
      {0, 0},
      0,
      0,
      1e-6,
      kOut,
      kOut,
-     {"≈ 9.9999999999999995·10⁻⁷",
-      "Il valore esatto è il double che si "
-      "scrive 10⁻⁶",
-      "|r| = 10⁻⁶ ≥ 10⁻⁶"},
-     {"|s| = 10⁻⁶ ≥ 10⁻⁶"},
+     {"L'equazione 10⁻⁶ = 0", "|10⁻⁶| ≥ 10⁻⁶"},
+     {"|−10⁻⁶| ≥ 10⁻⁶"},
      Incontro::kNone,
-     {}},
-    // The doubles' gap and the exact one have the same digits shown: the
-    // working tells by how much they differ.
-    {"DoublesDifferBeyondTheDigitsShown",
-     {1e-3, 0},
-     1,
-     0,
-     0.999999e-6,
-     kOut,
-     kOut,
-     {"differisce dal valore esatto di circa 8·10⁻²⁰"},
-     {"s = y − f ≈ −1.999999·10⁻⁶",
-      "In double il calcolo dà −1.999999·10⁻⁶, che differisce dal valore "
-      "esatto di circa 1.2·10⁻²²"},
-     Incontro::kNone,
-     {}},
-    // The doubles find 1.000000000139778·10⁻⁶, the exact residual is less
-    // than the tolerance.
-    {"VerdictOfTheDoublesIsNotTheExactOne",
-     {1.3, 1},
-     1,
-     1,
-     -2.300001,
-     kOut,
-     kOut,
-     {"≈ −9.9999999991773336·10⁻⁷", "−1.000000000139778·10⁻⁶",
-      "|r| = 1.000000000139778·10⁻⁶ ≥ 10⁻⁶",
-      "|r| ≈ 9.9999999991773336·10⁻⁷ < 10⁻⁶"},
-     {"|s|"},
-     Incontro::kSecante,
-     {}},
+     {},
+     {"0", "0", "0", "0", "1e-6"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Spiegazione, Working, testing::ValuesIn(kWorkingCases),
+                         testing::PrintToStringParamName());
+
+// The tangents from the point to the parabola y = x², and fragments of
+// their block.
+struct TangentsCase {
+  const char* name;
+  Punto point;
+  std::vector<std::string> fragments;
+};
+
+void PrintTo(const TangentsCase& test, std::ostream* os) { *os << test.name; }
+
+class TangentsWorking : public testing::TestWithParam<TangentsCase> {};
+
+TEST_P(TangentsWorking, SolveTheConditionInTheSlope) {
+  const TangentsCase& test = GetParam();
+  esercizio::Esercizio esercizio;
+  esercizio.verifica.punto = test.point;
+  esercizio.verifica.a = 1;
+  std::ostringstream out;
+  spiegazione::scriviSpiegazione(out, esercizio);
+  const Blocks blocks = blocksOf(out.str(), true);
+  EXPECT_THAT(blocks.tangents, testing::StartsWith("Le tangenti da P\n"));
+  for (const std::string& fragment : test.fragments) {
+    EXPECT_THAT(blocks.tangents, HasSubstr(fragment));
+  }
+}
+
+const std::vector<TangentsCase> kTangentsCases = {
+    {"TwoFromOutside",
+     {0, -1},
+     {"y + 1 = mx", "m² − 4 = 0", "Δ = 0² − 4·1·(−4) = 16", "esterno",
+      "m₁ = −2 e m₂ = 2", "y = −2x − 1", "T₁(−1, 1)", "y = 2x − 1",
+      "T₂(1, 1)"}},
+    {"TwoThroughIrrationalPoints",
+     {1, -1},
+     {"y + 1 = m(x − 1)", "m² − 4m − 4 = 0", "(4 ± √32)/2 = 2 ± 2√2",
+      "y = (2 − 2√2)x − 3 + 2√2", "T₁(1 − √2, 3 − 2√2)",
+      "y = (2 + 2√2)x − 3 − 2√2", "T₂(1 + √2, 3 + 2√2)"}},
+    {"OneAtThePoint",
+     {1, 1},
+     {"y − 1 = m(x − 1)", "m² − 4m + 4 = 0", "Δ = 0", "appartiene",
+      "tangente in P", "m = 2", "y = 2x − 1"}},
+    {"NoneFromInside",
+     {0, 1},
+     {"y − 1 = mx", "m² + 4 = 0", "Δ < 0", "interno", "alcuna tangente"}},
+    // Within the tolerance P is on the parabola, yet just inside it.
+    {"NoneFromJustInside",
+     {1, 1.000001},
+     {"interno alla parabola, anche se le appartiene entro la tolleranza",
+      "alcuna tangente"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Spiegazione, TangentsWorking,
+                         testing::ValuesIn(kTangentsCases),
                          testing::PrintToStringParamName());
 
 // An infinite number has no exact value: the working says so, and is

@@ -73,7 +73,8 @@ TEST_P(PuntoTable, WritesRowsErrorsAndStatus) {
   const CaseFolder folder(Folder::kEmpty);
   Process punto(PUNTO_PATH, folder.expand(test.args), Stdin::kPipe,
                 Stdout::kCaptured);
-  punto.write(test.input);
+  // A usage error ends punto before it reads.
+  punto.offer(test.input);
   punto.closeInput();
 
   const std::optional<Outcome> outcome = punto.wait(kLimit);
@@ -228,12 +229,13 @@ const std::vector<TableCase> kTableCases = {
      testing::AllOf(
          testing::StartsWith(std::string(kHeader) + kRow1 +
                              "\nEsercizio 1\n\nLa retta x − y + 1 = 0\n"),
-         HasSubstr("Q₂(2, 3).\n\n   2 errore\n"
+         HasSubstr("alcuna tangente.\n\n   2 errore\n"
                    "   3            2            3            1           -1"
                    "            1  appartiene      appartiene\n"
                    "\nEsercizio 3\n\nLa retta x − y + 1 = 0\n"
-                   "Il punto P(2, 3) sta"),
-         Not(HasSubstr("Esercizio 2")), testing::EndsWith("Q₂(2, 3).\n\n")),
+                   "Il punto P(2, 3) appartiene"),
+         Not(HasSubstr("Esercizio 2")),
+         testing::EndsWith("nel punto P stesso.\n\n")),
      "riga 2: impossibile leggere b: non è un numero\n",
      1},
 

@@ -11,6 +11,7 @@
 #include "testo/coordinate.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
+#include "testo/radicale.h"
 #include "testo/razionale.h"
 #include "testo/reale.h"
 #include "testo/tacca.h"
@@ -23,6 +24,7 @@ using testo::testiDelleTacche;
 using testo::testoDellaTacca;
 using testo::testoDelleCoordinate;
 using testo::testoDelNumero;
+using testo::testoDelPolinomio;
 using testo::testoDelRazionale;
 using testo::testoDelReale;
 using testo::TestoDelValore;
@@ -163,8 +165,107 @@ TEST(QuadraticEquations, AreWrittenAsTheLinesAre) {
   EXPECT_EQ(equazioneDiSecondoGrado(huge, 1, -1).testo,
             "10¹²⁰⁰·x² + x − 1 = 0");
   const TestoDelValore third = equazioneDiSecondoGrado(1, 0, mpq_class(1, 3));
-  EXPECT_EQ(third.testo, "x² + 0.33333333333333333 = 0");
-  EXPECT_TRUE(third.arrotondato);
+  EXPECT_EQ(third.testo, "x² + 1/3 = 0");
+  EXPECT_FALSE(third.arrotondato);
+  EXPECT_EQ(equazioneDiSecondoGrado(mpq_class(-2, 3), 1, 0).testo,
+            "−2/3·x² + x = 0");
+  const TestoDelValore long_ = equazioneDiSecondoGrado(
+      1, 0, mpq_class(mpz_class(1), mpz_class("12157665459056928801")));
+  EXPECT_EQ(long_.testo, "x² + 8.22526334·10⁻²⁰ = 0");
+  EXPECT_TRUE(long_.arrotondato);
+  EXPECT_EQ(testoDelPolinomio(0, -1, mpq_class(1, 3)).testo, "−x + 1/3");
+  EXPECT_EQ(testoDelPolinomio(0, 0, 0).testo, "0");
+  // A coefficient as typed keeps its digits where it is given as many.
+  mpq_class typed("10000000000000000000001/10000000000000000000000");
+  typed.canonicalize();
+  EXPECT_EQ(testo::equazioneDellaRetta(1, typed, 0, 50),
+            "x + 1.0000000000000000000001y = 0");
+  EXPECT_EQ(testo::testoDelPolinomio(typed, 0, 0, 50).testo,
+            "1.0000000000000000000001x²");
+  EXPECT_TRUE(testo::testoDelPolinomio(typed, 0, 0).arrotondato);
+}
+
+// One rational, given as GMP reads it, and its text in a textbook.
+struct FractionCase {
+  const char* name;
+  std::string value;
+  const char* text;
+  bool rounded;
+};
+
+void PrintTo(const FractionCase& test, std::ostream* os) { *os << test.name; }
+
+class Fractions : public testing::TestWithParam<FractionCase> {};
+
+TEST_P(Fractions, AreDecimalsThenFractionsThenRounded) {
+  const FractionCase& test = GetParam();
+  mpq_class value(test.value);
+  value.canonicalize();
+  const TestoDelValore text = testo::testoDellaFrazione(value);
+  EXPECT_EQ(text.testo, test.text);
+  EXPECT_EQ(text.arrotondato, test.rounded);
+}
+
+const std::vector<FractionCase> kFractionCases = {
+    {"Integer", "-12", "−12", false},
+    {"DecimalThatEnds", "-1/8", "−0.125", false},
+    {"TwentyDigitsThatEnd", "12345678901234567891/10",
+     "1.2345678901234567891·10¹⁸", false},
+    {"ThirdIsAFraction", "2/3", "2/3", false},
+    {"LowestTerms", "-26/39", "−2/3", false},
+    {"FractionOfTwentyCharacters", "123456789/1234567891",
+     "123456789/1234567891", false},
+    {"LongerFractionRounded", "1234567891/1234567892", "0.9999999992", true},
+    {"TwentyOneDigitsRounded", "123456789012345678901/100", "1.23456789·10¹⁸",
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Testo, Fractions, testing::ValuesIn(kFractionCases),
+                         testing::PrintToStringParamName());
+
+// The value a typed number becomes, and the number as typed.
+TEST(TypedNumbers, KeepTheirDigitsAndTellWhatTheyBecome) {
+  // 0.1 as a double: 0.1000000000000000055511151231257827021181583404541015625.
+  const mpq_class tenth(0.1);
+  EXPECT_EQ(testo::testoTroncato(tenth, 20, true), "0.10000000000000000555…");
+  EXPECT_EQ(testo::testoTroncato(tenth, 20, false), "0.10000000000000000555…");
+  const mpq_class large(100000000000.1);
+  EXPECT_EQ(testo::testoTroncato(large, 30, true),
+            "100000000000.100006103515625");
+  EXPECT_EQ(testo::testoTroncato(large, 5, false), "1.0000…·10¹¹");
+  EXPECT_EQ(testo::testoTroncato(mpq_class(-1e-7), 3, true), "−0.0000000999…");
+  EXPECT_EQ(testo::testoTroncato(0, 3, true), "0");
+
+  mpq_class typed("1000000000001/10");
+  EXPECT_EQ(testo::testoDelDigitato("100000000000.1", typed, 50).testo,
+            "100000000000.1");
+  EXPECT_EQ(testo::testoDelDigitato("1.000000000001e11", typed, 50).testo,
+            "1.000000000001·10¹¹");
+  constexpr std::size_t kZeros = 400;
+  const mpq_class tiny(mpz_class(1), mpz_class("1" + std::string(kZeros, '0')));
+  EXPECT_EQ(testo::testoDelDigitato("1e-400", tiny, 50).testo, "10⁻⁴⁰⁰");
+  EXPECT_EQ(testo::testoDelDigitato("-0.50", mpq_class(-1, 2), 50).testo,
+            "−0.5");
+}
+
+// Surds as a textbook writes them: the root simplified, one denominator,
+// no root below it.
+TEST(Surds, AreWrittenOverOneDenominator) {
+  const auto surd = [](const mpq_class& p, const mpq_class& q, int d) {
+    return testo::testoDelRadicale(p, q, d).value_or("(none)");
+  };
+  EXPECT_EQ(surd(1, -1, 2), "1 − √2");
+  EXPECT_EQ(surd(0, mpq_class(1, 2), 2), "√2/2");
+  EXPECT_EQ(surd(0, mpq_class(3, 10), 10), "3√10/10");
+  EXPECT_EQ(surd(0, -1, 3), "−√3");
+  EXPECT_EQ(surd(mpq_class(-1, 2), mpq_class(1, 2), 5), "(−1 + √5)/2");
+  EXPECT_EQ(surd(mpq_class(13, 10), mpq_class(-2, 5), 10), "(13 − 4√10)/10");
+  EXPECT_EQ(surd(0, mpq_class(999999999, 2000000000), 2), "(none)");
+  EXPECT_EQ(testo::testoDeiDueRadicali(1, -1, 2).value_or(""), "1 ± √2");
+  EXPECT_EQ(testo::testoDeiDueRadicali(0, 1, 2).value_or(""), "±√2");
+  EXPECT_EQ(testo::testoDeiDueRadicali(mpq_class(-1, 2), mpq_class(1, 2), 5)
+                .value_or(""),
+            "(−1 ± √5)/2");
 }
 
 TEST(NoLine, SaysWhetherTheEquationHoldsForEveryPointOrNone) {
@@ -222,8 +323,20 @@ const std::vector<WrapCase> kWrapCases = {
      "il punto\nQ(1, 2) e\nbasta\n"},
     {"NameAndValueStayTogether", "dove x₁ ≈ −1.6 e x₂ = 3\n", 10,
      "dove\nx₁ ≈ −1.6\ne x₂ = 3\n"},
-    {"FormulasSetApartStayWhole", "  r = 1·1 + (−1)·2 + 1 = 0\n", 10,
-     "  r = 1·1 + (−1)·2 + 1 = 0\n"},
+    {"FormulaSetApartThatFitsStaysWhole", "  1·1 + (−1)·2 + 1 = 0\n", 23,
+     "  1·1 + (−1)·2 + 1 = 0\n"},
+    // Before a sign outside parentheses, the next line indented.
+    {"WideFormulaSetApartBreaksBeforeASign",
+     "  d = |ax₀ + by₀ + c|/√(a² + b²) = 4/√13\n", 36,
+     "  d = |ax₀ + by₀ + c|/√(a² + b²)\n    = 4/√13\n"},
+    {"FormulaInProseStaysTogether", "il valore di ax² + bx + c in x = 1\n", 14,
+     "il valore di\nax² + bx + c\nin x = 1\n"},
+    {"FormulaInProseWiderThanTheLine", "la retta x − y + 1 = 0 e basta\n", 12,
+     "la retta\nx − y + 1\n= 0 e basta\n"},
+    {"QuotationStaysTogether", "il programma risponde «non appartiene».\n", 25,
+     "il programma risponde\n«non appartiene».\n"},
+    {"ANumberNeverBreaks", "  x = 1.234567890123·10⁻⁴⁰⁰\n", 10,
+     "  x\n    = 1.234567890123·10⁻⁴⁰⁰\n"},
     {"AWordWiderThanTheLine", "precipitevolissimevolmente sì\n", 10,
      "precipitevolissimevolmente\nsì\n"},
 };

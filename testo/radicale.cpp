@@ -1,0 +1,80 @@
+#include "testo/radicale.h"
+
+#include <cassert>
+#include <initializer_list>
+#include <string_view>
+
+#include "testo/caratteri.h"
+
+namespace testo {
+
+namespace {
+
+constexpr std::string_view kMeno = "\u2212";
+
+// The base of the digits.
+constexpr int kDieci = 10;
+
+// Returns n·√d as a textbook writes it, n > 0: "√2", "3√10".
+std::string radice(const mpz_class& n, const mpz_class& d) {
+  return (n == 1 ? std::string() : n.get_str()) + "\u221a" + d.get_str();
+}
+
+// Returns p + q·√d, or p ± q·√d when `segno` is "±", over one denominator.
+std::optional<std::string> scrivi(const mpq_class& p, const mpq_class& q,
+                                  const mpz_class& d, std::string_view segno) {
+  assert(sgn(q) != 0 && d > 1);
+  // Over the least common denominator D, p = P/D and q = Q/D, and P, Q and
+  // D have no common factor.
+  mpz_class denominatore;
+  mpz_lcm(denominatore.get_mpz_t(), p.get_den_mpz_t(), q.get_den_mpz_t());
+  const mpz_class grandeP = p.get_num() * (denominatore / p.get_den());
+  const mpz_class grandeQ = q.get_num() * (denominatore / q.get_den());
+  for (const mpz_class* intero : std::initializer_list<const mpz_class*>{
+           &denominatore, &grandeP, &grandeQ, &d}) {
+    if (mpz_sizeinbase(intero->get_mpz_t(), kDieci) > kCifreDelRadicale) {
+      return std::nullopt;
+    }
+  }
+  const std::string termine = radice(abs(grandeQ), d);
+  std::string numeratore;
+  if (sgn(grandeP) == 0) {
+    numeratore = std::string(segno == "±"       ? "±"
+                             : sgn(grandeQ) < 0 ? kMeno
+                                                : "") +
+                 termine;
+  } else {
+    numeratore = std::string(sgn(grandeP) < 0 ? kMeno : "") +
+                 mpz_class(abs(grandeP)).get_str() + " " +
+                 std::string(segno == "±"       ? segno
+                             : sgn(grandeQ) < 0 ? kMeno
+                                                : "+") +
+                 " " + termine;
+  }
+  std::string testo = numeratore;
+  if (denominatore != 1) {
+    testo = sgn(grandeP) == 0
+                ? numeratore + "/" + denominatore.get_str()
+                : "(" + numeratore + ")/" + denominatore.get_str();
+  }
+  if (caratteri(testo) > kRadicaleMassimo) {
+    return std::nullopt;
+  }
+  return testo;
+}
+
+}  // namespace
+
+std::optional<std::string> testoDelRadicale(const mpq_class& p,
+                                            const mpq_class& q,
+                                            const mpz_class& d) {
+  return scrivi(p, q, d, "");
+}
+
+std::optional<std::string> testoDeiDueRadicali(const mpq_class& p,
+                                               const mpq_class& q,
+                                               const mpz_class& d) {
+  return scrivi(p, abs(q), d, "±");
+}
+
+}  // namespace testo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace testo {
+
+// A value with a square root is written exactly up to this many
+// characters, each of its integers up to this many digits, and rounded
+// beyond.
+inline constexpr std::size_t kRadicaleMassimo = 24;
+inline constexpr std::size_t kCifreDelRadicale = 6;
+
+// Returns p + q·√d, q ≠ 0 and d > 1 free of squares, as a textbook writes
+// it, over one denominator and with the root's factor before it:
+// "1 − √2", "√2/2", "3√10/10", "(−1 + √5)/2"; nothing when that is longer
+// than the limits above.
+[[nodiscard]] std::optional<std::string> testoDelRadicale(const mpq_class& p,
+                                                          const mpq_class& q,
+                                                          const mpz_class& d);
+
+// Returns the two values p ± q·√d, q ≠ 0 and d > 1, as one: "1 ± √2",
+// "(−1 ± √5)/2"; nothing when that is longer than the limits above.
+[[nodiscard]] std::optional<std::string> testoDeiDueRadicali(
+    const mpq_class& p, const mpq_class& q, const mpz_class& d);
+
+}  // namespace testo

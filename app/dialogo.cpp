@@ -42,7 +42,7 @@ void chiedi(Lettore& lettore, const char* domanda,
     lettore.domandaScritta();
     for (const Valore& valore : valori) {
       lettore.leggi(*valore.numero, valore.nome);
-      *valore.testo = lettore.testo();
+      *valore.testo = lettore.prendiTesto();
     }
     if (!lettore.rimediabile()) {
       return;

@@ -110,7 +110,7 @@ void Lettore::leggi(double& valore, char nome) {
   }
 }
 
-const std::string& Lettore::testo() const { return limite_.presi(); }
+std::string Lettore::prendiTesto() { return limite_.prendiPresi(); }
 
 const std::optional<LetturaFallita>& Lettore::fallimento() const {
   return fallimento_;

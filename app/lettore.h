@@ -36,8 +36,9 @@ class Lettore {
   // after a value that could not be read until ricomincia().
   void leggi(double& valore, char nome);
 
-  // Returns the characters of the number the last leggi() read, as typed.
-  [[nodiscard]] const std::string& testo() const;
+  // Returns the characters of the number the last leggi() read, as typed,
+  // once: they are moved out, never copied.
+  [[nodiscard]] std::string prendiTesto();
 
   // Returns the first value that could not be read, if there was one.
   [[nodiscard]] const std::optional<LetturaFallita>& fallimento() const;

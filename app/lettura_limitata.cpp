@@ -1,6 +1,7 @@
 #include "lettura_limitata.h"
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -21,7 +22,7 @@ void LetturaLimitata::togliLimite() { restanti_ = kSenzaLimite; }
 
 bool LetturaLimitata::esaurita() const { return restanti_ == 0; }
 
-const std::string& LetturaLimitata::presi() const { return presi_; }
+std::string LetturaLimitata::prendiPresi() { return std::exchange(presi_, {}); }
 
 LetturaLimitata::int_type LetturaLimitata::underflow() {
   if (esaurita()) {

@@ -30,8 +30,10 @@ class LetturaLimitata : public std::streambuf {
   // Returns the last character it has handed on, or EOF if none.
   [[nodiscard]] int_type ultimo() const { return ultimo_; }
 
-  // Returns the characters handed on since the last limita().
-  [[nodiscard]] const std::string& presi() const;
+  // Returns the characters handed on since the last limita(), and forgets
+  // them: moved, not copied, so that a number as long as memory allows is
+  // not needed twice.
+  [[nodiscard]] std::string prendiPresi();
 
  protected:
   int_type underflow() override;

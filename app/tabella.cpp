@@ -1,5 +1,7 @@
 #include "tabella.h"
 
+#include <unistd.h>
+
 #include <cassert>
 #include <cstdlib>
 #include <iostream>
@@ -44,7 +46,9 @@ int eseguiTabella(std::istream& in, std::FILE* sorgente,
     scriviRiga(std::cout, formato, *esercizio);
     if (opzioni.spiega) {
       std::cout << "\nEsercizio " << esercizio->numero << '\n'
-                << calcoliDellEsercizio(daSvolgere(*esercizio)) << '\n';
+                << calcoliDellEsercizio(daSvolgere(*esercizio),
+                                        larghezzaDelleRighe(STDOUT_FILENO))
+                << '\n';
     }
     std::cout.flush();
     if (opzioni.svg &&

@@ -1252,6 +1252,22 @@ TEST_P(WorkingWidth, FollowsColumnsOutsideATerminal) {
   EXPECT_THAT(working, testing::ContainsRegex("\n    [=+−≈] "));
 }
 
+// The table's working is wrapped as the dialogue's.
+TEST_P(WorkingWidth, FollowsColumnsInTheTableToo) {
+  const WidthCase& test = GetParam();
+  Process punto(PUNTO_PATH, {"--tabella", "--spiega"}, Stdin::kPipe,
+                Stdout::kCaptured, RLIM_INFINITY, test.environment);
+  punto.write("1e-9 2e-9 1e-9 1e-9 -3e-18\n");
+  punto.closeInput();
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still running";
+  ASSERT_EQ(outcome->status, 0);
+  const std::string working =
+      outcome->out.substr(outcome->out.find("\nLa retta "));
+  EXPECT_LE(widestLine(working), test.width) << working;
+  EXPECT_GT(widestLine(working), test.width - 10) << working;
+}
+
 const std::vector<WidthCase> kWidthCases = {
     {"SixtyColumns", {"COLUMNS=60"}, 60},
     {"WithoutColumns", {}, 79},

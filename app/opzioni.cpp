@@ -232,9 +232,16 @@ RigaDiComando leggiRigaDiComando(int argc, char** argv) {
     }
   }
   if (optind < argc) {
-    riga.errore = "argomento non previsto: " +
-                  nomeSicuroTraApici(argomento(argv, optind)) +
-                  " (i numeri si scrivono quando il programma li chiede)";
+    const std::string_view operando = argomento(argv, optind);
+    // `--tabella tsv`: the optional value goes after '=', or it would
+    // read as an operand.
+    const bool formatoStaccato =
+        operando == "tsv" && riga.opzioni.tabella == Formato::kAllineato;
+    riga.errore =
+        "argomento non previsto: " + nomeSicuroTraApici(operando) +
+        (formatoStaccato ? " (il formato si scrive attaccato: --tabella=tsv)"
+                         : " (i numeri si scrivono quando il programma li "
+                           "chiede)");
   } else if (riga.opzioni.scheda && !riga.opzioni.tabella) {
     // The worksheet is made of the exercises of a file.
     riga.errore = "l'opzione '--scheda' va usata con '--tabella'";

@@ -318,7 +318,7 @@ const std::vector<TableCase> kTableCases = {
      "1 2 1 -1 1\n",
      "",
      std::string("punto: argomento non previsto: 'tsv'\n"
-                 "(i numeri si scrivono quando il programma li chiede)\n") +
+                 "(il formato si scrive attaccato: --tabella=tsv)\n") +
          kTryHelp,
      2},
 };

@@ -288,10 +288,12 @@ Composizione componiFigura(const esercizio::Esercizio& esercizio,
   composizione.griglia = grigliaDi(quadro, kMargineDellArea);
   composizione.retta = ritagliaRetta(quadro, scena.a, scena.b, scena.c);
   composizione.parabola = ritagliaParabola(quadro, scena.a, scena.b, scena.c);
-  composizione.punto = {
-      "punto",         "P",
-      scena.punto,     pixelDi(quadro, scena.punto.x, scena.punto.y),
-      kRaggioDelPunto, std::nullopt};
+  Segno& punto = composizione.punto;
+  punto.id = "punto";
+  punto.nome = "P";
+  punto.punto = scena.punto;
+  punto.pixel = pixelDi(quadro, scena.punto.x, scena.punto.y);
+  punto.raggio = kRaggioDelPunto;
   for (const Notevole& notevole : daSegnare(notevoli)) {
     const Pixel pixel = pixelDi(quadro, notevole.punto.x, notevole.punto.y);
     if (nellArea(quadro, pixel)) {

@@ -1377,35 +1377,54 @@ INSTANTIATE_TEST_SUITE_P(Plot, PictureCheck, testing::ValuesIn(kCheckCases),
 
 // --- Any numbers -------------------------------------------------------
 
-// With the dialogue's own verdicts, the legend tells the truth too.
-TEST(AnyNumbers, ExtremeValuesInEveryCombinationGiveAValidPicture) {
+// An extreme value, by name. Negative zero stands for both zeros; 1e155²
+// overflows.
+struct Estremo {
+  const char* name;
+  double value;
+};
+
+void PrintTo(const Estremo& estremo, std::ostream* os) { *os << estremo.name; }
+
+const std::vector<Estremo> kEstremi = {
+    {"NegativeZero", -0.0},   {"One", 1},        {"MinusTenToThe300", -1e300},
+    {"ABillionth", 1e-9},     {"Largest", kMax}, {"SquareOverflows", 1e155},
+    {"Subnormal", kSubnormal}};
+
+// One test for each x, so that each keeps well within its time under the
+// sanitizers.
+class ExtremeValues : public testing::TestWithParam<Estremo> {};
+
+// With the dialogue's own verdicts, the legend tells the truth too: for x,
+// and every y, a, b and c among the extreme values.
+TEST_P(ExtremeValues, InEveryCombinationGiveAValidPicture) {
   // The curves say "oggetto eliminato" as they end.
   CoutCapture capture;
   Retta retta;
   Parabola parabola;
-  // Negative zero stands for both zeros; 1e155² overflows.
-  const std::vector<double> estremi = {-0.0, 1,     -1e300,    1e-9,
-                                       kMax, 1e155, kSubnormal};
-  for (const double x : estremi) {
-    for (const double y : estremi) {
-      for (const double a : estremi) {
-        for (const double b : estremi) {
-          for (const double c : estremi) {
-            retta.impostaCoefficienti(a, b, c);
-            parabola.impostaCoefficienti(a, b, c);
-            const Scena scena{{x, y},
-                              a,
-                              b,
-                              c,
-                              retta.contiene({x, y}),
-                              parabola.contiene({x, y})};
-            expectTruePicture(scena);
-          }
+  const double x = GetParam().value;
+  for (const Estremo& y : kEstremi) {
+    for (const Estremo& a : kEstremi) {
+      for (const Estremo& b : kEstremi) {
+        for (const Estremo& c : kEstremi) {
+          retta.impostaCoefficienti(a.value, b.value, c.value);
+          parabola.impostaCoefficienti(a.value, b.value, c.value);
+          const Punto punto{x, y.value};
+          const Scena scena{punto,
+                            a.value,
+                            b.value,
+                            c.value,
+                            retta.contiene(punto),
+                            parabola.contiene(punto)};
+          expectTruePicture(scena);
         }
       }
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(AnyNumbers, ExtremeValues, testing::ValuesIn(kEstremi),
+                         testing::PrintToStringParamName());
 
 TEST(AnyNumbers, RandomValuesGiveAValidAndTruthfulPicture) {
   CoutCapture capture;

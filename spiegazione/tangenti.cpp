@@ -46,6 +46,9 @@ std::string equazioneDellaTangente(const esercizio::Tangente& tangente) {
     equazione += "(" + m.testo + ")x";
   } else if (m.testo.find("\u00b7") != std::string::npos) {
     equazione += m.testo + "\u00b7x";
+  } else if (m.testo == "1" || m.testo == "\u22121") {
+    // Rounded to 1 or −1, the slope is written as a textbook writes it.
+    equazione += m.testo.substr(0, m.testo.size() - 1) + "x";
   } else {
     equazione += m.testo + "x";
   }

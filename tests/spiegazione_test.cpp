@@ -585,6 +585,8 @@ const std::vector<TangentsCase> kTangentsCases = {
     {"NoneFromInside",
      {0, 1},
      {"y − 1 = mx", "m² + 4 = 0", "Δ < 0", "interno", "alcuna tangente"}},
+    // A slope rounded to 1 is written as a textbook writes it.
+    {"SlopeRoundedToOne", {1e11, 1e11}, {"esterno", "y \u2248 x \u2212 "}},
     // Within the tolerance P is on the parabola, yet just inside it.
     {"NoneFromJustInside",
      {1, 1.000001},

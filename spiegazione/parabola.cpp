@@ -95,7 +95,8 @@ void scriviElementi(std::ostream& out, const esercizio::Dati& dati,
       << (scritti.c.arrotondato ? "\u2248 (0, " : "= (0, ") << scritti.c.testo
       << ").\n";
   const esercizio::SecondoGrado& equazione = parabola.sullAsseX;
-  out << "Le intersezioni con l'asse x sono le soluzioni dell'equazione\n  "
+  out << "Le ascisse dei punti di intersezione con l'asse x sono le soluzioni "
+         "dell'equazione\n  "
       << equazioneDiSecondoGrado(equazione.a, equazione.b, equazione.c).testo
       << '\n';
   const int segno = sgn(equazione.delta);
@@ -143,10 +144,12 @@ void spiegaLaParabola(std::ostream& out, const Contesto& contesto) {
   }
   const char* allaCurva = retta ? "a questa retta" : "alla parabola";
   out << "Il punto " << puntoDiNome("P", scritti.x, scritti.y) << " appartiene "
-      << allaCurva << " se la sua ordinata è il valore di ax² + bx + c in x = "
+      << allaCurva
+      << " se la sua ordinata è uguale al valore che ax² + bx + c assume per x "
+         "= "
       << scritti.x.testo << ", con una tolleranza di "
-      << testoDelNumero(kTolleranza) << ". Sostituiamo x = " << scritti.x.testo
-      << ":\n";
+      << testoDelNumero(kTolleranza)
+      << ". Si sostituisce x = " << scritti.x.testo << ":\n";
   const TestoDelValore f = esatto(parabola.valore);
   out << "  " << fattore(scritti.a) << "·" << base(scritti.x) << "² + "
       << fattore(scritti.b) << "·" << fattore(scritti.x) << " + "

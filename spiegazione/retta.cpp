@@ -29,7 +29,7 @@ void scriviFormaEsplicita(std::ostream& out,
         << uguale(esatto(*retta.k)) << ".\n";
     return;
   }
-  out << "Poiché b ≠ 0, ricaviamo y: la retta ha coefficiente angolare m = "
+  out << "Poiché b ≠ 0, si ricava y: la retta ha coefficiente angolare m = "
          "−a/b "
       << uguale(esatto(*retta.m)) << " e ordinata all'origine q = −c/b "
       << uguale(esatto(*retta.q));
@@ -86,9 +86,10 @@ void spiegaLaRetta(std::ostream& out, const Contesto& contesto) {
   }
   out << "Il punto " << puntoDiNome("P", scritti.x, scritti.y)
       << (retta.esiste ? " appartiene alla retta" : " soddisfa l'equazione")
-      << " se, sostituendo le sue coordinate, il primo membro vale 0, con "
+      << " se il primo membro, calcolato nelle sue coordinate, vale 0, con "
          "una tolleranza di "
-      << testoDelNumero(kTolleranza) << ". Sostituiamo x = " << scritti.x.testo
+      << testoDelNumero(kTolleranza)
+      << ". Si sostituiscono x = " << scritti.x.testo
       << " e y = " << scritti.y.testo << ":\n";
   out << "  " << fattore(scritti.a) << "·" << fattore(scritti.x) << " + "
       << fattore(scritti.b) << "·" << fattore(scritti.y) << " + "

@@ -102,7 +102,7 @@ void spiegaIlSistema(std::ostream& out, const Contesto& contesto) {
         << parabola << ".\n";
     return;
   }
-  out << "Mettiamo a sistema le due equazioni:\n  "
+  out << "Si mettono a sistema le due equazioni:\n  "
       << equazioneDellaRetta(dati.a, dati.b, dati.c, esercizio::kCifreMassime)
       << "\n  " << parabola << '\n';
   if (sistema.posizione == esercizio::Posizione::kVerticale) {

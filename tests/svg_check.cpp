@@ -129,6 +129,25 @@ const xmlNode* elemento(const xmlNode* nodo) {
   return nodo;
 }
 
+// Returns every element of the tree whose root is `radice`, the root
+// first, in document order.
+std::vector<const xmlNode*> elementiDi(const xmlNode* radice) {
+  std::vector<const xmlNode*> elementi;
+  std::vector<const xmlNode*> daVedere{radice};
+  while (!daVedere.empty()) {
+    const xmlNode* nodo = daVedere.back();
+    daVedere.pop_back();
+    elementi.push_back(nodo);
+    std::vector<const xmlNode*> figli;
+    for (const xmlNode* figlio = elemento(nodo->children); figlio != nullptr;
+         figlio = elemento(figlio->next)) {
+      figli.push_back(figlio);
+    }
+    daVedere.insert(daVedere.end(), figli.rbegin(), figli.rend());
+  }
+  return elementi;
+}
+
 // --- What the picture's lines and labels do to each other ---------------
 
 // A rectangle of the page, `alto` < `basso`.
@@ -639,14 +658,7 @@ std::string problemaDelDisegnato(const xmlNode* nodo,
 std::string problemaDellAsse(const xmlNode* radice, std::string_view gruppo) {
   int conPotenza = 0;
   int senza = 0;
-  std::vector<const xmlNode*> daVedere{radice};
-  while (!daVedere.empty()) {
-    const xmlNode* nodo = daVedere.back();
-    daVedere.pop_back();
-    for (const xmlNode* figlio = elemento(nodo->children); figlio != nullptr;
-         figlio = elemento(figlio->next)) {
-      daVedere.push_back(figlio);
-    }
+  for (const xmlNode* nodo : elementiDi(radice)) {
     if (testo(nodo->name) != "text" || !dentroDi(nodo, gruppo) ||
         leggibile(nodo) == "0") {
       continue;
@@ -695,16 +707,8 @@ std::string problemaDellaFigura(std::string_view svg) {
       testo(secondo->name) != "desc") {
     return "its first children are not <title> and <desc>";
   }
-  // Every element of the tree, depth first.
   bool punto = false;
-  std::vector<const xmlNode*> daVedere{radice};
-  while (!daVedere.empty()) {
-    const xmlNode* nodo = daVedere.back();
-    daVedere.pop_back();
-    for (const xmlNode* figlio = elemento(nodo->children); figlio != nullptr;
-         figlio = elemento(figlio->next)) {
-      daVedere.push_back(figlio);
-    }
+  for (const xmlNode* nodo : elementiDi(radice)) {
     std::string problema = problemaDegliAttributi(nodo, punto);
     if (problema.empty() && testo(nodo->name) == "text") {
       const std::unique_ptr<xmlChar, xmlFreeFunc> contenuto(
@@ -745,16 +749,7 @@ std::vector<std::string> raccogli(std::string_view svg, Leggi leggi) {
   if (!letto) {
     return raccolti;
   }
-  std::vector<const xmlNode*> daVedere{xmlDocGetRootElement(letto.get())};
-  while (!daVedere.empty()) {
-    const xmlNode* nodo = daVedere.back();
-    daVedere.pop_back();
-    std::vector<const xmlNode*> figli;
-    for (const xmlNode* figlio = elemento(nodo->children); figlio != nullptr;
-         figlio = elemento(figlio->next)) {
-      figli.push_back(figlio);
-    }
-    daVedere.insert(daVedere.end(), figli.rbegin(), figli.rend());
+  for (const xmlNode* nodo : elementiDi(xmlDocGetRootElement(letto.get()))) {
     std::optional<std::string> letta = leggi(nodo);
     if (letta) {
       raccolti.push_back(*letta);

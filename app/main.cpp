@@ -12,6 +12,8 @@
 #include <string>
 
 #include "dialogo.h"
+#include "esercizio/risolvi.h"
+#include "esercizio/soluzione.h"
 #include "larghezza.h"
 #include "motivo.h"
 #include "opzioni.h"
@@ -62,14 +64,16 @@ int main(int argc, char* argv[]) try {
         scriviFallimento(std::cerr, *esito.fallimento);
       }
       stato = EXIT_FAILURE;
-    } else {
+    } else if (riga.opzioni.spiega || riga.opzioni.svg) {
+      // Solved once, for the working and the picture alike.
+      const esercizio::Soluzione soluzione = esercizio::risolviEsercizio(
+          esito.esercizio, riga.opzioni.svg.has_value());
       if (riga.opzioni.spiega) {
-        std::cout << calcoliDellEsercizio(esito.esercizio,
+        std::cout << calcoliDellEsercizio(soluzione,
                                           larghezzaDelleRighe(STDOUT_FILENO));
       }
       if (riga.opzioni.svg &&
-          !salvaOSegnala(*riga.opzioni.svg,
-                         figuraDellEsercizio(esito.esercizio))) {
+          !salvaOSegnala(*riga.opzioni.svg, figuraDellEsercizio(soluzione))) {
         stato = EXIT_FAILURE;
       }
     }

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "base64.h"
+#include "esercizio/risolvi.h"
+#include "esercizio/soluzione.h"
 #include "html.h"
 #include "svolgimento.h"
 #include "testo/coordinate.h"
@@ -80,13 +82,16 @@ std::string consegna(const Verifica& verifica) {
 // working.
 void scriviSoluzione(std::ostream& out, std::size_t numero,
                      const esercizio::Esercizio& esercizio) {
-  std::string calcoli = calcoliDellEsercizio(esercizio);
+  // Solved once, for the working and the picture alike.
+  const esercizio::Soluzione soluzione =
+      esercizio::risolviEsercizio(esercizio, true);
+  std::string calcoli = calcoliDellEsercizio(soluzione);
   // It starts with a blank line, which the page does not need.
   calcoli.erase(0, calcoli.find_first_not_of('\n'));
   out << "<section class=\"soluzione\">\n"
       << "<h3>Esercizio " << numero << "</h3>\n"
       << "<img src=\"data:image/svg+xml;base64,"
-      << inBase64(figuraDellEsercizio(esercizio))
+      << inBase64(figuraDellEsercizio(soluzione))
       << "\" alt=\"Il disegno dell'esercizio " << numero << "\">\n"
       << "<pre>" << testoHtml(calcoli) << "</pre>\n"
       << "</section>\n";

@@ -8,10 +8,10 @@
 #include "spiegazione/spiegazione.h"
 #include "testo/a_capo.h"
 
-std::string calcoliDellEsercizio(const esercizio::Esercizio& esercizio,
+std::string calcoliDellEsercizio(const esercizio::Soluzione& soluzione,
                                  std::size_t colonne) {
   std::ostringstream calcoli;
-  spiegazione::scriviSpiegazione(calcoli, esercizio);
+  spiegazione::scriviSpiegazione(calcoli, soluzione);
   // A string stream that cannot grow fails, and keeps what it holds.
   if (!calcoli) {
     throw std::bad_alloc();
@@ -19,9 +19,9 @@ std::string calcoliDellEsercizio(const esercizio::Esercizio& esercizio,
   return testo::vaiACapo(calcoli.str(), colonne);
 }
 
-std::string figuraDellEsercizio(const esercizio::Esercizio& esercizio) {
+std::string figuraDellEsercizio(const esercizio::Soluzione& soluzione) {
   std::ostringstream figura;
-  plot::disegnaSvg(figura, esercizio);
+  plot::disegnaSvg(figura, soluzione);
   if (!figura) {
     throw std::bad_alloc();
   }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "colonne.h"
+#include "esercizio/risolvi.h"
+#include "esercizio/soluzione.h"
 #include "esercizi.h"
 #include "larghezza.h"
 #include "nome_numerato.h"
@@ -44,16 +46,21 @@ int eseguiTabella(std::istream& in, std::FILE* sorgente,
     }
     decidi(esercizio->verifica);
     scriviRiga(std::cout, formato, *esercizio);
+    std::optional<esercizio::Soluzione> soluzione;
+    if (opzioni.spiega || opzioni.svg) {
+      soluzione = esercizio::risolviEsercizio(daSvolgere(*esercizio),
+                                              opzioni.svg.has_value());
+    }
     if (opzioni.spiega) {
       std::cout << "\nEsercizio " << esercizio->numero << '\n'
-                << calcoliDellEsercizio(daSvolgere(*esercizio),
+                << calcoliDellEsercizio(*soluzione,
                                         larghezzaDelleRighe(STDOUT_FILENO))
                 << '\n';
     }
     std::cout.flush();
     if (opzioni.svg &&
         !salvaOSegnala(nomeNumerato(*opzioni.svg, esercizio->numero),
-                       figuraDellEsercizio(daSvolgere(*esercizio)))) {
+                       figuraDellEsercizio(*soluzione))) {
       stato = EXIT_FAILURE;
     }
     if (opzioni.scheda) {

@@ -40,6 +40,7 @@ DellaRetta dellaRetta(const Dati& dati) {
     retta.k = -dati.c / dati.a;
   }
   retta.normaQuadra = normaQuadra(dati.a, dati.b);
+  retta.radiceDellaNorma = radicale(0, 1, retta.normaQuadra);
   perpendicolare(dati.x, dati.y, dati.a, dati.b, retta.residuo, retta.distanza,
                  retta.piede);
   return retta;

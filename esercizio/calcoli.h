@@ -36,9 +36,10 @@ struct DellaRetta {
   std::optional<mpq_class> q;
   // With b = 0, x = k: k = −c/a.
   std::optional<mpq_class> k;
-  // a² + b², |r| / √(a² + b²), and the foot H of the perpendicular from
+  // a² + b² and its root, |r| / √(a² + b²), and the foot H of the perpendicular from
   // the point.
   mpq_class normaQuadra;
+  Radicale radiceDellaNorma;
   Radicale distanza;
   PuntoRazionale piede;
 };

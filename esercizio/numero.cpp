@@ -1,11 +1,16 @@
 #include "esercizio/numero.h"
 
+#include <array>
 #include <cassert>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "curves/tolleranza.h"
+#include "esercizio/tolleranza.h"
 
 namespace esercizio {
 
@@ -142,6 +147,22 @@ ValoreDigitato valoreDigitato(std::string_view testo, double letto) {
                                    : mpq_class(intero * potenza, 1);
   valore.canonicalize();
   return {negativo ? mpq_class(-valore) : valore, false};
+}
+
+const mpq_class& tolleranzaEsatta() {
+  // Its shortest decimal, read as a typed number is.
+  static const mpq_class kEsatta = [] {
+    constexpr std::size_t kSpazio = 32;
+    std::array<char, kSpazio> testo{};
+    const std::to_chars_result scritto =
+        std::to_chars(testo.data(), testo.data() + testo.size(), kTolleranza);
+    return valoreDigitato(
+               std::string_view(testo.data(), static_cast<std::size_t>(
+                                                  scritto.ptr - testo.data())),
+               kTolleranza)
+        .esatto;
+  }();
+  return kEsatta;
 }
 
 }  // namespace esercizio

@@ -6,7 +6,7 @@ namespace esercizio {
 
 SecondoGrado risolvi(const mpq_class& a, const mpq_class& b,
                      const mpq_class& c) {
-  SecondoGrado equazione{a, b, c, 0, {}, false};
+  SecondoGrado equazione{a, b, c, 0, {}, {}, false};
   if (sgn(a) == 0) {
     if (sgn(b) != 0) {
       equazione.soluzioni = {razionale(-c / b)};
@@ -17,6 +17,9 @@ SecondoGrado risolvi(const mpq_class& a, const mpq_class& b,
   }
   equazione.delta = b * b - 4 * a * c;
   const int segnoDelDelta = sgn(equazione.delta);
+  if (segnoDelDelta >= 0) {
+    equazione.radiceDelDelta = radicale(0, 1, equazione.delta);
+  }
   const mpq_class centro = -b / (2 * a);
   if (segnoDelDelta == 0) {
     equazione.soluzioni = {razionale(centro)};

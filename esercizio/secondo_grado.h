@@ -13,8 +13,9 @@ struct SecondoGrado {
   mpq_class a;
   mpq_class b;
   mpq_class c;
-  // b² − 4ac, when a ≠ 0.
+  // b² − 4ac, when a ≠ 0, and √Δ, when Δ ≥ 0 too.
   mpq_class delta;
+  Radicale radiceDelDelta;
   // The real solutions, increasing, a double one once: (−b ± √Δ)/(2a), or
   // −c/b when a = 0.
   std::vector<Radicale> soluzioni;

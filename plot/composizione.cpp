@@ -275,13 +275,13 @@ Quadro quadroDellaFigura(const Verifica& verifica, const Notevoli& notevoli) {
       kLarghezzaDellArea, kAltezzaDellArea};
 }
 
-Composizione componiFigura(const esercizio::Esercizio& esercizio) {
-  return componiFigura(esercizio, notevoliDellEsercizio(esercizio));
+Composizione componiFigura(const esercizio::Soluzione& soluzione) {
+  return componiFigura(soluzione, notevoliDellEsercizio(soluzione));
 }
 
-Composizione componiFigura(const esercizio::Esercizio& esercizio,
+Composizione componiFigura(const esercizio::Soluzione& soluzione,
                            const Notevoli& notevoli) {
-  const Verifica& scena = esercizio.verifica;
+  const Verifica& scena = soluzione.esercizio.verifica;
   Composizione composizione;
   Quadro& quadro = composizione.quadro;
   quadro = quadroDellaFigura(scena, notevoli);
@@ -317,7 +317,7 @@ Composizione componiFigura(const esercizio::Esercizio& esercizio,
     }
   }
   composizione.nascosto =
-      ingrandimento(esercizio, quadro, composizione.retta.posa,
+      ingrandimento(soluzione, quadro, composizione.retta.posa,
                     composizione.parabola.posa, occupati);
   Ostacoli ostacoli{archiDelleCurve(composizione), segni};
   const std::vector<Arco> assi = assiNellArea(quadro);

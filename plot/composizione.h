@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "curves/retta.h"
-#include "esercizio/esercizio.h"
+#include "esercizio/soluzione.h"
 #include "plot/etichette.h"
 #include "plot/griglia.h"
 #include "plot/lente.h"
@@ -62,14 +62,15 @@ struct Composizione {
 [[nodiscard]] Quadro quadroDellaFigura(const Verifica& verifica,
                                        const Notevoli& notevoli);
 
-// Returns what the picture of `esercizio` shows in its area: the point and
-// the curves of the doubles read, and the notable points of the numbers as
-// typed.
-[[nodiscard]] Composizione componiFigura(const esercizio::Esercizio& esercizio);
+// Returns what the picture of `soluzione`, solved with its distances, shows
+// in its area: the point and the curves of the doubles read, and the
+// notable points of the numbers as typed.
+[[nodiscard]] Composizione componiFigura(
+    const esercizio::Soluzione& soluzione);
 
-// Returns what the picture of `esercizio` shows in its area, its window
+// Returns what the picture of `soluzione` shows in its area, its window
 // holding `notevoli` and marking them as daSegnare names them.
-[[nodiscard]] Composizione componiFigura(const esercizio::Esercizio& esercizio,
-                                         const Notevoli& notevoli);
+[[nodiscard]] Composizione componiFigura(
+    const esercizio::Soluzione& soluzione, const Notevoli& notevoli);
 
 }  // namespace plot

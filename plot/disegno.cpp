@@ -6,7 +6,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -16,9 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "esercizio/calcoli.h"
-#include "esercizio/dati.h"
 #include "esercizio/radicale.h"
+#include "esercizio/soluzione.h"
 #include "plot/composizione.h"
 #include "plot/finestra.h"
 #include "plot/ritaglio.h"
@@ -127,17 +125,16 @@ constexpr int kCifreDellaNota = 2;
 // Returns the words that tell what the picture cannot show of the point
 // and a curve `distanza` away, when it cannot, or nothing: that a point off
 // the curve is off it; or why a point that lies on it within the
-// tolerance, whose equation's two sides differ exactly by what
-// `differenza` returns, is drawn apart: the tolerance bounds that
-// difference, not the distance.
+// tolerance, whose equation's two sides differ exactly by `differenza`, is
+// drawn apart: the tolerance bounds that difference, not the distance.
 std::string notaNascosta(std::optional<double> distanza, bool appartiene,
-                         const std::function<mpq_class()>& differenza) {
+                         const mpq_class& differenza) {
   if (!distanza) {
     return "";
   }
   if (appartiene) {
     std::string nota = " entro la tolleranza";
-    if (const double scarto = esercizio::doppio(differenza());
+    if (const double scarto = esercizio::doppio(differenza);
         std::isfinite(scarto)) {
       nota += ": i due membri dell'equazione differiscono di " +
               testoDelNumero(std::fabs(scarto), kCifreDellaNota) + ",";
@@ -153,19 +150,18 @@ std::string notaNascosta(std::optional<double> distanza, bool appartiene,
          ")";
 }
 
-// Returns the two sentences of the legend for the line of `scena`: its
-// name, and the verdict, with what the picture cannot show of it.
-std::array<std::string, 2> vociDellaRetta(const Verifica& scena, Posa posa,
+// Returns the two sentences of the legend for the line of `scena`, whose
+// residual is `residuo`: its name, and the verdict, with what the picture
+// cannot show of it.
+std::array<std::string, 2> vociDellaRetta(const Verifica& scena,
+                                          const mpq_class& residuo, Posa posa,
                                           std::optional<double> nascosta) {
   const std::string equazione = equazioneDellaRetta(scena.a, scena.b, scena.c);
   if (posa != Posa::kNessunaCurva) {
     return {"Retta: " + equazione,
             verdetto(scena.sullaRetta, "alla retta") +
                 std::string(assenza(posa)) +
-                notaNascosta(nascosta, scena.sullaRetta, [&] {
-                  return esercizio::dellaRetta(esercizio::datiDeiDoppi(scena))
-                      .residuo;
-                })};
+                notaNascosta(nascosta, scena.sullaRetta, residuo)};
   }
   // Without a and b, the equation c = 0 holds everywhere or nowhere; the
   // dialogue's tolerance may still count a tiny c as 0.
@@ -179,17 +175,17 @@ std::array<std::string, 2> vociDellaRetta(const Verifica& scena, Posa posa,
   return {"Retta: nessuna, perché a = b = 0", perche};
 }
 
-// Returns the two sentences of the legend for the parabola of `scena`.
-std::array<std::string, 2> vociDellaParabola(const Verifica& scena, Posa posa,
+// Returns the two sentences of the legend for the parabola of `scena`,
+// from which the point's ordinate differs by `scarto`.
+std::array<std::string, 2> vociDellaParabola(const Verifica& scena,
+                                             const mpq_class& scarto,
+                                             Posa posa,
                                              std::optional<double> nascosta) {
   return {"Parabola: " + equazioneDellaParabola(scena.a, scena.b, scena.c) +
               (scena.a == 0.0 ? " (con a = 0 la parabola è una retta)" : ""),
           verdetto(scena.sullaParabola, "alla parabola") +
               std::string(assenza(posa)) +
-              notaNascosta(nascosta, scena.sullaParabola, [&] {
-                return esercizio::dellaParabola(esercizio::datiDeiDoppi(scena))
-                    .scarto;
-              })};
+              notaNascosta(nascosta, scena.sullaParabola, scarto)};
 }
 
 // Returns `testo` escaped for the content of an XML element.
@@ -610,15 +606,20 @@ void scriviLente(std::ostream& out, const Lente& lente, Pixel punto,
 
 }  // namespace
 
-void disegnaSvg(std::ostream& out, const esercizio::Esercizio& esercizio) {
-  const Verifica& scena = esercizio.verifica;
-  const Composizione composizione = componiFigura(esercizio);
+void disegnaSvg(std::ostream& out, const esercizio::Soluzione& soluzione) {
+  const Verifica& scena = soluzione.esercizio.verifica;
+  const Composizione composizione = componiFigura(soluzione);
   const Quadro& quadro = composizione.quadro;
   const Nascosto nascosto = composizione.nascosto.value_or(Nascosto{});
-  const std::array<std::string, 2> retta =
-      vociDellaRetta(scena, composizione.retta.posa, nascosto.dallaRetta);
-  const std::array<std::string, 2> parabola = vociDellaParabola(
-      scena, composizione.parabola.posa, nascosto.dallaParabola);
+  // A hidden verdict has its distance, and so the exact values too.
+  static const esercizio::DeiDoppi kNessuno;
+  const esercizio::DeiDoppi& doppi =
+      soluzione.valori ? soluzione.valori->doppi : kNessuno;
+  const std::array<std::string, 2> retta = vociDellaRetta(
+      scena, doppi.residuo, composizione.retta.posa, nascosto.dallaRetta);
+  const std::array<std::string, 2> parabola =
+      vociDellaParabola(scena, doppi.scarto, composizione.parabola.posa,
+                        nascosto.dallaParabola);
   const std::string punto =
       "P" + testoDelleCoordinate(scena.punto.x, scena.punto.y);
   const Legenda legenda{

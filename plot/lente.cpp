@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <limits>
 
-#include "esercizio/calcoli.h"
-#include "esercizio/dati.h"
+#include "esercizio/radicale.h"
+#include "esercizio/reale.h"
 #include "plot/finestra.h"
 
 namespace plot {
@@ -82,22 +83,24 @@ std::optional<double> finita(double distanza) {
 
 }  // namespace
 
-std::optional<Nascosto> ingrandimento(const esercizio::Esercizio& esercizio,
+std::optional<Nascosto> ingrandimento(const esercizio::Soluzione& soluzione,
                                       const Quadro& quadro, Posa retta,
                                       Posa parabola,
                                       const std::vector<Riquadro>& occupati) {
-  const Verifica& scena = esercizio.verifica;
+  const Verifica& scena = soluzione.esercizio.verifica;
   // The distances that the verdicts are about: of the doubles read, exactly.
-  const esercizio::Dati doppi = esercizio::datiDeiDoppi(scena);
+  const esercizio::DeiDoppi* doppi =
+      soluzione.valori ? &soluzione.valori->doppi : nullptr;
+  // Solved for the picture: with the distances.
+  assert(doppi == nullptr || doppi->dallaParabola);
   Curva laRetta{scena.sullaRetta, std::nullopt};
-  if (retta != Posa::kNessunaCurva) {
-    laRetta.distanza =
-        finita(esercizio::doppio(esercizio::dellaRetta(doppi).distanza));
+  if (retta != Posa::kNessunaCurva && doppi != nullptr && doppi->dallaRetta) {
+    laRetta.distanza = finita(esercizio::doppio(*doppi->dallaRetta));
   }
   Curva laParabola{scena.sullaParabola, std::nullopt};
-  if (parabola != Posa::kNessunaCurva) {
-    laParabola.distanza =
-        finita(esercizio::doppio(esercizio::piuVicini(doppi).distanza));
+  if (parabola != Posa::kNessunaCurva && doppi != nullptr &&
+      doppi->dallaParabola) {
+    laParabola.distanza = finita(esercizio::doppio(*doppi->dallaParabola));
   }
   const double x = scena.punto.x;
   const double y = scena.punto.y;

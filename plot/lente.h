@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "esercizio/esercizio.h"
+#include "esercizio/soluzione.h"
 #include "plot/quadro.h"
 #include "plot/riquadro.h"
 #include "plot/ritaglio.h"
@@ -40,13 +40,13 @@ struct Nascosto {
 inline constexpr double kCerchioDellaLente = 10;
 
 // Returns what the scale of `quadro` hides about the verdicts of
-// `esercizio`, which are the doubles', and so are its distances,
-// whose curves are drawn as `retta` and `parabola`; nothing when it hides
+// `soluzione`, which are the doubles', and so are its distances, whose
+// curves are drawn as `retta` and `parabola`; nothing when it hides
 // nothing. The inset takes the first corner of the area clear of
 // `occupati`, the boxes of what it must not cover, or else a margin right
 // of the area.
 [[nodiscard]] std::optional<Nascosto> ingrandimento(
-    const esercizio::Esercizio& esercizio, const Quadro& quadro, Posa retta,
+    const esercizio::Soluzione& soluzione, const Quadro& quadro, Posa retta,
     Posa parabola, const std::vector<Riquadro>& occupati);
 
 // Returns the line from the circle around the point, at `punto`, to the

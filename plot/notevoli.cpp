@@ -6,6 +6,7 @@
 
 #include "esercizio/calcoli.h"
 #include "esercizio/dati.h"
+#include "esercizio/radicale.h"
 
 namespace plot {
 
@@ -45,12 +46,16 @@ void aggiungiComuni(Notevoli& notevoli, const esercizio::DelSistema& sistema) {
 
 }  // namespace
 
-Notevoli notevoliDellEsercizio(const esercizio::Esercizio& esercizio) {
-  const esercizio::Dati dati = esercizio::datiDigitati(esercizio).dati;
-  const esercizio::DellaRetta retta = esercizio::dellaRetta(dati);
-  const esercizio::DellaParabola parabola = esercizio::dellaParabola(dati);
-  const esercizio::DelSistema sistema = esercizio::delSistema(dati);
+Notevoli notevoliDellEsercizio(const esercizio::Soluzione& soluzione) {
   Notevoli notevoli;
+  if (!soluzione.valori) {
+    return notevoli;
+  }
+  const esercizio::Dati& dati = soluzione.valori->digitati.dati;
+  const esercizio::Calcoli& calcoli = soluzione.valori->calcoli;
+  const esercizio::DellaRetta& retta = calcoli.retta;
+  const esercizio::DellaParabola& parabola = calcoli.parabola;
+  const esercizio::DelSistema& sistema = calcoli.sistema;
   if (parabola.conica) {
     notevoli.vertice = inDoppi(esercizio::doppio(parabola.conica->vertice.x),
                                esercizio::doppio(parabola.conica->vertice.y));

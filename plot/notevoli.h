@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "curves/retta.h"
-#include "esercizio/esercizio.h"
+#include "esercizio/soluzione.h"
 
 namespace plot {
 
@@ -36,9 +36,9 @@ struct Notevole {
   Punto punto;
 };
 
-// Returns the notable points of `esercizio` that doubles hold.
+// Returns the notable points of `soluzione` that doubles hold.
 [[nodiscard]] Notevoli notevoliDellEsercizio(
-    const esercizio::Esercizio& esercizio);
+    const esercizio::Soluzione& soluzione);
 
 // Returns the points of `notevoli` that a picture marks, in the order it
 // marks them: the vertex, the common points by increasing x, the roots by

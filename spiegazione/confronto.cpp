@@ -1,13 +1,10 @@
 #include "spiegazione/confronto.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
-#include <cstddef>
 #include <string>
 
 #include "curves/tolleranza.h"
-#include "esercizio/numero.h"
+#include "esercizio/tolleranza.h"
 #include "spiegazione/valore.h"
 #include "testo/numero.h"
 
@@ -18,20 +15,6 @@ using testo::TestoDelValore;
 namespace spiegazione {
 
 namespace {
-
-// Returns the tolerance as a textbook has it, its decimal exactly: 10⁻⁶,
-// not the double nearest to it.
-mpq_class tolleranzaEsatta() {
-  constexpr std::size_t kSpazio = 32;
-  std::array<char, kSpazio> testo{};
-  const std::to_chars_result scritto =
-      std::to_chars(testo.data(), testo.data() + testo.size(), kTolleranza);
-  return esercizio::valoreDigitato(
-             std::string_view(testo.data(), static_cast<std::size_t>(
-                                                scritto.ptr - testo.data())),
-             kTolleranza)
-      .esatto;
-}
 
 // Returns the verdict as the program's answer: «non appartiene».
 std::string risposta(bool appartiene) {
@@ -48,8 +31,7 @@ std::string valoreDelCalcolatore(double valore) {
 }  // namespace
 
 bool entroLaTolleranza(const mpq_class& valore) {
-  static const mpq_class kSoglia = tolleranzaEsatta();
-  return abs(valore) < kSoglia;
+  return abs(valore) < esercizio::tolleranzaEsatta();
 }
 
 void scriviConfronto(std::ostream& out, const Prova& prova,

@@ -4,6 +4,8 @@
 
 #include "curves/verifica.h"
 #include "esercizio/calcoli.h"
+#include "esercizio/dati.h"
+#include "esercizio/soluzione.h"
 #include "testo/razionale.h"
 
 namespace spiegazione {
@@ -18,11 +20,13 @@ struct Scritti {
 };
 
 // What the working of one exercise is about: the dialogue's doubles and
-// verdicts, the numbers as typed, exactly, and every value they give.
+// verdicts, the numbers as typed, exactly, every value they give, and what
+// the doubles give.
 struct Contesto {
   const Verifica& verifica;
   const esercizio::Dati& dati;
   const esercizio::Calcoli& calcoli;
+  const esercizio::DeiDoppi& doppi;
   const Scritti& scritti;
   // The typed numbers that the computer's numbers cannot hold, and what
   // they become, as a clause: "0.1, che diventa 0.1000000000000000055…";

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "curves/residuo.h"
-#include "curves/residuo_esatto.h"
 #include "curves/tolleranza.h"
 #include "esercizio/numero.h"
 #include "spiegazione/confronto.h"
@@ -162,13 +160,10 @@ void spiegaLaParabola(std::ostream& out, const Contesto& contesto) {
     out << scritti.y.testo << " − " << sottratto(f) << ' ' << uguale(scarto);
   }
   out << ".\n";
-  // Finite numbers, so the exact deviation of the doubles is there.
-  const mpq_class deiDoppi =
-      scartoEsattoDallaParabola(letti.a, letti.b, letti.c, letti.punto).value();
+  const esercizio::DeiDoppi& doppi = contesto.doppi;
   scriviConfronto(out,
-                  {"la differenza", parabola.scarto, deiDoppi,
-                   scartoDallaParabola(letti.a, letti.b, letti.c, letti.punto),
-                   letti.sullaParabola},
+                  {"la differenza", parabola.scarto, doppi.scarto,
+                   doppi.scartoCalcolato, letti.sullaParabola},
                   allaCurva, contesto);
   if (parabola.conica) {
     scriviElementi(out, dati, scritti, parabola);

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "curves/residuo.h"
-#include "curves/residuo_esatto.h"
 #include "curves/tolleranza.h"
 #include "esercizio/numero.h"
 #include "spiegazione/confronto.h"
@@ -49,8 +47,7 @@ void scriviDistanza(std::ostream& out, const esercizio::DellaRetta& retta) {
          "b²)";
   // √4 is 2, and a division by 1 is left out: a root is written only
   // where it stays one.
-  const esercizio::Radicale radiceDellaNorma =
-      esercizio::radicale(0, 1, retta.normaQuadra);
+  const esercizio::Radicale& radiceDellaNorma = retta.radiceDellaNorma;
   const bool uno =
       esercizio::eRazionale(radiceDellaNorma) && radiceDellaNorma.p == 1;
   if (!residuo.arrotondato && !norma.arrotondato && !uno) {
@@ -94,13 +91,10 @@ void spiegaLaRetta(std::ostream& out, const Contesto& contesto) {
   out << "  " << fattore(scritti.a) << "·" << fattore(scritti.x) << " + "
       << fattore(scritti.b) << "·" << fattore(scritti.y) << " + "
       << fattore(scritti.c) << ' ' << uguale(esatto(retta.residuo)) << '\n';
-  // Finite numbers, so the exact residual of the doubles is there.
-  const mpq_class deiDoppi =
-      residuoEsattoDellaRetta(letti.a, letti.b, letti.c, letti.punto).value();
+  const esercizio::DeiDoppi& doppi = contesto.doppi;
   scriviConfronto(out,
-                  {"il primo membro", retta.residuo, deiDoppi,
-                   residuoDellaRetta(letti.a, letti.b, letti.c, letti.punto),
-                   letti.sullaRetta},
+                  {"il primo membro", retta.residuo, doppi.residuo,
+                   doppi.residuoCalcolato, letti.sullaRetta},
                   retta.esiste ? "alla retta"
                                : "all'insieme delle soluzioni dell'equazione",
                   contesto);

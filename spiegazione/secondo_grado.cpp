@@ -44,8 +44,7 @@ void scriviSoluzioni(std::ostream& out,
   std::string formula;
   if (!menoB.arrotondato && !delta.arrotondato && !dueA.arrotondato) {
     // √9 is 3: a root is written only where it stays one.
-    const esercizio::Radicale radiceDelDelta =
-        esercizio::radicale(0, 1, equazione.delta);
+    const esercizio::Radicale& radiceDelDelta = equazione.radiceDelDelta;
     const std::string radiceScritta = esercizio::eRazionale(radiceDelDelta)
                                           ? termine(esatto(radiceDelDelta.p))
                                           : radice(delta);

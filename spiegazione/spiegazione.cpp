@@ -1,12 +1,12 @@
 #include "spiegazione/spiegazione.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "esercizio/calcoli.h"
 #include "esercizio/dati.h"
 #include "esercizio/numero.h"
+#include "esercizio/soluzione.h"
 #include "spiegazione/contesto.h"
 #include "spiegazione/parabola.h"
 #include "spiegazione/retta.h"
@@ -105,25 +105,27 @@ std::string inesatti(const esercizio::Esercizio& esercizio,
 }  // namespace
 
 void scriviSpiegazione(std::ostream& out,
-                       const esercizio::Esercizio& esercizio) {
-  const Verifica& letti = esercizio.verifica;
-  const bool finiti = std::isfinite(letti.punto.x) &&
-                      std::isfinite(letti.punto.y) && std::isfinite(letti.a) &&
-                      std::isfinite(letti.b) && std::isfinite(letti.c);
-  if (!finiti) {
+                       const esercizio::Soluzione& soluzione) {
+  if (!soluzione.valori) {
     // No exact value is there to work with.
     out << "\nI calcoli non si possono mostrare: non tutti i numeri sono "
            "finiti.\n";
     return;
   }
-  const esercizio::DatiDigitati digitati = esercizio::datiDigitati(esercizio);
+  const esercizio::Esercizio& esercizio = soluzione.esercizio;
+  const esercizio::Valori& valori = *soluzione.valori;
+  const esercizio::DatiDigitati& digitati = valori.digitati;
   const esercizio::Dati& dati = digitati.dati;
-  const esercizio::Calcoli calcoli = esercizio::calcola(dati);
+  const esercizio::Calcoli& calcoli = valori.calcoli;
   const esercizio::Digitati& testi = esercizio.digitati;
   const Scritti scritti{scritto(testi.x, dati.x), scritto(testi.y, dati.y),
                         scritto(testi.a, dati.a), scritto(testi.b, dati.b),
                         scritto(testi.c, dati.c)};
-  const Contesto contesto{letti, dati, calcoli, scritti,
+  const Contesto contesto{esercizio.verifica,
+                          dati,
+                          calcoli,
+                          valori.doppi,
+                          scritti,
                           inesatti(esercizio, dati, scritti)};
   out << '\n';
   scriviNumeriDalDoppio(out, digitati.dalDoppio);

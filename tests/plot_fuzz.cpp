@@ -10,6 +10,7 @@
 #include <string>
 
 #include "fuzz_input.h"
+#include "esercizio/risolvi.h"
 #include "plot/disegno.h"
 #include "svg_check.h"
 
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati,
     return 0;
   }
   std::ostringstream out;
-  plot::disegnaSvg(out, esercizio::Esercizio{*scena, {}});
+  plot::disegnaSvg(out, esercizio::risolviEsercizio({*scena, {}}, true));
   const std::string problema = problemaDellaFigura(out.str());
   if (!problema.empty()) {
     std::fprintf(stderr, "bad picture for %.17g %.17g %.17g %.17g %.17g: %s\n",

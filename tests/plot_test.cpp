@@ -17,6 +17,7 @@
 #include "esercizio/calcoli.h"
 #include "esercizio/dati.h"
 #include "esercizio/esercizio.h"
+#include "esercizio/risolvi.h"
 #include "fuzz_input.h"
 #include "gtest/gtest.h"
 #include "piano/perpendicolare.h"
@@ -47,8 +48,10 @@ constexpr double kProporzione = 4.0 / 3.0;
 // typed, they are the doubles themselves.
 using Scena = Verifica;
 
-// Returns the exercise of `scena`.
-esercizio::Esercizio esercizioDi(const Scena& scena) { return {scena, {}}; }
+// Returns the exercise of `scena`, solved for its picture.
+esercizio::Soluzione esercizioDi(const Scena& scena) {
+  return esercizio::risolviEsercizio({scena, {}}, true);
+}
 
 // Returns the picture of `scena`.
 std::string figura(const Scena& scena) {
@@ -637,7 +640,7 @@ bool markId(const std::string& name) {
 TEST_P(Picture, MarksItsPointsAndTellsItsVerdicts) {
   const PictureCase& test = GetParam();
   std::ostringstream out;
-  disegnaSvg(out, {test.scena, test.typed});
+  disegnaSvg(out, esercizio::risolviEsercizio({test.scena, test.typed}, true));
   const std::string svg = out.str();
   std::ofstream(std::string(PICTURE_DIR) + "/Picture" + test.name + ".svg")
       << svg;

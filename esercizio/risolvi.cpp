@@ -1,0 +1,84 @@
+#include "esercizio/risolvi.h"
+
+#include <cmath>
+#include <utility>
+
+#include "curves/residuo.h"
+#include "curves/residuo_esatto.h"
+#include "esercizio/calcoli.h"
+#include "esercizio/dati.h"
+
+namespace esercizio {
+
+namespace {
+
+// Returns true if and only if every number of `verifica` is finite, and so
+// has an exact value.
+bool finiti(const Verifica& verifica) {
+  return std::isfinite(verifica.punto.x) && std::isfinite(verifica.punto.y) &&
+         std::isfinite(verifica.a) && std::isfinite(verifica.b) &&
+         std::isfinite(verifica.c);
+}
+
+// Returns true if and only if the numbers of `uno` and `altro` are equal.
+bool uguali(const Dati& uno, const Dati& altro) {
+  return uno.x == altro.x && uno.y == altro.y && uno.a == altro.a &&
+         uno.b == altro.b && uno.c == altro.c;
+}
+
+// Returns what the doubles of `verifica` give, the numbers as typed being
+// `digitati`, which give `calcoli`. Where the doubles hold the typed
+// numbers exactly, as they do for most, nothing is computed again.
+DeiDoppi deiDoppi(const Verifica& verifica, const Dati& digitati,
+                  const Calcoli& calcoli, bool conLeDistanze) {
+  const Dati doppi = datiDeiDoppi(verifica);
+  const bool stessi = uguali(doppi, digitati);
+  DeiDoppi risultato;
+  risultato.residuoCalcolato =
+      residuoDellaRetta(verifica.a, verifica.b, verifica.c, verifica.punto);
+  risultato.scartoCalcolato =
+      scartoDallaParabola(verifica.a, verifica.b, verifica.c, verifica.punto);
+  if (stessi) {
+    risultato.residuo = calcoli.retta.residuo;
+    risultato.scarto = calcoli.parabola.scarto;
+  } else {
+    risultato.residuo =
+        residuoEsattoDellaRetta(doppi.a, doppi.b, doppi.c, doppi.x, doppi.y);
+    risultato.scarto =
+        scartoEsattoDallaParabola(doppi.a, doppi.b, doppi.c, doppi.x, doppi.y);
+  }
+  if (!conLeDistanze) {
+    return risultato;
+  }
+  if (stessi) {
+    if (calcoli.retta.esiste) {
+      risultato.dallaRetta = calcoli.retta.distanza;
+    }
+    risultato.dallaParabola = calcoli.piuVicini.distanza;
+    return risultato;
+  }
+  DellaRetta retta = dellaRetta(doppi);
+  if (retta.esiste) {
+    risultato.dallaRetta = std::move(retta.distanza);
+  }
+  risultato.dallaParabola = piuVicini(doppi).distanza;
+  return risultato;
+}
+
+}  // namespace
+
+Soluzione risolviEsercizio(const Esercizio& esercizio, bool conLeDistanze) {
+  Soluzione soluzione{esercizio, std::nullopt};
+  if (!finiti(esercizio.verifica)) {
+    return soluzione;
+  }
+  DatiDigitati digitati = datiDigitati(esercizio);
+  Calcoli calcoli = calcola(digitati.dati);
+  DeiDoppi doppi =
+      deiDoppi(esercizio.verifica, digitati.dati, calcoli, conLeDistanze);
+  soluzione.valori =
+      Valori{std::move(digitati), std::move(calcoli), std::move(doppi)};
+  return soluzione;
+}
+
+}  // namespace esercizio

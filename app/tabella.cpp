@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "colonne.h"
+#include "esercizi.h"
 #include "esercizio/risolvi.h"
 #include "esercizio/soluzione.h"
-#include "esercizi.h"
 #include "larghezza.h"
 #include "nome_numerato.h"
 #include "salvataggio.h"

@@ -1,6 +1,9 @@
 #include "esercizio/calcoli.h"
 
 #include "curves/residuo_esatto.h"
+#include "esercizio/aritmetica.h"
+#include "esercizio/calcola.h"
+#include "esercizio/equazioni.h"
 
 namespace esercizio {
 

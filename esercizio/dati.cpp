@@ -1,5 +1,6 @@
 #include "esercizio/dati.h"
 
+#include "esercizio/esatti.h"
 #include "esercizio/numero.h"
 
 namespace esercizio {

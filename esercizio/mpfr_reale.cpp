@@ -1,4 +1,4 @@
-#include "esercizio/mpfr_reale.h"
+#include "mpfr_reale.h"
 
 #include <functional>
 

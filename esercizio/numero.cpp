@@ -10,6 +10,7 @@
 #include <string>
 
 #include "curves/tolleranza.h"
+#include "esercizio/esatti.h"
 #include "esercizio/tolleranza.h"
 
 namespace esercizio {

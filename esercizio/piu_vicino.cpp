@@ -6,7 +6,9 @@
 #include <initializer_list>
 #include <optional>
 
-#include "esercizio/mpfr_reale.h"
+#include "esercizio/aritmetica.h"
+#include "esercizio/calcola.h"
+#include "mpfr_reale.h"
 
 namespace esercizio {
 

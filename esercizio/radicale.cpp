@@ -4,7 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "esercizio/mpfr_reale.h"
+#include "esercizio/aritmetica.h"
+#include "mpfr_reale.h"
 
 namespace esercizio {
 
@@ -152,22 +153,6 @@ Radicale radicale(const mpq_class& p, const mpq_class& q, const mpq_class& r) {
 }
 
 bool eRazionale(const Radicale& valore) { return sgn(valore.q) == 0; }
-
-int segno(const Radicale& valore) {
-  const int segnoDiP = sgn(valore.p);
-  const int segnoDiQ = sgn(valore.q);
-  if (segnoDiQ == 0 || segnoDiP == segnoDiQ) {
-    return segnoDiQ == 0 ? segnoDiP : segnoDiQ;
-  }
-  if (segnoDiP == 0) {
-    return segnoDiQ;
-  }
-  // Opposite signs: the larger of p² and q²·d wins; they differ, since d
-  // is no square.
-  const int confronto = cmp(mpq_class(valore.p * valore.p),
-                            mpq_class(valore.q * valore.q * valore.d));
-  return confronto > 0 ? segnoDiP : segnoDiQ;
-}
 
 Radicale affine(const mpq_class& a, const Radicale& valore,
                 const mpq_class& b) {

@@ -1,5 +1,7 @@
 #include "esercizio/reale.h"
 
+#include "esercizio/aritmetica.h"
+
 namespace esercizio {
 
 namespace {

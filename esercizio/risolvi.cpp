@@ -5,8 +5,10 @@
 
 #include "curves/residuo.h"
 #include "curves/residuo_esatto.h"
+#include "esercizio/calcola.h"
 #include "esercizio/calcoli.h"
 #include "esercizio/dati.h"
+#include "esercizio/esatti.h"
 
 namespace esercizio {
 

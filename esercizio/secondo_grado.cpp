@@ -2,6 +2,9 @@
 
 #include <initializer_list>
 
+#include "esercizio/aritmetica.h"
+#include "esercizio/equazioni.h"
+
 namespace esercizio {
 
 SecondoGrado risolvi(const mpq_class& a, const mpq_class& b,

@@ -2,6 +2,10 @@
 
 #include <cassert>
 
+#include "esercizio/aritmetica.h"
+#include "esercizio/calcola.h"
+#include "esercizio/equazioni.h"
+
 namespace esercizio {
 
 Tangenti tangentiDa(const Dati& dati) {

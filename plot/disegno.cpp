@@ -178,8 +178,7 @@ std::array<std::string, 2> vociDellaRetta(const Verifica& scena,
 // Returns the two sentences of the legend for the parabola of `scena`,
 // from which the point's ordinate differs by `scarto`.
 std::array<std::string, 2> vociDellaParabola(const Verifica& scena,
-                                             const mpq_class& scarto,
-                                             Posa posa,
+                                             const mpq_class& scarto, Posa posa,
                                              std::optional<double> nascosta) {
   return {"Parabola: " + equazioneDellaParabola(scena.a, scena.b, scena.c) +
               (scena.a == 0.0 ? " (con a = 0 la parabola è una retta)" : ""),
@@ -617,9 +616,8 @@ void disegnaSvg(std::ostream& out, const esercizio::Soluzione& soluzione) {
       soluzione.valori ? soluzione.valori->doppi : kNessuno;
   const std::array<std::string, 2> retta = vociDellaRetta(
       scena, doppi.residuo, composizione.retta.posa, nascosto.dallaRetta);
-  const std::array<std::string, 2> parabola =
-      vociDellaParabola(scena, doppi.scarto, composizione.parabola.posa,
-                        nascosto.dallaParabola);
+  const std::array<std::string, 2> parabola = vociDellaParabola(
+      scena, doppi.scarto, composizione.parabola.posa, nascosto.dallaParabola);
   const std::string punto =
       "P" + testoDelleCoordinate(scena.punto.x, scena.punto.y);
   const Legenda legenda{

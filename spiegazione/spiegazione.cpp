@@ -121,12 +121,9 @@ void scriviSpiegazione(std::ostream& out,
   const Scritti scritti{scritto(testi.x, dati.x), scritto(testi.y, dati.y),
                         scritto(testi.a, dati.a), scritto(testi.b, dati.b),
                         scritto(testi.c, dati.c)};
-  const Contesto contesto{esercizio.verifica,
-                          dati,
-                          calcoli,
-                          valori.doppi,
-                          scritti,
-                          inesatti(esercizio, dati, scritti)};
+  const Contesto contesto{
+      esercizio.verifica, dati,    calcoli,
+      valori.doppi,       scritti, inesatti(esercizio, dati, scritti)};
   out << '\n';
   scriviNumeriDalDoppio(out, digitati.dalDoppio);
   spiegaLaRetta(out, contesto);

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "esercizio/aritmetica.h"
+#include "esercizio/calcola.h"
 #include "esercizio/calcoli.h"
+#include "esercizio/dati.h"
+#include "esercizio/esatti.h"
 #include "esercizio/numero.h"
 #include "esercizio/tangenti.h"
 #include "gtest/gtest.h"

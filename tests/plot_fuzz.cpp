@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "fuzz_input.h"
 #include "esercizio/risolvi.h"
+#include "fuzz_input.h"
 #include "plot/disegno.h"
 #include "svg_check.h"
 

@@ -102,8 +102,8 @@ TEST_P(Working, ShowsTheValuesAndTheVerdicts) {
   letti.sullaParabola = test.onParabola;
   esercizio.digitati = test.typed;
   std::ostringstream out;
-  spiegazione::scriviSpiegazione(
-      out, esercizio::risolviEsercizio(esercizio, false));
+  spiegazione::scriviSpiegazione(out,
+                                 esercizio::risolviEsercizio(esercizio, false));
   const Blocks blocks = blocksOf(out.str(), test.a != 0);
 
   for (const std::string& fragment : test.line) {
@@ -561,8 +561,8 @@ TEST_P(TangentsWorking, SolveTheConditionInTheSlope) {
   esercizio.verifica.punto = test.point;
   esercizio.verifica.a = 1;
   std::ostringstream out;
-  spiegazione::scriviSpiegazione(
-      out, esercizio::risolviEsercizio(esercizio, false));
+  spiegazione::scriviSpiegazione(out,
+                                 esercizio::risolviEsercizio(esercizio, false));
   const Blocks blocks = blocksOf(out.str(), true);
   EXPECT_THAT(blocks.tangents, testing::StartsWith("Le tangenti da P\n"));
   for (const std::string& fragment : test.fragments) {
@@ -607,8 +607,8 @@ TEST(WorkingOfAnInfiniteNumber, IsOneLineThatSaysSo) {
   esercizio::Esercizio esercizio;
   esercizio.verifica.a = std::numeric_limits<double>::infinity();
   std::ostringstream out;
-  spiegazione::scriviSpiegazione(
-      out, esercizio::risolviEsercizio(esercizio, false));
+  spiegazione::scriviSpiegazione(out,
+                                 esercizio::risolviEsercizio(esercizio, false));
   EXPECT_THAT(out.str(), HasSubstr("finiti"));
   EXPECT_THAT(out.str(), Not(HasSubstr("appartiene")));
 }

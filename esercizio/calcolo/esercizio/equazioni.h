@@ -2,26 +2,10 @@
 
 #include <gmpxx.h>
 
-#include <vector>
+#include "esercizio/secondo_grado.h"
 
-#include "esercizio/radicale.h"
-
+// Equations of the second degree, solved exactly.
 namespace esercizio {
-
-// The equation a·x² + b·x + c = 0 and its real solutions, exactly.
-struct SecondoGrado {
-  mpq_class a;
-  mpq_class b;
-  mpq_class c;
-  // b² − 4ac, when a ≠ 0, and √Δ, when Δ ≥ 0 too.
-  mpq_class delta;
-  Radicale radiceDelDelta;
-  // The real solutions, increasing, a double one once: (−b ± √Δ)/(2a), or
-  // −c/b when a = 0.
-  std::vector<Radicale> soluzioni;
-  // True when every x is a solution: a = b = c = 0.
-  bool indeterminata = false;
-};
 
 // Returns the real solutions of a·x² + b·x + c = 0, of any degree.
 [[nodiscard]] SecondoGrado risolvi(const mpq_class& a, const mpq_class& b,

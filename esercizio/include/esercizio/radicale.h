@@ -20,22 +20,8 @@ struct Radicale {
 // Primes below this are divided out of a radicand as squares.
 inline constexpr unsigned long kSenzaQuadrati = 1000;
 
-// Returns the rational `valore` as a surd.
-[[nodiscard]] Radicale razionale(const mpq_class& valore);
-
-// Returns p + q·√r, r ≥ 0 rational, with √r simplified to s·√d.
-[[nodiscard]] Radicale radicale(const mpq_class& p, const mpq_class& q,
-                                const mpq_class& r);
-
 // Returns true if and only if the surd is rational.
 [[nodiscard]] bool eRazionale(const Radicale& valore);
-
-// Returns the sign, −1, 0 or 1, of p + q·√d, exactly.
-[[nodiscard]] int segno(const Radicale& valore);
-
-// Returns a·valore + b, exactly.
-[[nodiscard]] Radicale affine(const mpq_class& a, const Radicale& valore,
-                              const mpq_class& b);
 
 // Returns the value, rounded to `bit` bits, with no cancellation on the
 // way.

@@ -19,9 +19,6 @@ struct Reale {
   double doppio = 0.0;
 };
 
-// Returns the surd `valore` as a real.
-[[nodiscard]] Reale realeEsatto(const Radicale& valore);
-
 // Returns the double nearest to `valore`.
 [[nodiscard]] double doppio(const Reale& valore);
 

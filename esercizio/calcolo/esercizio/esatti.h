@@ -4,13 +4,13 @@
 
 #include <string_view>
 
-namespace esercizio {
+#include "curves/verifica.h"
+#include "esercizio/dati.h"
+#include "esercizio/esercizio.h"
+#include "esercizio/numero.h"
 
-// A typed number longer than this many significant digits, or whose value
-// lies beyond 10^±kEsponenteMassimo, is taken at the value of its double,
-// so that no input can make the arithmetic grow without bound.
-inline constexpr int kCifreMassime = 50;
-inline constexpr long kEsponenteMassimo = 1000;
+// The exact values of the numbers, as typed and as read.
+namespace esercizio {
 
 // The exact value of a typed number.
 struct ValoreDigitato {
@@ -26,5 +26,12 @@ struct ValoreDigitato {
 // empty, is not such a decimal, or is beyond the limits.
 [[nodiscard]] ValoreDigitato valoreDigitato(std::string_view testo,
                                             double letto);
+
+// Returns the numbers of `esercizio` as they were typed, finite doubles.
+[[nodiscard]] DatiDigitati datiDigitati(const Esercizio& esercizio);
+
+// Returns the doubles of `verifica`, finite, at their exact values: those
+// that the dialogue's verdicts are about.
+[[nodiscard]] Dati datiDeiDoppi(const Verifica& verifica);
 
 }  // namespace esercizio

@@ -4,9 +4,6 @@
 
 #include <string>
 
-#include "curves/verifica.h"
-#include "esercizio/esercizio.h"
-
 namespace esercizio {
 
 // The five numbers of an exercise, exactly: the point (x, y) and the
@@ -27,12 +24,5 @@ struct DatiDigitati {
   // whose texts are beyond the limits of a typed number.
   std::string dalDoppio;
 };
-
-// Returns the numbers of `esercizio` as they were typed, finite doubles.
-[[nodiscard]] DatiDigitati datiDigitati(const Esercizio& esercizio);
-
-// Returns the doubles of `verifica`, finite, at their exact values: those
-// that the dialogue's verdicts are about.
-[[nodiscard]] Dati datiDeiDoppi(const Verifica& verifica);
 
 }  // namespace esercizio

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "esercizio/dati.h"
 #include "esercizio/radicale.h"
 #include "esercizio/secondo_grado.h"
 
@@ -30,8 +29,5 @@ struct Tangenti {
   // The tangents, by increasing m.
   std::vector<Tangente> tangenti;
 };
-
-// Returns the tangents from the point of `dati` to its parabola, a ≠ 0.
-[[nodiscard]] Tangenti tangentiDa(const Dati& dati);
 
 }  // namespace esercizio

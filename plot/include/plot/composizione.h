@@ -65,12 +65,11 @@ struct Composizione {
 // Returns what the picture of `soluzione`, solved with its distances, shows
 // in its area: the point and the curves of the doubles read, and the
 // notable points of the numbers as typed.
-[[nodiscard]] Composizione componiFigura(
-    const esercizio::Soluzione& soluzione);
+[[nodiscard]] Composizione componiFigura(const esercizio::Soluzione& soluzione);
 
 // Returns what the picture of `soluzione` shows in its area, its window
 // holding `notevoli` and marking them as daSegnare names them.
-[[nodiscard]] Composizione componiFigura(
-    const esercizio::Soluzione& soluzione, const Notevoli& notevoli);
+[[nodiscard]] Composizione componiFigura(const esercizio::Soluzione& soluzione,
+                                         const Notevoli& notevoli);
 
 }  // namespace plot

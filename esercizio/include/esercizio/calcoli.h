@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "esercizio/dati.h"
 #include "esercizio/piu_vicino.h"
 #include "esercizio/radicale.h"
 #include "esercizio/secondo_grado.h"
@@ -36,8 +35,8 @@ struct DellaRetta {
   std::optional<mpq_class> q;
   // With b = 0, x = k: k = −c/a.
   std::optional<mpq_class> k;
-  // a² + b² and its root, |r| / √(a² + b²), and the foot H of the perpendicular from
-  // the point.
+  // a² + b² and its root, |r| / √(a² + b²), and the foot H of the perpendicular
+  // from the point.
   mpq_class normaQuadra;
   Radicale radiceDellaNorma;
   Radicale distanza;
@@ -98,22 +97,5 @@ struct Calcoli {
   // The tangents from the point, with a ≠ 0.
   std::optional<Tangenti> tangenti;
 };
-
-// Returns what the line of `dati` gives.
-[[nodiscard]] DellaRetta dellaRetta(const Dati& dati);
-
-// Returns what the parabola of `dati` gives, but its nearest points.
-[[nodiscard]] DellaParabola dellaParabola(const Dati& dati);
-
-// Returns the points of the parabola of `dati` nearest to its point, and
-// their distance; with a = 0, the foot of the perpendicular to the line
-// y = b·x + c.
-[[nodiscard]] PiuVicini piuVicini(const Dati& dati);
-
-// Returns the system of the line and the parabola of `dati`.
-[[nodiscard]] DelSistema delSistema(const Dati& dati);
-
-// Returns every value of `dati`.
-[[nodiscard]] Calcoli calcola(const Dati& dati);
 
 }  // namespace esercizio

@@ -1,10 +1,10 @@
 #include "curves/residuo.h"
 
-double residuoDellaRetta(double a, double b, double c, Punto punto) {
+double residuoDellaRetta(Punto punto, double a, double b, double c) {
   return (a * punto.x + b * punto.y) + c;
 }
 
-double scartoDallaParabola(double a, double b, double c, Punto punto) {
+double scartoDallaParabola(Punto punto, double a, double b, double c) {
   // x·x, not pow(x, 2.0): an optimising compiler turns that call into this
   // product, but unoptimised it calls the library's pow, which misses the
   // correctly rounded square by one unit in the last place for a few

@@ -1,49 +1,43 @@
 #include "curves/residuo_esatto.h"
 
-#include <algorithm>
-#include <cmath>
-#include <initializer_list>
+#include "curves/finiti.h"
 
 // Each finite double converts to mpq_class exactly, and sums and products
 // of rationals are exact: nothing rounds, nothing overflows.
 
-namespace {
-
-bool finiti(std::initializer_list<double> valori) {
-  return std::all_of(valori.begin(), valori.end(),
-                     [](double valore) { return std::isfinite(valore); });
-}
-
-}  // namespace
-
-std::optional<mpq_class> residuoEsattoDellaRetta(double a, double b, double c,
-                                                 Punto punto) {
-  if (!finiti({a, b, c, punto.x, punto.y})) {
+std::optional<mpq_class> residuoEsattoDellaRetta(Punto punto, double a,
+                                                 double b, double c) {
+  if (!finiti({punto.x, punto.y, a, b, c})) {
     return std::nullopt;
   }
-  return residuoEsattoDellaRetta(mpq_class(a), mpq_class(b), mpq_class(c),
-                                 mpq_class(punto.x), mpq_class(punto.y));
+  return residuoEsattoDellaRetta(mpq_class(punto.x), mpq_class(punto.y),
+                                 mpq_class(a), mpq_class(b), mpq_class(c));
 }
 
-std::optional<mpq_class> scartoEsattoDallaParabola(double a, double b, double c,
-                                                   Punto punto) {
-  if (!finiti({a, b, c, punto.x, punto.y})) {
+std::optional<mpq_class> scartoEsattoDallaParabola(Punto punto, double a,
+                                                   double b, double c) {
+  if (!finiti({punto.x, punto.y, a, b, c})) {
     return std::nullopt;
   }
-  return scartoEsattoDallaParabola(mpq_class(a), mpq_class(b), mpq_class(c),
-                                   mpq_class(punto.x), mpq_class(punto.y));
+  return scartoEsattoDallaParabola(mpq_class(punto.x), mpq_class(punto.y),
+                                   mpq_class(a), mpq_class(b), mpq_class(c));
 }
 
-mpq_class residuoEsattoDellaRetta(const mpq_class& a, const mpq_class& b,
-                                  const mpq_class& c, const mpq_class& x,
-                                  const mpq_class& y) {
+mpq_class residuoEsattoDellaRetta(const mpq_class& x, const mpq_class& y,
+                                  const mpq_class& a, const mpq_class& b,
+                                  const mpq_class& c) {
   return a * x + b * y + c;
 }
 
-mpq_class scartoEsattoDallaParabola(const mpq_class& a, const mpq_class& b,
-                                    const mpq_class& c, const mpq_class& x,
-                                    const mpq_class& y) {
-  return y - (a * x * x + b * x + c);
+mpq_class valoreEsattoDellaParabola(const mpq_class& x, const mpq_class& a,
+                                    const mpq_class& b, const mpq_class& c) {
+  return (a * x + b) * x + c;
+}
+
+mpq_class scartoEsattoDallaParabola(const mpq_class& x, const mpq_class& y,
+                                    const mpq_class& a, const mpq_class& b,
+                                    const mpq_class& c) {
+  return y - valoreEsattoDellaParabola(x, a, b, c);
 }
 
 bool minoreInModulo(const mpq_class& valore, double soglia) {

@@ -17,12 +17,12 @@ void Retta::impostaCoefficienti(double valoreA, double valoreB,
 }
 
 bool Retta::contiene(Punto punto) const {
-  const double r = residuoDellaRetta(a, b, c, punto);
+  const double r = residuoDellaRetta(punto, a, b, c);
   // An overflow on the way gives ±∞ or NaN, which says nothing about the
   // point: then the exact residual decides.
   if (!std::isfinite(r)) {
     const std::optional<mpq_class> esatto =
-        residuoEsattoDellaRetta(a, b, c, punto);
+        residuoEsattoDellaRetta(punto, a, b, c);
     return esatto && minoreInModulo(*esatto, tolleranza);
   }
   return std::fabs(r) < tolleranza;

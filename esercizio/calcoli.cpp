@@ -1,5 +1,7 @@
 #include "esercizio/calcoli.h"
 
+#include <utility>
+
 #include "curves/residuo_esatto.h"
 #include "esercizio/aritmetica.h"
 #include "esercizio/calcola.h"
@@ -14,16 +16,21 @@ mpq_class normaQuadra(const mpq_class& a, const mpq_class& b) {
   return a * a + b * b;
 }
 
+// The perpendicular from a point to a line.
+struct Perpendicolare {
+  Radicale distanza;
+  PuntoRazionale piede;
+};
+
 // Returns the distance |r| / √(a² + b²) from the line a·x + b·y + c = 0 of
-// a point P whose residual there is r, and the foot P − r/(a² + b²)·(a, b)
-// of the perpendicular; a and b not both 0.
-void perpendicolare(const mpq_class& x, const mpq_class& y, const mpq_class& a,
-                    const mpq_class& b, const mpq_class& residuo,
-                    Radicale& distanza, PuntoRazionale& piede) {
+// the point (x, y), whose residual there is r, and the foot
+// P − r/(a² + b²)·(a, b) of the perpendicular; a and b not both 0.
+Perpendicolare perpendicolare(const mpq_class& x, const mpq_class& y,
+                              const mpq_class& a, const mpq_class& b,
+                              const mpq_class& residuo) {
   const mpq_class norma = normaQuadra(a, b);
-  distanza = radicale(0, abs(residuo), 1 / norma);
   const mpq_class passo = residuo / norma;
-  piede = {x - passo * a, y - passo * b};
+  return {radicale(0, abs(residuo), 1 / norma), {x - passo * a, y - passo * b}};
 }
 
 }  // namespace
@@ -31,7 +38,7 @@ void perpendicolare(const mpq_class& x, const mpq_class& y, const mpq_class& a,
 DellaRetta dellaRetta(const Dati& dati) {
   DellaRetta retta;
   retta.residuo =
-      residuoEsattoDellaRetta(dati.a, dati.b, dati.c, dati.x, dati.y);
+      residuoEsattoDellaRetta(dati.x, dati.y, dati.a, dati.b, dati.c);
   retta.esiste = sgn(dati.a) != 0 || sgn(dati.b) != 0;
   if (!retta.esiste) {
     return retta;
@@ -44,15 +51,17 @@ DellaRetta dellaRetta(const Dati& dati) {
   }
   retta.normaQuadra = normaQuadra(dati.a, dati.b);
   retta.radiceDellaNorma = radicale(0, 1, retta.normaQuadra);
-  perpendicolare(dati.x, dati.y, dati.a, dati.b, retta.residuo, retta.distanza,
-                 retta.piede);
+  Perpendicolare perpendicolareDalPunto =
+      perpendicolare(dati.x, dati.y, dati.a, dati.b, retta.residuo);
+  retta.distanza = std::move(perpendicolareDalPunto.distanza);
+  retta.piede = std::move(perpendicolareDalPunto.piede);
   return retta;
 }
 
 DellaParabola dellaParabola(const Dati& dati) {
   DellaParabola parabola;
   parabola.scarto =
-      scartoEsattoDallaParabola(dati.a, dati.b, dati.c, dati.x, dati.y);
+      scartoEsattoDallaParabola(dati.x, dati.y, dati.a, dati.b, dati.c);
   parabola.valore = dati.y - parabola.scarto;
   parabola.sullAsseY = {0, dati.c};
   parabola.sullAsseX = risolvi(dati.a, dati.b, dati.c);
@@ -72,13 +81,13 @@ PiuVicini piuVicini(const Dati& dati) {
   if (sgn(dati.a) != 0) {
     return piuViciniDellaParabola(dati.x, dati.y, dati.a, dati.b, dati.c);
   }
-  // The line b·x − y + c = 0, where the residual of P is −s.
-  const mpq_class residuo = dati.b * dati.x - dati.y + dati.c;
-  Radicale distanza;
-  PuntoRazionale piede;
-  perpendicolare(dati.x, dati.y, dati.b, -1, residuo, distanza, piede);
-  return {{{realeEsatto(razionale(piede.x)), realeEsatto(razionale(piede.y))}},
-          realeEsatto(distanza)};
+  // The line b·x − y + c = 0.
+  const Perpendicolare dalPunto = perpendicolare(
+      dati.x, dati.y, dati.b, -1,
+      residuoEsattoDellaRetta(dati.x, dati.y, dati.b, -1, dati.c));
+  return {{{realeEsatto(razionale(dalPunto.piede.x)),
+            realeEsatto(razionale(dalPunto.piede.y))}},
+          realeEsatto(dalPunto.distanza)};
 }
 
 DelSistema delSistema(const Dati& dati) {
@@ -93,7 +102,8 @@ DelSistema delSistema(const Dati& dati) {
     // The vertical line x = k meets the parabola once, at a·k² + b·k + c.
     const mpq_class k = -c / a;
     sistema.posizione = Posizione::kVerticale;
-    sistema.comuni = {{razionale(k), razionale((a * k + b) * k + c)}};
+    sistema.comuni = {
+        {razionale(k), razionale(valoreEsattoDellaParabola(k, a, b, c))}};
     return sistema;
   }
   // y = m·x + q put into y = a·x² + b·x + c, with m = −a/b and q = −c/b.

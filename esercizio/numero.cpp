@@ -27,13 +27,6 @@ constexpr long kEsponenteSaturo = 1'000'000'000;
 // Returns whether `carattere` is a decimal digit, in any locale.
 bool cifra(char carattere) { return carattere >= '0' && carattere <= '9'; }
 
-// Returns 10ⁿ, n ≥ 0.
-mpz_class potenzaDiDieci(unsigned long n) {
-  mpz_class potenza;
-  mpz_ui_pow_ui(potenza.get_mpz_t(), kDieci, n);
-  return potenza;
-}
-
 // The digits of a mantissa, counted rather than kept, since they can be a
 // million: how many, how many before the point, and the places of the first
 // and the last that are not 0 (−1 when all are).
@@ -148,6 +141,12 @@ ValoreDigitato valoreDigitato(std::string_view testo, double letto) {
                                    : mpq_class(intero * potenza, 1);
   valore.canonicalize();
   return {negativo ? mpq_class(-valore) : valore, false};
+}
+
+mpz_class potenzaDiDieci(unsigned long n) {
+  mpz_class potenza;
+  mpz_ui_pow_ui(potenza.get_mpz_t(), kDieci, n);
+  return potenza;
 }
 
 const mpq_class& tolleranzaEsatta() {

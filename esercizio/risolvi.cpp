@@ -1,8 +1,8 @@
 #include "esercizio/risolvi.h"
 
-#include <cmath>
 #include <utility>
 
+#include "curves/finiti.h"
 #include "curves/residuo.h"
 #include "curves/residuo_esatto.h"
 #include "esercizio/calcola.h"
@@ -13,14 +13,6 @@
 namespace esercizio {
 
 namespace {
-
-// Returns true if and only if every number of `verifica` is finite, and so
-// has an exact value.
-bool finiti(const Verifica& verifica) {
-  return std::isfinite(verifica.punto.x) && std::isfinite(verifica.punto.y) &&
-         std::isfinite(verifica.a) && std::isfinite(verifica.b) &&
-         std::isfinite(verifica.c);
-}
 
 // Returns true if and only if the numbers of `uno` and `altro` are equal.
 bool uguali(const Dati& uno, const Dati& altro) {
@@ -37,17 +29,17 @@ DeiDoppi deiDoppi(const Verifica& verifica, const Dati& digitati,
   const bool stessi = uguali(doppi, digitati);
   DeiDoppi risultato;
   risultato.residuoCalcolato =
-      residuoDellaRetta(verifica.a, verifica.b, verifica.c, verifica.punto);
+      residuoDellaRetta(verifica.punto, verifica.a, verifica.b, verifica.c);
   risultato.scartoCalcolato =
-      scartoDallaParabola(verifica.a, verifica.b, verifica.c, verifica.punto);
+      scartoDallaParabola(verifica.punto, verifica.a, verifica.b, verifica.c);
   if (stessi) {
     risultato.residuo = calcoli.retta.residuo;
     risultato.scarto = calcoli.parabola.scarto;
   } else {
     risultato.residuo =
-        residuoEsattoDellaRetta(doppi.a, doppi.b, doppi.c, doppi.x, doppi.y);
+        residuoEsattoDellaRetta(doppi.x, doppi.y, doppi.a, doppi.b, doppi.c);
     risultato.scarto =
-        scartoEsattoDallaParabola(doppi.a, doppi.b, doppi.c, doppi.x, doppi.y);
+        scartoEsattoDallaParabola(doppi.x, doppi.y, doppi.a, doppi.b, doppi.c);
   }
   if (!conLeDistanze) {
     return risultato;
@@ -71,7 +63,9 @@ DeiDoppi deiDoppi(const Verifica& verifica, const Dati& digitati,
 
 Soluzione risolviEsercizio(const Esercizio& esercizio, bool conLeDistanze) {
   Soluzione soluzione{esercizio, std::nullopt};
-  if (!finiti(esercizio.verifica)) {
+  const Verifica& letti = esercizio.verifica;
+  // A number that is not finite has no exact value.
+  if (!finiti({letti.punto.x, letti.punto.y, letti.a, letti.b, letti.c})) {
     return soluzione;
   }
   DatiDigitati digitati = datiDigitati(esercizio);

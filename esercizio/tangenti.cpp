@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "curves/residuo_esatto.h"
 #include "esercizio/aritmetica.h"
 #include "esercizio/calcola.h"
 #include "esercizio/equazioni.h"
@@ -14,7 +15,8 @@ Tangenti tangentiDa(const Dati& dati) {
   assert(sgn(a) != 0);
   // The centre of the solutions m, and y₀ − f(x₀), the point's deviation.
   const mpq_class centro = b + 2 * a * dati.x;
-  const mpq_class scarto = dati.y - ((a * dati.x + b) * dati.x + dati.c);
+  const mpq_class scarto =
+      scartoEsattoDallaParabola(dati.x, dati.y, a, b, dati.c);
   Tangenti risultato{
       risolvi(1, -2 * centro, b * b - 4 * a * dati.c + 4 * a * dati.y), {}};
   for (const Radicale& m : risultato.condizione.soluzioni) {

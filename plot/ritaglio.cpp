@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "curves/finiti.h"
 #include "piano/piu_vicino.h"
 #include "piano/punto.h"
 #include "piano/radici.h"
@@ -19,11 +20,6 @@ namespace {
 
 // Pieces shorter than this, in pixels, only touch the area.
 constexpr double kTocco = 1e-6;
-
-bool finiti(std::initializer_list<double> valori) {
-  return std::all_of(valori.begin(), valori.end(),
-                     [](double valore) { return std::isfinite(valore); });
-}
 
 // The parameters t, t0 < t < t1, where p + t·d lies within [-limite, limite],
 // narrowed from `intervallo`; nothing when none does.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "esercizio/numero.h"
 #include "testo/caratteri.h"
 #include "testo/numero.h"
 
@@ -15,13 +16,6 @@ namespace {
 // The base of the digits.
 constexpr unsigned long kDieci = 10;
 
-// Returns 10ⁿ.
-mpz_class potenzaDiDieci(unsigned long n) {
-  mpz_class potenza;
-  mpz_ui_pow_ui(potenza.get_mpz_t(), kDieci, n);
-  return potenza;
-}
-
 // The numerator and the denominator of q·10ⁿ, for any sign of n, not
 // reduced: reducing would cost a greatest common divisor of large numbers,
 // and nothing here needs it.
@@ -31,7 +25,7 @@ struct Frazione {
 };
 Frazione perPotenzaDiDieci(const mpq_class& q, long n) {
   const mpz_class potenza =
-      potenzaDiDieci(static_cast<unsigned long>(n < 0 ? -n : n));
+      esercizio::potenzaDiDieci(static_cast<unsigned long>(n < 0 ? -n : n));
   if (n < 0) {
     return {q.get_num(), q.get_den() * potenza};
   }
@@ -80,7 +74,7 @@ std::optional<std::string> cifreFinite(const mpq_class& modulo) {
   }
   const unsigned long k = due > cinque ? due : cinque;
   const mpz_class intero =
-      modulo.get_num() * (potenzaDiDieci(k) / modulo.get_den());
+      modulo.get_num() * (esercizio::potenzaDiDieci(k) / modulo.get_den());
   std::string cifre = intero.get_str();
   cifre.erase(cifre.find_last_not_of('0') + 1);
   return cifre;
@@ -96,7 +90,7 @@ std::string arrotondato(const mpq_class& valore, int cifre) {
   mpz_class intero = (2 * scalato.numeratore + scalato.denominatore) /
                      (2 * scalato.denominatore);
   long esponenteFinale = esponente;
-  if (intero == potenzaDiDieci(static_cast<unsigned long>(cifre))) {
+  if (intero == esercizio::potenzaDiDieci(static_cast<unsigned long>(cifre))) {
     // 9.99…95 rounds up into the next power of ten.
     intero /= kDieci;
     ++esponenteFinale;

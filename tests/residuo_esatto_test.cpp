@@ -56,7 +56,7 @@ class ExactLineResidual : public testing::TestWithParam<ExactCase> {};
 TEST_P(ExactLineResidual, IsExactWhereDoublesOverflow) {
   const ExactCase& test = GetParam();
   const auto [a, b, c] = test.coefficients;
-  expectResidual(residuoEsattoDellaRetta(a, b, c, test.point), test);
+  expectResidual(residuoEsattoDellaRetta(test.point, a, b, c), test);
 }
 
 const std::vector<ExactCase> kLineCases = {
@@ -84,7 +84,7 @@ class ExactParabolaDeviation : public testing::TestWithParam<ExactCase> {};
 TEST_P(ExactParabolaDeviation, IsExactWhereDoublesOverflow) {
   const ExactCase& test = GetParam();
   const auto [a, b, c] = test.coefficients;
-  expectResidual(scartoEsattoDallaParabola(a, b, c, test.point), test);
+  expectResidual(scartoEsattoDallaParabola(test.point, a, b, c), test);
 }
 
 const std::vector<ExactCase> kParabolaCases = {

@@ -6,9 +6,9 @@
 // every operation in the written order, as the tests compute them.
 
 // Returns (a·x + b·y) + c at the point.
-[[nodiscard]] double residuoDellaRetta(double a, double b, double c,
-                                       Punto punto);
+[[nodiscard]] double residuoDellaRetta(Punto punto, double a, double b,
+                                       double c);
 
 // Returns y − ((a·x² + b·x) + c) at the point, x² as x·x.
-[[nodiscard]] double scartoDallaParabola(double a, double b, double c,
-                                         Punto punto);
+[[nodiscard]] double scartoDallaParabola(Punto punto, double a, double b,
+                                         double c);

@@ -12,30 +12,36 @@
 // rational value: then there is nothing.
 
 // Returns (a·x + b·y) + c at the point, exactly.
-[[nodiscard]] std::optional<mpq_class> residuoEsattoDellaRetta(double a,
+[[nodiscard]] std::optional<mpq_class> residuoEsattoDellaRetta(Punto punto,
+                                                               double a,
                                                                double b,
-                                                               double c,
-                                                               Punto punto);
+                                                               double c);
 
 // Returns y − ((a·x² + b·x) + c) at the point, exactly.
-[[nodiscard]] std::optional<mpq_class> scartoEsattoDallaParabola(double a,
+[[nodiscard]] std::optional<mpq_class> scartoEsattoDallaParabola(Punto punto,
+                                                                 double a,
                                                                  double b,
-                                                                 double c,
-                                                                 Punto punto);
+                                                                 double c);
 
 // Returns (a·x + b·y) + c at the point (x, y) of rationals.
-[[nodiscard]] mpq_class residuoEsattoDellaRetta(const mpq_class& a,
+[[nodiscard]] mpq_class residuoEsattoDellaRetta(const mpq_class& x,
+                                                const mpq_class& y,
+                                                const mpq_class& a,
                                                 const mpq_class& b,
-                                                const mpq_class& c,
-                                                const mpq_class& x,
-                                                const mpq_class& y);
+                                                const mpq_class& c);
+
+// Returns a·x² + b·x + c at the abscissa x, of rationals.
+[[nodiscard]] mpq_class valoreEsattoDellaParabola(const mpq_class& x,
+                                                  const mpq_class& a,
+                                                  const mpq_class& b,
+                                                  const mpq_class& c);
 
 // Returns y − ((a·x² + b·x) + c) at the point (x, y) of rationals.
-[[nodiscard]] mpq_class scartoEsattoDallaParabola(const mpq_class& a,
+[[nodiscard]] mpq_class scartoEsattoDallaParabola(const mpq_class& x,
+                                                  const mpq_class& y,
+                                                  const mpq_class& a,
                                                   const mpq_class& b,
-                                                  const mpq_class& c,
-                                                  const mpq_class& x,
-                                                  const mpq_class& y);
+                                                  const mpq_class& c);
 
 // Returns true if and only if |valore| < soglia, the double `soglia` taken
 // exactly.

@@ -46,19 +46,26 @@ const std::vector<unsigned long>& primi() {
   return elenco;
 }
 
-// Writes √n = s·√d, n > 0, with the squares found in n taken out into s.
-void semplifica(const mpz_class& n, mpz_class& s, mpz_class& d, bool& libero) {
-  s = 1;
-  d = 1;
+// A root √n written as s·√d.
+struct Semplificata {
+  mpz_class s{1};
+  mpz_class d{1};
+  // Whether d is shown to be square-free.
+  bool libero = true;
+};
+
+// Returns √n = s·√d, n > 0, with the squares found in n taken out into s.
+Semplificata semplifica(const mpz_class& n) {
+  Semplificata radice;
+  mpz_class& s = radice.s;
   if (mpz_perfect_square_p(n.get_mpz_t()) != 0) {
     s = sqrt(n);
-    libero = true;
-    return;
+    return radice;
   }
   if (mpz_sizeinbase(n.get_mpz_t(), 2) > kBitDaSemplificare) {
-    d = n;
-    libero = false;
-    return;
+    radice.d = n;
+    radice.libero = false;
+    return radice;
   }
   // Each prime below kSenzaQuadrati goes out of n whole, and half of its
   // power into s: in machine integers where n fits one, as a textbook's
@@ -98,11 +105,11 @@ void semplifica(const mpz_class& n, mpz_class& s, mpz_class& d, bool& libero) {
   // ones.
   if (mpz_perfect_square_p(resto.get_mpz_t()) != 0) {
     s *= sqrt(resto);
-    libero = true;
   } else {
-    libero = resto < kLiberoSotto;
+    radice.libero = resto < kLiberoSotto;
   }
-  d = n / (s * s);
+  radice.d = n / (s * s);
+  return radice;
 }
 
 // Returns p + q·√d to `bit` bits, so that p and q·√d of opposite signs do
@@ -141,10 +148,9 @@ Radicale radicale(const mpq_class& p, const mpq_class& q, const mpq_class& r) {
     return razionale(p);
   }
   // √(n/m) = √(n·m)/m.
-  mpz_class s;
-  Radicale risultato{p, 0, 1, true};
-  semplifica(r.get_num() * r.get_den(), s, risultato.d, risultato.libero);
-  risultato.q = q * mpq_class(s, r.get_den());
+  const Semplificata radice = semplifica(r.get_num() * r.get_den());
+  Radicale risultato{p, q * mpq_class(radice.s, r.get_den()), radice.d,
+                     radice.libero};
   risultato.q.canonicalize();
   if (risultato.d == 1) {
     return razionale(p + risultato.q);

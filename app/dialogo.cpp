@@ -64,7 +64,7 @@ EsitoDialogo eseguiDialogo(std::istream& in, std::FILE* sorgente) {
   Parabola parabola;
   EsitoDialogo esito;
   Verifica& verifica = esito.esercizio.verifica;
-  esercizio::Digitati& digitati = esito.esercizio.digitati;
+  esercizio::Testi& digitati = esito.esercizio.testi;
   Lettore lettore(in, sorgente);
 
   chiedi(lettore, "Coordinate del punto: ",

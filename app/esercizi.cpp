@@ -15,8 +15,8 @@ struct Valore {
 
 esercizio::Esercizio daSvolgere(const Esercizio& esercizio) {
   const auto& testi = esercizio.testi;
-  return {esercizio.verifica, esercizio::Digitati{testi[0], testi[1], testi[2],
-                                                  testi[3], testi[4]}};
+  return {esercizio.verifica,
+          esercizio::Testi{testi[0], testi[1], testi[2], testi[3], testi[4]}};
 }
 
 LettoreDiEsercizi::LettoreDiEsercizi(std::istream& in, std::FILE* sorgente)

@@ -7,7 +7,7 @@ namespace esercizio {
 
 DatiDigitati datiDigitati(const Esercizio& esercizio) {
   const Verifica& letti = esercizio.verifica;
-  const Digitati& testi = esercizio.digitati;
+  const Testi& testi = esercizio.testi;
   const ValoreDigitato x = valoreDigitato(testi.x, letti.punto.x);
   const ValoreDigitato y = valoreDigitato(testi.y, letti.punto.y);
   const ValoreDigitato a = valoreDigitato(testi.a, letti.a);

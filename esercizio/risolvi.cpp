@@ -73,7 +73,8 @@ Soluzione risolviEsercizio(const Esercizio& esercizio, bool conLeDistanze) {
   DeiDoppi doppi =
       deiDoppi(esercizio.verifica, digitati.dati, calcoli, conLeDistanze);
   soluzione.valori =
-      Valori{std::move(digitati), std::move(calcoli), std::move(doppi)};
+      Valori{std::move(digitati.dati), std::move(digitati.dalDoppio),
+             std::move(calcoli), std::move(doppi)};
   return soluzione;
 }
 

@@ -51,7 +51,7 @@ Notevoli notevoliDellEsercizio(const esercizio::Soluzione& soluzione) {
   if (!soluzione.valori) {
     return notevoli;
   }
-  const esercizio::Dati& dati = soluzione.valori->digitati.dati;
+  const esercizio::Dati& dati = soluzione.valori->digitati;
   const esercizio::Calcoli& calcoli = soluzione.valori->calcoli;
   const esercizio::DellaRetta& retta = calcoli.retta;
   const esercizio::DellaParabola& parabola = calcoli.parabola;

@@ -52,7 +52,7 @@ TestoDelValore scritto(const std::string& testo, const mpq_class& valore) {
 std::string inesatti(const esercizio::Esercizio& esercizio,
                      const esercizio::Dati& dati, const Scritti& scritti) {
   const Verifica& letti = esercizio.verifica;
-  const esercizio::Digitati& testi = esercizio.digitati;
+  const esercizio::Testi& testi = esercizio.testi;
   struct Numero {
     const std::string& testo;
     const TestoDelValore& scritto;
@@ -114,10 +114,9 @@ void scriviSpiegazione(std::ostream& out,
   }
   const esercizio::Esercizio& esercizio = soluzione.esercizio;
   const esercizio::Valori& valori = *soluzione.valori;
-  const esercizio::DatiDigitati& digitati = valori.digitati;
-  const esercizio::Dati& dati = digitati.dati;
+  const esercizio::Dati& dati = valori.digitati;
   const esercizio::Calcoli& calcoli = valori.calcoli;
-  const esercizio::Digitati& testi = esercizio.digitati;
+  const esercizio::Testi& testi = esercizio.testi;
   const Scritti scritti{scritto(testi.x, dati.x), scritto(testi.y, dati.y),
                         scritto(testi.a, dati.a), scritto(testi.b, dati.b),
                         scritto(testi.c, dati.c)};
@@ -125,7 +124,7 @@ void scriviSpiegazione(std::ostream& out,
       esercizio.verifica, dati,    calcoli,
       valori.doppi,       scritti, inesatti(esercizio, dati, scritti)};
   out << '\n';
-  scriviNumeriDalDoppio(out, digitati.dalDoppio);
+  scriviNumeriDalDoppio(out, valori.dalDoppio);
   spiegaLaRetta(out, contesto);
   out << '\n';
   spiegaLaParabola(out, contesto);

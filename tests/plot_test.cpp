@@ -620,7 +620,7 @@ struct PictureCase {
   // Texts that the picture writes, among others.
   std::vector<std::string> texts;
   // The numbers as typed; none, the doubles themselves.
-  esercizio::Digitati typed = {};
+  esercizio::Testi typed = {};
 };
 
 void PrintTo(const PictureCase& test, std::ostream* os) { *os << test.name; }

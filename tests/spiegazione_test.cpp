@@ -43,7 +43,7 @@ struct WorkingCase {
   Incontro meeting;
   std::vector<std::string> system;
   // The numbers as typed; none, the doubles themselves.
-  esercizio::Digitati typed = {};
+  esercizio::Testi typed = {};
   // Fragments that no block holds.
   std::vector<std::string> absent = {};
   // The verdicts by hand, from the numbers as typed, where they are not the
@@ -100,7 +100,7 @@ TEST_P(Working, ShowsTheValuesAndTheVerdicts) {
   letti.c = test.c;
   letti.sullaRetta = test.onLine;
   letti.sullaParabola = test.onParabola;
-  esercizio.digitati = test.typed;
+  esercizio.testi = test.typed;
   std::ostringstream out;
   spiegazione::scriviSpiegazione(out,
                                  esercizio::risolviEsercizio(esercizio, false));

@@ -2,6 +2,7 @@
 
 #include <gmpxx.h>
 
+#include <string>
 #include <string_view>
 
 #include "curves/verifica.h"
@@ -26,6 +27,14 @@ struct ValoreDigitato {
 // empty, is not such a decimal, or is beyond the limits.
 [[nodiscard]] ValoreDigitato valoreDigitato(std::string_view testo,
                                             double letto);
+
+// The numbers as typed, and which were taken at their double's value.
+struct DatiDigitati {
+  Dati dati;
+  // The names, among x, y, a, b and c and in that order, of the numbers
+  // whose texts are beyond the limits of a typed number.
+  std::string dalDoppio;
+};
 
 // Returns the numbers of `esercizio` as they were typed, finite doubles.
 [[nodiscard]] DatiDigitati datiDigitati(const Esercizio& esercizio);

@@ -10,7 +10,7 @@ namespace esercizio {
 
 // The five numbers as they were typed, in the dialogue's order. An empty
 // text stands for the double that was read, taken exactly.
-struct Digitati {
+struct Testi {
   std::string x;
   std::string y;
   std::string a;
@@ -22,7 +22,7 @@ struct Digitati {
 // verdicts, and each number as it was typed.
 struct Esercizio {
   Verifica verifica;
-  Digitati digitati;
+  Testi testi;
 };
 
 }  // namespace esercizio

@@ -3,6 +3,7 @@
 #include <gmpxx.h>
 
 #include <optional>
+#include <string>
 
 #include "esercizio/calcoli.h"
 #include "esercizio/dati.h"
@@ -30,8 +31,12 @@ struct DeiDoppi {
 
 // The values of an exercise whose numbers are finite.
 struct Valori {
-  // The numbers as typed, exactly, and every value they give.
-  DatiDigitati digitati;
+  // The numbers as typed, exactly; the names, among x, y, a, b and c and in
+  // that order, of those whose texts are beyond the limits of a typed
+  // number, and are taken at their double's value; and every value they
+  // give.
+  Dati digitati;
+  std::string dalDoppio;
   Calcoli calcoli;
   // What the doubles read give.
   DeiDoppi doppi;

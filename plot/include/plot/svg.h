@@ -1,0 +1,30 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "plot/etichette.h"
+#include "plot/riquadro.h"
+
+// The SVG text of the picture's pieces.
+namespace plot {
+
+// Returns a pixel position, absolute or relative, with two decimals.
+[[nodiscard]] std::string numero(double valore);
+
+// Returns `testo` as the content of a <text> of size `corpo`: each
+// exponent's superscript characters as ordinary ones, raised and smaller in
+// a <tspan>, which every renderer draws whatever its font has; the text
+// after it back on the baseline.
+[[nodiscard]] std::string testoSvg(std::string_view testo, double corpo);
+
+// Returns the rectangle `riquadro` of the area as the attributes of a rect.
+[[nodiscard]] std::string rettangolo(const Riquadro& riquadro);
+
+// Writes `etichetta`, of size `corpo`, over a white ground as large as its
+// box: nothing drawn before it shows through, so that no line turns its
+// minus into a plus.
+void scriviSuFondo(std::ostream& out, const Etichetta& etichetta, double corpo);
+
+}  // namespace plot

@@ -1,0 +1,237 @@
+#include "plot/legenda.h"
+
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string_view>
+
+#include "esercizio/radicale.h"
+#include "plot/lente.h"
+#include "plot/pagina.h"
+#include "plot/svg.h"
+#include "testo/a_capo.h"
+#include "testo/coordinate.h"
+#include "testo/equazione.h"
+#include "testo/numero.h"
+
+using testo::equazioneDellaParabola;
+using testo::equazioneDellaRetta;
+using testo::motivoSenzaRetta;
+using testo::testoDelleCoordinate;
+using testo::testoDelNumero;
+using testo::vaiACapo;
+
+namespace plot {
+
+namespace {
+
+// How far above a line of the legend its sample is drawn, at the middle of
+// the small letters.
+constexpr double kMezzaRiga = 5;
+
+// Where the legend's samples and texts begin, and how far apart its lines
+// are.
+constexpr double kCampione = 16;
+constexpr double kLunghezzaDelCampione = 40;
+constexpr double kTestoDellaLegenda = 68;
+constexpr double kPrimaRiga = kAlto + kAltezza + 46;
+constexpr double kRiga = 18;
+constexpr double kFraVoci = 28;
+// Below the legend's last line.
+constexpr double kFondo = 10;
+
+// The width of the legend's characters, on average over a line, in pixels.
+constexpr double kCarattereGrande = 8;
+
+// Returns the legend's words on whether the point lies on a curve.
+std::string soggetto(bool appartiene) {
+  return appartiene ? "il punto appartiene" : "il punto non appartiene";
+}
+
+// Returns the legend's sentence on whether the point lies on `curva`, "alla
+// retta" or "alla parabola".
+std::string verdetto(bool appartiene, std::string_view curva) {
+  return soggetto(appartiene) + " " + std::string(curva);
+}
+
+// Returns why a curve that exists is not drawn, as the end of the sentence
+// of its verdict, or nothing if it is drawn.
+std::string_view assenza(Posa posa) {
+  switch (posa) {
+    case Posa::kDentro:
+      return "";
+    case Posa::kFuori:
+      return ", che cade fuori dalla finestra";
+    case Posa::kTroppoGrande:
+      break;
+    case Posa::kNessunaCurva:
+      // The legend says so in the curve's name.
+      return "";
+  }
+  return ", che non si può disegnare perché i numeri sono troppo grandi";
+}
+
+// Enough digits to tell the size of a distance or of a residual.
+constexpr int kCifreDellaNota = 2;
+
+// Returns the words that tell what the picture cannot show of the point
+// and a curve `distanza` away, when it cannot, or nothing: that a point off
+// the curve is off it; or why a point that lies on it within the
+// tolerance, whose equation's two sides differ exactly by `differenza`, is
+// drawn apart: the tolerance bounds that difference, not the distance.
+std::string notaNascosta(std::optional<double> distanza, bool appartiene,
+                         const mpq_class& differenza) {
+  if (!distanza) {
+    return "";
+  }
+  if (appartiene) {
+    std::string nota = " entro la tolleranza";
+    if (const double scarto = esercizio::doppio(differenza);
+        std::isfinite(scarto)) {
+      nota += ": i due membri dell'equazione differiscono di " +
+              testoDelNumero(std::fabs(scarto), kCifreDellaNota) + ",";
+    }
+    return nota + " anche se ne dista " +
+           testoDelNumero(*distanza, kCifreDellaNota);
+  }
+  // A point off the curve is not 0 away from it, even where a double
+  // cannot tell how far.
+  return " (a questa scala non si vede: ne dista " +
+         (*distanza > 0.0 ? testoDelNumero(*distanza, kCifreDellaNota)
+                          : std::string("pochissimo")) +
+         ")";
+}
+
+// Returns the two sentences of the legend for the line of `scena`, whose
+// residual is `residuo`: its name, and the verdict, with what the picture
+// cannot show of it.
+std::array<std::string, 2> vociDellaRetta(const Verifica& scena,
+                                          const mpq_class& residuo, Posa posa,
+                                          std::optional<double> nascosta) {
+  const std::string equazione = equazioneDellaRetta(scena.a, scena.b, scena.c);
+  if (posa != Posa::kNessunaCurva) {
+    return {"Retta: " + equazione,
+            verdetto(scena.sullaRetta, "alla retta") +
+                std::string(assenza(posa)) +
+                notaNascosta(nascosta, scena.sullaRetta, residuo)};
+  }
+  // Without a and b, the equation c = 0 holds everywhere or nowhere; the
+  // dialogue's tolerance may still count a tiny c as 0.
+  const bool ovunque = scena.c == 0.0;
+  std::string perche = motivoSenzaRetta(scena.c);
+  if (scena.sullaRetta == ovunque) {
+    perche += ", quindi " + soggetto(ovunque);
+  } else {
+    perche += ", ma " + soggetto(scena.sullaRetta) + " entro la tolleranza";
+  }
+  return {"Retta: nessuna, perché a = b = 0", perche};
+}
+
+// Returns the two sentences of the legend for the parabola of `scena`,
+// from which the point's ordinate differs by `scarto`.
+std::array<std::string, 2> vociDellaParabola(const Verifica& scena,
+                                             const mpq_class& scarto, Posa posa,
+                                             std::optional<double> nascosta) {
+  return {"Parabola: " + equazioneDellaParabola(scena.a, scena.b, scena.c) +
+              (scena.a == 0.0 ? " (con a = 0 la parabola è una retta)" : ""),
+          verdetto(scena.sullaParabola, "alla parabola") +
+              std::string(assenza(posa)) +
+              notaNascosta(nascosta, scena.sullaParabola, scarto)};
+}
+
+// Writes a sample of a curve's stroke in the legend, with id `nome`, beside
+// the line of text at height `riga`.
+void scriviCampione(std::ostream& out, std::string_view nome,
+                    std::string_view stile, double riga) {
+  out << R"(<line id=")" << nome << R"(" fill="none" )" << stile << R"( x1=")"
+      << numero(kCampione) << R"(" y1=")" << numero(riga - kMezzaRiga)
+      << R"(" x2=")" << numero(kCampione + kLunghezzaDelCampione) << R"(" y2=")"
+      << numero(riga - kMezzaRiga) << "\"/>\n";
+}
+
+// Returns the lines in which the legend writes `frase`: as many words on
+// each as its width holds.
+std::vector<std::string> righeDellaLegenda(const std::string& frase) {
+  const auto colonne = static_cast<std::size_t>(
+      (kPaginaLarghezza - kTestoDellaLegenda - kSinistra) / kCarattereGrande);
+  std::vector<std::string> righe;
+  std::istringstream lettura(vaiACapo(frase, colonne));
+  for (std::string riga; std::getline(lettura, riga);) {
+    righe.push_back(riga);
+  }
+  return righe;
+}
+
+// Returns how far below the legend's first line its last one is.
+double altezzaDellaLegenda(const Legenda& legenda) {
+  double riga = 0;
+  for (const auto* voce : {&legenda.retta, &legenda.parabola}) {
+    for (const std::vector<std::string>& frase : *voce) {
+      riga += kRiga * static_cast<double>(frase.size());
+    }
+    riga += kFraVoci - kRiga;
+  }
+  return riga + kRiga * static_cast<double>(legenda.punto.size() - 1);
+}
+
+}  // namespace
+
+Legenda legendaDi(const esercizio::Soluzione& soluzione,
+                  const Composizione& composizione) {
+  const Verifica& scena = soluzione.esercizio.verifica;
+  const Nascosto nascosto = composizione.nascosto.value_or(Nascosto{});
+  // A hidden verdict has its distance, and so the exact values too.
+  static const esercizio::DeiDoppi kNessuno;
+  const esercizio::DeiDoppi& doppi =
+      soluzione.valori ? soluzione.valori->doppi : kNessuno;
+  const std::array<std::string, 2> retta = vociDellaRetta(
+      scena, doppi.residuo, composizione.retta.posa, nascosto.dallaRetta);
+  const std::array<std::string, 2> parabola = vociDellaParabola(
+      scena, doppi.scarto, composizione.parabola.posa, nascosto.dallaParabola);
+  const std::string punto =
+      "P" + testoDelleCoordinate(scena.punto.x, scena.punto.y);
+  return {{righeDellaLegenda(retta[0]), righeDellaLegenda(retta[1])},
+          {righeDellaLegenda(parabola[0]), righeDellaLegenda(parabola[1])},
+          righeDellaLegenda("Punto: " + punto),
+          punto,
+          retta[1] + "; " + parabola[1]};
+}
+
+double altezzaDellaPagina(const Legenda& legenda) {
+  return kPrimaRiga + altezzaDellaLegenda(legenda) + kFondo;
+}
+
+void scriviLegenda(std::ostream& out, const Legenda& legenda,
+                   const Composizione& composizione) {
+  out << R"(<g id="legenda">)" << '\n';
+  double riga = kPrimaRiga;
+  const auto scriviRighe = [&](const std::vector<std::string>& righe) {
+    for (const std::string& testo : righe) {
+      out << R"(<text x=")" << numero(kTestoDellaLegenda) << R"(" y=")"
+          << numero(riga) << "\">" << testoSvg(testo, kCorpo) << "</text>\n";
+      riga += kRiga;
+    }
+  };
+  const auto scriviVoce =
+      [&](const std::array<std::vector<std::string>, 2>& voce, bool disegnata,
+          std::string_view nome, std::string_view stile) {
+        if (disegnata) {
+          scriviCampione(out, nome, stile, riga);
+        }
+        scriviRighe(voce[0]);
+        scriviRighe(voce[1]);
+        riga += kFraVoci - kRiga;
+      };
+  scriviVoce(legenda.retta, composizione.retta.posa == Posa::kDentro,
+             "campione-retta", kStileRetta);
+  scriviVoce(legenda.parabola, composizione.parabola.posa == Posa::kDentro,
+             "campione-parabola", kStileParabola);
+  out << R"(<circle r=")" << composizione.punto.raggio
+      << R"(" fill="black" cx=")"
+      << numero(kCampione + kLunghezzaDelCampione / 2) << R"(" cy=")"
+      << numero(riga - kMezzaRiga) << "\"/>\n";
+  scriviRighe(legenda.punto);
+  out << "</g>\n";
+}
+
+}  // namespace plot

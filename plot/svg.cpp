@@ -1,0 +1,128 @@
+#include "plot/svg.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+#include "plot/pagina.h"
+#include "testo/xml.h"
+
+namespace plot {
+
+namespace {
+
+// Returns the ASCII character that the superscript at the start of `testo`
+// raises, "−" for its minus, or nothing when it starts with none, and how
+// many bytes the superscript takes.
+std::optional<std::pair<std::string_view, std::size_t>> apice(
+    std::string_view testo) {
+  struct Apice {
+    std::string_view alzato;
+    std::string_view piano;
+  };
+  static constexpr std::array<Apice, 11> kApici{{{"\u2070", "0"},
+                                                 {"\u00b9", "1"},
+                                                 {"\u00b2", "2"},
+                                                 {"\u00b3", "3"},
+                                                 {"\u2074", "4"},
+                                                 {"\u2075", "5"},
+                                                 {"\u2076", "6"},
+                                                 {"\u2077", "7"},
+                                                 {"\u2078", "8"},
+                                                 {"\u2079", "9"},
+                                                 {"\u207b", "\u2212"}}};
+  for (const Apice& uno : kApici) {
+    if (testo.substr(0, uno.alzato.size()) == uno.alzato) {
+      return std::pair{uno.piano, uno.alzato.size()};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string numero(double valore) {
+  constexpr double kCentesimi = 100;
+  // + 0.0 turns -0 into 0.
+  const double arrotondato = std::round(valore * kCentesimi) / kCentesimi + 0.0;
+  // Room for any double: the positions are near the page, but a fault
+  // must not also cut a number short.
+  constexpr std::size_t kSpazio = 400;
+  std::array<char, kSpazio> testo{};
+  const auto [fine, errore] =
+      std::to_chars(testo.data(), testo.data() + testo.size(), arrotondato,
+                    std::chars_format::fixed, 2);
+  return {testo.data(), fine};
+}
+
+std::string testoSvg(std::string_view testo, double corpo) {
+  constexpr double kAlzato = 0.35;
+  constexpr double kRimpicciolito = 0.7;
+  const std::string alzata = numero(-kAlzato * corpo);
+  const std::string ritorno = numero(kAlzato * corpo);
+  std::string risultato;
+  // The plain text since the last exponent, whether one came before it.
+  std::string pezzo;
+  bool dopoUnApice = false;
+  const auto chiudiPezzo = [&] {
+    if (pezzo.empty()) {
+      return;
+    }
+    if (dopoUnApice) {
+      risultato += R"(<tspan dy=")";
+      risultato += ritorno;
+      risultato += R"(">)";
+      risultato += perXml(pezzo, testo::Dove::kContenuto);
+      risultato += "</tspan>";
+      dopoUnApice = false;
+    } else {
+      risultato += perXml(pezzo, testo::Dove::kContenuto);
+    }
+    pezzo.clear();
+  };
+  while (!testo.empty()) {
+    if (!apice(testo)) {
+      pezzo += testo.front();
+      testo.remove_prefix(1);
+      continue;
+    }
+    std::string alzato;
+    while (const auto uno = apice(testo)) {
+      alzato += uno->first;
+      testo.remove_prefix(uno->second);
+    }
+    chiudiPezzo();
+    risultato += R"(<tspan dy=")";
+    risultato += alzata;
+    risultato += R"(" font-size=")";
+    risultato += numero(kRimpicciolito * corpo);
+    risultato += R"(">)";
+    risultato += alzato;
+    risultato += "</tspan>";
+    dopoUnApice = true;
+  }
+  chiudiPezzo();
+  return risultato;
+}
+
+std::string rettangolo(const Riquadro& riquadro) {
+  const Pixel alto = {riquadro.sinistra, riquadro.alto};
+  return R"(x=")" + numero(ascissa(alto)) + R"(" y=")" +
+         numero(ordinata(alto)) + R"(" width=")" +
+         numero(riquadro.destra - riquadro.sinistra) + R"(" height=")" +
+         numero(riquadro.basso - riquadro.alto) + '"';
+}
+
+void scriviSuFondo(std::ostream& out, const Etichetta& etichetta,
+                   double corpo) {
+  out << R"(<rect fill="white" )" << rettangolo(etichetta.riquadro) << "/>\n"
+      << R"(<text text-anchor=")" << etichetta.ancora << R"(" x=")"
+      << numero(ascissa(etichetta.base)) << R"(" y=")"
+      << numero(ordinata(etichetta.base)) << "\">"
+      << testoSvg(etichetta.testo, corpo) << "</text>\n";
+}
+
+}  // namespace plot

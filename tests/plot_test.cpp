@@ -5,7 +5,6 @@
 #include <fstream>
 #include <limits>
 #include <optional>
-#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -19,6 +18,7 @@
 #include "esercizio/esercizio.h"
 #include "fuzz_input.h"
 #include "gtest/gtest.h"
+#include "named_case.h"
 #include "piano/perpendicolare.h"
 #include "piano/piu_vicino.h"
 #include "piano/punto.h"
@@ -432,8 +432,7 @@ void expectTruePicture(const Scena& s) {
 
 // --- The window --------------------------------------------------------
 
-struct WindowCase {
-  const char* name;
+struct WindowCase : NamedCase<WindowCase> {
   Scena scena;
   bool vertexInside;  // the parabola's vertex is expected in the window
   bool footInside;    // so is the point of the line nearest to the point
@@ -441,8 +440,6 @@ struct WindowCase {
   // of the parabola on the point's vertical.
   std::vector<piano::Punto> alsoInside;
 };
-
-void PrintTo(const WindowCase& test, std::ostream* os) { *os << test.name; }
 
 class Window : public testing::TestWithParam<WindowCase> {};
 
@@ -606,8 +603,7 @@ INSTANTIATE_TEST_SUITE_P(Plot, Window, testing::ValuesIn(kWindowCases),
 
 // --- The picture ------------------------------------------------------
 
-struct PictureCase {
-  const char* name;
+struct PictureCase : NamedCase<PictureCase> {
   Scena scena;
   // The ids of the marked points, of the legend's samples and of the
   // magnifier's parts, in the order the SVG writes them.
@@ -617,8 +613,6 @@ struct PictureCase {
   // The numbers as typed; none, the doubles themselves.
   esercizio::Digitati typed = {};
 };
-
-void PrintTo(const PictureCase& test, std::ostream* os) { *os << test.name; }
 
 class Picture : public testing::TestWithParam<PictureCase> {};
 
@@ -896,16 +890,13 @@ bool inside(const Quadro& quadro, Pixel pixel) {
          std::fabs(pixel.v) <= quadro.altezza / 2;
 }
 
-struct LineCase {
-  const char* name;
+struct LineCase : NamedCase<LineCase> {
   const Quadro* quadro;
   double a;
   double b;
   double c;
   Posa posa;
 };
-
-void PrintTo(const LineCase& test, std::ostream* os) { *os << test.name; }
 
 class LineClip : public testing::TestWithParam<LineCase> {};
 
@@ -953,8 +944,7 @@ const std::vector<LineCase> kLineCases = {
 INSTANTIATE_TEST_SUITE_P(Plot, LineClip, testing::ValuesIn(kLineCases),
                          testing::PrintToStringParamName());
 
-struct ParabolaCase {
-  const char* name;
+struct ParabolaCase : NamedCase<ParabolaCase> {
   const Quadro* quadro;
   double a;
   double b;
@@ -962,8 +952,6 @@ struct ParabolaCase {
   Posa posa;
   std::size_t arcs;
 };
-
-void PrintTo(const ParabolaCase& test, std::ostream* os) { *os << test.name; }
 
 class ParabolaClip : public testing::TestWithParam<ParabolaCase> {};
 
@@ -1036,8 +1024,7 @@ const std::vector<ParabolaCase> kParabolaCases = {
 INSTANTIATE_TEST_SUITE_P(Plot, ParabolaClip, testing::ValuesIn(kParabolaCases),
                          testing::PrintToStringParamName());
 
-struct RayCase {
-  const char* name;
+struct RayCase : NamedCase<RayCase> {
   const Quadro* quadro;
   double a;
   double b;
@@ -1045,8 +1032,6 @@ struct RayCase {
   // The arcs, two coinciding branches.
   std::size_t arcs;
 };
-
-void PrintTo(const RayCase& test, std::ostream* os) { *os << test.name; }
 
 class NarrowParabola : public testing::TestWithParam<RayCase> {};
 
@@ -1116,13 +1101,10 @@ TEST(ParabolaClipAtTheLimits, DrawsBothBranchesWhenTheVertexOverflows) {
 
 // --- Labels -------------------------------------------------------------
 
-struct CrossingCase {
-  const char* name;
+struct CrossingCase : NamedCase<CrossingCase> {
   Arco arco;
   bool crosses;
 };
-
-void PrintTo(const CrossingCase& test, std::ostream* os) { *os << test.name; }
 
 class Crossing : public testing::TestWithParam<CrossingCase> {};
 
@@ -1252,14 +1234,11 @@ TEST(Marks, ShareOneSpotWhenTheirCoordinatesReadTheSame) {
   EXPECT_EQ(onThePoint.punto.nome, "P, V");
 }
 
-struct CheckCase {
-  const char* name;
+struct CheckCase : NamedCase<CheckCase> {
   // What the picture holds after its title, description and point.
   std::string body;
   bool fine;
 };
-
-void PrintTo(const CheckCase& test, std::ostream* os) { *os << test.name; }
 
 class PictureCheck : public testing::TestWithParam<CheckCase> {};
 
@@ -1379,12 +1358,9 @@ INSTANTIATE_TEST_SUITE_P(Plot, PictureCheck, testing::ValuesIn(kCheckCases),
 
 // An extreme value, by name. Negative zero stands for both zeros; 1e155²
 // overflows.
-struct Estremo {
-  const char* name;
+struct Estremo : NamedCase<Estremo> {
   double value;
 };
-
-void PrintTo(const Estremo& estremo, std::ostream* os) { *os << estremo.name; }
 
 const std::vector<Estremo> kEstremi = {
     {"NegativeZero", -0.0},   {"One", 1},        {"MinusTenToThe300", -1e300},

@@ -6,13 +6,13 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "case_folder.h"
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
+#include "named_case.h"
 #include "process.h"
 #include "svg_check.h"
 
@@ -149,8 +149,7 @@ constexpr int kNewFileMode = 0666 & ~kUmask;
 
 // "{dir}" in the arguments and in the standard error stands for the case's
 // folder.
-struct RunCase {
-  const char* name;
+struct RunCase : NamedCase<RunCase> {
   std::vector<std::string> args;
   std::string input;
   Input inputEnd;
@@ -166,9 +165,6 @@ struct RunCase {
 
 // The arguments of a case that has none.
 const std::vector<std::string> kNoArgs;
-
-// Names the case, in test names and failures.
-void PrintTo(const RunCase& test, std::ostream* os) { *os << test.name; }
 
 class PuntoRun : public testing::TestWithParam<RunCase> {
  protected:
@@ -973,8 +969,7 @@ struct TypedLine {
 };
 
 // A dialogue at a terminal, from its first prompt.
-struct TerminalCase {
-  const char* name;
+struct TerminalCase : NamedCase<TerminalCase> {
   std::vector<TypedLine> lines;
   int status;
   // If true, punto runs in a shell, which then reads a line from the
@@ -987,9 +982,6 @@ struct TerminalCase {
 constexpr const char* kShellReads =
     "\"$0\"; status=$?; IFS= read -r line; printf '[%s]\\n' \"$line\"; "
     "exit $status";
-
-// Names the case, in test names and failures.
-void PrintTo(const TerminalCase& test, std::ostream* os) { *os << test.name; }
 
 class PuntoAtATerminal : public testing::TestWithParam<TerminalCase> {};
 
@@ -1224,13 +1216,10 @@ std::size_t widestLine(const std::string& text) {
 }
 
 // The value of COLUMNS, if any, and the width the working's lines take.
-struct WidthCase {
-  const char* name;
+struct WidthCase : NamedCase<WidthCase> {
   std::vector<std::string> environment;
   std::size_t width;
 };
-
-void PrintTo(const WidthCase& test, std::ostream* os) { *os << test.name; }
 
 class WorkingWidth : public testing::TestWithParam<WidthCase> {};
 

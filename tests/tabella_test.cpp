@@ -5,13 +5,13 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "case_folder.h"
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
+#include "named_case.h"
 #include "process.h"
 #include "svg_check.h"
 
@@ -53,8 +53,7 @@ struct File {
 
 // "{dir}" in the arguments and in the standard error stands for the case's
 // folder.
-struct TableCase {
-  const char* name;
+struct TableCase : NamedCase<TableCase> {
   std::vector<std::string> args;
   std::string input;
   testing::Matcher<const std::string&> out;
@@ -62,9 +61,6 @@ struct TableCase {
   int status;
   std::vector<File> files = {};
 };
-
-// Names the case, in test names and failures.
-void PrintTo(const TableCase& test, std::ostream* os) { *os << test.name; }
 
 class PuntoTable : public testing::TestWithParam<TableCase> {};
 

@@ -109,13 +109,14 @@ testing::Matcher<const std::string&> dialogueThenWorking(
 constexpr const char* kTryHelp =
     "Usare «punto --help» per maggiori informazioni.\n";
 
-// Matches the text of --help.
+// Matches the text of --help, which quotes as Italian prose does, in «».
 testing::Matcher<const std::string&> helpText() {
-  return testing::AllOf(testing::StartsWith("Uso: punto [OPZIONE]...\n"),
-                        testing::HasSubstr("\n  --svg=FILE "),
-                        testing::HasSubstr("\n  --spiega "),
-                        testing::HasSubstr("\n  --help "),
-                        testing::HasSubstr("\n  --version "));
+  return testing::AllOf(
+      testing::StartsWith("Uso: punto [OPZIONE]...\n"),
+      testing::HasSubstr("\n  --svg=FILE "),
+      testing::HasSubstr("\n  --spiega "), testing::HasSubstr("\n  --help "),
+      testing::HasSubstr("\n  --version "), testing::HasSubstr("«errore»"),
+      testing::Not(testing::HasSubstr("\"")));
 }
 
 // Whether the input ends after the given text, or stays open like a

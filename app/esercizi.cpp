@@ -99,7 +99,8 @@ void LettoreDiEsercizi::leggiINumeri(Esercizio& esercizio) {
 
 std::string LettoreDiEsercizi::motivoDellaMancanza(double& valore, char nome) {
   if (righe_.finita()) {
-    return testoDelFallimento(LetturaFallita{nome, "riga terminata"});
+    return testoDelFallimento(
+        LetturaFallita{nome, "la riga finisce prima del quinto numero"});
   }
   // The input has ended within the line: the dialogue's reader tells its
   // end from a read error.

@@ -1,5 +1,4 @@
 #include <limits>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -7,21 +6,18 @@
 #include "curves/parabola.h"
 #include "curves/retta.h"
 #include "gtest/gtest.h"
+#include "named_case.h"
 
 namespace {
 
 // One membership test: a point, the three coefficients, and the verdict.
-struct MembershipCase {
-  const char* name;
+struct MembershipCase : NamedCase<MembershipCase> {
   Punto point;
   double a;
   double b;
   double c;
   bool expected;
 };
-
-// Names the case, in test names and failures.
-void PrintTo(const MembershipCase& test, std::ostream* os) { *os << test.name; }
 
 constexpr bool kIn = true;
 constexpr bool kOut = false;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,20 +13,17 @@
 #include "esercizio/numero.h"
 #include "esercizio/tangenti.h"
 #include "gtest/gtest.h"
+#include "named_case.h"
 
 namespace {
 
 // A typed number, the double read from it, and its value.
-struct TypedCase {
-  const char* name;
+struct TypedCase : NamedCase<TypedCase> {
   std::string text;
   double read;
   std::string value;  // as GMP writes a rational, "-3/2000"
   bool fromDouble;
 };
-
-// Names the case, in test names and failures.
-void PrintTo(const TypedCase& test, std::ostream* os) { *os << test.name; }
 
 class TypedNumber : public testing::TestWithParam<TypedCase> {};
 
@@ -119,16 +115,13 @@ std::string text(const esercizio::PuntoRazionale& punto) {
 
 // One case of the line: its residual, its explicit form (m and q, or k),
 // the distance and the foot H.
-struct LineCase {
-  const char* name;
+struct LineCase : NamedCase<LineCase> {
   Numbers numbers;
   const char* residual;
   const char* explicitForm;  // "m q", "k", or "" when there is no line
   const char* distance;
   const char* foot;
 };
-
-void PrintTo(const LineCase& test, std::ostream* os) { *os << test.name; }
 
 class Line : public testing::TestWithParam<LineCase> {};
 
@@ -203,16 +196,13 @@ INSTANTIATE_TEST_SUITE_P(Esercizio, Line, testing::ValuesIn(kLineCases),
 // One case of the parabola: its value at the point's abscissa and the
 // point's deviation; Δ, the vertex, the focus and the directrix; and the
 // solutions of a·x² + b·x + c = 0.
-struct ParabolaCase {
-  const char* name;
+struct ParabolaCase : NamedCase<ParabolaCase> {
   Numbers numbers;
   const char* value;
   const char* deviation;
   const char* conic;  // "Δ V F directrix", or "" when a = 0
   std::vector<std::string> solutions;
 };
-
-void PrintTo(const ParabolaCase& test, std::ostream* os) { *os << test.name; }
 
 class Parabola : public testing::TestWithParam<ParabolaCase> {};
 
@@ -299,14 +289,11 @@ INSTANTIATE_TEST_SUITE_P(Esercizio, Parabola, testing::ValuesIn(kParabolaCases),
                          testing::PrintToStringParamName());
 
 // One case of the system: how the line lies and the common points.
-struct SystemCase {
-  const char* name;
+struct SystemCase : NamedCase<SystemCase> {
   Numbers numbers;
   esercizio::Posizione position;
   std::vector<std::string> common;
 };
-
-void PrintTo(const SystemCase& test, std::ostream* os) { *os << test.name; }
 
 class System : public testing::TestWithParam<SystemCase> {};
 
@@ -360,13 +347,10 @@ INSTANTIATE_TEST_SUITE_P(Esercizio, System, testing::ValuesIn(kSystemCases),
 // The resolving equation as a textbook writes it: its first coefficient
 // positive and, where the denominators are small, whole coefficients with
 // no common factor.
-struct ResolvingCase {
-  const char* name;
+struct ResolvingCase : NamedCase<ResolvingCase> {
   Numbers numbers;
   const char* equation;  // "a b c", as GMP writes them
 };
-
-void PrintTo(const ResolvingCase& test, std::ostream* os) { *os << test.name; }
 
 class Resolving : public testing::TestWithParam<ResolvingCase> {};
 
@@ -406,13 +390,10 @@ INSTANTIATE_TEST_SUITE_P(Esercizio, Resolving,
 
 // The tangents from the point: each as "m q (x, y)", the line
 // y = m·x + q and its point of contact.
-struct TangentsCase {
-  const char* name;
+struct TangentsCase : NamedCase<TangentsCase> {
   Numbers numbers;
   std::vector<std::string> tangents;
 };
-
-void PrintTo(const TangentsCase& test, std::ostream* os) { *os << test.name; }
 
 class Tangents : public testing::TestWithParam<TangentsCase> {};
 
@@ -453,16 +434,13 @@ INSTANTIATE_TEST_SUITE_P(Esercizio, Tangents, testing::ValuesIn(kTangentsCases),
 
 // One case of the nearest points: each coordinate and the distance, exact
 // as text() writes them, or else the double nearest to it.
-struct NearestCase {
-  const char* name;
+struct NearestCase : NamedCase<NearestCase> {
   Numbers numbers;
   std::vector<std::string> points;  // exact, or empty
   std::vector<double> doubles;      // x₁, y₁, x₂, y₂…
   std::string distance;             // exact, or empty
   double distanceDouble;
 };
-
-void PrintTo(const NearestCase& test, std::ostream* os) { *os << test.name; }
 
 class Nearest : public testing::TestWithParam<NearestCase> {};
 
@@ -564,13 +542,10 @@ INSTANTIATE_TEST_SUITE_P(Esercizio, Nearest, testing::ValuesIn(kNearestCases),
                          testing::PrintToStringParamName());
 
 // The double nearest to an exact value, rounded once.
-struct DoubleCase {
-  const char* name;
+struct DoubleCase : NamedCase<DoubleCase> {
   Radicale value;
   double nearest;
 };
-
-void PrintTo(const DoubleCase& test, std::ostream* os) { *os << test.name; }
 
 class NearestDouble : public testing::TestWithParam<DoubleCase> {};
 
@@ -607,14 +582,11 @@ INSTANTIATE_TEST_SUITE_P(Radicale, NearestDouble,
 
 // One square root, simplified: the radicand, and √ of it as text() writes
 // it, and whether its d is shown square-free.
-struct RootCase {
-  const char* name;
+struct RootCase : NamedCase<RootCase> {
   mpq_class radicand;
   const char* root;
   bool squareFree;
 };
-
-void PrintTo(const RootCase& test, std::ostream* os) { *os << test.name; }
 
 class SquareRoot : public testing::TestWithParam<RootCase> {};
 

@@ -3,23 +3,19 @@
 #include <cerrno>
 #include <clocale>
 #include <cstring>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "named_case.h"
 
 namespace {
 
 // A reason the program can meet, and its words.
-struct ReasonCase {
-  const char* name;
+struct ReasonCase : NamedCase<ReasonCase> {
   int error;
   std::string words;
 };
-
-// Names the case, in test names and failures.
-void PrintTo(const ReasonCase& test, std::ostream* os) { *os << test.name; }
 
 class Reason : public testing::TestWithParam<ReasonCase> {};
 

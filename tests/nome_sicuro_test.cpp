@@ -1,24 +1,20 @@
 #include "app/nome_sicuro.h"
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "named_case.h"
 
 namespace {
 
 // A name from the command line, as an error line shows it, and as a usage
 // error quotes it.
-struct NameCase {
-  const char* name;
+struct NameCase : NamedCase<NameCase> {
   std::string given;
   std::string shown;
   std::string quoted;
 };
-
-// Names the case, in test names and failures.
-void PrintTo(const NameCase& test, std::ostream* os) { *os << test.name; }
 
 class SafeName : public testing::TestWithParam<NameCase> {};
 

@@ -1,22 +1,18 @@
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/base64.h"
 #include "app/html.h"
 #include "gtest/gtest.h"
+#include "named_case.h"
 
 namespace {
 
 // Bytes, and their base64.
-struct Base64Case {
-  const char* name;
+struct Base64Case : NamedCase<Base64Case> {
   std::string bytes;
   std::string encoded;
 };
-
-// Names the case, in test names and failures.
-void PrintTo(const Base64Case& test, std::ostream* os) { *os << test.name; }
 
 class Base64 : public testing::TestWithParam<Base64Case> {};
 

@@ -2,10 +2,10 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <ostream>
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "named_case.h"
 #include "piano/perpendicolare.h"
 #include "piano/piu_vicino.h"
 #include "piano/punto.h"
@@ -45,15 +45,12 @@ void expectPoints(const std::vector<Punto>& punti,
 
 // --- The vertex --------------------------------------------------------
 
-struct VertexCase {
-  const char* name;
+struct VertexCase : NamedCase<VertexCase> {
   double a;
   double b;
   double c;
   std::optional<Punto> vertex;
 };
-
-void PrintTo(const VertexCase& test, std::ostream* os) { *os << test.name; }
 
 class Vertex : public testing::TestWithParam<VertexCase> {};
 
@@ -78,16 +75,13 @@ INSTANTIATE_TEST_SUITE_P(Piano, Vertex, testing::ValuesIn(kVertexCases),
 
 // --- The perpendicular to the line -------------------------------------
 
-struct FootCase {
-  const char* name;
+struct FootCase : NamedCase<FootCase> {
   Punto point;
   double a;
   double b;
   double c;
   std::optional<Punto> foot;
 };
-
-void PrintTo(const FootCase& test, std::ostream* os) { *os << test.name; }
 
 class Foot : public testing::TestWithParam<FootCase> {};
 
@@ -114,16 +108,13 @@ INSTANTIATE_TEST_SUITE_P(Piano, Foot, testing::ValuesIn(kFootCases),
 
 // --- The nearest point of the parabola ---------------------------------
 
-struct NearestCase {
-  const char* name;
+struct NearestCase : NamedCase<NearestCase> {
   Punto point;
   double a;
   double b;
   double c;
   std::vector<Punto> nearest;
 };
-
-void PrintTo(const NearestCase& test, std::ostream* os) { *os << test.name; }
 
 class Nearest : public testing::TestWithParam<NearestCase> {};
 
@@ -169,8 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Piano, Nearest, testing::ValuesIn(kNearestCases),
 
 // --- The roots ---------------------------------------------------------
 
-struct RootsCase {
-  const char* name;
+struct RootsCase : NamedCase<RootsCase> {
   double a;
   double b;
   double c;
@@ -178,8 +168,6 @@ struct RootsCase {
   bool indeterminate;
   bool beyondRange;
 };
-
-void PrintTo(const RootsCase& test, std::ostream* os) { *os << test.name; }
 
 class Roots : public testing::TestWithParam<RootsCase> {};
 

@@ -6,13 +6,13 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "case_folder.h"
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
+#include "named_case.h"
 #include "process.h"
 #include "svg_check.h"
 
@@ -109,13 +109,14 @@ testing::Matcher<const std::string&> dialogueThenWorking(
 constexpr const char* kTryHelp =
     "Usare «punto --help» per maggiori informazioni.\n";
 
-// Matches the text of --help.
+// Matches the text of --help, which quotes as Italian prose does, in «».
 testing::Matcher<const std::string&> helpText() {
-  return testing::AllOf(testing::StartsWith("Uso: punto [OPZIONE]...\n"),
-                        testing::HasSubstr("\n  --svg=FILE "),
-                        testing::HasSubstr("\n  --spiega "),
-                        testing::HasSubstr("\n  --help "),
-                        testing::HasSubstr("\n  --version "));
+  return testing::AllOf(
+      testing::StartsWith("Uso: punto [OPZIONE]...\n"),
+      testing::HasSubstr("\n  --svg=FILE "),
+      testing::HasSubstr("\n  --spiega "), testing::HasSubstr("\n  --help "),
+      testing::HasSubstr("\n  --version "), testing::HasSubstr("«errore»"),
+      testing::Not(testing::HasSubstr("\"")));
 }
 
 // Whether the input ends after the given text, or stays open like a
@@ -149,8 +150,7 @@ constexpr int kNewFileMode = 0666 & ~kUmask;
 
 // "{dir}" in the arguments and in the standard error stands for the case's
 // folder.
-struct RunCase {
-  const char* name;
+struct RunCase : NamedCase<RunCase> {
   std::vector<std::string> args;
   std::string input;
   Input inputEnd;
@@ -166,9 +166,6 @@ struct RunCase {
 
 // The arguments of a case that has none.
 const std::vector<std::string> kNoArgs;
-
-// Names the case, in test names and failures.
-void PrintTo(const RunCase& test, std::ostream* os) { *os << test.name; }
 
 class PuntoRun : public testing::TestWithParam<RunCase> {
  protected:
@@ -973,8 +970,7 @@ struct TypedLine {
 };
 
 // A dialogue at a terminal, from its first prompt.
-struct TerminalCase {
-  const char* name;
+struct TerminalCase : NamedCase<TerminalCase> {
   std::vector<TypedLine> lines;
   int status;
   // If true, punto runs in a shell, which then reads a line from the
@@ -987,9 +983,6 @@ struct TerminalCase {
 constexpr const char* kShellReads =
     "\"$0\"; status=$?; IFS= read -r line; printf '[%s]\\n' \"$line\"; "
     "exit $status";
-
-// Names the case, in test names and failures.
-void PrintTo(const TerminalCase& test, std::ostream* os) { *os << test.name; }
 
 class PuntoAtATerminal : public testing::TestWithParam<TerminalCase> {};
 
@@ -1224,13 +1217,10 @@ std::size_t widestLine(const std::string& text) {
 }
 
 // The value of COLUMNS, if any, and the width the working's lines take.
-struct WidthCase {
-  const char* name;
+struct WidthCase : NamedCase<WidthCase> {
   std::vector<std::string> environment;
   std::size_t width;
 };
-
-void PrintTo(const WidthCase& test, std::ostream* os) { *os << test.name; }
 
 class WorkingWidth : public testing::TestWithParam<WidthCase> {};
 

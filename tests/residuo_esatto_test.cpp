@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <ostream>
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "named_case.h"
 
 namespace {
 
@@ -22,15 +22,12 @@ struct Coefficients {
 // One exact residual: the coefficients, the point, the residual written out
 // as a fraction (nothing when there is none), and whether it is within the
 // tolerance.
-struct ExactCase {
-  const char* name;
+struct ExactCase : NamedCase<ExactCase> {
   Coefficients coefficients;
   Punto point;
   std::optional<const char*> residual;
   bool within;
 };
-
-void PrintTo(const ExactCase& test, std::ostream* os) { *os << test.name; }
 
 // Checks `residual`, as computed for `test`.
 void expectResidual(const std::optional<mpq_class>& residual,

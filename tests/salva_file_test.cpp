@@ -12,13 +12,13 @@
 #include <csignal>
 #include <fstream>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "case_folder.h"
 #include "gtest/gtest.h"
+#include "named_case.h"
 #include "process.h"
 #include "svg_check.h"
 
@@ -188,8 +188,7 @@ enum class Picture {
 
 // "{dir}" in the wrapper and in the standard error stands for the case's
 // folder.
-struct WriteCase {
-  const char* name;
+struct WriteCase : NamedCase<WriteCase> {
   Box box;
   User user;
   std::vector<std::string> wrapper;  // what runs punto, if anything does
@@ -198,9 +197,6 @@ struct WriteCase {
   Picture picture;
   int mode = kOldMode;  // of a new picture
 };
-
-// Names the case, in test names and failures.
-void PrintTo(const WriteCase& test, std::ostream* os) { *os << test.name; }
 
 class SvgWrite : public testing::TestWithParam<WriteCase> {};
 
@@ -330,13 +326,9 @@ INSTANTIATE_TEST_SUITE_P(Punto, SvgWrite, testing::ValuesIn(kWriteCases),
                          testing::PrintToStringParamName());
 
 // A signal whose default action ends the process.
-struct DeadlySignal {
-  const char* name;
+struct DeadlySignal : NamedCase<DeadlySignal> {
   int number;
 };
-
-// Names the case, in test names and failures.
-void PrintTo(const DeadlySignal& test, std::ostream* os) { *os << test.name; }
 
 class SvgWriteSignal : public testing::TestWithParam<DeadlySignal> {
  protected:

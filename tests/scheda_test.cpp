@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "case_folder.h"
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
+#include "named_case.h"
 #include "process.h"
 
 namespace {
@@ -224,8 +224,7 @@ TEST(PuntoSheet, LoadsNothingFromOutside) {
 
 // "{dir}" in the arguments and in the standard error stands for the case's
 // folder.
-struct SheetCase {
-  const char* name;
+struct SheetCase : NamedCase<SheetCase> {
   std::vector<std::string> args;
   std::string input;
   std::string err;
@@ -235,9 +234,6 @@ struct SheetCase {
   std::optional<std::vector<std::string>> sheet;
   Folder folder = Folder::kEmpty;
 };
-
-// Names the case, in test names and failures.
-void PrintTo(const SheetCase& test, std::ostream* os) { *os << test.name; }
 
 class PuntoSheetRun : public testing::TestWithParam<SheetCase> {};
 

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
-#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "esercizio/risolvi.h"
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
+#include "named_case.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ enum class Incontro { kSecante, kTangente, kEsterna, kNone };
 // One exercise, the verdicts the dialogue gave, and fragments that each
 // block of the working must hold: values and verdict words, not sentences,
 // so that a better sentence does not break a test.
-struct WorkingCase {
-  const char* name;
+struct WorkingCase : NamedCase<WorkingCase> {
   Punto point;
   double a;
   double b;
@@ -51,8 +50,6 @@ struct WorkingCase {
   std::optional<bool> onLineByHand = {};
   std::optional<bool> onParabolaByHand = {};
 };
-
-void PrintTo(const WorkingCase& test, std::ostream* os) { *os << test.name; }
 
 // The blocks of the working, each after its blank line; the tangents from
 // the point only for a parabola.
@@ -545,13 +542,10 @@ INSTANTIATE_TEST_SUITE_P(Spiegazione, Working, testing::ValuesIn(kWorkingCases),
 
 // The tangents from the point to the parabola y = x², and fragments of
 // their block.
-struct TangentsCase {
-  const char* name;
+struct TangentsCase : NamedCase<TangentsCase> {
   Punto point;
   std::vector<std::string> fragments;
 };
-
-void PrintTo(const TangentsCase& test, std::ostream* os) { *os << test.name; }
 
 class TangentsWorking : public testing::TestWithParam<TangentsCase> {};
 

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "case_folder.h"
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
+#include "named_case.h"
 #include "process.h"
 #include "svg_check.h"
 
@@ -53,8 +53,7 @@ struct File {
 
 // "{dir}" in the arguments and in the standard error stands for the case's
 // folder.
-struct TableCase {
-  const char* name;
+struct TableCase : NamedCase<TableCase> {
   std::vector<std::string> args;
   std::string input;
   testing::Matcher<const std::string&> out;
@@ -62,9 +61,6 @@ struct TableCase {
   int status;
   std::vector<File> files = {};
 };
-
-// Names the case, in test names and failures.
-void PrintTo(const TableCase& test, std::ostream* os) { *os << test.name; }
 
 class PuntoTable : public testing::TestWithParam<TableCase> {};
 
@@ -182,8 +178,8 @@ const std::vector<TableCase> kTableCases = {
          "  appartiene      non appartiene\n"
          "   8 errore\n",
      "riga 1: dopo i cinque numeri c'è dell'altro\n"
-     "riga 2: impossibile leggere c: riga terminata\n"
-     "riga 3: impossibile leggere b: riga terminata\n"
+     "riga 2: impossibile leggere c: la riga finisce prima del quinto numero\n"
+     "riga 3: impossibile leggere b: la riga finisce prima del quinto numero\n"
      "riga 4: impossibile leggere x: non è un numero\n"
      "riga 5: impossibile leggere x: numero troppo grande\n"
      "riga 6: dopo i cinque numeri c'è dell'altro\n"

@@ -2,11 +2,11 @@
 
 #include <limits>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "named_case.h"
 #include "testo/a_capo.h"
 #include "testo/coordinate.h"
 #include "testo/equazione.h"
@@ -37,14 +37,11 @@ constexpr double kSubnormal = std::numeric_limits<double>::denorm_min();
 
 // One number, the significant digits asked for (the shortest that read
 // back when none), and its text.
-struct NumberCase {
-  const char* name;
+struct NumberCase : NamedCase<NumberCase> {
   double value;
   std::optional<int> digits;
   const char* text;
 };
-
-void PrintTo(const NumberCase& test, std::ostream* os) { *os << test.name; }
 
 class Numbers : public testing::TestWithParam<NumberCase> {};
 
@@ -77,16 +74,13 @@ const std::vector<NumberCase> kNumberCases = {
 INSTANTIATE_TEST_SUITE_P(Testo, Numbers, testing::ValuesIn(kNumberCases),
                          testing::PrintToStringParamName());
 
-struct EquationCase {
-  const char* name;
+struct EquationCase : NamedCase<EquationCase> {
   double a;
   double b;
   double c;
   const char* line;
   const char* parabola;
 };
-
-void PrintTo(const EquationCase& test, std::ostream* os) { *os << test.name; }
 
 class Equations : public testing::TestWithParam<EquationCase> {};
 
@@ -113,14 +107,11 @@ INSTANTIATE_TEST_SUITE_P(Testo, Equations, testing::ValuesIn(kEquationCases),
                          testing::PrintToStringParamName());
 
 // One rational, given as GMP reads it, and its text.
-struct RationalCase {
-  const char* name;
+struct RationalCase : NamedCase<RationalCase> {
   std::string value;
   const char* text;
   bool rounded;
 };
-
-void PrintTo(const RationalCase& test, std::ostream* os) { *os << test.name; }
 
 class Rationals : public testing::TestWithParam<RationalCase> {};
 
@@ -186,14 +177,11 @@ TEST(QuadraticEquations, AreWrittenAsTheLinesAre) {
 }
 
 // One rational, given as GMP reads it, and its text in a textbook.
-struct FractionCase {
-  const char* name;
+struct FractionCase : NamedCase<FractionCase> {
   std::string value;
   const char* text;
   bool rounded;
 };
-
-void PrintTo(const FractionCase& test, std::ostream* os) { *os << test.name; }
 
 class Fractions : public testing::TestWithParam<FractionCase> {};
 
@@ -295,14 +283,11 @@ TEST(Coordinates, AreWrittenInParenthesesWithTheNumbersOfATextbook) {
 }
 
 // A text, the width of its lines, and the text with its lines broken.
-struct WrapCase {
-  const char* name;
+struct WrapCase : NamedCase<WrapCase> {
   const char* text;
   std::size_t columns;
   const char* wrapped;
 };
-
-void PrintTo(const WrapCase& test, std::ostream* os) { *os << test.name; }
 
 class Wrapping : public testing::TestWithParam<WrapCase> {};
 

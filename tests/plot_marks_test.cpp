@@ -1,0 +1,48 @@
+#include <optional>
+
+#include "gtest/gtest.h"
+#include "plot/composizione.h"
+#include "plot/notevoli.h"
+#include "scene.h"
+
+namespace plot {
+
+namespace {
+
+// The marked points, as another part of the program may give them: those
+// drawn on one spot whose coordinates read the same share a mark, its id
+// the first's and its label all their names; those whose coordinates read
+// apart keep a mark and a label each, however near.
+TEST(Marks, ShareOneSpotWhenTheirCoordinatesReadTheSame) {
+  // No line, and the parabola y = 5 far above.
+  const Scena scena{{-0.5, -0.5}, 0, 0, 5, false, false};
+  const Punto q{0.2886751, 0.2916667};
+  const Notevoli near{std::nullopt,
+                      {q, {q.x + 7.5e-9, q.y}},
+                      {"Q\u2081", "Q\u2082"},
+                      {},
+                      {},
+                      {}};
+  const Composizione together = componiFigura(soluzioneDi(scena), near);
+  ASSERT_EQ(together.notevoli.size(), 1U);
+  EXPECT_EQ(together.notevoli[0].id, "intersezione-1");
+  EXPECT_EQ(together.notevoli[0].nome, "Q₁, Q₂");
+  ASSERT_TRUE(together.notevoli[0].etichetta.has_value());
+  EXPECT_EQ(together.notevoli[0].etichetta->testo.rfind("Q₁, Q₂(", 0), 0U);
+
+  const Notevoli vertexAndRoot{Punto{0.5, 1e-5}, {}, {}, {{0.5, 0}}, {}, {}};
+  const Composizione apart = componiFigura(soluzioneDi(scena), vertexAndRoot);
+  ASSERT_EQ(apart.notevoli.size(), 2U);
+  EXPECT_EQ(apart.notevoli[0].nome, "V");
+  EXPECT_EQ(apart.notevoli[1].nome, "");
+
+  const Notevoli vertexOnThePoint{Punto{-0.5, -0.5}, {}, {}, {}, {}, {}};
+  const Composizione onThePoint =
+      componiFigura(soluzioneDi(scena), vertexOnThePoint);
+  EXPECT_TRUE(onThePoint.notevoli.empty());
+  EXPECT_EQ(onThePoint.punto.nome, "P, V");
+}
+
+}  // namespace
+
+}  // namespace plot

@@ -1,0 +1,134 @@
+#include <string>
+#include <vector>
+
+#include "gtest/gtest.h"
+#include "named_case.h"
+#include "svg_check.h"
+
+namespace plot {
+
+namespace {
+
+struct CheckCase : NamedCase<CheckCase> {
+  // What the picture holds after its title, description and point.
+  std::string body;
+  bool fine;
+};
+
+class PictureCheck : public testing::TestWithParam<CheckCase> {};
+
+// The checker of pictures finds what a textbook would not write, what SVG
+// 1.1 or a renderer's font lacks, and a line through a label.
+TEST_P(PictureCheck, FindsWhatATextbookOrARendererWouldNotHave) {
+  const CheckCase& test = GetParam();
+  const std::string svg =
+      std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" font-size="14">)"
+                  R"(<title>t</title><desc>d</desc>)"
+                  R"(<circle id="punto" r="5" cx="500" cy="500"/>)") +
+      test.body + "</svg>";
+  if (test.fine) {
+    EXPECT_EQ(problemaDellaFigura(svg), "");
+  } else {
+    EXPECT_NE(problemaDellaFigura(svg), "");
+  }
+}
+
+// A label "V(0.5, 1.25)" at (100, 100) on its white ground, and a line
+// through it.
+const std::string kLabel =
+    R"(<rect fill="white" x="98" y="86" width="130" height="18"/>)"
+    R"(<text x="100" y="100">V(0.5, 1.25)</text>)";
+const std::string kThrough = R"(x1="120" y1="0" x2="120" y2="200")";
+
+const std::vector<CheckCase> kCheckCases = {
+    {"TrueMinusAndRaisedExponent",
+     R"(<text x="10" y="20">−1 and 10<tspan dy="-4.9" )"
+     R"(font-size="9.8">6</tspan></text>)",
+     true},
+    {"HyphenForAMinus", R"(<text x="10" y="20">-1</text>)", false},
+    {"PowerOfTenAsEPlus", R"(<text x="10" y="20">1e+06</text>)", false},
+    {"PowerOfTenAsE", R"(<text x="10" y="20">2e12</text>)", false},
+    {"TwoParentheses", R"(<text x="10" y="20">(a) (b)</text>)", false},
+    {"TwoColons", R"(<text x="10" y="20">Retta: nessuna: 0 = 0</text>)", false},
+    {"PaintOrder", R"(<text x="10" y="20" paint-order="stroke">1</text>)",
+     false},
+    // Some fonts draw ⁰ as º.
+    {"SuperscriptDigit", R"(<text x="10" y="20">10⁶</text>)", false},
+    {"SuperscriptTwo", R"(<text x="10" y="20">y = x²</text>)", false},
+    {"LegendAtItsSize",
+     R"(<g id="legenda"><text x="68" y="520">Retta: x = 0</text></g>)", true},
+    {"LegendShrunk",
+     R"(<g id="legenda"><text x="68" y="520" font-size="10.06">)"
+     R"(Retta: x = 0</text></g>)",
+     false},
+    {"DistanceOfHalf", R"(<text x="10" y="20">ne dista 0.5</text>)", true},
+    {"DistanceWrittenZero", R"(<text x="10" y="20">(ne dista 0)</text>)",
+     false},
+    {"OneNotationOnAnAxis",
+     R"(<g id="tacche-x" font-size="12"><text x="100" y="500">0</text>)"
+     R"(<text x="200" y="500">−8·10<tspan dy="-4.2" font-size="8.4">5)"
+     R"(</tspan></text></g>)",
+     true},
+    {"TwoNotationsOnAnAxis",
+     R"(<g id="tacche-x" font-size="12"><text x="100" y="500">−800000)"
+     R"(</text><text x="200" y="500">−10<tspan dy="-4.2" font-size="8.4">)"
+     R"(6</tspan></text></g>)",
+     false},
+    {"LineDrawnOverALabel",
+     "<g id=\"etichette\">" + kLabel + "</g><line " + kThrough + "/>", false},
+    {"LineThroughALabelWithoutGround",
+     "<line " + kThrough + R"(/><text x="100" y="100">V(0.5, 1.25)</text>)",
+     false},
+    {"GridUnderAPointsLabel",
+     "<g id=\"griglia\"><line " + kThrough + "/></g><g id=\"etichette\">" +
+         kLabel + "</g>",
+     true},
+    {"AxisUnderAPointsLabel",
+     "<g id=\"assi\"><line " + kThrough + "/></g><g id=\"etichette\">" +
+         kLabel + "</g>",
+     false},
+    {"CurveUnderAPointsLabel",
+     R"(<path id="parabola" d="M 120 0 Q 120 100 120 200"/>)"
+     "<g id=\"etichette\">" +
+         kLabel + "</g>",
+     false},
+    {"CurveUnderATicksLabel",
+     R"(<path id="parabola" d="M 120 0 Q 120 100 120 200"/>)"
+     "<g id=\"tacche-y\">" +
+         kLabel + "</g>",
+     true},
+    {"AxisUnderATicksLabel",
+     "<g id=\"assi\"><line " + kThrough + "/></g><g id=\"tacche-y\">" + kLabel +
+         "</g>",
+     false},
+    {"FrameUnderATicksLabel",
+     R"(<rect fill="white" stroke="black" x="110" y="0" width="50" )"
+     R"(height="200"/><g id="tacche-y">)" +
+         kLabel + "</g>",
+     false},
+    // The tip of an arrow, drawn by the axis's marker, reaches the label.
+    {"ArrowTipIntoALabel",
+     R"~(<line x1="0" y1="50" x2="100" y2="50" marker-end="url(#f)"/>)~"
+     R"(<text x="95" y="42">x</text>)",
+     false},
+    {"ArrowTipBesideALabel",
+     R"~(<line x1="0" y1="50" x2="100" y2="50" marker-end="url(#f)"/>)~"
+     R"(<text x="95" y="38">x</text>)",
+     true},
+    {"GroundOverAMark",
+     R"(<circle id="vertice" r="4" cx="120" cy="95"/>)"
+     "<g id=\"etichette\">" +
+         kLabel + "</g>",
+     false},
+    {"LabelsOverlap",
+     R"(<text x="100" y="100">V(0.5, 1.25)</text>)"
+     R"(<text x="110" y="104">T(0, 1)</text>)",
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Plot, PictureCheck, testing::ValuesIn(kCheckCases),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+
+}  // namespace plot

@@ -1,0 +1,282 @@
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "esercizio/esercizio.h"
+#include "esercizio/risolvi.h"
+#include "gtest/gtest.h"
+#include "named_case.h"
+#include "plot/disegno.h"
+#include "scene.h"
+#include "svg_check.h"
+#include "true_picture.h"
+
+namespace plot {
+
+namespace {
+
+constexpr double kMax = std::numeric_limits<double>::max();
+
+struct PictureCase : NamedCase<PictureCase> {
+  Scena scena;
+  // The ids of the marked points, of the legend's samples and of the
+  // magnifier's parts, in the order the SVG writes them.
+  std::vector<std::string> marks;
+  // Texts that the picture writes, among others.
+  std::vector<std::string> texts;
+  // The numbers as typed; none, the doubles themselves.
+  esercizio::Testi typed = {};
+};
+
+class Picture : public testing::TestWithParam<PictureCase> {};
+
+// Returns whether `name` is the id of a marked point, a sample of the
+// legend or a part of the magnifier.
+bool markId(const std::string& name) {
+  constexpr std::array<const char*, 5> kFamilies{
+      "vertice", "intersezione-", "radice-", "campione-", "lente"};
+  return std::any_of(
+      kFamilies.begin(), kFamilies.end(),
+      [&](const char* family) { return name.rfind(family, 0) == 0; });
+}
+
+// Leaves the picture where CI renders it, and checks that it marks what a
+// textbook marks and says what a student reads.
+TEST_P(Picture, MarksItsPointsAndTellsItsVerdicts) {
+  const PictureCase& test = GetParam();
+  std::ostringstream out;
+  disegnaSvg(out, esercizio::risolviEsercizio({test.scena, test.typed}, true));
+  const std::string svg = out.str();
+  std::ofstream(std::string(PICTURE_DIR) + "/Picture" + test.name + ".svg")
+      << svg;
+  expectTruePicture(test.scena);
+  std::vector<std::string> marks;
+  for (const std::string& name : idDellaFigura(svg)) {
+    if (markId(name)) {
+      marks.push_back(name);
+    }
+  }
+  EXPECT_EQ(marks, test.marks);
+  const std::vector<std::string> texts = testiDellaFigura(svg);
+  for (const std::string& text : test.texts) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end())
+        << "no text \"" << text << '"';
+  }
+}
+
+const std::vector<PictureCase> kPictureCases = {
+    // As typed, the line is tangent: one common point, T, where the doubles
+    // would see none. Crowded, its label keeps the name alone.
+    {"TangentTypedWithDecimals",
+     {{0, 0}, -3, 1.5, -0.0125, false, false},
+     {"lente-area", "vertice", "intersezione-1", "radice-1", "radice-2",
+      "lente", "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
+      "campione-parabola"},
+     {"T"},
+     {"0", "0", "-3", "1.5", "-0.0125"}},
+    // And here the doubles would see two.
+    {"AnotherTangentTypedWithDecimals",
+     {{0, 0}, -3, -0.6, 2.42, false, false},
+     {"vertice", "intersezione-1", "radice-1", "radice-2", "campione-retta",
+      "campione-parabola"},
+     {"T(0.7333, 0.3667)"},
+     {"0", "0", "-3", "-0.6", "2.42"}},
+    // As typed the point is on the line; the verdict is the doubles', and
+    // so is the gap the legend tells.
+    {"GapOfTheDoublesTypedOnTheLine",
+     {{100000000000.1, 100000000000}, 1, -1, -0.1, false, false},
+     {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
+      "campione-retta", "campione-parabola"},
+     {"il punto non appartiene alla retta",
+      "(a questa scala non si vede: ne dista 4.3·10⁻⁶)"},
+     {"100000000000.1", "100000000000", "1", "-1", "-0.1"}},
+    // The bar is marked 5·10⁻⁶, not with the digits of a double near it.
+    {"MagnifierBarOfFiveMillionths",
+     {{1, 1.000003}, 0, 1, -1, false, false},
+     {"lente-area", "intersezione-1", "radice-1", "lente", "lente-retta",
+      "lente-punto", "campione-retta", "campione-parabola"},
+     {"5·10⁻⁶", "P(1, 1.000003)"}},
+    // The common points named as the working names them.
+    {"TheReadmeExample",
+     {{1, 2}, 1, -1, 1, true, false},
+     {"vertice", "intersezione-1", "intersezione-2", "campione-retta",
+      "campione-parabola"},
+     {"P(1, 2)", "V(0.5, 0.75)", "Q₁(0, 1)", "Q₂(2, 3)", "Retta: x − y + 1 = 0",
+      "il punto appartiene alla retta", "Parabola: y = x² − x + 1",
+      "il punto non appartiene alla parabola", "Punto: P(1, 2)", "−0.5"}},
+    // The point is the root (1, 0), which shares its mark.
+    {"BothRootsOfAnUpwardParabola",
+     {{1, 0}, 1, -4, 3, false, true},
+     {"vertice", "intersezione-1", "intersezione-2", "radice-2",
+      "campione-retta", "campione-parabola"},
+     {"P(1, 0)", "V(2, −1)", "(3, 0)", "Q₁(0.6198, 0.905)", "Q₂(3.63, 1.658)",
+      "Retta: x − 4y + 3 = 0", "il punto non appartiene alla retta",
+      "il punto appartiene alla parabola"}},
+    // A vertical line meets the parabola in Q. The point, between the
+    // parabola, the line and the x axis, keeps its name alone.
+    {"BothRootsOfADownwardParabola",
+     {{2, 0}, -1, 0, 4, false, true},
+     {"vertice", "intersezione-1", "radice-1", "campione-retta",
+      "campione-parabola"},
+     {"P", "V(0, 4)", "(−2, 0)", "Q(4, −12)", "Retta: −x + 4 = 0"}},
+    {"FlatParabolaAboveThePoint",
+     {{1, 1}, 0, 0, 5, false, false},
+     {"campione-parabola"},
+     {"Retta: nessuna, perché a = b = 0",
+      "l'equazione 5 = 0 è sempre falsa, quindi il punto non "
+      "appartiene",
+      "Parabola: y = 5 (con a = 0 la parabola è una retta)",
+      "il punto non appartiene alla parabola"}},
+    // 10⁻⁹ = 0 is false, but the dialogue's tolerance takes it for true.
+    {"NoLineWithinTheTolerance",
+     {{1, 1}, 0, 0, 1e-9, true, false},
+     {"campione-parabola"},
+     {"l'equazione 10⁻⁹ = 0 è sempre falsa, ma il punto appartiene entro "
+      "la",
+      "tolleranza"}},
+    {"AllZero",
+     {{0, 0}, 0, 0, 0, true, true},
+     {"campione-parabola"},
+     {"Retta: nessuna, perché a = b = 0",
+      "l'equazione 0 = 0 è sempre vera, quindi il punto appartiene",
+      "Parabola: y = 0 (con a = 0 la parabola è una retta)",
+      "il punto appartiene alla parabola"}},
+    // The point is the vertex: one mark, both names.
+    {"PointAtTheVertex",
+     {{2, -1}, 1, -4, 3, false, true},
+     {"intersezione-1", "intersezione-2", "radice-1", "radice-2",
+      "campione-retta", "campione-parabola"},
+     {"P, V(2, −1)", "(1, 0)", "(3, 0)"}},
+    // The point seems to lie on the line, 10⁶ or 0.1 away, and the
+    // parabola through it hides under the line. The vertical line meets
+    // the parabola at its vertex, which is a root too.
+    {"HugeParabolaBesideItsAxis",
+     {{1e6, 2e12}, 2, 0, 0, false, true},
+     {"lente-area", "vertice", "lente", "lente-retta", "lente-parabola",
+      "lente-punto", "campione-retta", "campione-parabola"},
+     {"P(10⁶, 2·10¹²)", "V, Q(0, 0)", "2·10¹²", "2·10⁶",
+      "il punto non appartiene alla retta",
+      "il punto appartiene alla parabola"}},
+    {"SteepParabolaBesideItsAxis",
+     {{0.1, 10}, 1000, 0, 0, false, true},
+     {"lente-area", "vertice", "lente", "lente-retta", "lente-parabola",
+      "lente-punto", "campione-retta", "campione-parabola"},
+     {"P(0.1, 10)", "V, Q(0, 0)", "0.2"}},
+    // Both curves pass 10⁻⁹ from the point, a hundred pixels at this
+    // scale: the inset zooms out.
+    {"CurvesThroughThePointWithinTheTolerance",
+     {{1e-9, 2e-9}, 1e-9, -1, 1e-9, true, true},
+     {"lente-area", "intersezione-1", "radice-1", "lente", "lente-retta",
+      "lente-parabola", "lente-punto", "campione-retta", "campione-parabola"},
+     {"P(10⁻⁹, 2·10⁻⁹)", "Q₁(0, 10⁻⁹)", "(10⁻⁹, 0)", "10⁻⁷"}},
+    {"GapNoDoubleCanShow",
+     {{1e6, 0}, 1e10, 0, -9999999999999998.0, false, false},
+     {"radice-1", "radice-2", "campione-retta", "campione-parabola"},
+     {"il punto non appartiene alla retta",
+      "(a questa scala non si vede: ne dista 2·10⁻¹⁰)",
+      "Retta: 10¹⁰·x − 9.999999999999998·10¹⁵ = 0"}},
+    // No line crosses a label: the y axis once ran through the minus of
+    // V's abscissa.
+    {"AxisBesideTheVertex",
+     {{-2, 3}, -1, -1, 1, true, false},
+     {"vertice", "intersezione-1", "radice-1", "radice-2", "campione-retta",
+      "campione-parabola"},
+     {"V(−0.5, 1.25)", "T(0, 1)", "(−1.618, 0)", "(0.618, 0)"}},
+    // Crowded by the y axis, the line and the parabola, V keeps its name.
+    {"AxisThroughTheVertexsPlaces",
+     {{0, 5}, 1, 1, 1, false, false},
+     {"vertice", "campione-retta", "campione-parabola"},
+     {"P(0, 5)", "V"}},
+    // All labels of an axis as m·10ⁿ when one of them needs it.
+    {"OneNotationOnEachAxis",
+     {{1e6, -1e6}, 1, -1, 1, false, false},
+     {"vertice", "intersezione-1", "intersezione-2", "campione-retta",
+      "campione-parabola"},
+     {"−8·10⁵", "−10⁶", "1.2·10⁶", "4·10⁵", "P(10⁶, −10⁶)", "Q₂(2, 3)"}},
+    // The point is 10⁻²⁰ from the parabola: never written 0.
+    {"GapBelowWhatDoublesTell",
+     {{1, 1}, 1e20, -1e20, 0, true, false},
+     {"intersezione-1", "radice-2", "campione-retta", "campione-parabola"},
+     {"il punto non appartiene alla parabola"}},
+    // The gap of 1.4 is plain to see: the tolerance bounds the equation's
+    // value, not the distance.
+    {"OnTheLineWithinTheTolerance",
+     {{1, 1}, 1e-9, 1e-9, 0, true, false},
+     {"vertice", "intersezione-2", "radice-1", "campione-retta",
+      "campione-parabola"},
+     {"il punto appartiene alla retta entro la tolleranza: i due membri",
+      "dell'equazione differiscono di 2·10⁻⁹, anche se ne dista 1.4"}},
+    // Long lines wrap, at the legend's size.
+    {"LongLegendLinesWrap",
+     {{0, 0}, 1e308, 1e308, 1e308, false, false},
+     {"campione-retta"},
+     {"Retta: 10³⁰⁸·x + 10³⁰⁸·y + 10³⁰⁸ = 0",
+      "il punto non appartiene alla parabola, che cade fuori dalla "
+      "finestra"}},
+    // Every corner would cover a mark or a tick's label: the inset stands
+    // beside the area.
+    {"MagnifierBesideTheArea",
+     {{1, 1.000000001}, 1e4, -1e4, 0, false, false},
+     {"lente-area", "intersezione-1", "intersezione-2", "radice-2", "lente",
+      "lente-retta", "lente-punto", "campione-retta", "campione-parabola"},
+     {"P(1, 1.000000001)", "Q₂(1, 1)", "Q₁(0, 0)", "0.8", "1"}},
+    // A root whose coordinates find no room beside the point is not
+    // marked; its mirror is, with its label.
+    {"EveryMarkedRootLabelled",
+     {{2, 0}, -1, 0, 5, false, false},
+     {"lente-area", "vertice", "intersezione-1", "radice-1", "lente",
+      "lente-parabola", "lente-punto", "campione-retta", "campione-parabola"},
+     {"P(2, 0)", "(−2.236, 0)", "Q(5, −20)"}},
+    // The legend at its size, the narrow parabola drawn up from its
+    // vertex.
+    {"LegendAtItsSizeForHugeNumbers",
+     {{1e6, 2e12}, 1e6, -1, 0, false, false},
+     {"lente-area", "vertice", "intersezione-1", "intersezione-2", "radice-2",
+      "lente", "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
+      "campione-parabola"},
+     {"Parabola: y = 10⁶·x² − x", "il punto non appartiene alla parabola",
+      "P(10⁶, 2·10¹²)"}},
+    // The line nearly touches the parabola, crowding its labels.
+    {"NearlyTangentLine",
+     {{-0.5, -0.5}, -0.5, 0.5, -0.041666666666666664, false, false},
+     {"vertice", "intersezione-1", "radice-1", "radice-2", "campione-retta",
+      "campione-parabola"},
+     {"V(0.5, 0.08333)", "(0.09175, 0)", "(0.9082, 0)"}},
+    // A common point on the x axis is exactly 0 high, and shares its mark
+    // with the root.
+    {"CommonPointOnTheXAxis",
+     {{2, 9}, 2, -7, -9, false, false},
+     {"vertice", "intersezione-1", "intersezione-2", "radice-1",
+      "campione-retta", "campione-parabola"},
+     {"Q₂(4.5, 0)", "(−1, 0)", "V(1.75, −15.12)"}},
+    // The origin in the corner: the names of the axes keep clear of each
+    // other, of both axes and of both arrows; y finds no room. Exactly, the
+    // line is secant, and Q₂ is drawn on the vertex.
+    {"AxesMeetInTheCorner",
+     {{-kMax, -1.3482698511467112e308},
+      1.1444878504026658e243,
+      5.2604342195113399e-90,
+      1.390671161889774e-309,
+      false,
+      false},
+     {"vertice", "campione-retta", "campione-parabola"},
+     {"x", "V, Q₂(0, 1.391·10⁻³⁰⁹)"}},
+    // So narrow that a/k overflows, the parabola through (−1, 0) and
+    // (0, 0) is drawn up from its vertex, which is the point.
+    {"NarrowParabolaFromItsVertex",
+     {{-0.5, -2.5e307}, 1e308, 1e308, 0, false, true},
+     {"intersezione-1", "intersezione-2", "radice-1", "campione-retta",
+      "campione-parabola"},
+     {"P, V(−0.5, −2.5·10³⁰⁷)", "il punto appartiene alla parabola"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Plot, Picture, testing::ValuesIn(kPictureCases),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+
+}  // namespace plot

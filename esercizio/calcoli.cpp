@@ -1,5 +1,6 @@
 #include "esercizio/calcoli.h"
 
+#include <cassert>
 #include <utility>
 
 #include "curves/residuo_esatto.h"
@@ -58,6 +59,12 @@ DellaRetta dellaRetta(const Dati& dati) {
   return retta;
 }
 
+PuntoRazionale verticeDellaParabola(const mpq_class& a, const mpq_class& b,
+                                    const mpq_class& c) {
+  assert(sgn(a) != 0);
+  return {-b / (2 * a), c - b * b / (4 * a)};
+}
+
 DellaParabola dellaParabola(const Dati& dati) {
   DellaParabola parabola;
   parabola.scarto =
@@ -68,10 +75,9 @@ DellaParabola dellaParabola(const Dati& dati) {
   if (sgn(dati.a) != 0) {
     const mpq_class delta = parabola.sullAsseX.delta;
     const mpq_class quattroA = 4 * dati.a;
-    const mpq_class asse = -dati.b / (2 * dati.a);
-    parabola.conica = Conica{delta,
-                             {asse, -delta / quattroA},
-                             {asse, (1 - delta) / quattroA},
+    PuntoRazionale vertice = verticeDellaParabola(dati.a, dati.b, dati.c);
+    PuntoRazionale fuoco{vertice.x, vertice.y + 1 / quattroA};
+    parabola.conica = Conica{delta, std::move(vertice), std::move(fuoco),
                              -(1 + delta) / quattroA};
   }
   return parabola;

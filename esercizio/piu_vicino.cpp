@@ -309,8 +309,9 @@ PiuVicini piuViciniDellaParabola(const mpq_class& x, const mpq_class& y,
                                  const mpq_class& a, const mpq_class& b,
                                  const mpq_class& c) {
   assert(sgn(a) != 0);
-  const mpq_class xv = -b / (2 * a);
-  const mpq_class yv = c - b * b / (4 * a);
+  const PuntoRazionale vertice = verticeDellaParabola(a, b, c);
+  const mpq_class& xv = vertice.x;
+  const mpq_class& yv = vertice.y;
   const Cubica cubica{xv, yv, a, x - xv, y - yv};
   const mpq_class& grandeX = cubica.grandeX;
   const mpq_class& grandeY = cubica.grandeY;

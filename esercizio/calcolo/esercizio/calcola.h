@@ -14,6 +14,12 @@ namespace esercizio {
 // Returns what the line of `dati` gives.
 [[nodiscard]] DellaRetta dellaRetta(const Dati& dati);
 
+// Returns the vertex (−b/2a, c − b²/4a) of the parabola y = a·x² + b·x + c,
+// a ≠ 0.
+[[nodiscard]] PuntoRazionale verticeDellaParabola(const mpq_class& a,
+                                                  const mpq_class& b,
+                                                  const mpq_class& c);
+
 // Returns what the parabola of `dati` gives, but its nearest points.
 [[nodiscard]] DellaParabola dellaParabola(const Dati& dati);
 

@@ -147,11 +147,12 @@ std::vector<std::string> command(const std::vector<std::string>& wrapper,
   return words;
 }
 
-// Returns how `words` ended, run with kInput on standard input.
+// Returns how `words` ended, run with kInput on standard input, as much of
+// it as the run reads: `punto --version` reads none, and may end first.
 std::optional<Outcome> run(const std::vector<std::string>& words) {
   Process process(words.front(), {words.begin() + 1, words.end()}, Stdin::kPipe,
                   Stdout::kCaptured);
-  process.write(kInput);
+  process.offer(kInput);
   process.closeInput();
   return process.wait(kLimit);
 }

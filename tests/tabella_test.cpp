@@ -389,10 +389,11 @@ TEST(PuntoTableExample, IsWhatTheProgramWrites) {
   const std::optional<Outcome> outcome = punto.wait(kLimit);
   ASSERT_TRUE(outcome.has_value()) << "punto is still running";
   ASSERT_EQ(outcome->status, 0);
-  EXPECT_THAT(contentOf(README), HasSubstr("```text\n" + example +
-                                           "```\n\n```text\n$ punto "
-                                           "--tabella < esercizi.txt\n" +
-                                           outcome->out + "```\n"))
+  EXPECT_THAT(contentOf(README),
+              HasSubstr("```text\n" + example +
+                        "```\n\n```text\n$ ./build/release/app/punto "
+                        "--tabella < docs/esercizi.txt\n" +
+                        outcome->out + "```\n"))
       << "run: punto --tabella < docs/esercizi.txt";
 
   Process help(PUNTO_PATH, {"--help"}, Stdin::kPipe, Stdout::kCaptured);

@@ -68,13 +68,13 @@ TEST_P(ExtremeValues, InEveryCombinationGiveAValidPicture) {
   Parabola parabola;
   const bool campione = soloUnCampione();
   const std::size_t n = kEstremi.size();
-  const std::size_t ix = posto(GetParam());
+  const std::size_t postoDiX = posto(GetParam());
   const double x = GetParam().value;
   for (std::size_t iy = 0; iy < n; ++iy) {
     for (std::size_t ia = 0; ia < n; ++ia) {
       for (std::size_t ib = 0; ib < n; ++ib) {
         for (std::size_t ic = 0; ic < n; ++ic) {
-          if (campione && (ix + iy + ia + ib + ic) % n != 0) {
+          if (campione && (postoDiX + iy + ia + ib + ic) % n != 0) {
             continue;
           }
           const Estremo& y = kEstremi[iy];
@@ -128,11 +128,14 @@ TEST(AnyNumbers, RandomValuesGiveAValidAndTruthfulPicture) {
     // x, y, a, b and c.
     constexpr std::size_t kNumeri = 5;
     std::array<double, kNumeri> numeri{};
-    for (std::size_t k = 0; k < kNumeri; ++k) {
+    // One bit for each number, from the lowest.
+    unsigned taglie = i;
+    for (double& numero : numeri) {
       const int esponente =
-          ((i >> k) & 1U) != 0 ? qualsiasi(casuale) : comune(casuale);
+          (taglie & 1U) != 0 ? qualsiasi(casuale) : comune(casuale);
+      taglie >>= 1U;
       constexpr double kDieci = 10;
-      numeri[k] = mantissa(casuale) * std::pow(kDieci, esponente);
+      numero = mantissa(casuale) * std::pow(kDieci, esponente);
     }
     const auto [x, y, a, b, c] = numeri;
     retta.impostaCoefficienti(a, b, c);

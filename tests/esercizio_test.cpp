@@ -484,6 +484,28 @@ const std::vector<NearestCase> kNearestCases = {
      {-1.4142135623730951, 2, 1.4142135623730951, 2},
      "3/2",
      1.5},
+    // About y = 2x² − 4x + 3, whose vertex is (1, 1) and whose centre of
+    // curvature there is (1, 1.25): the vertex, up to that centre and at
+    // it; two points just beyond it.
+    {"VertexJustInsideTheCentreOfCurvature",
+     {"1", "1.2499999999", "2", "-4", "3"},
+     {"(1, 1)"},
+     {1, 1},
+     "2499999999/10000000000",
+     0.2499999999},
+    {"VertexAtTheCentreOfCurvature",
+     {"1", "1.25", "2", "-4", "3"},
+     {"(1, 1)"},
+     {1, 1},
+     "1/4",
+     0.25},
+    {"TwoJustBeyondTheCentreOfCurvature",
+     {"1", "1.2500000001", "2", "-4", "3"},
+     {"(1 + -1/200000√2, 10000000001/10000000000)",
+      "(1 + 1/200000√2, 10000000001/10000000000)"},
+     {0.9999929289321882, 1.0000000001, 1.000007071067812, 1.0000000001},
+     "3/200000√277777778",
+     0.2500000001},
     // The doubles once wrote the ordinate, 0, as −3.96·10⁻¹²³⁴.
     {"OnTheAxisWithZeroOrdinate",
      {"0", "0.5", "1", "0", "-2"},

@@ -612,6 +612,27 @@ const std::vector<RunCase> kRunCases = {
                  "(i numeri si scrivono quando il programma li chiede)\n") +
          kTryHelp,
      2},
+    // Only after a bare --tabella is a stray tsv its format, written apart.
+    {"TsvWithoutTabella",
+     {"tsv"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: argomento non previsto: 'tsv'\n"
+                 "(i numeri si scrivono quando il programma li chiede)\n") +
+         kTryHelp,
+     2},
+    {"TsvAfterTabellaTsv",
+     {"--tabella=tsv", "tsv"},
+     "",
+     Input::kStaysOpen,
+     Stdout::kCaptured,
+     "",
+     std::string("punto: argomento non previsto: 'tsv'\n"
+                 "(i numeri si scrivono quando il programma li chiede)\n") +
+         kTryHelp,
+     2},
     // A control character is shown quoted, never sent to the terminal.
     {"EscapeInAnUnknownOption",
      {"--x\033[2J"},

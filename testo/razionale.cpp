@@ -7,6 +7,7 @@
 
 #include "esercizio/numero.h"
 #include "testo/caratteri.h"
+#include "testo/meno.h"
 #include "testo/numero.h"
 
 namespace testo {
@@ -82,7 +83,7 @@ std::optional<std::string> cifreFinite(const mpq_class& modulo) {
 
 // Returns `valore` ≠ 0 rounded to `cifre` significant digits, half away
 // from zero.
-std::string arrotondato(const mpq_class& valore, int cifre) {
+TestoDelValore arrotondato(const mpq_class& valore, int cifre) {
   const mpq_class modulo = abs(valore);
   const long esponente = esponenteDi(modulo);
   // modulo·10^(cifre − 1 − e) lies in [10^(cifre − 1), 10^cifre).
@@ -95,15 +96,17 @@ std::string arrotondato(const mpq_class& valore, int cifre) {
     intero /= kDieci;
     ++esponenteFinale;
   }
-  return testoDelleCifre(sgn(valore) < 0, intero.get_str(),
-                         static_cast<int>(esponenteFinale));
+  TestoDelValore scritto = testoDelleCifre(sgn(valore) < 0, intero.get_str(),
+                                           static_cast<int>(esponenteFinale));
+  scritto.arrotondato = true;
+  return scritto;
 }
 
 // Returns `valore` exactly when its decimal expansion ends within `cifre`
 // significant digits.
-std::optional<std::string> decimale(const mpq_class& valore, int cifre) {
+std::optional<TestoDelValore> decimale(const mpq_class& valore, int cifre) {
   if (sgn(valore) == 0) {
-    return "0";
+    return TestoDelValore{"0", false, 0, Forma::kIntero};
   }
   const mpq_class modulo = abs(valore);
   const std::optional<std::string> finite = cifreFinite(modulo);
@@ -116,8 +119,10 @@ std::optional<std::string> decimale(const mpq_class& valore, int cifre) {
 
 // Returns the number 0.d₁d₂…·10^(esponente + 1), the digits `cifre`, with
 // every digit in its place.
-std::string alPosto(bool negativo, const std::string& cifre, long esponente) {
+TestoDelValore alPosto(bool negativo, const std::string& cifre,
+                       long esponente) {
   std::string corpo;
+  Forma forma = Forma::kDecimale;
   if (esponente < 0) {
     corpo = "0." + std::string(static_cast<std::size_t>(-esponente - 1), '0') +
             cifre;
@@ -128,33 +133,39 @@ std::string alPosto(bool negativo, const std::string& cifre, long esponente) {
     corpo = tutte.substr(0, intere);
     if (tutte.size() > intere) {
       corpo += "." + tutte.substr(intere);
+    } else {
+      forma = Forma::kIntero;
     }
   }
-  return negativo ? "\u2212" + corpo : corpo;
+  if (negativo) {
+    return {std::string(kMeno) + corpo, false, -1, forma};
+  }
+  return {std::move(corpo), false, 1, forma};
 }
 
 }  // namespace
 
 TestoDelValore testoDelRazionale(const mpq_class& valore) {
-  if (std::optional<std::string> esatto =
+  if (std::optional<TestoDelValore> esatto =
           decimale(valore, kCifreDelRazionale)) {
-    return {std::move(*esatto), false};
+    return std::move(*esatto);
   }
-  return {arrotondato(valore, kCifreDelRazionale), true};
+  return arrotondato(valore, kCifreDelRazionale);
 }
 
 TestoDelValore testoDellaFrazione(const mpq_class& valore, int cifre) {
-  if (std::optional<std::string> esatto = decimale(valore, cifre)) {
-    return {std::move(*esatto), false};
+  if (std::optional<TestoDelValore> esatto = decimale(valore, cifre)) {
+    return std::move(*esatto);
   }
   // The digits of an integer in full: 1234567/3, not 1.234567·10⁶/3.
-  std::string frazione = sgn(valore) < 0 ? "\u2212" : "";
+  const bool negativo = sgn(valore) < 0;
+  std::string frazione(negativo ? kMeno : "");
   frazione += mpz_class(abs(valore.get_num())).get_str() + "/" +
               valore.get_den().get_str();
   if (caratteri(frazione) <= kFrazioneMassima) {
-    return {frazione, false};
+    return {std::move(frazione), false, negativo ? -1 : 1, Forma::kFrazione};
   }
-  return {arrotondato(valore, kCifreArrotondate), true};
+  return arrotondato(valore, kCifreArrotondate);
 }
 
 std::string testoTroncato(const mpq_class& valore, int cifre,
@@ -170,18 +181,18 @@ std::string testoTroncato(const mpq_class& valore, int cifre,
   const auto tenute = static_cast<std::size_t>(cifre);
   const bool negativo = sgn(valore) < 0;
   if (finite->size() <= tenute) {
-    return posizionale ? alPosto(negativo, *finite, esponente)
-                       : testoDelleCifre(negativo, *finite, esponente);
+    return posizionale ? alPosto(negativo, *finite, esponente).testo
+                       : testoDelleCifre(negativo, *finite, esponente).testo;
   }
   // The "…" goes after the number's digits, zeros too, before any power
   // of ten.
   const std::string tenuteCifre = finite->substr(0, tenute);
-  if (posizionale || testoDelleCifre(false, "1", esponente).find("10") != 0) {
-    return alPosto(negativo, tenuteCifre, esponente) + "\u2026";
+  if (posizionale || !conPotenza(esponente)) {
+    return alPosto(negativo, tenuteCifre, esponente).testo + "\u2026";
   }
-  return std::string(negativo ? "\u2212" : "") + tenuteCifre.substr(0, 1) +
-         "." + tenuteCifre.substr(1) + "\u2026\u00b7" +
-         testoDelleCifre(false, "1", esponente);
+  return std::string(negativo ? kMeno : "") + tenuteCifre.substr(0, 1) + "." +
+         tenuteCifre.substr(1) + "\u2026\u00b7" +
+         testoDelleCifre(false, "1", esponente).testo;
 }
 
 TestoDelValore testoDelDigitato(std::string_view digitato,
@@ -191,7 +202,7 @@ TestoDelValore testoDelDigitato(std::string_view digitato,
     const mpq_class modulo = abs(valore);
     const std::optional<std::string> finite = cifreFinite(modulo);
     if (finite && finite->size() <= static_cast<std::size_t>(cifre)) {
-      return {alPosto(sgn(valore) < 0, *finite, esponenteDi(modulo)), false};
+      return alPosto(sgn(valore) < 0, *finite, esponenteDi(modulo));
     }
   }
   return testoDellaFrazione(valore, cifre);

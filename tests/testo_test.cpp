@@ -240,7 +240,9 @@ TEST(TypedNumbers, KeepTheirDigitsAndTellWhatTheyBecome) {
 // no root below it.
 TEST(Surds, AreWrittenOverOneDenominator) {
   const auto surd = [](const mpq_class& p, const mpq_class& q, int d) {
-    return testo::testoDelRadicale(p, q, d).value_or("(none)");
+    const std::optional<TestoDelValore> scritto =
+        testo::testoDelRadicale(p, q, d);
+    return scritto ? scritto->testo : std::string("(none)");
   };
   EXPECT_EQ(surd(1, -1, 2), "1 − √2");
   EXPECT_EQ(surd(0, mpq_class(1, 2), 2), "√2/2");

@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "esercizio/numero.h"
 #include "testo/caratteri.h"
@@ -17,87 +19,107 @@ namespace {
 // The base of the digits.
 constexpr unsigned long kDieci = 10;
 
-// The numerator and the denominator of q·10ⁿ, for any sign of n, not
-// reduced: reducing would cost a greatest common divisor of large numbers,
-// and nothing here needs it.
+// The numerator and the denominator of a fraction, not reduced: reducing
+// would cost a greatest common divisor of large numbers, and nothing here
+// needs it.
 struct Frazione {
   mpz_class numeratore;
   mpz_class denominatore;
 };
-Frazione perPotenzaDiDieci(const mpq_class& q, long n) {
-  const mpz_class potenza =
-      esercizio::potenzaDiDieci(static_cast<unsigned long>(n < 0 ? -n : n));
-  if (n < 0) {
-    return {q.get_num(), q.get_den() * potenza};
-  }
-  return {q.get_num() * potenza, q.get_den()};
-}
 
-// Returns the e for which 10ᵉ ≤ q < 10ᵉ⁺¹, for q > 0.
-long esponenteDi(const mpq_class& q) {
-  // The sizes in base 10 are exact or one too many: start near and step.
-  long esponente =
+// A number q > 0 as m·10ᵉ, with 1 ≤ m < 10.
+struct Scientifica {
+  Frazione mantissa;
+  long esponente = 0;
+};
+
+// Returns q > 0 as m·10ᵉ.
+Scientifica scientifica(const mpq_class& q) {
+  // The sizes in base 10 are exact or one too many: start near, with one
+  // power of ten, and step by tens.
+  const long stima =
       static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), kDieci)) -
       static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), kDieci));
-  // Returns whether q·10^−potenza ≥ 1.
-  const auto almeno = [&](long potenza) {
-    const Frazione scalato = perPotenzaDiDieci(q, -potenza);
-    return scalato.numeratore >= scalato.denominatore;
-  };
-  while (!almeno(esponente)) {
-    --esponente;
+  const mpz_class potenza = esercizio::potenzaDiDieci(
+      static_cast<unsigned long>(stima < 0 ? -stima : stima));
+  Scientifica risultato{stima < 0
+                            ? Frazione{q.get_num() * potenza, q.get_den()}
+                            : Frazione{q.get_num(), q.get_den() * potenza},
+                        stima};
+  mpz_class& numeratore = risultato.mantissa.numeratore;
+  mpz_class& denominatore = risultato.mantissa.denominatore;
+  while (numeratore < denominatore) {
+    numeratore *= kDieci;
+    --risultato.esponente;
   }
-  while (almeno(esponente + 1)) {
-    ++esponente;
+  while (numeratore >= denominatore * kDieci) {
+    denominatore *= kDieci;
+    ++risultato.esponente;
   }
-  return esponente;
+  return risultato;
 }
 
-// Returns the power of `primo` in `n`, and divides it out of `n`.
-unsigned long togli(mpz_class& n, unsigned long primo) {
-  unsigned long volte = 0;
-  while (mpz_divisible_ui_p(n.get_mpz_t(), primo) != 0) {
-    mpz_divexact_ui(n.get_mpz_t(), n.get_mpz_t(), primo);
-    ++volte;
-  }
-  return volte;
-}
+// The significant digits of a number whose decimal expansion ends, trailing
+// zeros left out, and the power of ten of the first.
+struct Decimali {
+  std::string cifre;
+  long esponente = 0;
+};
 
-// Returns the significant digits of `modulo` > 0, trailing zeros left
-// out, when its decimal expansion ends: when its denominator has no prime
-// but 2 and 5, and modulo·10ᵏ is an integer.
-std::optional<std::string> cifreFinite(const mpq_class& modulo) {
+// Returns the significant digits of `modulo` > 0 when its decimal
+// expansion ends within `massime` of them: when its denominator has no
+// prime but 2 and 5, and modulo·10ᵏ is an integer.
+std::optional<Decimali> cifreFinite(const mpq_class& modulo,
+                                    std::size_t massime) {
+  // The denominator is 2ᵘ·5ᵛ·resto.
   mpz_class resto = modulo.get_den();
-  const unsigned long due = togli(resto, 2);
-  const unsigned long cinque = togli(resto, 5);
+  const mp_bitcnt_t due = mpz_scan1(resto.get_mpz_t(), 0);
+  mpz_tdiv_q_2exp(resto.get_mpz_t(), resto.get_mpz_t(), due);
+  const mp_bitcnt_t cinque = mpz_remove(resto.get_mpz_t(), resto.get_mpz_t(),
+                                        mpz_class(5).get_mpz_t());
   if (resto != 1) {
     return std::nullopt;
   }
-  const unsigned long k = due > cinque ? due : cinque;
-  const mpz_class intero =
-      modulo.get_num() * (esercizio::potenzaDiDieci(k) / modulo.get_den());
-  std::string cifre = intero.get_str();
-  cifre.erase(cifre.find_last_not_of('0') + 1);
-  return cifre;
+  // modulo·10ᵏ = numerator·2^(k − u)·5^(k − v), with k = max(u, v).
+  const mp_bitcnt_t k = std::max(due, cinque);
+  mpz_class intero;
+  mpz_ui_pow_ui(intero.get_mpz_t(), 5, k - cinque);
+  intero *= modulo.get_num();
+  mpz_mul_2exp(intero.get_mpz_t(), intero.get_mpz_t(), k - due);
+  // Without its zeros first, so that 10³⁰⁰ has one digit to write.
+  const mp_bitcnt_t zeri = mpz_remove(intero.get_mpz_t(), intero.get_mpz_t(),
+                                      mpz_class(kDieci).get_mpz_t());
+  if (mpz_sizeinbase(intero.get_mpz_t(), kDieci) - 1 > massime) {
+    return std::nullopt;
+  }
+  Decimali decimali{intero.get_str(), 0};
+  if (decimali.cifre.size() > massime) {
+    return std::nullopt;
+  }
+  decimali.esponente = static_cast<long>(decimali.cifre.size() + zeri) - 1 -
+                       static_cast<long>(k);
+  return decimali;
 }
 
 // Returns `valore` ≠ 0 rounded to `cifre` significant digits, half away
 // from zero.
 TestoDelValore arrotondato(const mpq_class& valore, int cifre) {
-  const mpq_class modulo = abs(valore);
-  const long esponente = esponenteDi(modulo);
-  // modulo·10^(cifre − 1 − e) lies in [10^(cifre − 1), 10^cifre).
-  const Frazione scalato = perPotenzaDiDieci(modulo, cifre - 1 - esponente);
-  mpz_class intero = (2 * scalato.numeratore + scalato.denominatore) /
-                     (2 * scalato.denominatore);
-  long esponenteFinale = esponente;
-  if (intero == esercizio::potenzaDiDieci(static_cast<unsigned long>(cifre))) {
+  const Scientifica scritta = scientifica(abs(valore));
+  const Frazione& mantissa = scritta.mantissa;
+  // m·10^(cifre − 1) lies in [10^(cifre − 1), 10^cifre).
+  const mpz_class potenza =
+      esercizio::potenzaDiDieci(static_cast<unsigned long>(cifre - 1));
+  mpz_class intero =
+      (2 * mantissa.numeratore * potenza + mantissa.denominatore) /
+      (2 * mantissa.denominatore);
+  long esponente = scritta.esponente;
+  if (intero == potenza * kDieci) {
     // 9.99…95 rounds up into the next power of ten.
-    intero /= kDieci;
-    ++esponenteFinale;
+    intero = potenza;
+    ++esponente;
   }
   TestoDelValore scritto = testoDelleCifre(sgn(valore) < 0, intero.get_str(),
-                                           static_cast<int>(esponenteFinale));
+                                           static_cast<int>(esponente));
   scritto.arrotondato = true;
   return scritto;
 }
@@ -108,13 +130,13 @@ std::optional<TestoDelValore> decimale(const mpq_class& valore, int cifre) {
   if (sgn(valore) == 0) {
     return TestoDelValore{"0", false, 0, Forma::kIntero};
   }
-  const mpq_class modulo = abs(valore);
-  const std::optional<std::string> finite = cifreFinite(modulo);
-  if (!finite || finite->size() > static_cast<std::size_t>(cifre)) {
+  std::optional<Decimali> finite =
+      cifreFinite(abs(valore), static_cast<std::size_t>(cifre));
+  if (!finite) {
     return std::nullopt;
   }
-  return testoDelleCifre(sgn(valore) < 0, *finite,
-                         static_cast<int>(esponenteDi(modulo)));
+  return testoDelleCifre(sgn(valore) < 0, std::move(finite->cifre),
+                         static_cast<int>(finite->esponente));
 }
 
 // Returns the number 0.d₁d₂…·10^(esponente + 1), the digits `cifre`, with
@@ -157,8 +179,15 @@ TestoDelValore testoDellaFrazione(const mpq_class& valore, int cifre) {
   if (std::optional<TestoDelValore> esatto = decimale(valore, cifre)) {
     return std::move(*esatto);
   }
-  // The digits of an integer in full: 1234567/3, not 1.234567·10⁶/3.
+  // The digits of an integer in full: 1234567/3, not 1.234567·10⁶/3; but
+  // not written at all when their sizes tell that they are too many.
   const bool negativo = sgn(valore) < 0;
+  const std::size_t almeno = (negativo ? 1 : 0) +
+                             mpz_sizeinbase(valore.get_num_mpz_t(), kDieci) +
+                             mpz_sizeinbase(valore.get_den_mpz_t(), kDieci) - 1;
+  if (almeno > kFrazioneMassima) {
+    return arrotondato(valore, kCifreArrotondate);
+  }
   std::string frazione(negativo ? kMeno : "");
   frazione += mpz_class(abs(valore.get_num())).get_str() + "/" +
               valore.get_den().get_str();
@@ -174,19 +203,20 @@ std::string testoTroncato(const mpq_class& valore, int cifre,
   if (sgn(valore) == 0) {
     return "0";
   }
-  const mpq_class modulo = abs(valore);
-  const std::optional<std::string> finite = cifreFinite(modulo);
+  const std::optional<Decimali> finite =
+      cifreFinite(abs(valore), std::string::npos);
   assert(finite.has_value());
-  const int esponente = static_cast<int>(esponenteDi(modulo));
+  const std::string& tutte = finite->cifre;
+  const auto esponente = static_cast<int>(finite->esponente);
   const auto tenute = static_cast<std::size_t>(cifre);
   const bool negativo = sgn(valore) < 0;
-  if (finite->size() <= tenute) {
-    return posizionale ? alPosto(negativo, *finite, esponente).testo
-                       : testoDelleCifre(negativo, *finite, esponente).testo;
+  if (tutte.size() <= tenute) {
+    return posizionale ? alPosto(negativo, tutte, esponente).testo
+                       : testoDelleCifre(negativo, tutte, esponente).testo;
   }
   // The "…" goes after the number's digits, zeros too, before any power
   // of ten.
-  const std::string tenuteCifre = finite->substr(0, tenute);
+  const std::string tenuteCifre = tutte.substr(0, tenute);
   if (posizionale || !conPotenza(esponente)) {
     return alPosto(negativo, tenuteCifre, esponente).testo + "\u2026";
   }
@@ -199,10 +229,9 @@ TestoDelValore testoDelDigitato(std::string_view digitato,
                                 const mpq_class& valore, int cifre) {
   const bool potenza = digitato.find_first_of("eE") != std::string_view::npos;
   if (!digitato.empty() && !potenza && sgn(valore) != 0) {
-    const mpq_class modulo = abs(valore);
-    const std::optional<std::string> finite = cifreFinite(modulo);
-    if (finite && finite->size() <= static_cast<std::size_t>(cifre)) {
-      return alPosto(sgn(valore) < 0, *finite, esponenteDi(modulo));
+    if (const std::optional<Decimali> finite =
+            cifreFinite(abs(valore), static_cast<std::size_t>(cifre))) {
+      return alPosto(sgn(valore) < 0, finite->cifre, finite->esponente);
     }
   }
   return testoDellaFrazione(valore, cifre);

@@ -25,8 +25,9 @@ template <std::size_t N>
 bool primoSegno(std::string_view testo,
                 const std::array<std::string_view, N>& segni) {
   return std::any_of(segni.begin(), segni.end(), [&](std::string_view segno) {
-    return testo.substr(0, segno.size()) == segno &&
-           testo.substr(segno.size(), 1) == " ";
+    return testo.size() > segno.size() &&
+           testo.compare(0, segno.size(), segno) == 0 &&
+           testo[segno.size()] == ' ';
   });
 }
 
@@ -36,8 +37,13 @@ bool ultimoSegno(std::string_view testo,
                  const std::array<std::string_view, N>& segni) {
   return std::any_of(segni.begin(), segni.end(), [&](std::string_view segno) {
     return testo.size() >= segno.size() &&
-           testo.substr(testo.size() - segno.size()) == segno;
+           testo.compare(testo.size() - segno.size(), segno.size(), segno) == 0;
   });
+}
+
+// Returns true if and only if `testo` has `segno` at `posizione`.
+bool a(std::string_view testo, std::size_t posizione, std::string_view segno) {
+  return testo.compare(posizione, segno.size(), segno) == 0;
 }
 
 // What a space may be, for breaking a line there.
@@ -48,9 +54,11 @@ enum class Spazio {
   kParole,   // between two words: breaks prose
 };
 
-// A piece of a line and the space after it.
+// A piece of a line, where it starts and ends in the line, and the space
+// after it.
 struct Pezzo {
-  std::string_view testo;
+  std::size_t inizio = 0;
+  std::size_t fine = 0;
   Spazio dopo = Spazio::kUnito;
 };
 
@@ -60,14 +68,18 @@ std::vector<Pezzo> pezzi(std::string_view riga) {
   std::size_t inizio = 0;
   int parentesi = 0;
   bool modulo = false;
+  // Every space ends a piece.
+  risultato.reserve(
+      static_cast<std::size_t>(std::count(riga.begin(), riga.end(), ' ')) + 1);
   for (std::size_t posizione = 0; posizione < riga.size(); ++posizione) {
     const char byte = riga[posizione];
-    const std::string_view qui = riga.substr(posizione);
     if (byte == '|') {
       modulo = !modulo;
-    } else if (byte == '(' || qui.substr(0, kApertura.size()) == kApertura) {
+    } else if (byte == '(' ||
+               (byte == kApertura.front() && a(riga, posizione, kApertura))) {
       ++parentesi;
-    } else if (byte == ')' || qui.substr(0, kChiusura.size()) == kChiusura) {
+    } else if (byte == ')' ||
+               (byte == kChiusura.front() && a(riga, posizione, kChiusura))) {
       --parentesi;
     } else if (byte == ' ') {
       const std::string_view prima = riga.substr(0, posizione);
@@ -81,36 +93,34 @@ std::vector<Pezzo> pezzi(std::string_view riga) {
                  primoSegno(dopo, kOperazioni)) {
         spazio = Spazio::kFormula;
       }
-      risultato.push_back({riga.substr(inizio, posizione - inizio), spazio});
+      risultato.push_back({inizio, posizione, spazio});
       inizio = posizione + 1;
     }
   }
-  risultato.push_back({riga.substr(inizio), Spazio::kUnito});
+  risultato.push_back({inizio, riga.size(), Spazio::kUnito});
   return risultato;
 }
 
 // A run of pieces that a line holds whole, and its width.
 struct Blocco {
-  std::string testo;
+  std::string_view testo;
   std::size_t larghezza = 0;
 };
 
-// Returns the pieces joined into blocks, split at the spaces of `rottura`
-// and of any stronger kind.
-std::vector<Blocco> blocchi(const std::vector<Pezzo>& tutti, Spazio rottura) {
-  std::vector<Blocco> risultato(1);
+// Returns the pieces of `riga` joined into blocks, split at the spaces of
+// `rottura` and of any stronger kind: each block the stretch of the line
+// from its first piece to its last, the spaces between them in it.
+std::vector<Blocco> blocchi(std::string_view riga, Spazio rottura) {
+  const std::vector<Pezzo> tutti = pezzi(riga);
+  std::vector<Blocco> risultato;
+  std::size_t inizio = 0;
   for (const Pezzo& pezzo : tutti) {
-    risultato.back().testo += pezzo.testo;
-    if (pezzo.dopo >= rottura) {
-      risultato.emplace_back();
-    } else {
-      risultato.back().testo += ' ';
+    // The last piece has no space after it, and ends the last block.
+    if (pezzo.dopo >= rottura || pezzo.fine == riga.size()) {
+      const std::string_view testo = riga.substr(inizio, pezzo.fine - inizio);
+      risultato.push_back({testo, caratteri(testo)});
+      inizio = pezzo.fine + 1;
     }
-  }
-  // The last piece has no space after it.
-  risultato.back().testo.pop_back();
-  for (Blocco& blocco : risultato) {
-    blocco.larghezza = caratteri(blocco.testo);
   }
   return risultato;
 }
@@ -119,10 +129,10 @@ std::vector<Blocco> blocchi(const std::vector<Pezzo>& tutti, Spazio rottura) {
 // characters, broken before the signs of a formula where it is wider than
 // `colonne`, each next line indented by `rientro`; returns the characters
 // of the last line then.
-std::size_t aggiungiFormula(const std::string& pezzo, std::size_t occupate,
+std::size_t aggiungiFormula(std::string_view pezzo, std::size_t occupate,
                             std::size_t colonne, const std::string& rientro,
                             std::string& risultato) {
-  const std::vector<Blocco> parti = blocchi(pezzi(pezzo), Spazio::kFormula);
+  const std::vector<Blocco> parti = blocchi(pezzo, Spazio::kFormula);
   bool primo = true;
   for (const Blocco& parte : parti) {
     if (primo) {
@@ -131,8 +141,10 @@ std::size_t aggiungiFormula(const std::string& pezzo, std::size_t occupate,
       risultato += ' ';
       ++occupate;
     } else {
-      risultato += '\n' + rientro;
-      occupate = caratteri(rientro);
+      risultato += '\n';
+      risultato += rientro;
+      // The indent is of spaces, one character each.
+      occupate = rientro.size();
     }
     risultato += parte.testo;
     occupate += parte.larghezza;
@@ -149,13 +161,13 @@ void aggiungiRiga(std::string_view riga, std::size_t colonne,
   if (spazi > 0) {
     const std::string rientro(spazi, ' ');
     risultato += rientro;
-    static_cast<void>(aggiungiFormula(std::string(riga.substr(spazi)), spazi,
-                                      colonne, rientro + "  ", risultato));
+    static_cast<void>(aggiungiFormula(riga.substr(spazi), spazi, colonne,
+                                      rientro + "  ", risultato));
     return;
   }
   std::size_t occupate = 0;
   bool primo = true;
-  for (const Blocco& parola : blocchi(pezzi(riga), Spazio::kParole)) {
+  for (const Blocco& parola : blocchi(riga, Spazio::kParole)) {
     if (primo) {
       primo = false;
     } else if (occupate + 1 + parola.larghezza <= colonne) {

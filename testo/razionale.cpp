@@ -66,29 +66,53 @@ struct Decimali {
   long esponente = 0;
 };
 
-// Returns the significant digits of `modulo` > 0 when its decimal
-// expansion ends within `massime` of them: when its denominator has no
-// prime but 2 and 5, and modulo·10ᵏ is an integer.
-std::optional<Decimali> cifreFinite(const mpq_class& modulo,
+// Returns the power of `primo` in `n`, and divides it out of `n`.
+mp_bitcnt_t togli(mpz_class& n, unsigned long primo) {
+  mp_bitcnt_t volte = 0;
+  while (mpz_divisible_ui_p(n.get_mpz_t(), primo) != 0) {
+    mpz_divexact_ui(n.get_mpz_t(), n.get_mpz_t(), primo);
+    ++volte;
+  }
+  return volte;
+}
+
+// Returns the power of ten in `n` ≠ 0, and divides it out of `n`.
+mp_bitcnt_t togliIZeri(mpz_class& n) {
+  // By the most zeros that an unsigned long holds at a time: 10³⁰⁰ has
+  // three hundred.
+  constexpr unsigned long kDiciannove = 10'000'000'000'000'000'000UL;
+  constexpr mp_bitcnt_t kZeri = 19;
+  mp_bitcnt_t zeri = 0;
+  while (mpz_divisible_ui_p(n.get_mpz_t(), kDiciannove) != 0) {
+    mpz_divexact_ui(n.get_mpz_t(), n.get_mpz_t(), kDiciannove);
+    zeri += kZeri;
+  }
+  return zeri + togli(n, kDieci);
+}
+
+// Returns the significant digits of |valore| ≠ 0 when its decimal expansion
+// ends within `massime` of them: when its denominator has no prime but 2
+// and 5, and |valore|·10ᵏ is an integer.
+std::optional<Decimali> cifreFinite(const mpq_class& valore,
                                     std::size_t massime) {
   // The denominator is 2ᵘ·5ᵛ·resto.
-  mpz_class resto = modulo.get_den();
+  mpz_class resto = valore.get_den();
   const mp_bitcnt_t due = mpz_scan1(resto.get_mpz_t(), 0);
   mpz_tdiv_q_2exp(resto.get_mpz_t(), resto.get_mpz_t(), due);
-  const mp_bitcnt_t cinque = mpz_remove(resto.get_mpz_t(), resto.get_mpz_t(),
-                                        mpz_class(5).get_mpz_t());
+  const mp_bitcnt_t cinque = togli(resto, 5);
   if (resto != 1) {
     return std::nullopt;
   }
-  // modulo·10ᵏ = numerator·2^(k − u)·5^(k − v), with k = max(u, v).
+  // |valore|·10ᵏ is |numerator|·2^(k − u)·5^(k − v), k = max(u, v).
   const mp_bitcnt_t k = std::max(due, cinque);
   mpz_class intero;
   mpz_ui_pow_ui(intero.get_mpz_t(), 5, k - cinque);
-  intero *= modulo.get_num();
+  intero *= valore.get_num();
   mpz_mul_2exp(intero.get_mpz_t(), intero.get_mpz_t(), k - due);
-  // Without its zeros first, so that 10³⁰⁰ has one digit to write.
-  const mp_bitcnt_t zeri = mpz_remove(intero.get_mpz_t(), intero.get_mpz_t(),
-                                      mpz_class(kDieci).get_mpz_t());
+  mpz_abs(intero.get_mpz_t(), intero.get_mpz_t());
+  // Without its zeros first, so that 10³⁰⁰ has one digit to write, and its
+  // digits written only when their number may be few enough.
+  const mp_bitcnt_t zeri = togliIZeri(intero);
   if (mpz_sizeinbase(intero.get_mpz_t(), kDieci) - 1 > massime) {
     return std::nullopt;
   }
@@ -131,7 +155,7 @@ std::optional<TestoDelValore> decimale(const mpq_class& valore, int cifre) {
     return TestoDelValore{"0", false, 0, Forma::kIntero};
   }
   std::optional<Decimali> finite =
-      cifreFinite(abs(valore), static_cast<std::size_t>(cifre));
+      cifreFinite(valore, static_cast<std::size_t>(cifre));
   if (!finite) {
     return std::nullopt;
   }
@@ -203,8 +227,7 @@ std::string testoTroncato(const mpq_class& valore, int cifre,
   if (sgn(valore) == 0) {
     return "0";
   }
-  const std::optional<Decimali> finite =
-      cifreFinite(abs(valore), std::string::npos);
+  const std::optional<Decimali> finite = cifreFinite(valore, std::string::npos);
   assert(finite.has_value());
   const std::string& tutte = finite->cifre;
   const auto esponente = static_cast<int>(finite->esponente);
@@ -230,7 +253,7 @@ TestoDelValore testoDelDigitato(std::string_view digitato,
   const bool potenza = digitato.find_first_of("eE") != std::string_view::npos;
   if (!digitato.empty() && !potenza && sgn(valore) != 0) {
     if (const std::optional<Decimali> finite =
-            cifreFinite(abs(valore), static_cast<std::size_t>(cifre))) {
+            cifreFinite(valore, static_cast<std::size_t>(cifre))) {
       return alPosto(sgn(valore) < 0, finite->cifre, finite->esponente);
     }
   }

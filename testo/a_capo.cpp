@@ -41,6 +41,14 @@ bool ultimoSegno(std::string_view testo,
   });
 }
 
+// Returns false if `byte` is of no sign, at either end: the signs but =, <,
+// > and + are of more than one byte, each of them 10xxxxxx or more.
+bool forseDiUnSegno(char byte) {
+  constexpr unsigned kNonAscii = 0x80;
+  return byte == '=' || byte == '<' || byte == '>' || byte == '+' ||
+         (static_cast<unsigned char>(byte) & kNonAscii) != 0;
+}
+
 // Returns true if and only if `testo` has `segno` at `posizione`.
 bool a(std::string_view testo, std::size_t posizione, std::string_view segno) {
   return testo.compare(posizione, segno.size(), segno) == 0;
@@ -84,13 +92,15 @@ std::vector<Pezzo> pezzi(std::string_view riga) {
     } else if (byte == ' ') {
       const std::string_view prima = riga.substr(0, posizione);
       const std::string_view dopo = riga.substr(posizione + 1);
+      // A byte first, that tells most spaces from those beside a sign.
       Spazio spazio = Spazio::kParole;
-      if (parentesi > 0 || modulo || ultimoSegno(prima, kRelazioni) ||
-          ultimoSegno(prima, kOperazioni) || prima.empty() ||
-          prima.back() == ' ') {
+      if (parentesi > 0 || modulo || prima.empty() || prima.back() == ' ' ||
+          (forseDiUnSegno(prima.back()) && (ultimoSegno(prima, kRelazioni) ||
+                                            ultimoSegno(prima, kOperazioni)))) {
         spazio = Spazio::kUnito;
-      } else if (primoSegno(dopo, kRelazioni) ||
-                 primoSegno(dopo, kOperazioni)) {
+      } else if (!dopo.empty() && forseDiUnSegno(dopo.front()) &&
+                 (primoSegno(dopo, kRelazioni) ||
+                  primoSegno(dopo, kOperazioni))) {
         spazio = Spazio::kFormula;
       }
       risultato.push_back({inizio, posizione, spazio});

@@ -83,6 +83,9 @@ mp_bitcnt_t togliIZeri(mpz_class& n) {
   constexpr unsigned long kDiciannove = 10'000'000'000'000'000'000UL;
   constexpr mp_bitcnt_t kZeri = 19;
   mp_bitcnt_t zeri = 0;
+  if (mpz_divisible_ui_p(n.get_mpz_t(), kDieci) == 0) {
+    return 0;
+  }
   while (mpz_divisible_ui_p(n.get_mpz_t(), kDiciannove) != 0) {
     mpz_divexact_ui(n.get_mpz_t(), n.get_mpz_t(), kDiciannove);
     zeri += kZeri;
@@ -90,25 +93,39 @@ mp_bitcnt_t togliIZeri(mpz_class& n) {
   return zeri + togli(n, kDieci);
 }
 
+// Returns the decimal digits of `n` ≥ 0.
+std::string cifreDi(const mpz_class& n) {
+  // Most are small, and GMP's general conversion costs far more than
+  // theirs.
+  if (mpz_fits_ulong_p(n.get_mpz_t()) != 0) {
+    return std::to_string(mpz_get_ui(n.get_mpz_t()));
+  }
+  return n.get_str();
+}
+
 // Returns the significant digits of |valore| ≠ 0 when its decimal expansion
 // ends within `massime` of them: when its denominator has no prime but 2
 // and 5, and |valore|·10ᵏ is an integer.
 std::optional<Decimali> cifreFinite(const mpq_class& valore,
                                     std::size_t massime) {
-  // The denominator is 2ᵘ·5ᵛ·resto.
-  mpz_class resto = valore.get_den();
-  const mp_bitcnt_t due = mpz_scan1(resto.get_mpz_t(), 0);
-  mpz_tdiv_q_2exp(resto.get_mpz_t(), resto.get_mpz_t(), due);
-  const mp_bitcnt_t cinque = togli(resto, 5);
-  if (resto != 1) {
-    return std::nullopt;
+  // |valore|·10ᵏ is an integer, k = max(u, v) where the denominator is
+  // 2ᵘ·5ᵛ·resto with resto = 1; most values are integers, and skip it.
+  mp_bitcnt_t k = 0;
+  mpz_class intero = valore.get_num();
+  if (valore.get_den() != 1) {
+    mpz_class resto = valore.get_den();
+    const mp_bitcnt_t due = mpz_scan1(resto.get_mpz_t(), 0);
+    mpz_tdiv_q_2exp(resto.get_mpz_t(), resto.get_mpz_t(), due);
+    const mp_bitcnt_t cinque = togli(resto, 5);
+    if (resto != 1) {
+      return std::nullopt;
+    }
+    // |valore|·10ᵏ is |numerator|·2^(k − u)·5^(k − v).
+    k = std::max(due, cinque);
+    mpz_ui_pow_ui(resto.get_mpz_t(), 5, k - cinque);
+    intero *= resto;
+    mpz_mul_2exp(intero.get_mpz_t(), intero.get_mpz_t(), k - due);
   }
-  // |valore|·10ᵏ is |numerator|·2^(k − u)·5^(k − v), k = max(u, v).
-  const mp_bitcnt_t k = std::max(due, cinque);
-  mpz_class intero;
-  mpz_ui_pow_ui(intero.get_mpz_t(), 5, k - cinque);
-  intero *= valore.get_num();
-  mpz_mul_2exp(intero.get_mpz_t(), intero.get_mpz_t(), k - due);
   mpz_abs(intero.get_mpz_t(), intero.get_mpz_t());
   // Without its zeros first, so that 10³⁰⁰ has one digit to write, and its
   // digits written only when their number may be few enough.
@@ -116,7 +133,7 @@ std::optional<Decimali> cifreFinite(const mpq_class& valore,
   if (mpz_sizeinbase(intero.get_mpz_t(), kDieci) - 1 > massime) {
     return std::nullopt;
   }
-  Decimali decimali{intero.get_str(), 0};
+  Decimali decimali{cifreDi(intero), 0};
   if (decimali.cifre.size() > massime) {
     return std::nullopt;
   }

@@ -167,6 +167,11 @@ std::size_t aggiungiFormula(std::string_view pezzo, std::size_t occupate,
 // only where it is wider.
 void aggiungiRiga(std::string_view riga, std::size_t colonne,
                   std::string& risultato) {
+  // A line that fits is broken nowhere: its pieces would join back into it.
+  if (caratteri(riga) <= colonne) {
+    risultato += riga;
+    return;
+  }
   const std::size_t spazi = std::min(riga.find_first_not_of(' '), riga.size());
   if (spazi > 0) {
     const std::string rientro(spazi, ' ');

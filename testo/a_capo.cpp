@@ -62,54 +62,33 @@ enum class Spazio {
   kParole,   // between two words: breaks prose
 };
 
-// A piece of a line, where it starts and ends in the line, and the space
-// after it.
-struct Pezzo {
-  std::size_t inizio = 0;
-  std::size_t fine = 0;
-  Spazio dopo = Spazio::kUnito;
-};
-
-// Returns the pieces of `riga` between its spaces, and what each space is.
-std::vector<Pezzo> pezzi(std::string_view riga) {
-  std::vector<Pezzo> risultato;
-  std::size_t inizio = 0;
-  int parentesi = 0;
-  bool modulo = false;
-  // Every space ends a piece.
-  risultato.reserve(
-      static_cast<std::size_t>(std::count(riga.begin(), riga.end(), ' ')) + 1);
-  for (std::size_t posizione = 0; posizione < riga.size(); ++posizione) {
-    const char byte = riga[posizione];
-    if (byte == '|') {
-      modulo = !modulo;
-    } else if (byte == '(' ||
-               (byte == kApertura.front() && a(riga, posizione, kApertura))) {
-      ++parentesi;
-    } else if (byte == ')' ||
-               (byte == kChiusura.front() && a(riga, posizione, kChiusura))) {
-      --parentesi;
-    } else if (byte == ' ') {
-      const std::string_view prima = riga.substr(0, posizione);
-      const std::string_view dopo = riga.substr(posizione + 1);
-      // A byte first, that tells most spaces from those beside a sign.
-      Spazio spazio = Spazio::kParole;
-      if (parentesi > 0 || modulo || prima.empty() || prima.back() == ' ' ||
-          (forseDiUnSegno(prima.back()) && (ultimoSegno(prima, kRelazioni) ||
-                                            ultimoSegno(prima, kOperazioni)))) {
-        spazio = Spazio::kUnito;
-      } else if (!dopo.empty() && forseDiUnSegno(dopo.front()) &&
-                 (primoSegno(dopo, kRelazioni) ||
-                  primoSegno(dopo, kOperazioni))) {
-        spazio = Spazio::kFormula;
-      }
-      risultato.push_back({inizio, posizione, spazio});
-      inizio = posizione + 1;
-    }
+// Returns what the space at `posizione` of `riga` is, `dentro` whether it
+// is inside parentheses, |…| or «…».
+Spazio spazio(std::string_view riga, std::size_t posizione, bool dentro) {
+  const std::string_view prima = riga.substr(0, posizione);
+  const std::string_view dopo = riga.substr(posizione + 1);
+  // A byte first, that tells most spaces from those beside a sign.
+  if (dentro || prima.empty() || prima.back() == ' ' ||
+      (forseDiUnSegno(prima.back()) &&
+       (ultimoSegno(prima, kRelazioni) || ultimoSegno(prima, kOperazioni)))) {
+    return Spazio::kUnito;
   }
-  risultato.push_back({inizio, riga.size(), Spazio::kUnito});
-  return risultato;
+  if (!dopo.empty() && forseDiUnSegno(dopo.front()) &&
+      (primoSegno(dopo, kRelazioni) || primoSegno(dopo, kOperazioni))) {
+    return Spazio::kFormula;
+  }
+  return Spazio::kParole;
 }
+
+// Whether a byte may tell what a space is: a space itself, |, a
+// parenthesis, or the first byte of « and ».
+constexpr std::array<bool, 256> kNotevoli = [] {
+  std::array<bool, 256> notevoli{};
+  for (const char byte : {' ', '|', '(', ')', kApertura.front()}) {
+    notevoli.at(static_cast<unsigned char>(byte)) = true;
+  }
+  return notevoli;
+}();
 
 // A run of pieces that a line holds whole, and its width.
 struct Blocco {
@@ -117,21 +96,38 @@ struct Blocco {
   std::size_t larghezza = 0;
 };
 
-// Returns the pieces of `riga` joined into blocks, split at the spaces of
-// `rottura` and of any stronger kind: each block the stretch of the line
-// from its first piece to its last, the spaces between them in it.
+// Returns `riga` split into blocks at the spaces of `rottura` and of any
+// stronger kind: each block a stretch of the line, spaces of weaker kinds
+// in it.
 std::vector<Blocco> blocchi(std::string_view riga, Spazio rottura) {
-  const std::vector<Pezzo> tutti = pezzi(riga);
   std::vector<Blocco> risultato;
+  // A block at most after each space.
+  risultato.reserve(
+      static_cast<std::size_t>(std::count(riga.begin(), riga.end(), ' ')) + 1);
+  const auto aggiungi = [&](std::string_view testo) {
+    risultato.push_back({testo, caratteri(testo)});
+  };
   std::size_t inizio = 0;
-  for (const Pezzo& pezzo : tutti) {
-    // The last piece has no space after it, and ends the last block.
-    if (pezzo.dopo >= rottura || pezzo.fine == riga.size()) {
-      const std::string_view testo = riga.substr(inizio, pezzo.fine - inizio);
-      risultato.push_back({testo, caratteri(testo)});
-      inizio = pezzo.fine + 1;
+  int parentesi = 0;
+  bool modulo = false;
+  for (std::size_t posizione = 0; posizione < riga.size(); ++posizione) {
+    const char byte = riga[posizione];
+    if (!kNotevoli.at(static_cast<unsigned char>(byte))) {
+      continue;
+    }
+    if (byte == '|') {
+      modulo = !modulo;
+    } else if (byte == '(' || a(riga, posizione, kApertura)) {
+      ++parentesi;
+    } else if (byte == ')' || a(riga, posizione, kChiusura)) {
+      --parentesi;
+    } else if (byte == ' ' &&
+               spazio(riga, posizione, parentesi > 0 || modulo) >= rottura) {
+      aggiungi(riga.substr(inizio, posizione - inizio));
+      inizio = posizione + 1;
     }
   }
+  aggiungi(riga.substr(inizio));
   return risultato;
 }
 

@@ -161,8 +161,10 @@ std::string differenza(std::string_view lettera, const TestoDelValore& valore) {
          std::string(senzaSegno(valore));
 }
 
-std::string equazioneEsplicita(const TestoDelValore& m,
-                               const TestoDelValore& q) {
+std::string equazioneEsplicita(const TestoDelValore& coefficienteAngolare,
+                               const TestoDelValore& ordinataAllOrigine) {
+  const TestoDelValore& m = coefficienteAngolare;
+  const TestoDelValore& q = ordinataAllOrigine;
   std::string equazione = m.arrotondato || q.arrotondato ? "y \u2248 " : "y = ";
   if (m.forma == Forma::kSomma || m.forma == Forma::kFrazione) {
     // (2 − 2√2)x: a sum, or a denominator, would take the letter in.

@@ -20,6 +20,25 @@ std::string radice(const mpz_class& n, const mpz_class& d) {
   return (n == 1 ? std::string() : n.get_str()) + "\u221a" + d.get_str();
 }
 
+// Returns P + Q·√d, or P ± Q·√d when `segno` is "±", of integers P and Q:
+// "1 − √2", "−√3", "±3√2".
+std::string numeratore(const mpz_class& grandeP, const mpz_class& grandeQ,
+                       const mpz_class& d, std::string_view segno) {
+  const std::string termine = radice(abs(grandeQ), d);
+  if (sgn(grandeP) == 0) {
+    return std::string(segno == "±"       ? "±"
+                       : sgn(grandeQ) < 0 ? kMeno
+                                          : "") +
+           termine;
+  }
+  return std::string(sgn(grandeP) < 0 ? kMeno : "") +
+         mpz_class(abs(grandeP)).get_str() + " " +
+         std::string(segno == "±"       ? segno
+                     : sgn(grandeQ) < 0 ? kMeno
+                                        : "+") +
+         " " + termine;
+}
+
 // Returns p + q·√d, or p ± q·√d when `segno` is "±", over one denominator.
 std::optional<TestoDelValore> scrivi(const mpq_class& p, const mpq_class& q,
                                      const mpz_class& d,
@@ -37,31 +56,17 @@ std::optional<TestoDelValore> scrivi(const mpq_class& p, const mpq_class& q,
       return std::nullopt;
     }
   }
-  const std::string termine = radice(abs(grandeQ), d);
-  std::string numeratore;
-  if (sgn(grandeP) == 0) {
-    numeratore = std::string(segno == "±"       ? "±"
-                             : sgn(grandeQ) < 0 ? kMeno
-                                                : "") +
-                 termine;
-  } else {
-    numeratore = std::string(sgn(grandeP) < 0 ? kMeno : "") +
-                 mpz_class(abs(grandeP)).get_str() + " " +
-                 std::string(segno == "±"       ? segno
-                             : sgn(grandeQ) < 0 ? kMeno
-                                                : "+") +
-                 " " + termine;
-  }
+  const std::string sopra = numeratore(grandeP, grandeQ, d, segno);
   // The text starts with a minus sign where its first term is negative,
   // unless a parenthesis comes first.
   const bool meno = sgn(grandeP) == 0 ? segno != "±" && sgn(grandeQ) < 0
                                       : sgn(grandeP) < 0 && denominatore == 1;
-  TestoDelValore scritto{numeratore, false, meno ? -1 : 1,
+  TestoDelValore scritto{sopra, false, meno ? -1 : 1,
                          sgn(grandeP) == 0 ? Forma::kRadice : Forma::kSomma};
   if (denominatore != 1) {
     scritto.testo = sgn(grandeP) == 0
-                        ? numeratore + "/" + denominatore.get_str()
-                        : "(" + numeratore + ")/" + denominatore.get_str();
+                        ? sopra + "/" + denominatore.get_str()
+                        : "(" + sopra + ")/" + denominatore.get_str();
     scritto.forma = Forma::kFrazione;
   }
   if (caratteri(scritto.testo) > kRadicaleMassimo) {

@@ -16,8 +16,9 @@ namespace testo {
 
 namespace {
 
-// The base of the digits.
+// The base of the digits, and its odd prime.
 constexpr unsigned long kDieci = 10;
+constexpr unsigned long kCinque = 5;
 
 // The numerator and the denominator of a fraction, not reduced: reducing
 // would cost a greatest common divisor of large numbers, and nothing here
@@ -27,33 +28,44 @@ struct Frazione {
   mpz_class denominatore;
 };
 
-// A number q > 0 as m·10ᵉ, with 1 ≤ m < 10.
-struct Scientifica {
-  Frazione mantissa;
+// A number |q| ≠ 0 as f·10^(e + 1 − c), with 10^(c − 1) ≤ f < 10^c: the
+// integer part of f holds its first c significant digits, and 10ᵉ is the
+// power of ten of the first.
+struct Scalato {
+  Frazione cifre;
   long esponente = 0;
 };
 
-// Returns q > 0 as m·10ᵉ.
-Scientifica scientifica(const mpq_class& q) {
+// Returns |q| ≠ 0 scaled to its first `cifre` digits, 1 ≤ cifre ≤ 19.
+Scalato scalato(const mpq_class& q, int cifre) {
+  assert(cifre >= 1 && cifre <= 19);
   // The sizes in base 10 are exact or one too many: start near, with one
   // power of ten, and step by tens.
   const long stima =
       static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), kDieci)) -
       static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), kDieci));
+  const long scala = cifre - 1 - stima;
   const mpz_class potenza = esercizio::potenzaDiDieci(
-      static_cast<unsigned long>(stima < 0 ? -stima : stima));
-  Scientifica risultato{stima < 0
-                            ? Frazione{q.get_num() * potenza, q.get_den()}
-                            : Frazione{q.get_num(), q.get_den() * potenza},
-                        stima};
-  mpz_class& numeratore = risultato.mantissa.numeratore;
-  mpz_class& denominatore = risultato.mantissa.denominatore;
-  while (numeratore < denominatore) {
+      static_cast<unsigned long>(scala < 0 ? -scala : scala));
+  Scalato risultato{scala < 0 ? Frazione{q.get_num(), q.get_den() * potenza}
+                              : Frazione{q.get_num() * potenza, q.get_den()},
+                    stima};
+  mpz_class& numeratore = risultato.cifre.numeratore;
+  mpz_class& denominatore = risultato.cifre.denominatore;
+  mpz_abs(numeratore.get_mpz_t(), numeratore.get_mpz_t());
+  // 10^(c − 1) fits in an unsigned long, up to 19 digits.
+  unsigned long minimo = 1;
+  for (int cifra = 1; cifra < cifre; ++cifra) {
+    minimo *= kDieci;
+  }
+  mpz_class soglia = denominatore * minimo;
+  while (numeratore < soglia) {
     numeratore *= kDieci;
     --risultato.esponente;
   }
-  while (numeratore >= denominatore * kDieci) {
+  while (numeratore >= soglia * kDieci) {
     denominatore *= kDieci;
+    soglia *= kDieci;
     ++risultato.esponente;
   }
   return risultato;
@@ -116,13 +128,13 @@ std::optional<Decimali> cifreFinite(const mpq_class& valore,
     mpz_class resto = valore.get_den();
     const mp_bitcnt_t due = mpz_scan1(resto.get_mpz_t(), 0);
     mpz_tdiv_q_2exp(resto.get_mpz_t(), resto.get_mpz_t(), due);
-    const mp_bitcnt_t cinque = togli(resto, 5);
+    const mp_bitcnt_t cinque = togli(resto, kCinque);
     if (resto != 1) {
       return std::nullopt;
     }
     // |valore|·10ᵏ is |numerator|·2^(k − u)·5^(k − v).
     k = std::max(due, cinque);
-    mpz_ui_pow_ui(resto.get_mpz_t(), 5, k - cinque);
+    mpz_ui_pow_ui(resto.get_mpz_t(), kCinque, k - cinque);
     intero *= resto;
     mpz_mul_2exp(intero.get_mpz_t(), intero.get_mpz_t(), k - due);
   }
@@ -145,24 +157,26 @@ std::optional<Decimali> cifreFinite(const mpq_class& valore,
 // Returns `valore` ≠ 0 rounded to `cifre` significant digits, half away
 // from zero.
 TestoDelValore arrotondato(const mpq_class& valore, int cifre) {
-  const Scientifica scritta = scientifica(abs(valore));
-  const Frazione& mantissa = scritta.mantissa;
-  // m·10^(cifre − 1) lies in [10^(cifre − 1), 10^cifre).
-  const mpz_class potenza =
-      esercizio::potenzaDiDieci(static_cast<unsigned long>(cifre - 1));
-  mpz_class intero =
-      (2 * mantissa.numeratore * potenza + mantissa.denominatore) /
-      (2 * mantissa.denominatore);
-  long esponente = scritta.esponente;
-  if (intero == potenza * kDieci) {
+  Scalato scritto = scalato(valore, cifre);
+  Frazione& frazione = scritto.cifre;
+  // ⌊f + 1/2⌋ = ⌊(2f + 1)/2⌋, with f = n/d: (2n + d)/2d.
+  mpz_mul_2exp(frazione.numeratore.get_mpz_t(), frazione.numeratore.get_mpz_t(),
+               1);
+  frazione.numeratore += frazione.denominatore;
+  mpz_mul_2exp(frazione.denominatore.get_mpz_t(),
+               frazione.denominatore.get_mpz_t(), 1);
+  mpz_class intero = frazione.numeratore / frazione.denominatore;
+  std::string significative = cifreDi(intero);
+  if (significative.size() > static_cast<std::size_t>(cifre)) {
     // 9.99…95 rounds up into the next power of ten.
-    intero = potenza;
-    ++esponente;
+    significative.pop_back();
+    ++scritto.esponente;
   }
-  TestoDelValore scritto = testoDelleCifre(sgn(valore) < 0, intero.get_str(),
-                                           static_cast<int>(esponente));
-  scritto.arrotondato = true;
-  return scritto;
+  TestoDelValore risultato =
+      testoDelleCifre(sgn(valore) < 0, std::move(significative),
+                      static_cast<int>(scritto.esponente));
+  risultato.arrotondato = true;
+  return risultato;
 }
 
 // Returns `valore` exactly when its decimal expansion ends within `cifre`

@@ -316,6 +316,30 @@ TEST_P(Forms, TellTheSignAndTheShapeOfTheirText) {
   EXPECT_EQ(written.arrotondato, test.rounded);
 }
 
+// The significant digits of a typed number, and of a rounded real.
+constexpr int kTypedDigits = 50;
+constexpr int kRealDigits = 10;
+
+// Returns the writer of the number typed as `text`, of exact value `value`.
+std::function<TestoDelValore()> typed(const char* text,
+                                      const mpq_class& value) {
+  return [text, value] {
+    return testo::testoDelDigitato(text, value, kTypedDigits);
+  };
+}
+
+// Returns the writer of the double `value`.
+std::function<TestoDelValore()> ofDouble(double value) {
+  return [value] { return testo::testoDelDoppio(value); };
+}
+
+// Returns the writer of the polynomial with these coefficients.
+std::function<TestoDelValore()> polynomial(const mpq_class& a,
+                                           const mpq_class& b,
+                                           const mpq_class& c) {
+  return [a, b, c] { return testoDelPolinomio(a, b, c); };
+}
+
 // Returns the writer of the rational that GMP reads from `value`.
 std::function<TestoDelValore()> fraction(const char* value) {
   return [value] {
@@ -351,18 +375,14 @@ const std::vector<FormCase> kFormCases = {
     {"RationalOfSeventeenDigits",
      [] { return testoDelRazionale(mpq_class(-1, 3)); }, "−0.33333333333333333",
      -1, Forma::kDecimale, true},
-    {"DoubleProduct", [] { return testo::testoDelDoppio(-2.5e6); }, "−2.5·10⁶",
-     -1, Forma::kProdotto, false},
-    {"DoubleZero", [] { return testo::testoDelDoppio(-0.0); }, "0", 0,
-     Forma::kIntero, false},
-    {"TypedInteger", [] { return testo::testoDelDigitato("-7", -7, 50); }, "−7",
-     -1, Forma::kIntero, false},
-    {"TypedDecimal",
-     [] { return testo::testoDelDigitato("-0.50", mpq_class(-1, 2), 50); },
-     "−0.5", -1, Forma::kDecimale, false},
-    {"TypedWithAPower",
-     [] { return testo::testoDelDigitato("1e6", 1000000, 50); }, "10⁶", 1,
-     Forma::kPotenza, false},
+    {"DoubleProduct", ofDouble(-2.5e6), "−2.5·10⁶", -1, Forma::kProdotto,
+     false},
+    {"DoubleZero", ofDouble(-0.0), "0", 0, Forma::kIntero, false},
+    {"TypedInteger", typed("-7", -7), "−7", -1, Forma::kIntero, false},
+    {"TypedDecimal", typed("-0.50", mpq_class(-1, 2)), "−0.5", -1,
+     Forma::kDecimale, false},
+    {"TypedWithAPower", typed("1e6", 1000000), "10⁶", 1, Forma::kPotenza,
+     false},
     {"SumStartingWithAPositiveTerm", surd(1, -1, 2), "1 − √2", 1, Forma::kSomma,
      false},
     {"SumStartingWithANegativeTerm", surd(-1, 1, 2), "−1 + √2", -1,
@@ -376,17 +396,16 @@ const std::vector<FormCase> kFormCases = {
     {"RoundedReal",
      [] {
        const mpf_class root(sqrt(mpf_class(2, kRealBits)), kRealBits);
-       return testoDelReale(-root * mpf_class("1e400", kRealBits), 10);
+       return testoDelReale(-root * mpf_class("1e400", kRealBits), kRealDigits);
      },
      "−1.414213562·10⁴⁰⁰", -1, Forma::kProdotto, true},
-    {"RoundedRealZero", [] { return testoDelReale(mpf_class(0), 10); }, "0", 0,
-     Forma::kIntero, true},
-    {"Polynomial", [] { return testoDelPolinomio(0, -1, mpq_class(1, 3)); },
-     "−x + 1/3", -1, Forma::kSomma, false},
-    {"PolynomialOfANumber", [] { return testoDelPolinomio(0, 0, -5); }, "−5",
-     -1, Forma::kIntero, false},
-    {"ZeroPolynomial", [] { return testoDelPolinomio(0, 0, 0); }, "0", 0,
-     Forma::kIntero, false},
+    {"RoundedRealZero", [] { return testoDelReale(mpf_class(0), kRealDigits); },
+     "0", 0, Forma::kIntero, true},
+    {"Polynomial", polynomial(0, -1, mpq_class(1, 3)), "−x + 1/3", -1,
+     Forma::kSomma, false},
+    {"PolynomialOfANumber", polynomial(0, 0, -5), "−5", -1, Forma::kIntero,
+     false},
+    {"ZeroPolynomial", polynomial(0, 0, 0), "0", 0, Forma::kIntero, false},
     {"QuadraticEquation", [] { return equazioneDiSecondoGrado(1, 0, -4, "m"); },
      "m² − 4 = 0", 1, Forma::kSomma, false},
 };
@@ -397,12 +416,12 @@ INSTANTIATE_TEST_SUITE_P(Testo, Forms, testing::ValuesIn(kFormCases),
 // A letter minus a value, and the line y = mx + q, written from their
 // values' texts, whatever their kind.
 TEST(FormulasOfTexts, TakeTheSignOfTheirValues) {
-  const auto typed = [](const char* text, const mpq_class& value) {
-    return testo::testoDelDigitato(text, value, 50);
+  const auto number = [](const char* text, const mpq_class& value) {
+    return typed(text, value)();
   };
-  EXPECT_EQ(differenza("y", typed("-2", -2)), "y + 2");
-  EXPECT_EQ(differenza("x", typed("1", 1)), "x − 1");
-  EXPECT_EQ(differenza("y", typed("0", 0)), "y");
+  EXPECT_EQ(differenza("y", number("-2", -2)), "y + 2");
+  EXPECT_EQ(differenza("x", number("1", 1)), "x − 1");
+  EXPECT_EQ(differenza("y", number("0", 0)), "y");
   EXPECT_EQ(differenza("x", testo::testoDellaFrazione(mpq_class(-2, 3))),
             "x + 2/3");
   EXPECT_EQ(differenza("x", testo::testoDelRadicale(1, -1, 2).value()),
@@ -413,15 +432,16 @@ TEST(FormulasOfTexts, TakeTheSignOfTheirValues) {
   };
   EXPECT_EQ(equazioneEsplicita(root(2, -2, 2), root(-3, 2, 2)),
             "y = (2 − 2√2)x − 3 + 2√2");
-  EXPECT_EQ(equazioneEsplicita(root(0, -2, 2), typed("-2", -2)),
+  EXPECT_EQ(equazioneEsplicita(root(0, -2, 2), number("-2", -2)),
             "y = −2√2x − 2");
-  EXPECT_EQ(equazioneEsplicita(root(0, mpq_class(1, 2), 2), typed("0", 0)),
+  EXPECT_EQ(equazioneEsplicita(root(0, mpq_class(1, 2), 2), number("0", 0)),
             "y = (√2/2)x");
+  constexpr int kFive = 5;
   EXPECT_EQ(equazioneEsplicita(root(0, 1, 2),
-                               root(mpq_class(-1, 2), mpq_class(1, 2), 5)),
+                               root(mpq_class(-1, 2), mpq_class(1, 2), kFive)),
             "y = √2x + (−1 + √5)/2");
   const auto rounded = [](const char* value) {
-    return testoDelReale(mpf_class(value, kRealBits), 10);
+    return testoDelReale(mpf_class(value, kRealBits), kRealDigits);
   };
   EXPECT_EQ(equazioneEsplicita(rounded("0.99999999999"), rounded("-2.5")),
             "y ≈ x − 2.5");

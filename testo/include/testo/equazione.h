@@ -49,12 +49,14 @@ namespace testo {
 [[nodiscard]] std::string differenza(std::string_view lettera,
                                      const TestoDelValore& valore);
 
-// Returns the line y = mx + q of slope and intercept written as `m` and `q`,
-// of any kind, with "≈" when one of them is rounded; a slope that is a sum
-// or a fraction in parentheses before x, "y = (2 − 2√2)x − 3 + 2√2", and a
-// slope of 1 or −1 as a sign.
-[[nodiscard]] std::string equazioneEsplicita(const TestoDelValore& m,
-                                             const TestoDelValore& q);
+// Returns the line y = mx + q of slope m and intercept q written as
+// `coefficienteAngolare` and `ordinataAllOrigine`, of any kind, with "≈"
+// when one of them is rounded; a slope that is a sum or a fraction in
+// parentheses before x, "y = (2 − 2√2)x − 3 + 2√2", and a slope of 1 or −1
+// as a sign.
+[[nodiscard]] std::string equazioneEsplicita(
+    const TestoDelValore& coefficienteAngolare,
+    const TestoDelValore& ordinataAllOrigine);
 
 // Returns why a = b = 0 gives no line: "l'equazione 0 = 0 è sempre vera"
 // or, when c ≠ 0, that its equation is always false.

@@ -103,6 +103,26 @@ std::string seguito(const TestoDelValore& valore) {
          std::string(senzaSegno(valore));
 }
 
+// Returns the term of x of slope `pendenza`, as a line's explicit equation
+// has it: "(2 − 2√2)x", "2x", "−x".
+std::string perX(const TestoDelValore& pendenza) {
+  const std::string& testo = pendenza.testo;
+  if (pendenza.forma == Forma::kSomma || pendenza.forma == Forma::kFrazione) {
+    // (2 − 2√2)x: a sum, or a denominator, would take the letter in.
+    return "(" + testo + ")x";
+  }
+  if (pendenza.forma == Forma::kProdotto) {
+    // 2.6·10³⁰⁶·x, but 10¹³x: the working's tangents have always kept a
+    // power of ten alone beside the letter.
+    return testo + "\u00b7x";
+  }
+  if (uno(pendenza)) {
+    // Rounded to 1 or −1, the slope is written as a textbook writes it.
+    return std::string(pendenza.segno < 0 ? kMeno : "") + "x";
+  }
+  return testo + "x";
+}
+
 }  // namespace
 
 std::string equazioneDellaRetta(double a, double b, double c) {
@@ -163,26 +183,10 @@ std::string differenza(std::string_view lettera, const TestoDelValore& valore) {
 
 std::string equazioneEsplicita(const TestoDelValore& coefficienteAngolare,
                                const TestoDelValore& ordinataAllOrigine) {
-  const TestoDelValore& m = coefficienteAngolare;
-  const TestoDelValore& q = ordinataAllOrigine;
-  std::string equazione = m.arrotondato || q.arrotondato ? "y \u2248 " : "y = ";
-  if (m.forma == Forma::kSomma || m.forma == Forma::kFrazione) {
-    // (2 − 2√2)x: a sum, or a denominator, would take the letter in.
-    equazione += "(" + m.testo + ")x";
-  } else if (m.forma == Forma::kProdotto) {
-    // 2.6·10³⁰⁶·x, but 10¹³x: the working's tangents have always kept a
-    // power of ten alone beside the letter.
-    equazione += m.testo + "\u00b7x";
-  } else if (uno(m)) {
-    // Rounded to 1 or −1, the slope is written as a textbook writes it.
-    equazione += std::string(m.segno < 0 ? kMeno : "") + "x";
-  } else {
-    equazione += m.testo + "x";
-  }
-  if (q.segno != 0) {
-    equazione += seguito(q);
-  }
-  return equazione;
+  const bool arrotondata =
+      coefficienteAngolare.arrotondato || ordinataAllOrigine.arrotondato;
+  return (arrotondata ? "y \u2248 " : "y = ") + perX(coefficienteAngolare) +
+         (ordinataAllOrigine.segno == 0 ? "" : seguito(ordinataAllOrigine));
 }
 
 std::string motivoSenzaRetta(double c) {

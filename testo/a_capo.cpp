@@ -41,12 +41,33 @@ bool ultimoSegno(std::string_view testo,
   });
 }
 
-// Returns false if `byte` is of no sign, at either end: the signs but =, <,
-// > and + are of more than one byte, each of them 10xxxxxx or more.
-bool forseDiUnSegno(char byte) {
-  constexpr unsigned kNonAscii = 0x80;
-  return byte == '=' || byte == '<' || byte == '>' || byte == '+' ||
-         (static_cast<unsigned char>(byte) & kNonAscii) != 0;
+// A table of bytes: whether each is the first, or the last, of a sign of
+// relation or of operation.
+using Bytes = std::array<bool, 256>;
+constexpr Bytes kPrimiDeiSegni = [] {
+  Bytes primi{};
+  for (const std::string_view segno : kRelazioni) {
+    primi.at(static_cast<unsigned char>(segno.front())) = true;
+  }
+  for (const std::string_view segno : kOperazioni) {
+    primi.at(static_cast<unsigned char>(segno.front())) = true;
+  }
+  return primi;
+}();
+constexpr Bytes kUltimiDeiSegni = [] {
+  Bytes ultimi{};
+  for (const std::string_view segno : kRelazioni) {
+    ultimi.at(static_cast<unsigned char>(segno.back())) = true;
+  }
+  for (const std::string_view segno : kOperazioni) {
+    ultimi.at(static_cast<unsigned char>(segno.back())) = true;
+  }
+  return ultimi;
+}();
+
+// Returns whether `byte` is marked in `bytes`.
+bool tra(const Bytes& bytes, char byte) {
+  return bytes.at(static_cast<unsigned char>(byte));
 }
 
 // Returns true if and only if `testo` has `segno` at `posizione`.
@@ -69,11 +90,11 @@ Spazio spazio(std::string_view riga, std::size_t posizione, bool dentro) {
   const std::string_view dopo = riga.substr(posizione + 1);
   // A byte first, that tells most spaces from those beside a sign.
   if (dentro || prima.empty() || prima.back() == ' ' ||
-      (forseDiUnSegno(prima.back()) &&
+      (tra(kUltimiDeiSegni, prima.back()) &&
        (ultimoSegno(prima, kRelazioni) || ultimoSegno(prima, kOperazioni)))) {
     return Spazio::kUnito;
   }
-  if (!dopo.empty() && forseDiUnSegno(dopo.front()) &&
+  if (!dopo.empty() && tra(kPrimiDeiSegni, dopo.front()) &&
       (primoSegno(dopo, kRelazioni) || primoSegno(dopo, kOperazioni))) {
     return Spazio::kFormula;
   }
@@ -82,8 +103,8 @@ Spazio spazio(std::string_view riga, std::size_t posizione, bool dentro) {
 
 // Whether a byte may tell what a space is: a space itself, |, a
 // parenthesis, or the first byte of « and ».
-constexpr std::array<bool, 256> kNotevoli = [] {
-  std::array<bool, 256> notevoli{};
+constexpr Bytes kNotevoli = [] {
+  Bytes notevoli{};
   for (const char byte : {' ', '|', '(', ')', kApertura.front()}) {
     notevoli.at(static_cast<unsigned char>(byte)) = true;
   }
@@ -112,7 +133,7 @@ std::vector<Blocco> blocchi(std::string_view riga, Spazio rottura) {
   bool modulo = false;
   for (std::size_t posizione = 0; posizione < riga.size(); ++posizione) {
     const char byte = riga[posizione];
-    if (!kNotevoli.at(static_cast<unsigned char>(byte))) {
+    if (!tra(kNotevoli, byte)) {
       continue;
     }
     if (byte == '|') {
@@ -164,7 +185,8 @@ std::size_t aggiungiFormula(std::string_view pezzo, std::size_t occupate,
 void aggiungiRiga(std::string_view riga, std::size_t colonne,
                   std::string& risultato) {
   // A line that fits is broken nowhere: its pieces would join back into it.
-  if (caratteri(riga) <= colonne) {
+  // It has no more characters than bytes.
+  if (riga.size() <= colonne || caratteri(riga) <= colonne) {
     risultato += riga;
     return;
   }

@@ -41,37 +41,36 @@ bool ultimoSegno(std::string_view testo,
   });
 }
 
-// A table of bytes: whether each is the first, or the last, of a sign of
-// relation or of operation.
+// A table of bytes, each marked or not.
 using Bytes = std::array<bool, 256>;
-constexpr Bytes kPrimiDeiSegni = [] {
-  Bytes primi{};
+
+// Returns the table of the first bytes of the signs of relation and of
+// operation, or of their last bytes if `ultimi`.
+constexpr Bytes estremiDeiSegni(bool ultimi) {
+  Bytes estremi{};
+  const auto segna = [&](std::string_view segno) {
+    estremi.at(static_cast<unsigned char>(ultimi ? segno.back()
+                                                 : segno.front())) = true;
+  };
   for (const std::string_view segno : kRelazioni) {
-    primi.at(static_cast<unsigned char>(segno.front())) = true;
+    segna(segno);
   }
   for (const std::string_view segno : kOperazioni) {
-    primi.at(static_cast<unsigned char>(segno.front())) = true;
+    segna(segno);
   }
-  return primi;
-}();
-constexpr Bytes kUltimiDeiSegni = [] {
-  Bytes ultimi{};
-  for (const std::string_view segno : kRelazioni) {
-    ultimi.at(static_cast<unsigned char>(segno.back())) = true;
-  }
-  for (const std::string_view segno : kOperazioni) {
-    ultimi.at(static_cast<unsigned char>(segno.back())) = true;
-  }
-  return ultimi;
-}();
+  return estremi;
+}
+constexpr Bytes kPrimiDeiSegni = estremiDeiSegni(false);
+constexpr Bytes kUltimiDeiSegni = estremiDeiSegni(true);
 
 // Returns whether `byte` is marked in `bytes`.
 bool tra(const Bytes& bytes, char byte) {
   return bytes.at(static_cast<unsigned char>(byte));
 }
 
-// Returns true if and only if `testo` has `segno` at `posizione`.
-bool a(std::string_view testo, std::size_t posizione, std::string_view segno) {
+// Returns true if and only if `segno` starts at `posizione` of `testo`.
+bool inizia(std::string_view testo, std::size_t posizione,
+            std::string_view segno) {
   return testo.compare(posizione, segno.size(), segno) == 0;
 }
 
@@ -111,7 +110,7 @@ constexpr Bytes kNotevoli = [] {
   return notevoli;
 }();
 
-// A run of pieces that a line holds whole, and its width.
+// A stretch of a line that is never broken, and its width.
 struct Blocco {
   std::string_view testo;
   std::size_t larghezza = 0;
@@ -138,9 +137,9 @@ std::vector<Blocco> blocchi(std::string_view riga, Spazio rottura) {
     }
     if (byte == '|') {
       modulo = !modulo;
-    } else if (byte == '(' || a(riga, posizione, kApertura)) {
+    } else if (byte == '(' || inizia(riga, posizione, kApertura)) {
       ++parentesi;
-    } else if (byte == ')' || a(riga, posizione, kChiusura)) {
+    } else if (byte == ')' || inizia(riga, posizione, kChiusura)) {
       --parentesi;
     } else if (byte == ' ' &&
                spazio(riga, posizione, parentesi > 0 || modulo) >= rottura) {

@@ -41,8 +41,9 @@ bool ultimoSegno(std::string_view testo,
   });
 }
 
-// A table of bytes, each marked or not.
-using Bytes = std::array<bool, 256>;
+// A table of the values of a byte, each marked or not.
+constexpr std::size_t kValoriDiUnByte = 256;
+using Bytes = std::array<bool, kValoriDiUnByte>;
 
 // Returns the table of the first bytes of the signs of relation and of
 // operation, or of their last bytes if `ultimi`.

@@ -501,6 +501,13 @@ const std::vector<WrapCase> kWrapCases = {
      "  x\n    = 1.234567890123·10⁻⁴⁰⁰\n"},
     {"AWordWiderThanTheLine", "precipitevolissimevolmente sì\n", 10,
      "precipitevolissimevolmente\nsì\n"},
+    // ≤ holds its terms as = does; "è", whose last byte is not a sign's,
+    // is a word.
+    {"SignsOfSeveralBytesHoldTheirTerms",
+     "se d ≤ 10⁻⁶ il punto è sulla retta\n", 12,
+     "se d ≤ 10⁻⁶\nil punto è\nsulla retta\n"},
+    {"WideFormulaBreaksBeforeEachSign", "  x² − 2x + 1 ≠ 0\n", 10,
+     "  x² − 2x\n    + 1\n    ≠ 0\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Testo, Wrapping, testing::ValuesIn(kWrapCases),

@@ -504,8 +504,8 @@ const std::vector<WrapCase> kWrapCases = {
     // ≤ holds its terms as = does; "è", whose last byte is not a sign's,
     // is a word.
     {"SignsOfSeveralBytesHoldTheirTerms",
-     "se d ≤ 10⁻⁶ il punto è sulla retta\n", 12,
-     "se d ≤ 10⁻⁶\nil punto è\nsulla retta\n"},
+     "se d ≤ 10⁻⁶ il punto è sulla retta\n", 9,
+     "se\nd ≤ 10⁻⁶\nil punto\nè sulla\nretta\n"},
     {"WideFormulaBreaksBeforeEachSign", "  x² − 2x + 1 ≠ 0\n", 10,
      "  x² − 2x\n    + 1\n    ≠ 0\n"},
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "testo/caratteri.h"
+#include "testo/meno.h"
 
 namespace testo {
 
@@ -13,7 +14,7 @@ namespace {
 // The signs of relation, and those of operation between two terms.
 constexpr std::array<std::string_view, 7> kRelazioni = {"=", "≈", "<", ">",
                                                         "≤", "≥", "≠"};
-constexpr std::array<std::string_view, 3> kOperazioni = {"+", "−", "±"};
+constexpr std::array<std::string_view, 3> kOperazioni = {"+", kMeno, "±"};
 
 // Quotation marks hold what they quote together, as parentheses do.
 constexpr std::string_view kApertura = "«";

@@ -18,8 +18,8 @@ namespace {
 // The bits of a surd's approximation: far more than the digits need.
 constexpr unsigned long kBit = 128;
 
-// Returns true if and only if `valore` is written with digits, and a point,
-// alone: "12.5", not "−12.5" nor "10⁶".
+// Returns true if and only if `valore` is exact and written with digits,
+// and a point, alone: "12.5", not "−12.5" nor "10⁶".
 bool semplice(const TestoDelValore& valore) {
   return !valore.arrotondato && valore.segno >= 0 &&
          (valore.forma == Forma::kIntero || valore.forma == Forma::kDecimale);

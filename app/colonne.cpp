@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "testo/caratteri.h"
+#include "testo/verdetto.h"
 
 namespace {
 
@@ -60,11 +61,6 @@ void scriviCampi(
   out << "  " << parabola << '\n';
 }
 
-// Returns a verdict as the table writes it.
-std::string_view verdetto(bool appartiene) {
-  return appartiene ? "appartiene" : "non appartiene";
-}
-
 }  // namespace
 
 void scriviIntestazione(std::ostream& out, Formato formato) {
@@ -87,6 +83,6 @@ void scriviRiga(std::ostream& out, Formato formato,
   const std::array<std::string, kNumeriDellEsercizio>& testi = esercizio.testi;
   scriviCampi(out, formato, numero,
               {testi[0], testi[1], testi[2], testi[3], testi[4]},
-              verdetto(esercizio.verifica.sullaRetta),
-              verdetto(esercizio.verifica.sullaParabola));
+              testo::verdetto(esercizio.verifica.sullaRetta),
+              testo::verdetto(esercizio.verifica.sullaParabola));
 }

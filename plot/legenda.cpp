@@ -13,6 +13,7 @@
 #include "testo/coordinate.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
+#include "testo/verdetto.h"
 
 using testo::equazioneDellaParabola;
 using testo::equazioneDellaRetta;
@@ -45,7 +46,7 @@ constexpr double kCarattereGrande = 8;
 
 // Returns the legend's words on whether the point lies on a curve.
 std::string soggetto(bool appartiene) {
-  return appartiene ? "il punto appartiene" : "il punto non appartiene";
+  return "il punto " + std::string(testo::verdetto(appartiene));
 }
 
 // Returns the legend's sentence on whether the point lies on `curva`, "alla

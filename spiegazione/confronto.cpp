@@ -7,6 +7,7 @@
 #include "esercizio/tolleranza.h"
 #include "spiegazione/valore.h"
 #include "testo/numero.h"
+#include "testo/verdetto.h"
 
 using testo::testoDelNumero;
 using testo::testoDelRazionale;
@@ -18,7 +19,7 @@ namespace {
 
 // Returns the verdict as the program's answer: «non appartiene».
 std::string risposta(bool appartiene) {
-  return appartiene ? "«appartiene»" : "«non appartiene»";
+  return "«" + std::string(testo::verdetto(appartiene)) + "»";
 }
 
 // Returns the computer's own value, exact where its digits are few.
@@ -39,10 +40,9 @@ void scriviConfronto(std::ostream& out, const Prova& prova,
   const std::string soglia = testoDelNumero(kTolleranza);
   const bool dentro = entroLaTolleranza(prova.digitato);
   const TestoDelValore valore = esatto(prova.digitato);
-  const std::string verdetto =
-      std::string(dentro ? ": il punto appartiene "
-                         : ": il punto non appartiene ") +
-      std::string(allaCurva) + ".\n";
+  const std::string verdetto = ": il punto " +
+                               std::string(testo::verdetto(dentro)) + " " +
+                               std::string(allaCurva) + ".\n";
   if (valore.arrotondato) {
     out << "In valore assoluto vale circa " << esatto(abs(prova.digitato)).testo
         << (dentro ? ", meno di " : ", più di ") << soglia << verdetto;

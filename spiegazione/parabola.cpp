@@ -105,7 +105,7 @@ void scriviElementi(std::ostream& out, const esercizio::Dati& dati,
   }
   const std::vector<esercizio::Radicale>& soluzioni = equazione.soluzioni;
   const auto sullAsse = [](const esercizio::Radicale& x) {
-    return puntoDiNome("", testoDelRadicale(x), {"0", false});
+    return puntoDiNome("", testoDelRadicale(x), esatto(0));
   };
   if (segno == 0) {
     out << "Poiché Δ = 0, l'equazione ha due soluzioni coincidenti, x₁ = x₂ = "

@@ -49,8 +49,8 @@ void scriviSoluzioni(std::ostream& out,
                                           ? termine(esatto(radiceDelDelta.p))
                                           : radice(delta);
     formula =
-        (menoB.testo == "0" ? "±" + radiceScritta
-                            : "(" + menoB.testo + " ± " + radiceScritta + ")") +
+        (menoB.segno == 0 ? "±" + radiceScritta
+                          : "(" + menoB.testo + " ± " + radiceScritta + ")") +
         "/" + termine(dueA);
     out << " = " << formula;
   }

@@ -10,54 +10,21 @@
 #include "spiegazione/valore.h"
 #include "testo/equazione.h"
 
+using testo::differenza;
 using testo::equazioneDiSecondoGrado;
-using testo::TestoDelValore;
 
 namespace spiegazione {
 
 namespace {
 
-// Returns `lettera` − `valore` as a textbook writes it: "y − 2", "x + 1",
-// or "y" when the value is 0.
-std::string meno(const char* lettera, const mpq_class& valore,
-                 const TestoDelValore& testo) {
-  if (sgn(valore) == 0) {
-    return lettera;
-  }
-  if (sgn(valore) > 0) {
-    return std::string(lettera) + " − " + testo.testo;
-  }
-  // The text of a negative number starts with its minus sign.
-  return std::string(lettera) + " + " + testo.testo.substr(3);
-}
-
 // Returns the tangent's equation, y = mx + q, with an irrational m in
 // parentheses before x: "y = (2 − 2√2)x − 3 + 2√2".
 std::string equazioneDellaTangente(const esercizio::Tangente& tangente) {
-  const TestoDelValore m = testoDelRadicale(tangente.m);
-  const TestoDelValore q = testoDelRadicale(tangente.q);
   if (esercizio::eRazionale(tangente.m) && esercizio::eRazionale(tangente.q)) {
     return rettaEsplicita(tangente.m.p, tangente.q.p);
   }
-  std::string equazione =
-      "y " + std::string(m.arrotondato || q.arrotondato ? "\u2248 " : "= ");
-  // (2 − 2√2)x, but 2.6·10³⁰⁶·x, as the equations write a power of ten.
-  if (m.testo.find_first_of(" /") != std::string::npos) {
-    equazione += "(" + m.testo + ")x";
-  } else if (m.testo.find("\u00b7") != std::string::npos) {
-    equazione += m.testo + "\u00b7x";
-  } else if (m.testo == "1" || m.testo == "\u22121") {
-    // Rounded to 1 or −1, the slope is written as a textbook writes it.
-    equazione += m.testo.substr(0, m.testo.size() - 1) + "x";
-  } else {
-    equazione += m.testo + "x";
-  }
-  // The text of a negative number starts with its minus sign.
-  if (q.testo != "0") {
-    equazione += q.testo.rfind("\u2212", 0) == 0 ? " − " + q.testo.substr(3)
-                                                 : " + " + q.testo;
-  }
-  return equazione;
+  return testo::equazioneEsplicita(testoDelRadicale(tangente.m),
+                                   testoDelRadicale(tangente.q));
 }
 
 }  // namespace
@@ -70,8 +37,8 @@ void spiegaLeTangenti(std::ostream& out, const Contesto& contesto) {
 
   out << "Le tangenti da P\nLe rette per P non parallele all'asse y hanno "
          "equazione y − y₀ = m(x − x₀):\n  "
-      << meno("y", dati.y, scritti.y) << " = m";
-  const std::string x = meno("x", dati.x, scritti.x);
+      << differenza("y", scritti.y) << " = m";
+  const std::string x = differenza("x", scritti.x);
   out << (sgn(dati.x) == 0 ? x : "(" + x + ")") << '\n';
   out << "Sostituendo nell'equazione della parabola si ottiene "
          "ax² + (b − m)x + c + mx₀ − y₀ = 0, e la retta è tangente quando il "

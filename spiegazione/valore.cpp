@@ -1,12 +1,13 @@
 #include "spiegazione/valore.h"
 
-#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "testo/equazione.h"
 #include "testo/radicale.h"
 #include "testo/reale.h"
 
+using testo::Forma;
 using testo::testoDelReale;
 using testo::TestoDelValore;
 
@@ -17,11 +18,16 @@ namespace {
 // The bits of a surd's approximation: far more than the digits need.
 constexpr unsigned long kBit = 128;
 
-// Returns true if and only if `testo` is a plain decimal, "12.5".
-bool semplice(const std::string& testo) {
-  return std::all_of(testo.begin(), testo.end(), [](char carattere) {
-    return (carattere >= '0' && carattere <= '9') || carattere == '.';
-  });
+// Returns true if and only if `valore` is exact and written with digits,
+// and a point, alone: "12.5", not "−12.5" nor "10⁶".
+bool semplice(const TestoDelValore& valore) {
+  return !valore.arrotondato && valore.segno >= 0 &&
+         (valore.forma == Forma::kIntero || valore.forma == Forma::kDecimale);
+}
+
+// Returns `testo` in parentheses when `parentesi`.
+std::string traParentesi(const std::string& testo, bool parentesi) {
+  return parentesi ? "(" + testo + ")" : testo;
 }
 
 }  // namespace
@@ -34,9 +40,9 @@ TestoDelValore testoDelRadicale(const esercizio::Radicale& valore) {
   if (esercizio::eRazionale(valore)) {
     return esatto(valore.p);
   }
-  if (std::optional<std::string> scritto =
+  if (std::optional<TestoDelValore> scritto =
           testo::testoDelRadicale(valore.p, valore.q, valore.d)) {
-    return {*scritto, false};
+    return std::move(*scritto);
   }
   return testoDelReale(esercizio::approssimato(valore, kBit),
                        testo::kCifreArrotondate);
@@ -54,30 +60,25 @@ std::string uguale(const TestoDelValore& valore) {
 }
 
 std::string fattore(const TestoDelValore& valore) {
-  // Every negative number's text starts with the minus sign.
-  const bool negativo = valore.testo.rfind("\u2212", 0) == 0;
-  const bool potenza = valore.testo.find("\u00b7") != std::string::npos;
-  return negativo || potenza ? "(" + valore.testo + ")" : valore.testo;
+  return traParentesi(valore.testo, valore.segno < 0 ||
+                                        valore.forma == Forma::kProdotto ||
+                                        valore.forma == Forma::kSomma);
 }
 
-std::string sottratto(const testo::TestoDelValore& valore) {
-  const bool negativo = valore.testo.rfind("\u2212", 0) == 0;
-  return negativo ? "(" + valore.testo + ")" : valore.testo;
+std::string sottratto(const TestoDelValore& valore) {
+  return traParentesi(valore.testo,
+                      valore.segno < 0 || valore.forma == Forma::kSomma);
 }
 
 std::string base(const TestoDelValore& valore) {
-  return !valore.arrotondato && semplice(valore.testo)
-             ? valore.testo
-             : "(" + valore.testo + ")";
+  return traParentesi(valore.testo, !semplice(valore));
 }
 
-std::string termine(const testo::TestoDelValore& valore) {
-  // A fraction, a product, a sum or a negative number.
-  const std::string& testo = valore.testo;
-  const bool composto = testo.find_first_of("/ ") != std::string::npos ||
-                        testo.find("\u00b7") != std::string::npos ||
-                        testo.rfind("\u2212", 0) == 0;
-  return composto ? "(" + testo + ")" : testo;
+std::string termine(const TestoDelValore& valore) {
+  return traParentesi(valore.testo, valore.segno < 0 ||
+                                        valore.forma == Forma::kFrazione ||
+                                        valore.forma == Forma::kProdotto ||
+                                        valore.forma == Forma::kSomma);
 }
 
 std::string rettaEsplicita(const mpq_class& coefficienteAngolare,
@@ -98,16 +99,8 @@ std::string puntoDiNome(std::string_view nome, const TestoDelValore& x,
 }
 
 std::string radice(const TestoDelValore& radicando) {
-  const std::string& testo = radicando.testo;
-  const bool intero =
-      !radicando.arrotondato &&
-      std::all_of(testo.begin(), testo.end(), [](char carattere) {
-        return carattere >= '0' && carattere <= '9';
-      });
-  if (intero) {
-    return "\u221a" + testo;
-  }
-  return "\u221a(" + testo + ")";
+  const bool intero = semplice(radicando) && radicando.forma == Forma::kIntero;
+  return "\u221a" + traParentesi(radicando.testo, !intero);
 }
 
 }  // namespace spiegazione

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "testo/caratteri.h"
+#include "testo/meno.h"
 
 namespace testo {
 
@@ -13,7 +14,7 @@ namespace {
 // The signs of relation, and those of operation between two terms.
 constexpr std::array<std::string_view, 7> kRelazioni = {"=", "≈", "<", ">",
                                                         "≤", "≥", "≠"};
-constexpr std::array<std::string_view, 3> kOperazioni = {"+", "−", "±"};
+constexpr std::array<std::string_view, 3> kOperazioni = {"+", kMeno, "±"};
 
 // Quotation marks hold what they quote together, as parentheses do.
 constexpr std::string_view kApertura = "«";
@@ -25,8 +26,9 @@ template <std::size_t N>
 bool primoSegno(std::string_view testo,
                 const std::array<std::string_view, N>& segni) {
   return std::any_of(segni.begin(), segni.end(), [&](std::string_view segno) {
-    return testo.substr(0, segno.size()) == segno &&
-           testo.substr(segno.size(), 1) == " ";
+    return testo.size() > segno.size() &&
+           testo.compare(0, segno.size(), segno) == 0 &&
+           testo[segno.size()] == ' ';
   });
 }
 
@@ -36,8 +38,42 @@ bool ultimoSegno(std::string_view testo,
                  const std::array<std::string_view, N>& segni) {
   return std::any_of(segni.begin(), segni.end(), [&](std::string_view segno) {
     return testo.size() >= segno.size() &&
-           testo.substr(testo.size() - segno.size()) == segno;
+           testo.compare(testo.size() - segno.size(), segno.size(), segno) == 0;
   });
+}
+
+// A table of the values of a byte, each marked or not.
+constexpr std::size_t kValoriDiUnByte = 256;
+using Bytes = std::array<bool, kValoriDiUnByte>;
+
+// Returns the table of the first bytes of the signs of relation and of
+// operation, or of their last bytes if `ultimi`.
+constexpr Bytes estremiDeiSegni(bool ultimi) {
+  Bytes estremi{};
+  const auto segna = [&](std::string_view segno) {
+    estremi.at(static_cast<unsigned char>(ultimi ? segno.back()
+                                                 : segno.front())) = true;
+  };
+  for (const std::string_view segno : kRelazioni) {
+    segna(segno);
+  }
+  for (const std::string_view segno : kOperazioni) {
+    segna(segno);
+  }
+  return estremi;
+}
+constexpr Bytes kPrimiDeiSegni = estremiDeiSegni(false);
+constexpr Bytes kUltimiDeiSegni = estremiDeiSegni(true);
+
+// Returns whether `byte` is marked in `bytes`.
+bool tra(const Bytes& bytes, char byte) {
+  return bytes.at(static_cast<unsigned char>(byte));
+}
+
+// Returns true if and only if `segno` starts at `posizione` of `testo`.
+bool inizia(std::string_view testo, std::size_t posizione,
+            std::string_view segno) {
+  return testo.compare(posizione, segno.size(), segno) == 0;
 }
 
 // What a space may be, for breaking a line there.
@@ -48,70 +84,72 @@ enum class Spazio {
   kParole,   // between two words: breaks prose
 };
 
-// A piece of a line and the space after it.
-struct Pezzo {
+// Returns what the space at `posizione` of `riga` is, `dentro` whether it
+// is inside parentheses, |…| or «…».
+Spazio spazio(std::string_view riga, std::size_t posizione, bool dentro) {
+  const std::string_view prima = riga.substr(0, posizione);
+  const std::string_view dopo = riga.substr(posizione + 1);
+  // A byte first, that tells most spaces from those beside a sign.
+  if (dentro || prima.empty() || prima.back() == ' ' ||
+      (tra(kUltimiDeiSegni, prima.back()) &&
+       (ultimoSegno(prima, kRelazioni) || ultimoSegno(prima, kOperazioni)))) {
+    return Spazio::kUnito;
+  }
+  if (!dopo.empty() && tra(kPrimiDeiSegni, dopo.front()) &&
+      (primoSegno(dopo, kRelazioni) || primoSegno(dopo, kOperazioni))) {
+    return Spazio::kFormula;
+  }
+  return Spazio::kParole;
+}
+
+// Whether a byte may tell what a space is: a space itself, |, a
+// parenthesis, or the first byte of « and ».
+constexpr Bytes kNotevoli = [] {
+  Bytes notevoli{};
+  for (const char byte : {' ', '|', '(', ')', kApertura.front()}) {
+    notevoli.at(static_cast<unsigned char>(byte)) = true;
+  }
+  return notevoli;
+}();
+
+// A stretch of a line that is never broken, and its width.
+struct Blocco {
   std::string_view testo;
-  Spazio dopo = Spazio::kUnito;
+  std::size_t larghezza = 0;
 };
 
-// Returns the pieces of `riga` between its spaces, and what each space is.
-std::vector<Pezzo> pezzi(std::string_view riga) {
-  std::vector<Pezzo> risultato;
+// Returns `riga` split into blocks at the spaces of `rottura` and of any
+// stronger kind: each block a stretch of the line, spaces of weaker kinds
+// in it.
+std::vector<Blocco> blocchi(std::string_view riga, Spazio rottura) {
+  std::vector<Blocco> risultato;
+  // A block at most after each space.
+  risultato.reserve(
+      static_cast<std::size_t>(std::count(riga.begin(), riga.end(), ' ')) + 1);
+  const auto aggiungi = [&](std::string_view testo) {
+    risultato.push_back({testo, caratteri(testo)});
+  };
   std::size_t inizio = 0;
   int parentesi = 0;
   bool modulo = false;
   for (std::size_t posizione = 0; posizione < riga.size(); ++posizione) {
     const char byte = riga[posizione];
-    const std::string_view qui = riga.substr(posizione);
+    if (!tra(kNotevoli, byte)) {
+      continue;
+    }
     if (byte == '|') {
       modulo = !modulo;
-    } else if (byte == '(' || qui.substr(0, kApertura.size()) == kApertura) {
+    } else if (byte == '(' || inizia(riga, posizione, kApertura)) {
       ++parentesi;
-    } else if (byte == ')' || qui.substr(0, kChiusura.size()) == kChiusura) {
+    } else if (byte == ')' || inizia(riga, posizione, kChiusura)) {
       --parentesi;
-    } else if (byte == ' ') {
-      const std::string_view prima = riga.substr(0, posizione);
-      const std::string_view dopo = riga.substr(posizione + 1);
-      Spazio spazio = Spazio::kParole;
-      if (parentesi > 0 || modulo || ultimoSegno(prima, kRelazioni) ||
-          ultimoSegno(prima, kOperazioni) || prima.empty() ||
-          prima.back() == ' ') {
-        spazio = Spazio::kUnito;
-      } else if (primoSegno(dopo, kRelazioni) ||
-                 primoSegno(dopo, kOperazioni)) {
-        spazio = Spazio::kFormula;
-      }
-      risultato.push_back({riga.substr(inizio, posizione - inizio), spazio});
+    } else if (byte == ' ' &&
+               spazio(riga, posizione, parentesi > 0 || modulo) >= rottura) {
+      aggiungi(riga.substr(inizio, posizione - inizio));
       inizio = posizione + 1;
     }
   }
-  risultato.push_back({riga.substr(inizio), Spazio::kUnito});
-  return risultato;
-}
-
-// A run of pieces that a line holds whole, and its width.
-struct Blocco {
-  std::string testo;
-  std::size_t larghezza = 0;
-};
-
-// Returns the pieces joined into blocks, split at the spaces of `rottura`
-// and of any stronger kind.
-std::vector<Blocco> blocchi(const std::vector<Pezzo>& tutti, Spazio rottura) {
-  std::vector<Blocco> risultato(1);
-  for (const Pezzo& pezzo : tutti) {
-    risultato.back().testo += pezzo.testo;
-    if (pezzo.dopo >= rottura) {
-      risultato.emplace_back();
-    } else {
-      risultato.back().testo += ' ';
-    }
-  }
-  // The last piece has no space after it.
-  risultato.back().testo.pop_back();
-  for (Blocco& blocco : risultato) {
-    blocco.larghezza = caratteri(blocco.testo);
-  }
+  aggiungi(riga.substr(inizio));
   return risultato;
 }
 
@@ -119,10 +157,10 @@ std::vector<Blocco> blocchi(const std::vector<Pezzo>& tutti, Spazio rottura) {
 // characters, broken before the signs of a formula where it is wider than
 // `colonne`, each next line indented by `rientro`; returns the characters
 // of the last line then.
-std::size_t aggiungiFormula(const std::string& pezzo, std::size_t occupate,
+std::size_t aggiungiFormula(std::string_view pezzo, std::size_t occupate,
                             std::size_t colonne, const std::string& rientro,
                             std::string& risultato) {
-  const std::vector<Blocco> parti = blocchi(pezzi(pezzo), Spazio::kFormula);
+  const std::vector<Blocco> parti = blocchi(pezzo, Spazio::kFormula);
   bool primo = true;
   for (const Blocco& parte : parti) {
     if (primo) {
@@ -131,8 +169,10 @@ std::size_t aggiungiFormula(const std::string& pezzo, std::size_t occupate,
       risultato += ' ';
       ++occupate;
     } else {
-      risultato += '\n' + rientro;
-      occupate = caratteri(rientro);
+      risultato += '\n';
+      risultato += rientro;
+      // The indent is of spaces, one character each.
+      occupate = rientro.size();
     }
     risultato += parte.testo;
     occupate += parte.larghezza;
@@ -145,17 +185,23 @@ std::size_t aggiungiFormula(const std::string& pezzo, std::size_t occupate,
 // only where it is wider.
 void aggiungiRiga(std::string_view riga, std::size_t colonne,
                   std::string& risultato) {
+  // A line that fits is broken nowhere: its pieces would join back into it.
+  // It has no more characters than bytes.
+  if (riga.size() <= colonne || caratteri(riga) <= colonne) {
+    risultato += riga;
+    return;
+  }
   const std::size_t spazi = std::min(riga.find_first_not_of(' '), riga.size());
   if (spazi > 0) {
     const std::string rientro(spazi, ' ');
     risultato += rientro;
-    static_cast<void>(aggiungiFormula(std::string(riga.substr(spazi)), spazi,
-                                      colonne, rientro + "  ", risultato));
+    static_cast<void>(aggiungiFormula(riga.substr(spazi), spazi, colonne,
+                                      rientro + "  ", risultato));
     return;
   }
   std::size_t occupate = 0;
   bool primo = true;
-  for (const Blocco& parola : blocchi(pezzi(riga), Spazio::kParole)) {
+  for (const Blocco& parola : blocchi(riga, Spazio::kParole)) {
     if (primo) {
       primo = false;
     } else if (occupate + 1 + parola.larghezza <= colonne) {

@@ -1,128 +1,192 @@
 #include "testo/equazione.h"
 
-#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
 
+#include "testo/meno.h"
 #include "testo/numero.h"
 
 namespace testo {
 
 namespace {
 
-constexpr std::string_view kMeno = "\u2212";
-
 // A term of an equation: the sign of its coefficient (0 leaves it out), the
 // coefficient's absolute value as text, and the letters it multiplies.
 struct Termine {
   int segno;
-  std::string modulo;
+  TestoDelValore modulo;
   std::string_view lettere;
 };
 
 // Returns the term of a coefficient that a double holds.
 Termine termine(double coefficiente, std::string_view lettere) {
   const int segno = coefficiente > 0 ? 1 : coefficiente < 0 ? -1 : 0;
-  return {segno, segno == 0 ? "" : testoDelNumero(std::fabs(coefficiente)),
-          lettere};
+  return {segno, testoDelDoppio(std::fabs(coefficiente)), lettere};
 }
 
-// Returns the term of a rational coefficient, and records in `arrotondato`
-// whether its text is rounded.
+// Returns the term of a rational coefficient.
 Termine termine(const mpq_class& coefficiente, std::string_view lettere,
-                bool& arrotondato, int cifre = kCifreDelDecimale) {
-  const TestoDelValore modulo =
-      testo::testoDellaFrazione(abs(coefficiente), cifre);
-  arrotondato = arrotondato || modulo.arrotondato;
-  return {sgn(coefficiente), modulo.testo, lettere};
+                int cifre = kCifreDelDecimale) {
+  return {sgn(coefficiente),
+          testo::testoDellaFrazione(abs(coefficiente), cifre), lettere};
 }
 
-// Returns the sum of the terms that are not zero, or nothing if all are.
-std::string somma(std::initializer_list<Termine> termini) {
-  std::string testo;
+// Returns the text of `valore` after the minus sign that starts it, if any:
+// the writers of testo put the sign first, and nowhere else.
+std::string_view senzaSegno(const TestoDelValore& valore) {
+  std::string_view testo = valore.testo;
+  if (valore.segno < 0) {
+    testo.remove_prefix(kMeno.size());
+  }
+  return testo;
+}
+
+// Returns whether `valore` is written 1 or −1, whose 1 a coefficient leaves
+// out.
+bool uno(const TestoDelValore& valore) {
+  return valore.forma == Forma::kIntero && senzaSegno(valore) == "1";
+}
+
+// Returns whether a number of this form needs "·" before a letter: 2x, but
+// 2·10¹²·x and 2/3·x, where the letter would run into a power of ten or a
+// denominator.
+bool conPunto(Forma forma) {
+  return forma == Forma::kPotenza || forma == Forma::kProdotto ||
+         forma == Forma::kFrazione;
+}
+
+// Returns the sum of the terms that are not zero, or "0" if all are; rounded
+// when one of the coefficients is.
+TestoDelValore membro(std::initializer_list<Termine> termini) {
+  TestoDelValore somma{"", false, 0, Forma::kSomma};
+  const Termine* solo = nullptr;
+  int quanti = 0;
   for (const Termine& termine : termini) {
     if (termine.segno == 0) {
       continue;
     }
     const bool negativo = termine.segno < 0;
-    if (testo.empty()) {
-      testo += negativo ? kMeno : "";
+    if (quanti == 0) {
+      somma.segno = termine.segno;
+      somma.testo += negativo ? kMeno : "";
     } else {
-      testo += " ";
-      testo += negativo ? kMeno : "+";
-      testo += " ";
+      somma.testo += " ";
+      somma.testo += negativo ? kMeno : "+";
+      somma.testo += " ";
     }
-    if (termine.modulo != "1" || termine.lettere.empty()) {
-      const std::string& numero = termine.modulo;
-      testo += numero;
-      // 2x, but 2·10¹²·x and 2/3·x: a power of ten, the one numeral that
-      // is not all ASCII, or a fraction would run into the letter.
-      const bool potenza =
-          std::any_of(numero.begin(), numero.end(), [](char byte) {
-            constexpr unsigned kPrimoNonAscii = 0x80;
-            return static_cast<unsigned char>(byte) >= kPrimoNonAscii ||
-                   byte == '/';
-          });
-      if (!termine.lettere.empty() && potenza) {
-        testo += "\u00b7";
+    solo = &termine;
+    ++quanti;
+    somma.arrotondato = somma.arrotondato || termine.modulo.arrotondato;
+    if (!uno(termine.modulo) || termine.lettere.empty()) {
+      somma.testo += termine.modulo.testo;
+      if (!termine.lettere.empty() && conPunto(termine.modulo.forma)) {
+        somma.testo += "\u00b7";
       }
     }
-    testo += termine.lettere;
+    somma.testo += termine.lettere;
   }
-  return testo;
+  if (quanti == 0) {
+    return {"0", false, 0, Forma::kIntero};
+  }
+  // A number alone is what its text is.
+  if (quanti == 1 && solo->lettere.empty()) {
+    somma.forma = solo->modulo.forma;
+  }
+  return somma;
+}
+
+// Returns `valore` as a term that follows another: " + 2", " − 2" for −2,
+// " − 1 + √2" for −1 + √2.
+std::string seguito(const TestoDelValore& valore) {
+  return " " + std::string(valore.segno < 0 ? kMeno : "+") + " " +
+         std::string(senzaSegno(valore));
+}
+
+// Returns the term of x of slope `pendenza`, as a line's explicit equation
+// has it: "(2 − 2√2)x", "2x", "−x".
+std::string perX(const TestoDelValore& pendenza) {
+  const std::string& testo = pendenza.testo;
+  if (pendenza.forma == Forma::kSomma || pendenza.forma == Forma::kFrazione) {
+    // (2 − 2√2)x: a sum, or a denominator, would take the letter in.
+    return "(" + testo + ")x";
+  }
+  if (pendenza.forma == Forma::kProdotto) {
+    // 2.6·10³⁰⁶·x, but 10¹³x: the working's tangents have always kept a
+    // power of ten alone beside the letter.
+    return testo + "\u00b7x";
+  }
+  if (uno(pendenza)) {
+    // Rounded to 1 or −1, the slope is written as a textbook writes it.
+    return std::string(pendenza.segno < 0 ? kMeno : "") + "x";
+  }
+  return testo + "x";
 }
 
 }  // namespace
 
 std::string equazioneDellaRetta(double a, double b, double c) {
-  const std::string membro =
-      somma({termine(a, "x"), termine(b, "y"), termine(c, "")});
-  return (membro.empty() ? "0" : membro) + " = 0";
+  return membro({termine(a, "x"), termine(b, "y"), termine(c, "")}).testo +
+         " = 0";
 }
 
 std::string equazioneDellaParabola(double a, double b, double c) {
-  const std::string membro =
-      somma({termine(a, "x\u00b2"), termine(b, "x"), termine(c, "")});
-  return "y = " + (membro.empty() ? std::string("0") : membro);
+  return "y = " +
+         membro({termine(a, "x\u00b2"), termine(b, "x"), termine(c, "")}).testo;
 }
 
 std::string equazioneDellaRetta(const mpq_class& a, const mpq_class& b,
                                 const mpq_class& c, int cifre) {
-  bool arrotondato = false;
-  const std::string membro = somma({termine(a, "x", arrotondato, cifre),
-                                    termine(b, "y", arrotondato, cifre),
-                                    termine(c, "", arrotondato, cifre)});
-  return (membro.empty() ? "0" : membro) + " = 0";
+  return membro({termine(a, "x", cifre), termine(b, "y", cifre),
+                 termine(c, "", cifre)})
+             .testo +
+         " = 0";
 }
 
 std::string equazioneDellaParabola(const mpq_class& a, const mpq_class& b,
                                    const mpq_class& c, int cifre) {
-  bool arrotondato = false;
-  const std::string membro = somma({termine(a, "x\u00b2", arrotondato, cifre),
-                                    termine(b, "x", arrotondato, cifre),
-                                    termine(c, "", arrotondato, cifre)});
-  return "y = " + (membro.empty() ? std::string("0") : membro);
+  return "y = " + membro({termine(a, "x\u00b2", cifre), termine(b, "x", cifre),
+                          termine(c, "", cifre)})
+                      .testo;
 }
 
 TestoDelValore equazioneDiSecondoGrado(const mpq_class& a, const mpq_class& b,
                                        const mpq_class& c,
                                        std::string_view incognita) {
-  bool arrotondato = false;
   const std::string quadrato = std::string(incognita) + "\u00b2";
-  const std::string membro =
-      somma({termine(a, quadrato, arrotondato),
-             termine(b, incognita, arrotondato), termine(c, "", arrotondato)});
-  return {(membro.empty() ? "0" : membro) + " = 0", arrotondato};
+  TestoDelValore equazione =
+      membro({termine(a, quadrato), termine(b, incognita), termine(c, "")});
+  equazione.testo += " = 0";
+  equazione.forma = Forma::kSomma;
+  return equazione;
 }
 
 TestoDelValore testoDelPolinomio(const mpq_class& a, const mpq_class& b,
                                  const mpq_class& c, int cifre) {
-  bool arrotondato = false;
-  const std::string membro = somma({termine(a, "x\u00b2", arrotondato, cifre),
-                                    termine(b, "x", arrotondato, cifre),
-                                    termine(c, "", arrotondato, cifre)});
-  return {membro.empty() ? "0" : membro, arrotondato};
+  return membro({termine(a, "x\u00b2", cifre), termine(b, "x", cifre),
+                 termine(c, "", cifre)});
+}
+
+std::string differenza(std::string_view lettera, const TestoDelValore& valore) {
+  if (valore.segno == 0) {
+    return std::string(lettera);
+  }
+  const std::string meno = " " + std::string(kMeno) + " ";
+  if (valore.forma == Forma::kSomma) {
+    // A sum is taken away whole.
+    return std::string(lettera) + meno + "(" + valore.testo + ")";
+  }
+  // x − (−1) is x + 1.
+  return std::string(lettera) + (valore.segno < 0 ? " + " : meno) +
+         std::string(senzaSegno(valore));
+}
+
+std::string equazioneEsplicita(const TestoDelValore& coefficienteAngolare,
+                               const TestoDelValore& ordinataAllOrigine) {
+  const bool arrotondata =
+      coefficienteAngolare.arrotondato || ordinataAllOrigine.arrotondato;
+  return (arrotondata ? "y \u2248 " : "y = ") + perX(coefficienteAngolare) +
+         (ordinataAllOrigine.segno == 0 ? "" : seguito(ordinataAllOrigine));
 }
 
 std::string motivoSenzaRetta(double c) {

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <utility>
 
+#include "testo/meno.h"
+
 namespace testo {
 
 namespace {
-
-constexpr std::string_view kMeno = "\u2212";
 
 // From this power of ten up, and below the other, a number is m·10ⁿ.
 constexpr int kDaMilione = 6;
@@ -76,22 +76,20 @@ Cifre cifreDi(double valore, std::optional<int> cifre) {
   return {valore < 0, significative, esponente};
 }
 
-// Whether a number of this power of ten is written as m·10ⁿ.
-bool grandeOPiccolo(int esponente) {
-  return esponente >= kDaMilione || esponente < kSottoDiecimillesimo;
-}
-
-// Returns the number of `cifre`, m·10ⁿ if `conPotenza`, else positionally.
-std::string scritto(Cifre cifre, bool conPotenza) {
+// Returns the number of `cifre`, m·10ⁿ if `potenza`, else positionally.
+TestoDelValore scritto(Cifre cifre, bool potenza) {
   std::string& significative = cifre.significative;
   const int esponente = cifre.esponente;
   significative.erase(significative.find_last_not_of('0') + 1);
   if (significative.empty()) {
-    return "0";
+    return {"0", false, 0, Forma::kIntero};
   }
   std::string corpo;
-  if (conPotenza) {
+  Forma forma = Forma::kIntero;
+  if (potenza) {
+    forma = Forma::kPotenza;
     if (significative != "1") {
+      forma = Forma::kProdotto;
       corpo = significative.substr(0, 1);
       if (significative.size() > 1) {
         corpo += "." + significative.substr(1);
@@ -104,40 +102,53 @@ std::string scritto(Cifre cifre, bool conPotenza) {
     significative.resize(std::max(significative.size(), intere), '0');
     corpo = significative.substr(0, intere);
     if (significative.size() > intere) {
+      forma = Forma::kDecimale;
       corpo += "." + significative.substr(intere);
     }
   } else {
+    forma = Forma::kDecimale;
     corpo = "0." + std::string(static_cast<std::size_t>(-esponente - 1), '0') +
             significative;
   }
-  return cifre.negativo ? std::string(kMeno) + corpo : corpo;
+  if (cifre.negativo) {
+    return {std::string(kMeno) + corpo, false, -1, forma};
+  }
+  return {std::move(corpo), false, 1, forma};
 }
 
 }  // namespace
 
+bool conPotenza(int esponente) {
+  return esponente >= kDaMilione || esponente < kSottoDiecimillesimo;
+}
+
 std::string testoDelNumero(double valore, std::optional<int> cifre) {
+  return testoDelDoppio(valore, cifre).testo;
+}
+
+TestoDelValore testoDelDoppio(double valore, std::optional<int> cifre) {
   if (valore == 0.0) {
-    return "0";
+    return {"0", false, 0, Forma::kIntero};
   }
   const Cifre scelte = cifreDi(valore, cifre);
-  return scritto(scelte, grandeOPiccolo(scelte.esponente));
+  return scritto(scelte, conPotenza(scelte.esponente));
 }
 
 bool scrittoConPotenza(double valore, std::optional<int> cifre) {
-  return valore != 0.0 && grandeOPiccolo(cifreDi(valore, cifre).esponente);
+  return valore != 0.0 && conPotenza(cifreDi(valore, cifre).esponente);
 }
 
 std::string testoConPotenza(double valore, std::optional<int> cifre) {
   if (valore == 0.0) {
     return "0";
   }
-  return scritto(cifreDi(valore, cifre), true);
+  return scritto(cifreDi(valore, cifre), true).testo;
 }
 
-std::string testoDelleCifre(bool negativo, std::string significative,
-                            int esponente) {
+TestoDelValore testoDelleCifre(bool negativo, std::string significative,
+                               int esponente) {
   return scritto({negativo, std::move(significative), esponente},
-                 grandeOPiccolo(esponente));
+                 conPotenza(esponente));
 }
 
 }  // namespace testo

@@ -3,14 +3,14 @@
 #include <cassert>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "testo/caratteri.h"
+#include "testo/meno.h"
 
 namespace testo {
 
 namespace {
-
-constexpr std::string_view kMeno = "\u2212";
 
 // The base of the digits.
 constexpr int kDieci = 10;
@@ -20,9 +20,29 @@ std::string radice(const mpz_class& n, const mpz_class& d) {
   return (n == 1 ? std::string() : n.get_str()) + "\u221a" + d.get_str();
 }
 
+// Returns P + Q·√d, or P ± Q·√d when `segno` is "±", of integers P and Q:
+// "1 − √2", "−√3", "±3√2".
+std::string numeratore(const mpz_class& grandeP, const mpz_class& grandeQ,
+                       const mpz_class& d, std::string_view segno) {
+  const std::string termine = radice(abs(grandeQ), d);
+  if (sgn(grandeP) == 0) {
+    return std::string(segno == "±"       ? "±"
+                       : sgn(grandeQ) < 0 ? kMeno
+                                          : "") +
+           termine;
+  }
+  return std::string(sgn(grandeP) < 0 ? kMeno : "") +
+         mpz_class(abs(grandeP)).get_str() + " " +
+         std::string(segno == "±"       ? segno
+                     : sgn(grandeQ) < 0 ? kMeno
+                                        : "+") +
+         " " + termine;
+}
+
 // Returns p + q·√d, or p ± q·√d when `segno` is "±", over one denominator.
-std::optional<std::string> scrivi(const mpq_class& p, const mpq_class& q,
-                                  const mpz_class& d, std::string_view segno) {
+std::optional<TestoDelValore> scrivi(const mpq_class& p, const mpq_class& q,
+                                     const mpz_class& d,
+                                     std::string_view segno) {
   assert(sgn(q) != 0 && d > 1);
   // Over the least common denominator D, p = P/D and q = Q/D, and P, Q and
   // D have no common factor.
@@ -36,45 +56,41 @@ std::optional<std::string> scrivi(const mpq_class& p, const mpq_class& q,
       return std::nullopt;
     }
   }
-  const std::string termine = radice(abs(grandeQ), d);
-  std::string numeratore;
-  if (sgn(grandeP) == 0) {
-    numeratore = std::string(segno == "±"       ? "±"
-                             : sgn(grandeQ) < 0 ? kMeno
-                                                : "") +
-                 termine;
-  } else {
-    numeratore = std::string(sgn(grandeP) < 0 ? kMeno : "") +
-                 mpz_class(abs(grandeP)).get_str() + " " +
-                 std::string(segno == "±"       ? segno
-                             : sgn(grandeQ) < 0 ? kMeno
-                                                : "+") +
-                 " " + termine;
-  }
-  std::string testo = numeratore;
+  const std::string sopra = numeratore(grandeP, grandeQ, d, segno);
+  // The text starts with a minus sign where its first term is negative,
+  // unless a parenthesis comes first.
+  const bool meno = sgn(grandeP) == 0 ? segno != "±" && sgn(grandeQ) < 0
+                                      : sgn(grandeP) < 0 && denominatore == 1;
+  TestoDelValore scritto{sopra, false, meno ? -1 : 1,
+                         sgn(grandeP) == 0 ? Forma::kRadice : Forma::kSomma};
   if (denominatore != 1) {
-    testo = sgn(grandeP) == 0
-                ? numeratore + "/" + denominatore.get_str()
-                : "(" + numeratore + ")/" + denominatore.get_str();
+    scritto.testo = sgn(grandeP) == 0
+                        ? sopra + "/" + denominatore.get_str()
+                        : "(" + sopra + ")/" + denominatore.get_str();
+    scritto.forma = Forma::kFrazione;
   }
-  if (caratteri(testo) > kRadicaleMassimo) {
+  if (caratteri(scritto.testo) > kRadicaleMassimo) {
     return std::nullopt;
   }
-  return testo;
+  return scritto;
 }
 
 }  // namespace
 
-std::optional<std::string> testoDelRadicale(const mpq_class& p,
-                                            const mpq_class& q,
-                                            const mpz_class& d) {
+std::optional<TestoDelValore> testoDelRadicale(const mpq_class& p,
+                                               const mpq_class& q,
+                                               const mpz_class& d) {
   return scrivi(p, q, d, "");
 }
 
 std::optional<std::string> testoDeiDueRadicali(const mpq_class& p,
                                                const mpq_class& q,
                                                const mpz_class& d) {
-  return scrivi(p, abs(q), d, "±");
+  std::optional<TestoDelValore> scritto = scrivi(p, abs(q), d, "±");
+  if (!scritto) {
+    return std::nullopt;
+  }
+  return std::move(scritto->testo);
 }
 
 }  // namespace testo

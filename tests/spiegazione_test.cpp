@@ -14,6 +14,7 @@
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
 #include "named_case.h"
+#include "spiegazione/valore.h"
 
 namespace {
 
@@ -662,6 +663,16 @@ const std::vector<TangentsCase> kTangentsCases = {
     {"NoneFromInside",
      {0, 1},
      {"y − 1 = mx", "m² + 4 = 0", "Δ < 0", "interno", "alcuna tangente"}},
+    // Slopes of a root alone, and an intercept that is rational.
+    {"TwoOfARootAlone",
+     {0, -2},
+     {"y + 2 = mx", "m² − 8 = 0", "m₁,₂ = ±√32/2 = ±2√2", "y = −2√2x − 2",
+      "y = 2√2x − 2"}},
+    // Rounded slopes: a product before "·x", a power of ten alone before
+    // the letter.
+    {"RoundedSlopes",
+     {2.5e12, 1},
+     {"y ≈ 4·10⁻¹³·x − 4·10⁻²⁶", "y ≈ 10¹³x − 2.5·10²⁵"}},
     // A slope rounded to 1 is written as a textbook writes it.
     {"SlopeRoundedToOne", {1e11, 1e11}, {"esterno", "y \u2248 x \u2212 "}},
     // Within the tolerance P is on the parabola, yet just inside it.
@@ -673,6 +684,69 @@ const std::vector<TangentsCase> kTangentsCases = {
 
 INSTANTIATE_TEST_SUITE_P(Spiegazione, TangentsWorking,
                          testing::ValuesIn(kTangentsCases),
+                         testing::PrintToStringParamName());
+
+// A value, and how the working writes it as a factor, as the second term
+// of a difference, as the base of a power, as a numerator or a denominator,
+// and under a root.
+struct PlaceCase : NamedCase<PlaceCase> {
+  esercizio::Radicale value;
+  const char* factor;
+  const char* subtrahend;
+  const char* base;
+  const char* term;
+  const char* root;
+};
+
+class Places : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(Places, PutAValueInParenthesesWhereItsTextNeedsThem) {
+  const PlaceCase& test = GetParam();
+  const testo::TestoDelValore text = spiegazione::testoDelRadicale(test.value);
+  EXPECT_EQ(spiegazione::fattore(text), test.factor);
+  EXPECT_EQ(spiegazione::sottratto(text), test.subtrahend);
+  EXPECT_EQ(spiegazione::base(text), test.base);
+  EXPECT_EQ(spiegazione::termine(text), test.term);
+  EXPECT_EQ(spiegazione::radice(text), test.root);
+}
+
+// Returns the rational `valore` as a surd without a root.
+esercizio::Radicale rational(const char* valore) {
+  mpq_class value(valore);
+  value.canonicalize();
+  return {value, 0};
+}
+
+const std::vector<PlaceCase> kPlaceCases = {
+    {"Zero", rational("0"), "0", "0", "0", "0", "√0"},
+    {"Integer", rational("2"), "2", "2", "2", "2", "√2"},
+    {"NegativeInteger", rational("-2"), "(−2)", "(−2)", "(−2)", "(−2)",
+     "√(−2)"},
+    {"Decimal", rational("5/2"), "2.5", "2.5", "2.5", "2.5", "√(2.5)"},
+    {"PowerOfTen", rational("1000000"), "10⁶", "10⁶", "(10⁶)", "10⁶", "√(10⁶)"},
+    {"Product", rational("2500000"), "(2.5·10⁶)", "2.5·10⁶", "(2.5·10⁶)",
+     "(2.5·10⁶)", "√(2.5·10⁶)"},
+    {"Fraction", rational("2/3"), "2/3", "2/3", "(2/3)", "(2/3)", "√(2/3)"},
+    {"Rounded", rational("1234567891/1234567892"), "0.9999999992",
+     "0.9999999992", "(0.9999999992)", "0.9999999992", "√(0.9999999992)"},
+    {"Root", {0, 1, 2}, "√2", "√2", "(√2)", "√2", "√(√2)"},
+    {"RootOverAnInteger",
+     {0, mpq_class(1, 2), 2},
+     "√2/2",
+     "√2/2",
+     "(√2/2)",
+     "(√2/2)",
+     "√(√2/2)"},
+    {"Sum",
+     {1, -1, 2},
+     "(1 − √2)",
+     "(1 − √2)",
+     "(1 − √2)",
+     "(1 − √2)",
+     "√(1 − √2)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Spiegazione, Places, testing::ValuesIn(kPlaceCases),
                          testing::PrintToStringParamName());
 
 // An infinite number has no exact value: the working says so, and is

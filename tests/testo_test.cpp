@@ -1,5 +1,6 @@
 #include <gmpxx.h>
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -15,10 +16,15 @@
 #include "testo/razionale.h"
 #include "testo/reale.h"
 #include "testo/tacca.h"
+#include "testo/valore.h"
+#include "testo/verdetto.h"
 
+using testo::differenza;
 using testo::equazioneDellaParabola;
 using testo::equazioneDellaRetta;
 using testo::equazioneDiSecondoGrado;
+using testo::equazioneEsplicita;
+using testo::Forma;
 using testo::motivoSenzaRetta;
 using testo::testiDelleTacche;
 using testo::testoDellaTacca;
@@ -221,6 +227,11 @@ TEST(TypedNumbers, KeepTheirDigitsAndTellWhatTheyBecome) {
   EXPECT_EQ(testo::testoTroncato(large, 30, true),
             "100000000000.100006103515625");
   EXPECT_EQ(testo::testoTroncato(large, 5, false), "1.0000…·10¹¹");
+  // Below 10⁶ a number has no power of ten, even typed with one.
+  EXPECT_EQ(testo::testoTroncato(mpq_class(1000.1), 30, false),
+            "1000.10000000000002273736754432…");
+  EXPECT_EQ(testo::testoTroncato(mpq_class(-1.1e5), 3, false), "−110000");
+  EXPECT_EQ(testo::testoTroncato(mpq_class(1e6 + 0.5), 3, false), "1.00…·10⁶");
   EXPECT_EQ(testo::testoTroncato(mpq_class(-1e-7), 3, true), "−0.0000000999…");
   EXPECT_EQ(testo::testoTroncato(0, 3, true), "0");
 
@@ -240,7 +251,9 @@ TEST(TypedNumbers, KeepTheirDigitsAndTellWhatTheyBecome) {
 // no root below it.
 TEST(Surds, AreWrittenOverOneDenominator) {
   const auto surd = [](const mpq_class& p, const mpq_class& q, int d) {
-    return testo::testoDelRadicale(p, q, d).value_or("(none)");
+    const std::optional<TestoDelValore> scritto =
+        testo::testoDelRadicale(p, q, d);
+    return scritto ? scritto->testo : std::string("(none)");
   };
   EXPECT_EQ(surd(1, -1, 2), "1 − √2");
   EXPECT_EQ(surd(0, mpq_class(1, 2), 2), "√2/2");
@@ -280,6 +293,170 @@ TEST(Coordinates, AreWrittenInParenthesesWithTheNumbersOfATextbook) {
   EXPECT_EQ(testoDelleCoordinate(-0.0, 2e12), "(0, 2·10¹²)");
   EXPECT_EQ(testoDelleCoordinate(0.61980067765096303, -13408.307939265522, 4),
             "(0.6198, −13410)");
+}
+
+// A value's text as one of testo's writers makes it, and what the text
+// says of itself: its sign, its form, its rounding.
+struct FormCase : NamedCase<FormCase> {
+  std::function<TestoDelValore()> write;
+  const char* text;
+  int sign;
+  Forma form;
+  bool rounded;
+};
+
+class Forms : public testing::TestWithParam<FormCase> {};
+
+TEST_P(Forms, TellTheSignAndTheShapeOfTheirText) {
+  const FormCase& test = GetParam();
+  const TestoDelValore written = test.write();
+  EXPECT_EQ(written.testo, test.text);
+  EXPECT_EQ(written.segno, test.sign);
+  EXPECT_EQ(written.forma, test.form);
+  EXPECT_EQ(written.arrotondato, test.rounded);
+}
+
+// The significant digits of a typed number, and of a rounded real.
+constexpr int kTypedDigits = 50;
+constexpr int kRealDigits = 10;
+
+// Returns the writer of the number typed as `text`, of exact value `value`.
+std::function<TestoDelValore()> typed(const char* text,
+                                      const mpq_class& value) {
+  return [text, value] {
+    return testo::testoDelDigitato(text, value, kTypedDigits);
+  };
+}
+
+// Returns the writer of the double `value`.
+std::function<TestoDelValore()> ofDouble(double value) {
+  return [value] { return testo::testoDelDoppio(value); };
+}
+
+// Returns the writer of the polynomial with these coefficients.
+std::function<TestoDelValore()> polynomial(const mpq_class& a,
+                                           const mpq_class& b,
+                                           const mpq_class& c) {
+  return [a, b, c] { return testoDelPolinomio(a, b, c); };
+}
+
+// Returns the writer of the rational that GMP reads from `value`.
+std::function<TestoDelValore()> fraction(const char* value) {
+  return [value] {
+    mpq_class rational(value);
+    rational.canonicalize();
+    return testo::testoDellaFrazione(rational);
+  };
+}
+
+// Returns the writer of the surd p + q·√d.
+std::function<TestoDelValore()> surd(const mpq_class& p, const mpq_class& q,
+                                     int d) {
+  return [p, q, d] {
+    return testo::testoDelRadicale(p, q, d).value_or(TestoDelValore{"(none)"});
+  };
+}
+
+constexpr mp_bitcnt_t kRealBits = 256;
+
+const std::vector<FormCase> kFormCases = {
+    {"Zero", fraction("0"), "0", 0, Forma::kIntero, false},
+    {"NegativeInteger", fraction("-12"), "−12", -1, Forma::kIntero, false},
+    {"NegativeDecimal", fraction("-1/8"), "−0.125", -1, Forma::kDecimale,
+     false},
+    {"PowerOfTen", fraction("1000000"), "10⁶", 1, Forma::kPotenza, false},
+    {"NegativeProduct", fraction("-2500000"), "−2.5·10⁶", -1, Forma::kProdotto,
+     false},
+    {"NegativeFraction", fraction("-2/3"), "−2/3", -1, Forma::kFrazione, false},
+    {"RoundedDecimal", fraction("1234567891/1234567892"), "0.9999999992", 1,
+     Forma::kDecimale, true},
+    {"RoundedProduct", fraction("123456789012345678901/100"), "1.23456789·10¹⁸",
+     1, Forma::kProdotto, true},
+    {"RationalOfSeventeenDigits",
+     [] { return testoDelRazionale(mpq_class(-1, 3)); }, "−0.33333333333333333",
+     -1, Forma::kDecimale, true},
+    {"DoubleProduct", ofDouble(-2.5e6), "−2.5·10⁶", -1, Forma::kProdotto,
+     false},
+    {"DoubleZero", ofDouble(-0.0), "0", 0, Forma::kIntero, false},
+    {"TypedInteger", typed("-7", -7), "−7", -1, Forma::kIntero, false},
+    {"TypedDecimal", typed("-0.50", mpq_class(-1, 2)), "−0.5", -1,
+     Forma::kDecimale, false},
+    {"TypedWithAPower", typed("1e6", 1000000), "10⁶", 1, Forma::kPotenza,
+     false},
+    {"SumStartingWithAPositiveTerm", surd(1, -1, 2), "1 − √2", 1, Forma::kSomma,
+     false},
+    {"SumStartingWithANegativeTerm", surd(-1, 1, 2), "−1 + √2", -1,
+     Forma::kSomma, false},
+    {"NegativeRoot", surd(0, -3, 2), "−3√2", -1, Forma::kRadice, false},
+    {"RootOverAnInteger", surd(0, mpq_class(-1, 2), 3), "−√3/2", -1,
+     Forma::kFrazione, false},
+    // The parenthesis comes first, and the text has no sign of its own.
+    {"SumOverAnInteger", surd(mpq_class(-1, 2), mpq_class(-1, 2), 5),
+     "(−1 − √5)/2", 1, Forma::kFrazione, false},
+    {"RoundedReal",
+     [] {
+       const mpf_class root(sqrt(mpf_class(2, kRealBits)), kRealBits);
+       return testoDelReale(-root * mpf_class("1e400", kRealBits), kRealDigits);
+     },
+     "−1.414213562·10⁴⁰⁰", -1, Forma::kProdotto, true},
+    {"RoundedRealZero", [] { return testoDelReale(mpf_class(0), kRealDigits); },
+     "0", 0, Forma::kIntero, true},
+    {"Polynomial", polynomial(0, -1, mpq_class(1, 3)), "−x + 1/3", -1,
+     Forma::kSomma, false},
+    {"PolynomialOfANumber", polynomial(0, 0, -5), "−5", -1, Forma::kIntero,
+     false},
+    {"ZeroPolynomial", polynomial(0, 0, 0), "0", 0, Forma::kIntero, false},
+    {"QuadraticEquation", [] { return equazioneDiSecondoGrado(1, 0, -4, "m"); },
+     "m² − 4 = 0", 1, Forma::kSomma, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Testo, Forms, testing::ValuesIn(kFormCases),
+                         testing::PrintToStringParamName());
+
+// A letter minus a value, and the line y = mx + q, written from their
+// values' texts, whatever their kind.
+TEST(FormulasOfTexts, TakeTheSignOfTheirValues) {
+  const auto number = [](const char* text, const mpq_class& value) {
+    return typed(text, value)();
+  };
+  EXPECT_EQ(differenza("y", number("-2", -2)), "y + 2");
+  EXPECT_EQ(differenza("x", number("1", 1)), "x − 1");
+  EXPECT_EQ(differenza("y", number("0", 0)), "y");
+  EXPECT_EQ(differenza("x", testo::testoDellaFrazione(mpq_class(-2, 3))),
+            "x + 2/3");
+  EXPECT_EQ(differenza("x", testo::testoDelRadicale(1, -1, 2).value()),
+            "x − (1 − √2)");
+
+  const auto root = [](const mpq_class& p, const mpq_class& q, int d) {
+    return testo::testoDelRadicale(p, q, d).value();
+  };
+  EXPECT_EQ(equazioneEsplicita(root(2, -2, 2), root(-3, 2, 2)),
+            "y = (2 − 2√2)x − 3 + 2√2");
+  EXPECT_EQ(equazioneEsplicita(root(0, -2, 2), number("-2", -2)),
+            "y = −2√2x − 2");
+  EXPECT_EQ(equazioneEsplicita(root(0, mpq_class(1, 2), 2), number("0", 0)),
+            "y = (√2/2)x");
+  constexpr int kFive = 5;
+  EXPECT_EQ(equazioneEsplicita(root(0, 1, 2),
+                               root(mpq_class(-1, 2), mpq_class(1, 2), kFive)),
+            "y = √2x + (−1 + √5)/2");
+  const auto rounded = [](const char* value) {
+    return testoDelReale(mpf_class(value, kRealBits), kRealDigits);
+  };
+  EXPECT_EQ(equazioneEsplicita(rounded("0.99999999999"), rounded("-2.5")),
+            "y ≈ x − 2.5");
+  EXPECT_EQ(equazioneEsplicita(rounded("-0.99999999999"), rounded("2.5")),
+            "y ≈ −x + 2.5");
+  EXPECT_EQ(equazioneEsplicita(rounded("2.6e306"), rounded("-1e300")),
+            "y ≈ 2.6·10³⁰⁶·x − 10³⁰⁰");
+  EXPECT_EQ(equazioneEsplicita(rounded("1e13"), rounded("-2.5e19")),
+            "y ≈ 10¹³x − 2.5·10¹⁹");
+  EXPECT_EQ(equazioneEsplicita(rounded("1.5"), rounded("0")), "y ≈ 1.5x");
+}
+
+TEST(Verdicts, AreTheWordsOfTheTable) {
+  EXPECT_EQ(testo::verdetto(true), "appartiene");
+  EXPECT_EQ(testo::verdetto(false), "non appartiene");
 }
 
 // A text, the width of its lines, and the text with its lines broken.
@@ -324,6 +501,13 @@ const std::vector<WrapCase> kWrapCases = {
      "  x\n    = 1.234567890123·10⁻⁴⁰⁰\n"},
     {"AWordWiderThanTheLine", "precipitevolissimevolmente sì\n", 10,
      "precipitevolissimevolmente\nsì\n"},
+    // ≤ holds its terms as = does; "è", whose last byte is not a sign's,
+    // is a word.
+    {"SignsOfSeveralBytesHoldTheirTerms",
+     "se d ≤ 10⁻⁶ il punto è sulla retta\n", 9,
+     "se\nd ≤ 10⁻⁶\nil punto\nè sulla\nretta\n"},
+    {"WideFormulaBreaksBeforeEachSign", "  x² − 2x + 1 ≠ 0\n", 10,
+     "  x² − 2x\n    + 1\n    ≠ 0\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Testo, Wrapping, testing::ValuesIn(kWrapCases),

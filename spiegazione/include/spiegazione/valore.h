@@ -28,12 +28,12 @@ namespace spiegazione {
 // Returns "= testo", or "≈ testo" when it is rounded.
 [[nodiscard]] std::string uguale(const testo::TestoDelValore& valore);
 
-// Returns a value as a factor of a product: in parentheses when negative or
-// written as m·10ⁿ, "(−2)", "(2.5·10⁶)".
+// Returns a value as a factor of a product: in parentheses when negative,
+// written as m·10ⁿ or a sum, "(−2)", "(2.5·10⁶)".
 [[nodiscard]] std::string fattore(const testo::TestoDelValore& valore);
 
 // Returns a value as the second term of a difference: in parentheses when
-// negative.
+// negative or a sum.
 [[nodiscard]] std::string sottratto(const testo::TestoDelValore& valore);
 
 // Returns a value as the base of a power, in parentheses unless it is a

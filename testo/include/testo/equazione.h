@@ -44,6 +44,20 @@ namespace testo {
                                                const mpq_class& c,
                                                int cifre = kCifreDelDecimale);
 
+// Returns `lettera` − `valore` as a textbook writes it: "y − 2", "x + 1"
+// for −1, the letter alone for 0, and a sum taken away in parentheses.
+[[nodiscard]] std::string differenza(std::string_view lettera,
+                                     const TestoDelValore& valore);
+
+// Returns the line y = mx + q of slope m and intercept q written as
+// `coefficienteAngolare` and `ordinataAllOrigine`, of any kind, with "≈"
+// when one of them is rounded; a slope that is a sum or a fraction in
+// parentheses before x, "y = (2 − 2√2)x − 3 + 2√2", and a slope of 1 or −1
+// as a sign.
+[[nodiscard]] std::string equazioneEsplicita(
+    const TestoDelValore& coefficienteAngolare,
+    const TestoDelValore& ordinataAllOrigine);
+
 // Returns why a = b = 0 gives no line: "l'equazione 0 = 0 è sempre vera"
 // or, when c ≠ 0, that its equation is always false.
 [[nodiscard]] std::string motivoSenzaRetta(double c);

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "testo/valore.h"
+
 // Numbers and formulas as text, as a textbook writes them.
 namespace testo {
 
@@ -15,6 +17,10 @@ namespace testo {
 [[nodiscard]] std::string testoDelNumero(double valore,
                                          std::optional<int> cifre = {});
 
+// Returns `valore` as testoDelNumero writes it, and what its text is.
+[[nodiscard]] TestoDelValore testoDelDoppio(double valore,
+                                            std::optional<int> cifre = {});
+
 // Returns whether testoDelNumero writes `valore` with `cifre` as m·10ⁿ.
 [[nodiscard]] bool scrittoConPotenza(double valore,
                                      std::optional<int> cifre = {});
@@ -24,12 +30,17 @@ namespace testo {
 [[nodiscard]] std::string testoConPotenza(double valore,
                                           std::optional<int> cifre = {});
 
+// Returns whether testoDelNumero writes a number of the power of ten
+// `esponente`, 10^esponente ≤ |x| < 10^(esponente + 1), as m·10ⁿ.
+[[nodiscard]] bool conPotenza(int esponente);
+
 // Returns the number d₁.d₂d₃…·10^esponente, whose significant digits d₁d₂…
 // are `significative` (ASCII, the first not 0), negative if `negativo`,
 // written as testoDelNumero writes every number, so that numbers no double
 // holds read as the others do; "0" when there are no digits but zeros.
-[[nodiscard]] std::string testoDelleCifre(bool negativo,
-                                          std::string significative,
-                                          int esponente);
+// Not rounded: whoever rounded the digits says so.
+[[nodiscard]] TestoDelValore testoDelleCifre(bool negativo,
+                                             std::string significative,
+                                             int esponente);
 
 }  // namespace testo

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "testo/valore.h"
+
 namespace testo {
 
 // A value with a square root is written exactly up to this many
@@ -18,9 +20,8 @@ inline constexpr std::size_t kCifreDelRadicale = 6;
 // it, over one denominator and with the root's factor before it:
 // "1 − √2", "√2/2", "3√10/10", "(−1 + √5)/2"; nothing when that is longer
 // than the limits above.
-[[nodiscard]] std::optional<std::string> testoDelRadicale(const mpq_class& p,
-                                                          const mpq_class& q,
-                                                          const mpz_class& d);
+[[nodiscard]] std::optional<TestoDelValore> testoDelRadicale(
+    const mpq_class& p, const mpq_class& q, const mpz_class& d);
 
 // Returns the two values p ± q·√d, q ≠ 0 and d > 1, as one: "1 ± √2",
 // "(−1 ± √5)/2"; nothing when that is longer than the limits above.

@@ -5,13 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace testo {
+#include "testo/valore.h"
 
-// A number as text, and whether the text is rounded.
-struct TestoDelValore {
-  std::string testo;
-  bool arrotondato = false;
-};
+namespace testo {
 
 // The significant digits of a rounded rational: as many as a double needs
 // to read back, so that a rounded value is never less precise than one

@@ -147,11 +147,13 @@ std::vector<std::string> command(const std::vector<std::string>& wrapper,
   return words;
 }
 
-// Returns how `words` ended, run with kInput on standard input.
+// Returns how `words` ended, run with kInput on standard input: offered,
+// since a run that reads nothing, as --version, may end before it is
+// written.
 std::optional<Outcome> run(const std::vector<std::string>& words) {
   Process process(words.front(), {words.begin() + 1, words.end()}, Stdin::kPipe,
                   Stdout::kCaptured);
-  process.write(kInput);
+  process.offer(kInput);
   process.closeInput();
   return process.wait(kLimit);
 }

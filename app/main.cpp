@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -35,6 +36,9 @@ int main(int argc, char* argv[]) try {
   // The system's reasons for a failure in the language of the system; the
   // numbers are read, and written, in the "C" locale's format all the same.
   std::setlocale(LC_MESSAGES, "");
+  // Past a file-size limit, a write fails with EFBIG and is told as any
+  // other, rather than ending the program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Everything written to std::cout goes through it, to the last line.
   // Not const: the program writes to it, through std::cout's buffer.
   UscitaStandard uscita;

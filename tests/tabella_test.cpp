@@ -1,7 +1,11 @@
 // The table of --tabella, end to end: the program run with a file of
 // exercises on its standard input.
 
+#include <unistd.h>
+
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -45,6 +49,31 @@ constexpr const char* kTryHelp =
 // The longest number read, in characters.
 constexpr std::size_t kLongestNumber = 1 << 20;
 
+// Returns the table of `count` exercises, each "1 2 1 -1 1", numbered from
+// 1.
+std::string tableOfOnes(int count) {
+  std::string table = kHeader;
+  for (int number = 1; number <= count; ++number) {
+    std::array<char, 5> numbered{};
+    std::snprintf(numbered.data(), numbered.size(), "%4d", number);
+    table += numbered.data() + std::string(kRow1).substr(numbered.size() - 1);
+  }
+  return table;
+}
+
+// A file-size limit that the table of kManyLines exercises goes over.
+constexpr int kFileSizeLimit = 8192;
+constexpr int kManyLines = 300;
+
+// Returns `count` lines of the exercise "1 2 1 -1 1".
+std::string linesOfOnes(int count) {
+  std::string lines;
+  for (int line = 0; line < count; ++line) {
+    lines += "1 2 1 -1 1\n";
+  }
+  return lines;
+}
+
 // A file the run must leave in the case's folder, or must not.
 struct File {
   std::string name;
@@ -61,6 +90,8 @@ struct TableCase {
   std::string err;
   int status;
   std::vector<File> files = {};
+  // What runs punto, with its arguments, if anything does.
+  std::vector<std::string> wrapper = {};
 };
 
 // Names the case, in test names and failures.
@@ -71,7 +102,14 @@ class PuntoTable : public testing::TestWithParam<TableCase> {};
 TEST_P(PuntoTable, WritesRowsErrorsAndStatus) {
   const TableCase& test = GetParam();
   const CaseFolder folder(Folder::kEmpty);
-  Process punto(PUNTO_PATH, folder.expand(test.args), Stdin::kPipe,
+  std::vector<std::string> words = test.wrapper;
+  words.emplace_back(PUNTO_PATH);
+  const std::vector<std::string> args = folder.expand(test.args);
+  words.insert(words.end(), args.begin(), args.end());
+  if (::access(words.front().c_str(), X_OK) != 0) {
+    GTEST_SKIP() << words.front() << " is not installed";
+  }
+  Process punto(words.front(), {words.begin() + 1, words.end()}, Stdin::kPipe,
                 Stdout::kCaptured);
   // A usage error ends punto before it reads.
   punto.offer(test.input);
@@ -294,6 +332,18 @@ const std::vector<TableCase> kTableCases = {
      std::string(kHeader) + kRow1,
      "Errore: impossibile scrivere {dir}/: è una cartella\n",
      1},
+
+    // Past a file-size limit, standard output fails as a full disk does:
+    // the table is cut there, and nothing kills punto.
+    {"StdoutOverAFileSizeLimit",
+     {"--tabella"},
+     linesOfOnes(kManyLines),
+     tableOfOnes(kManyLines).substr(0, kFileSizeLimit),
+     "Errore: impossibile scrivere sullo standard output: file troppo "
+     "grande\n",
+     1,
+     {},
+     {"/usr/bin/prlimit", "--fsize=" + std::to_string(kFileSizeLimit), "--"}},
 
     // The command line.
     {"TabellaWithAnotherValue",

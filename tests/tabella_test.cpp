@@ -326,12 +326,43 @@ const std::vector<TableCase> kTableCases = {
      "Errore: impossibile scrivere {dir}/nessuna/g-2.svg: "
      "file o cartella inesistente\n",
      1},
-    {"SvgOntoAFolder",
-     {"--tabella", "--svg", "{dir}/"},
+    // A name that can only be a folder's is not numbered.
+    {"SvgOntoAFolderName",
+     {"--tabella", "--svg", "{dir}/nessuna/"},
      "1 2 1 -1 1\n",
      std::string(kHeader) + kRow1,
-     "Errore: impossibile scrivere {dir}/: è una cartella\n",
+     "Errore: impossibile scrivere {dir}/nessuna/: è una cartella\n",
      1},
+    // FILE names a family of files beside it: what is there and is no
+    // regular file has none.
+    {"SvgOntoAFolder",
+     {"--tabella", "--svg", "/"},
+     "1 2 1 -1 1\n",
+     "",
+     std::string("punto: con '--tabella', l'opzione '--svg' non accetta '/', "
+                 "che è una cartella\n(ogni esercizio ha il suo disegno: "
+                 "figura.svg dà figura-2.svg)\n") +
+         kTryHelp,
+     2},
+    {"SvgOntoADevice",
+     {"--tabella", "--svg", "/dev/null"},
+     "1 2 1 -1 1\n",
+     "",
+     std::string("punto: con '--tabella', l'opzione '--svg' non accetta "
+                 "'/dev/null', che non è un\nfile regolare (ogni esercizio ha "
+                 "il suo disegno: figura.svg dà figura-2.svg)\n") +
+         kTryHelp,
+     2},
+    // Here standard output is a regular file.
+    {"SvgOntoStandardOutput",
+     {"--tabella", "--svg", "/dev/stdout"},
+     "1 2 1 -1 1\n",
+     "",
+     std::string("punto: con '--tabella', l'opzione '--svg' non accetta "
+                 "'/dev/stdout', che è lo\nstandard output (ogni esercizio ha "
+                 "il suo disegno: figura.svg dà figura-2.svg)\n") +
+         kTryHelp,
+     2},
 
     // Past a file-size limit, standard output fails as a full disk does:
     // the table is cut there, and nothing kills punto.

@@ -16,7 +16,11 @@ bool salvaOSegnala(const std::string& percorso, std::string_view contenuto) {
 bool salvaOSegnala(const std::string& percorso, const Scrittura& scrivi) {
   // The file may be standard output, where it follows what is there.
   std::cout.flush();
-  const Salvataggio salvataggio = salvaFile(percorso, scrivi);
+  return segnalaSalvataggio(percorso, salvaFile(percorso, scrivi));
+}
+
+bool segnalaSalvataggio(const std::string& percorso,
+                        const Salvataggio& salvataggio) {
   if (const int errore = salvataggio.errore) {
     // Never broken: the name is shown whole, as it can be copied.
     std::cerr << "Errore: impossibile scrivere " << nomeSicuro(percorso) << ": "

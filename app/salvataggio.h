@@ -18,3 +18,8 @@
 // does.
 [[nodiscard]] bool salvaOSegnala(const std::string& percorso,
                                  std::string_view contenuto);
+
+// Tells on std::cerr how writing the file `percorso` went, as
+// salvaOSegnala tells it. Returns true if and only if it is written.
+[[nodiscard]] bool segnalaSalvataggio(const std::string& percorso,
+                                      const Salvataggio& salvataggio);

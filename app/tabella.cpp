@@ -7,7 +7,6 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "colonne.h"
 #include "esercizi.h"
@@ -25,8 +24,11 @@ int eseguiTabella(std::istream& in, std::FILE* sorgente,
   const Formato formato = *opzioni.tabella;
   int stato = EXIT_SUCCESS;
   LettoreDiEsercizi lettore(in, sorgente);
-  // Only with --scheda: the sheet holds every exercise.
-  std::vector<EsercizioDellaScheda> scheda;
+  // Only with --scheda.
+  std::optional<Scheda> scheda;
+  if (opzioni.scheda) {
+    scheda.emplace(*opzioni.scheda);
+  }
   scriviIntestazione(std::cout, formato);
   std::cout.flush();
   while (std::optional<Esercizio> esercizio = lettore.prossimo()) {
@@ -56,11 +58,11 @@ int eseguiTabella(std::istream& in, std::FILE* sorgente,
                        figuraDellEsercizio(daSvolgere(*esercizio)))) {
       stato = EXIT_FAILURE;
     }
-    if (opzioni.scheda) {
-      scheda.push_back({esercizio->numero, daSvolgere(*esercizio)});
+    if (scheda) {
+      scheda->aggiungi(esercizio->numero, daSvolgere(*esercizio));
     }
   }
-  if (opzioni.scheda && !salvaOSegnala(*opzioni.scheda, schedaHtml(scheda))) {
+  if (scheda && !scheda->salva()) {
     stato = EXIT_FAILURE;
   }
   return stato;

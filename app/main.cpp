@@ -13,6 +13,7 @@
 #include <string>
 
 #include "dialogo.h"
+#include "ingresso.h"
 #include "larghezza.h"
 #include "motivo.h"
 #include "opzioni.h"
@@ -42,6 +43,8 @@ int main(int argc, char* argv[]) try {
   // Everything written to std::cout goes through it, to the last line.
   // Not const: the program writes to it, through std::cout's buffer.
   UscitaStandard uscita;
+  // Whatever is read is read through it: the numbers, or the exercises.
+  Ingresso ingresso(STDIN_FILENO);
 
   const RigaDiComando riga = leggiRigaDiComando(argc, argv);
   if (riga.errore) {
@@ -56,9 +59,9 @@ int main(int argc, char* argv[]) try {
   } else if (riga.opzioni.versione) {
     scriviVersione(std::cout);
   } else if (riga.opzioni.tabella) {
-    stato = eseguiTabella(std::cin, stdin, riga.opzioni);
+    stato = eseguiTabella(ingresso, riga.opzioni);
   } else {
-    const EsitoDialogo esito = eseguiDialogo(std::cin, stdin);
+    const EsitoDialogo esito = eseguiDialogo(ingresso);
     if (esito.fallimento) {
       // No working and no picture: they would be about numbers nobody
       // typed.

@@ -18,12 +18,11 @@
 #include "testo/a_capo.h"
 #include "verdetti.h"
 
-int eseguiTabella(std::istream& in, std::FILE* sorgente,
-                  const Opzioni& opzioni) {
+int eseguiTabella(Ingresso& ingresso, const Opzioni& opzioni) {
   assert(opzioni.tabella);
   const Formato formato = *opzioni.tabella;
   int stato = EXIT_SUCCESS;
-  LettoreDiEsercizi lettore(in, sorgente);
+  LettoreDiEsercizi lettore(ingresso);
   // Only with --scheda.
   std::optional<Scheda> scheda;
   if (opzioni.scheda) {

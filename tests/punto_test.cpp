@@ -367,6 +367,17 @@ const std::vector<RunCase> kRunCases = {
 
     {"CrLfLineEnds", kNoArgs, "1 2\r\n1 -1 1\r\n", Input::kStaysOpen,
      Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
+    // As a file saved by some editors on Windows starts.
+    {"ByteOrderMark", kNoArgs,
+     "\xEF\xBB\xBF"
+     "1 2\r\n1 -1 1\r\n",
+     Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
+    // Only at the start of the input.
+    {"ByteOrderMarkLater", kNoArgs,
+     "1 \xEF\xBB\xBF"
+     "2\n1 -1 1\n",
+     Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kIn),
+     "Errore: impossibile leggere y: non è un numero\n", 1},
 
     // A value that cannot be read is reported after the whole dialogue.
     // Reading stops at the first character that is not part of a number,
@@ -980,6 +991,8 @@ struct TerminalCase {
   // If true, punto runs in a shell, which then reads a line from the
   // terminal and writes it back between brackets, as kShellReads does.
   bool thenAShell = false;
+  // The terminal, in canonical mode or not.
+  Stdin terminal = Stdin::kTerminal;
 };
 
 // Runs punto, then reads a line as the next command would, and ends with
@@ -1002,7 +1015,7 @@ TEST_P(PuntoAtATerminal, AnswersWhatIsTyped) {
                 test.thenAShell
                     ? std::vector<std::string>{"-c", kShellReads, PUNTO_PATH}
                     : std::vector<std::string>{},
-                Stdin::kTerminal, Stdout::kCaptured);
+                test.terminal, Stdout::kCaptured);
   std::string out = kPointPrompt;
   std::string err;
   for (const TypedLine& line : test.lines) {
@@ -1109,6 +1122,18 @@ const std::vector<TerminalCase> kTerminalCases = {
      {{"1 2 "s + kCtrlD, kCoefficientsPrompt, ""},
       {"1 -1 1\n", verdicts(kIn, kOut), ""}},
      0},
+    // Ctrl-D ends the number being typed, which is not glued to what is
+    // typed after it: y is 2, not 21.
+    {"CtrlDEndsANumber",
+     {{"1 2"s + kCtrlD, kCoefficientsPrompt, ""},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""}},
+     0},
+    // c is 1, not 11; the line typed after the dialogue is the shell's.
+    {"CtrlDEndsTheFifthNumber",
+     {{"1 2 1 -1 1"s + kCtrlD, kCoefficientsPrompt + verdicts(kIn, kOut), ""},
+      {"1 -1 1\n", "[1 -1 1]\n", ""}},
+     0,
+     true},
     // What is typed is thrown away, and the question comes again at once,
     // after the error, on a line of its own.
     {"CtrlDEndingAMistakeWithinALine",
@@ -1158,6 +1183,16 @@ const std::vector<TerminalCase> kTerminalCases = {
       {"dopo\n", kShellLine, ""}},
      0,
      true},
+    // A number that ends the dialogue has the rest of its line thrown away
+    // too. Out of canonical mode, a number can be typed longer than the
+    // longest read; the line typed after the error is the shell's.
+    {"RestOfATooLongNumbersLineIsThrownAway",
+     {{oneOfLength(kLongestNumber + 1) + "23 2 1 -1 1\n", kCurvesEnd,
+       "Errore: impossibile leggere x: numero troppo lungo\n"},
+      {"dopo\n", kShellLine, ""}},
+     1,
+     true,
+     Stdin::kRawTerminal},
     {"ShellReadsAfterAnError",
      {{kCtrlD, std::string("\n") + kCurvesEnd,
        "Errore: impossibile leggere x: input terminato\n"},

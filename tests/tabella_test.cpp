@@ -171,6 +171,23 @@ const std::vector<TableCase> kTableCases = {
          "  appartiene      appartiene\n",
      "",
      0},
+    // A file saved by some editors on Windows starts with a byte order
+    // mark, which is no part of its first line.
+    {"ByteOrderMark",
+     {"--tabella"},
+     "\xEF\xBB\xBF# esercizi\r\n1 2 1 -1 1\r\n",
+     std::string(kHeader) +
+         "   2            1            2            1           -1            1"
+         "  appartiene      non appartiene\n",
+     "",
+     0},
+    {"ByteOrderMarkBeforeANumber",
+     {"--tabella"},
+     "\xEF\xBB\xBF"
+     "1 2 1 -1 1\n",
+     std::string(kHeader) + kRow1,
+     "",
+     0},
     {"LastLineWithoutItsEnd",
      {"--tabella"},
      "1 2 1 -1 1\n2 3 1 -1 1",
@@ -456,6 +473,96 @@ TEST(PuntoTableRows, TellAReadError) {
             "cartella\n");
   EXPECT_EQ(outcome->status, 1);
 }
+
+// Five exercises, each on the line or the parabola or both, and the rows
+// of their table after the header, numbered from 1.
+constexpr const char* kFiveExercises =
+    "1 2 1 -1 1\n2 3 1 -1 1\n-3 9 1 0 0\n1 1 2 -1 -1\n-1 4 -2 0 6\n";
+const std::vector<std::string> kFiveRows = {
+    kRow1,
+    kRow2,
+    "   3           -3            9            1            0            0"
+    "  non appartiene  appartiene\n",
+    "   4            1            1            2           -1           -1"
+    "  appartiene      non appartiene\n",
+    "   5           -1            4           -2            0            6"
+    "  non appartiene  appartiene\n",
+};
+
+// Returns the table of kFiveExercises whose line `failed` could not be
+// read, or all five rows and then line `failed`, after them, that could not
+// be read.
+std::string tableFailingAt(std::size_t failed) {
+  std::string table = kHeader;
+  for (std::size_t line = 1; line <= kFiveRows.size(); ++line) {
+    table += line == failed ? "   " + std::to_string(line) + " errore\n"
+                            : kFiveRows[line - 1];
+  }
+  if (failed > kFiveRows.size()) {
+    table += "   " + std::to_string(failed) + " errore\n";
+  }
+  return table;
+}
+
+// Which read of the file of exercises fails, with EIO, and the line that
+// fails with it.
+struct ReadErrorCase {
+  const char* name;
+  int read;
+  std::size_t line;
+};
+
+// Names the case, in test names and failures.
+void PrintTo(const ReadErrorCase& test, std::ostream* os) { *os << test.name; }
+
+class PuntoTableReadError : public testing::TestWithParam<ReadErrorCase> {};
+
+// The runner that injects the read error, at its Debian path.
+constexpr const char* kStrace = "/usr/bin/strace";
+
+// A read error is told with its reason, as the failure of the line it
+// falls in, and the lines after it are read still: nothing is lost without
+// a word.
+TEST_P(PuntoTableReadError, IsToldAndTheLinesAfterItAreRead) {
+  const ReadErrorCase& test = GetParam();
+  const CaseFolder folder(Folder::kEmpty);
+  const std::string exercises = folder.expand("{dir}/esercizi.txt");
+  std::ofstream(exercises) << kFiveExercises;
+  // The file on standard input, so that strace may pick its reads by its
+  // name; LeakSanitizer cannot work under a tracer.
+  const std::vector<std::string> words = {
+      "-c",       "exec \"$@\" < \"$0\"",
+      exercises,  kStrace,
+      "-o",       "/dev/null",
+      "-E",       "LSAN_OPTIONS=detect_leaks=0",
+      "-P",       exercises,
+      "-e",       "inject=read:error=EIO:when=" + std::to_string(test.read),
+      "--",       PUNTO_PATH,
+      "--tabella"};
+  Process tracer(kStrace, {"-o", "/dev/null", "--", "/bin/true"}, Stdin::kPipe,
+                 Stdout::kCaptured);
+  const std::optional<Outcome> traced = tracer.wait(kLimit);
+  if (!traced.has_value() || traced->status != 0) {
+    GTEST_SKIP() << "strace cannot run here";
+  }
+  Process punto("/bin/sh", words, Stdin::kPipe, Stdout::kCaptured);
+  punto.closeInput();
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still running";
+  EXPECT_EQ(outcome->out, tableFailingAt(test.line));
+  EXPECT_EQ(outcome->err, "riga " + std::to_string(test.line) +
+                              ": impossibile leggere x: errore di lettura: "
+                              "errore di ingresso/uscita\n");
+  EXPECT_EQ(outcome->status, 1);
+}
+
+// The first read takes the whole file, the second finds its end.
+INSTANTIATE_TEST_SUITE_P(Punto, PuntoTableReadError,
+                         testing::ValuesIn(std::vector<ReadErrorCase>{
+                             {"AtTheFirstLine", 1, 1},
+                             {"AfterTheLastLine", 2, 6},
+                         }),
+                         testing::PrintToStringParamName());
 
 // Returns the whole content of the file `path`.
 std::string contentOf(const char* path) {

@@ -32,7 +32,7 @@ Ingresso::Ingresso(int descrittore)
       // One more, for the blank after what Ctrl-D hands on.
       blocco_(kBlocco + 1) {}
 
-bool Ingresso::inAttesa() {
+bool Ingresso::inAttesa() const {
   if (gptr() < egptr()) {
     return true;
   }

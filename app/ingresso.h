@@ -39,7 +39,7 @@ class Ingresso : public std::streambuf {
 
   // Returns true if and only if characters can be handed on without
   // waiting for any: read already, or waiting at the descriptor.
-  [[nodiscard]] bool inAttesa();
+  [[nodiscard]] bool inAttesa() const;
 
   // Returns how many characters are read and not yet handed on, and how
   // many wait at the descriptor, as far as the terminal tells: in canonical

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -91,6 +93,8 @@ bool Ingresso::leggiBlocco() {
       inizio = kBom.size();
     }
   }
-  setg(blocco_.data(), blocco_.data() + inizio, blocco_.data() + fine);
+  char* const primo = blocco_.data();
+  setg(primo, std::next(primo, static_cast<std::ptrdiff_t>(inizio)),
+       std::next(primo, static_cast<std::ptrdiff_t>(fine)));
   return true;
 }

@@ -35,6 +35,14 @@ int apri(const std::string& percorso, int modi) {
   return ::open(percorso.c_str(), modi | O_CLOEXEC);
 }
 
+// Returns a descriptor of the file `nome` in the folder open at `cartella`,
+// opened with `modi` and O_CLOEXEC, and made with mode `modo` if `modi`
+// has O_CREAT; or -1 and errno.
+int apriIn(int cartella, const char* nome, int modi, mode_t modo = 0) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open is C's.
+  return ::openat(cartella, nome, modi | O_CLOEXEC, modo);
+}
+
 // A descriptor that is closed at the end of its scope, unless it is -1.
 class Descrittore {
  public:
@@ -152,9 +160,7 @@ int impostaModo(int descrittore, const struct stat* vecchio) {
 int sincronizzaCartella(int cartella) {
   // A descriptor of the folder that fsync takes: reading it may be
   // forbidden where making files in it is not.
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): no file is made.
-  const int descrittore =
-      ::openat(cartella, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int descrittore = apriIn(cartella, ".", O_RDONLY | O_DIRECTORY);
   if (descrittore < 0) {
     return errno;
   }
@@ -181,7 +187,9 @@ struct Provvisorio {
 std::string nomeProvvisorio() {
   constexpr std::string_view kCaratteri =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::array<unsigned char, 6> casuali{};
+  // As many as the X's of mkstemp.
+  constexpr std::size_t kCasuali = 6;
+  std::array<unsigned char, kCasuali> casuali{};
   if (::getrandom(casuali.data(), casuali.size(), 0) !=
       static_cast<ssize_t>(casuali.size())) {
     // Any six will do: O_EXCL never takes a name that is there.
@@ -206,10 +214,8 @@ Provvisorio creaProvvisorio(int cartella) {
   constexpr mode_t kSoloProprietario = 0600;
   for (int tentativo = 0; tentativo < kTentativi; ++tentativo) {
     std::string nome = nomeProvvisorio();
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open is C's.
-    const int descrittore =
-        ::openat(cartella, nome.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
-                 kSoloProprietario);
+    const int descrittore = apriIn(
+        cartella, nome.c_str(), O_RDWR | O_CREAT | O_EXCL, kSoloProprietario);
     if (descrittore >= 0) {
       return {descrittore, std::move(nome), 0};
     }

@@ -6,7 +6,8 @@
 #include <array>
 #include <cerrno>
 #include <cstddef>
-#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -107,36 +108,47 @@ std::string cartellaDi(const std::string& percorso) {
   return barra == 0 ? "/" : percorso.substr(0, barra);
 }
 
+// Returns the system's folder of temporary files.
+std::string cartellaTemporanea() {
+  const char* const cartella = std::getenv("TMPDIR");
+  return cartella != nullptr && *cartella != '\0' ? cartella : "/tmp";
+}
+
 // Returns a new temporary file with no name, open for reading and writing,
-// in the folder of `percorso` or, where it takes none, in the system's
+// in the folder of `percorso` or, where that takes none, in the system's
 // folder of temporary files; or -1 and errno.
 int fileSenzaNome(const std::string& percorso) {
   constexpr mode_t kSoloProprietario = 0600;
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open is C's.
-  const int accanto = ::open(cartellaDi(percorso).c_str(),
-                             O_TMPFILE | O_RDWR | O_CLOEXEC, kSoloProprietario);
-  if (accanto >= 0) {
-    return accanto;
+  int descrittore = -1;
+  for (const std::string& cartella :
+       {cartellaDi(percorso), cartellaTemporanea()}) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open is C's.
+    descrittore = ::open(cartella.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC,
+                         kSoloProprietario);
+    if (descrittore >= 0) {
+      break;
+    }
   }
-  // Its name is gone already; the descriptor outlives the C stream.
-  std::FILE* altrove = std::tmpfile();
-  if (altrove == nullptr) {
-    return -1;
-  }
-  const int descrittore = ::fcntl(fileno(altrove), F_DUPFD_CLOEXEC, 0);
-  const int errore = errno;
-  std::fclose(altrove);
-  errno = errore;
   return descrittore;
 }
 
-// Writes all that the file `sorgente` holds, from its start, to
-// `destinazione`. Returns 0 or the errno.
-int copia(int sorgente, int destinazione) {
+// A piece of the page: its text, or, if `file` is not -1, all that the
+// temporary file `file` holds.
+struct Pezzo {
+  std::string_view testo;
+  int file = -1;
+};
+
+// Writes `pezzo` to `descrittore`. Returns 0 or the errno.
+int scriviPezzo(int descrittore, const Pezzo& pezzo) {
+  if (pezzo.file < 0) {
+    return scriviTutto(descrittore, pezzo.testo);
+  }
   constexpr std::size_t kBlocco = 1 << 16;
   std::array<char, kBlocco> blocco{};
   for (off_t dove = 0;;) {
-    const ssize_t letti = ::pread(sorgente, blocco.data(), blocco.size(), dove);
+    const ssize_t letti =
+        ::pread(pezzo.file, blocco.data(), blocco.size(), dove);
     if (letti < 0) {
       if (errno == EINTR) {
         continue;
@@ -147,7 +159,7 @@ int copia(int sorgente, int destinazione) {
       return 0;
     }
     if (const int errore = scriviTutto(
-            destinazione,
+            descrittore,
             std::string_view(blocco.data(), static_cast<std::size_t>(letti)))) {
       return errore;
     }
@@ -155,19 +167,10 @@ int copia(int sorgente, int destinazione) {
   }
 }
 
-// A piece of the page: its text, or, if `file` is not -1, all that the
-// temporary file `file` holds.
-struct Pezzo {
-  std::string_view testo;
-  int file = -1;
-};
-
 // Writes `pezzi` to `descrittore`, in their order. Returns 0 or the errno.
 int scriviPezzi(int descrittore, const std::vector<Pezzo>& pezzi) {
   for (const Pezzo& pezzo : pezzi) {
-    const int errore = pezzo.file >= 0 ? copia(pezzo.file, descrittore)
-                                       : scriviTutto(descrittore, pezzo.testo);
-    if (errore != 0) {
+    if (const int errore = scriviPezzo(descrittore, pezzo)) {
       return errore;
     }
   }

@@ -3,9 +3,7 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -52,11 +50,13 @@ constexpr std::size_t kLongestNumber = 1 << 20;
 // Returns the table of `count` exercises, each "1 2 1 -1 1", numbered from
 // 1.
 std::string tableOfOnes(int count) {
+  // The width of the column of the numbers, which are right-aligned.
+  constexpr std::size_t kNumberWidth = 4;
   std::string table = kHeader;
   for (int number = 1; number <= count; ++number) {
-    std::array<char, 5> numbered{};
-    std::snprintf(numbered.data(), numbered.size(), "%4d", number);
-    table += numbered.data() + std::string(kRow1).substr(numbered.size() - 1);
+    const std::string numbered = std::to_string(number);
+    table += std::string(kNumberWidth - numbered.size(), ' ') + numbered +
+             std::string(kRow1).substr(kNumberWidth);
   }
   return table;
 }
@@ -481,12 +481,12 @@ constexpr const char* kFiveExercises =
 const std::vector<std::string> kFiveRows = {
     kRow1,
     kRow2,
-    "   3           -3            9            1            0            0"
-    "  non appartiene  appartiene\n",
-    "   4            1            1            2           -1           -1"
-    "  appartiene      non appartiene\n",
-    "   5           -1            4           -2            0            6"
-    "  non appartiene  appartiene\n",
+    std::string("   3           -3            9            1            0") +
+        "            0  non appartiene  appartiene\n",
+    std::string("   4            1            1            2           -1") +
+        "           -1  appartiene      non appartiene\n",
+    std::string("   5           -1            4           -2            0") +
+        "            6  non appartiene  appartiene\n",
 };
 
 // Returns the table of kFiveExercises whose line `failed` could not be
@@ -531,7 +531,7 @@ TEST_P(PuntoTableReadError, IsToldAndTheLinesAfterItAreRead) {
   // The file on standard input, so that strace may pick its reads by its
   // name; LeakSanitizer cannot work under a tracer.
   const std::vector<std::string> words = {
-      "-c",       "exec \"$@\" < \"$0\"",
+      "-c",       R"(exec "$@" < "$0")",
       exercises,  kStrace,
       "-o",       "/dev/null",
       "-E",       "LSAN_OPTIONS=detect_leaks=0",

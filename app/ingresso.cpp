@@ -34,6 +34,13 @@ Ingresso::Ingresso(int descrittore)
       // One more, for the blank after what Ctrl-D hands on.
       blocco_(kBlocco + 1) {}
 
+Ingresso::~Ingresso() {
+  // A pipe or a terminal cannot seek, and keeps what it has handed on.
+  if (gptr() < egptr()) {
+    ::lseek(descrittore_, gptr() - egptr(), SEEK_CUR);
+  }
+}
+
 bool Ingresso::inAttesa() const {
   if (gptr() < egptr()) {
     return true;

@@ -20,10 +20,19 @@
 //   fails again, with nothing read since, ends the input: what cannot be
 //   read twice in a row will not be read.
 // - Once the input has ended, it reads no more, as a C stream does.
+// - At its end, what it has read and not handed on goes back to a file
+//   that can seek, as with a C stream, so that a program that reads the
+//   same file after this one starts where this one stopped.
 class Ingresso : public std::streambuf {
  public:
   // Reads the open file `descrittore`.
   explicit Ingresso(int descrittore);
+  ~Ingresso() override;
+
+  Ingresso(const Ingresso&) = delete;
+  Ingresso& operator=(const Ingresso&) = delete;
+  Ingresso(Ingresso&&) = delete;
+  Ingresso& operator=(Ingresso&&) = delete;
 
   // Returns true if and only if the input is a terminal, where a person
   // types it.

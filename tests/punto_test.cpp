@@ -1223,6 +1223,23 @@ TEST(PuntoDialogue, ShowsEachPromptBeforeWaitingForInput) {
   EXPECT_EQ(outcome->status, 0);
 }
 
+// A file on standard input is left, after the fifth number, to the program
+// that reads it next, as a C stream leaves it: from the character that ends
+// that number.
+TEST(PuntoDialogue, LeavesTheRestOfAFileToTheProgramAfterIt) {
+  const CaseFolder folder(Folder::kEmpty);
+  const std::string numbers = folder.expand("{dir}/numeri.txt");
+  std::ofstream(numbers) << "1 2\n1 -1 1 4\nresto\n";
+  Process shell(
+      "/bin/sh",
+      {"-c", R"({ "$0" > /dev/null; cat; } < "$1")", PUNTO_PATH, numbers},
+      Stdin::kPipe, Stdout::kCaptured);
+  const std::optional<Outcome> outcome = shell.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still waiting for input";
+  EXPECT_EQ(outcome->out, " 4\nresto\n");
+  EXPECT_EQ(outcome->status, 0);
+}
+
 // The README shows the picture of its worked example, as the program draws
 // it today.
 TEST(PuntoPicture, ExampleInTheReadmeIsWhatTheProgramDraws) {

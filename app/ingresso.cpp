@@ -71,9 +71,13 @@ Ingresso::int_type Ingresso::underflow() {
 }
 
 bool Ingresso::leggiBlocco() {
+  // Out of canonical mode a terminal hands on all that is typed, the lines
+  // typed ahead too, which are for the program that follows: they are left
+  // there, read a character at a time.
+  const std::size_t quanti = daTerminale_ && !perRighe_ ? 1 : kBlocco;
   ssize_t letti = 0;
   do {
-    letti = ::read(descrittore_, blocco_.data(), kBlocco);
+    letti = ::read(descrittore_, blocco_.data(), quanti);
   } while (letti < 0 && errno == EINTR);
   if (letti < 0) {
     if (fallito_) {

@@ -14,7 +14,8 @@
 //   line being read, and the lines typed ahead stay for the program that
 //   follows. A read that returns without a line end is what Ctrl-D handed
 //   on in the middle of a line: a blank follows it, so that the number
-//   being typed ends there.
+//   being typed ends there. Out of canonical mode, it reads a character at
+//   a time, and so takes nothing past the line being read either.
 // - After a read that failed, it hands on nothing until dimenticaErrore(),
 //   so that the error is told before anything read after it. A read that
 //   fails again, with nothing read since, ends the input: what cannot be

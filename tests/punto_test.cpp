@@ -1193,6 +1193,13 @@ const std::vector<TerminalCase> kTerminalCases = {
      1,
      true,
      Stdin::kRawTerminal},
+    // Out of canonical mode too, a line typed ahead is the shell's.
+    {"LineTypedAheadOutOfCanonicalModeIsKept",
+     {{"1 2 1 -1 1\ndopo\n",
+       kCoefficientsPrompt + verdicts(kIn, kOut) + kShellLine, ""}},
+     0,
+     true,
+     Stdin::kRawTerminal},
     {"ShellReadsAfterAnError",
      {{kCtrlD, std::string("\n") + kCurvesEnd,
        "Errore: impossibile leggere x: input terminato\n"},

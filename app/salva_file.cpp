@@ -229,7 +229,7 @@ Provvisorio creaProvvisorio(int cartella) {
 // How replacing a file went.
 struct Sostituzione {
   Salvataggio salvataggio;
-  // The folder forbids a new file, or its taking the name.
+  // The file cannot be replaced there, but may still be written in place.
   bool vietata = false;
 };
 

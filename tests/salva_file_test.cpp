@@ -437,36 +437,18 @@ struct Place {
   std::shared_ptr<BindMount> mount;
 };
 
-// Returns true once opening `path` for writing fails with ETXTBSY, as it
-// does for `>`, or false when kLimit has passed: the program it is has
-// started.
-bool runsNow(const std::string& path) {
-  const auto deadline = std::chrono::steady_clock::now() + kLimit;
-  while (std::chrono::steady_clock::now() < deadline) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (file >= 0) {
-      ::close(file);
-    } else if (errno == ETXTBSY) {
-      return true;
-    }
-    constexpr std::chrono::milliseconds kPollInterval{5};
-    std::this_thread::sleep_for(kPollInterval);
-  }
-  return false;
-}
-
-// FILE is a program that runs, a copy of sleep.
+// FILE is a program that runs, a copy of cat, which has shown that it runs
+// by writing back a line.
 Place runningProgram(const CaseFolder& folder) {
   Place place;
   place.file = folder.expand("{dir}/s");
-  std::filesystem::copy_file("/bin/sleep", place.file);
-  std::filesystem::permissions(place.file, std::filesystem::perms::owner_exec,
-                               std::filesystem::perm_options::add);
-  place.running =
-      std::make_shared<Process>(place.file, std::vector<std::string>{"60"},
-                                Stdin::kPipe, Stdout::kCaptured);
-  if (!runsNow(place.file)) {
-    place.skip = "the copy of sleep did not start";
+  std::filesystem::copy_file("/bin/cat", place.file);
+  place.running = std::make_shared<Process>(
+      place.file, std::vector<std::string>{}, Stdin::kPipe, Stdout::kCaptured);
+  const std::string line = "pronto\n";
+  place.running->write(line);
+  if (place.running->waitForOutput(line, kLimit) != line) {
+    place.skip = "the copy of cat did not start";
   }
   return place;
 }

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <iostream>
+#include <istream>
 #include <string>
 
 #include "curves/parabola.h"
@@ -57,7 +58,7 @@ void chiedi(Lettore& lettore, const char* domanda,
 
 }  // namespace
 
-EsitoDialogo eseguiDialogo(std::istream& in, std::FILE* sorgente) {
+EsitoDialogo eseguiDialogo(Ingresso& ingresso) {
   // The curves end with this function, so that their "oggetto eliminato"
   // lines close the dialogue.
   Retta retta;
@@ -65,7 +66,10 @@ EsitoDialogo eseguiDialogo(std::istream& in, std::FILE* sorgente) {
   EsitoDialogo esito;
   Verifica& verifica = esito.esercizio.verifica;
   esercizio::Testi& digitati = esito.esercizio.testi;
-  Lettore lettore(in, sorgente);
+  // Tied to std::cout, so that each prompt is flushed before any wait.
+  std::istream numeri(&ingresso);
+  numeri.tie(&std::cout);
+  Lettore lettore(numeri, ingresso);
 
   chiedi(lettore, "Coordinate del punto: ",
          {{&verifica.punto.x, 'x', &digitati.x},
@@ -80,7 +84,9 @@ EsitoDialogo eseguiDialogo(std::istream& in, std::FILE* sorgente) {
   if (interrotto(lettore)) {
     // No more questions and no verdicts: they would be about numbers
     // nobody typed. The person is there to read why at once, before the
-    // curves end.
+    // curves end. What is left of the line of the number that ends the
+    // dialogue goes first, so that the error line knows where it ended.
+    lettore.concludi();
     chiudiRiga(lettore);
     scriviFallimento(std::cerr, *esito.fallimento);
     esito.fallimentoScritto = true;

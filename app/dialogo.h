@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstdio>
-#include <istream>
 #include <optional>
 
 #include "esercizio/esercizio.h"
+#include "ingresso.h"
 #include "lettore.h"
 
 // What one dialogue was told and answered.
@@ -18,10 +17,10 @@ struct EsitoDialogo {
   bool fallimentoScritto = false;
 };
 
-// Runs the whole dialogue on std::cout, reading the five numbers from `in`,
-// whose characters come from the C stream `sorgente`: the prompts, the two
-// verdicts and the two "oggetto eliminato" lines, whatever is read. At a
-// terminal, a question whose numbers could not be read is asked again; when
-// the numbers cannot all be read, the dialogue writes why and no verdicts,
-// and once they are, the rest of the last one's line is thrown away.
-EsitoDialogo eseguiDialogo(std::istream& in, std::FILE* sorgente);
+// Runs the whole dialogue on std::cout, reading the five numbers from
+// `ingresso`: the prompts, the two verdicts and the two "oggetto eliminato"
+// lines, whatever is read. At a terminal, a question whose numbers could
+// not be read is asked again; when the numbers cannot all be read, the
+// dialogue writes why and no verdicts; and the rest of the last number's
+// line, read or not, is thrown away.
+EsitoDialogo eseguiDialogo(Ingresso& ingresso);

@@ -1,7 +1,6 @@
 #include "esercizi.h"
 
 #include <cstddef>
-#include <cstdio>
 
 namespace {
 
@@ -19,11 +18,11 @@ esercizio::Esercizio daSvolgere(const Esercizio& esercizio) {
           esercizio::Testi{testi[0], testi[1], testi[2], testi[3], testi[4]}};
 }
 
-LettoreDiEsercizi::LettoreDiEsercizi(std::istream& in, std::FILE* sorgente)
-    : sorgente_(sorgente),
-      righe_(*in.rdbuf()),
+LettoreDiEsercizi::LettoreDiEsercizi(Ingresso& ingresso)
+    : ingresso_(ingresso),
+      righe_(ingresso),
       riga_(&righe_),
-      lettore_(riga_, sorgente),
+      lettore_(riga_, ingresso),
       caratteri_(std::use_facet<std::ctype<char>>(riga_.getloc())) {}
 
 std::optional<Esercizio> LettoreDiEsercizi::prossimo() {
@@ -36,16 +35,17 @@ std::optional<Esercizio> LettoreDiEsercizi::prossimo() {
       return esercizio;
     }
     if (!righe_.finita()) {
-      finiti_ = true;
       // The input has ended: at its end, or at a read error, which is the
-      // failure of this line.
-      if (std::ferror(sorgente_) != 0) {
-        Esercizio esercizio;
-        esercizio.numero = righe_.numero();
-        double valore = 0.0;
-        esercizio.errore = motivoDellaMancanza(valore, 'x');
-        return esercizio;
+      // failure of this line; the lines after it are read still.
+      if (ingresso_.errore() == 0) {
+        finiti_ = true;
+        break;
       }
+      Esercizio esercizio;
+      esercizio.numero = righe_.numero();
+      double valore = 0.0;
+      esercizio.errore = motivoDellaMancanza(valore, 'x');
+      return esercizio;
     }
   }
   return std::nullopt;
@@ -88,7 +88,7 @@ void LettoreDiEsercizi::leggiINumeri(Esercizio& esercizio) {
       esercizio.errore = testoDelFallimento(*lettore_.fallimento());
       // A read error is this line's: once told, it must not be told again
       // at a later line, nor at the end of the input.
-      std::clearerr(sorgente_);
+      ingresso_.dimenticaErrore();
       return;
     }
   }
@@ -103,15 +103,11 @@ std::string LettoreDiEsercizi::motivoDellaMancanza(double& valore, char nome) {
         LetturaFallita{nome, "la riga finisce prima del quinto numero"});
   }
   // The input has ended within the line: the dialogue's reader tells its
-  // end from a read error.
+  // end from a read error, which the input keeps until it is forgotten, so
+  // that this read fails for the one or the other.
   lettore_.riprendi();
   lettore_.leggi(valore, nome);
   // Once told, a read error must not be told again at a later line.
-  std::clearerr(sorgente_);
-  if (!lettore_.fallimento()) {
-    // The input went on after a read error that cut this line short: what
-    // follows is not the rest of the line that was written.
-    return testoDelFallimento(LetturaFallita{nome, "errore di lettura"});
-  }
-  return testoDelFallimento(*lettore_.fallimento());
+  ingresso_.dimenticaErrore();
+  return testoDelFallimento(lettore_.fallimento().value());
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdio>
 #include <istream>
 #include <locale>
 #include <optional>
@@ -10,6 +9,7 @@
 
 #include "curves/verifica.h"
 #include "esercizio/esercizio.h"
+#include "ingresso.h"
 #include "lettore.h"
 #include "righe.h"
 
@@ -39,12 +39,13 @@ struct Esercizio {
 // It keeps one exercise at a time, so any input takes bounded memory.
 class LettoreDiEsercizi {
  public:
-  // Reads from `in`, whose characters come from the C stream `sorgente`.
-  LettoreDiEsercizi(std::istream& in, std::FILE* sorgente);
+  // Reads from `ingresso`.
+  explicit LettoreDiEsercizi(Ingresso& ingresso);
 
   // Returns the next exercise, or nothing once the input has ended. A line
   // that cannot be read, for a read error too, is an exercise with its
-  // error.
+  // error; after a read error, reading goes on with the next line, as far
+  // as the input can still be read.
   [[nodiscard]] std::optional<Esercizio> prossimo();
 
  private:
@@ -60,7 +61,7 @@ class LettoreDiEsercizi {
   // nothing left.
   std::string motivoDellaMancanza(double& valore, char nome);
 
-  std::FILE* sorgente_;
+  Ingresso& ingresso_;
   Righe righe_;
   std::istream riga_;
   Lettore lettore_;

@@ -1,12 +1,7 @@
 #include "lettore.h"
 
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <cassert>
 #include <cerrno>
-#include <cstdio>
 #include <ios>
 #include <new>
 #include <utility>
@@ -22,13 +17,6 @@ namespace {
 // in memory, so without a limit an endless run of digits would take it all.
 constexpr std::streamsize kLunghezzaMassima = 1 << 20;
 
-// Returns true if and only if characters wait to be read from
-// `descrittore`; it does not wait for them.
-bool inAttesa(int descrittore) {
-  pollfd attesa{descrittore, POLLIN, 0};
-  return ::poll(&attesa, 1, 0) == 1 && (attesa.revents & POLLIN) != 0;
-}
-
 }  // namespace
 
 void scriviFallimento(std::ostream& errori, const LetturaFallita& fallimento) {
@@ -42,9 +30,9 @@ std::string testoDelFallimento(const LetturaFallita& fallimento) {
          fallimento.motivo;
 }
 
-Lettore::Lettore(std::istream& in, std::FILE* sorgente)
-    : sorgente_(sorgente),
-      daTerminale_(::isatty(fileno(sorgente)) != 0),
+Lettore::Lettore(std::istream& in, Ingresso& ingresso)
+    : ingresso_(ingresso),
+      daTerminale_(ingresso.daTerminale()),
       limite_(*in.rdbuf()),
       in_(&limite_) {
   // The same tie, so each prompt is still flushed before any wait.
@@ -52,12 +40,6 @@ Lettore::Lettore(std::istream& in, std::FILE* sorgente)
   // So that memory running out while a number is read is told as such, not
   // as a number that is not one.
   in_.exceptions(std::ios::badbit);
-  if (daTerminale_) {
-    // Unbuffered, stdin takes from the terminal no more than is read, so
-    // the rest of a typed line stays where poll() sees it. A person types
-    // slowly enough for a read a character.
-    std::setvbuf(sorgente_, nullptr, _IONBF, 0);
-  }
 }
 
 void Lettore::leggi(double& valore, char nome) {
@@ -90,17 +72,15 @@ void Lettore::leggi(double& valore, char nome) {
     }
     return;
   }
-  // Short of the end, the extraction stopped at a character it has taken
-  // from sorgente_ to look at.
+  // Short of the end, the extraction stopped at a character it has looked
+  // at.
   fermata_ = !in_.eof();
   if (fallimento_) {
     return;
   }
-  // Still why a read failed, if one did: only sorgente_ knows whether it
-  // did.
-  const int errore = errno;
+  // Only ingresso_ knows whether reading stopped at an error.
   std::optional<int> erroreDiLettura;
-  if (std::ferror(sorgente_) != 0) {
+  if (const int errore = ingresso_.errore()) {
     erroreDiLettura = errore;
   }
   if (std::optional<std::string> rifiuto =
@@ -129,14 +109,7 @@ void Lettore::domandaScritta() {
   if (!daTerminale_) {
     return;
   }
-  // What the terminal holds already: in canonical mode, the lines typed
-  // whole and not yet read. ioctl() is C's, with a variable argument.
-  int inCoda = 0;
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
-  if (::ioctl(fileno(sorgente_), FIONREAD, &inCoda) != 0) {
-    inCoda = 0;
-  }
-  primaDellaDomanda_ = limite_.consegnati() + (fermata_ ? 1 : 0) + inCoda;
+  primaDellaDomanda_ = limite_.consegnati() + ingresso_.inSospeso();
 }
 
 bool Lettore::rigaAperta() const {
@@ -146,26 +119,24 @@ bool Lettore::rigaAperta() const {
 }
 
 void Lettore::concludi() {
-  if (daTerminale_ && fermata_) {
+  if (daTerminale_) {
     scartaRiga();
   }
 }
 
 void Lettore::scartaRiga() {
-  // From the character the last value stopped at, the rest of the line
-  // goes, as far as its '\n'; or, when Ctrl-D handed the line on without
-  // one, as far as it was typed. In canonical mode the terminal hands on a
-  // line only once it is typed whole, so whatever is left of it is already
-  // waiting, and this never waits for more.
-  assert(fermata_);
+  // From where the last value stopped, the rest of the line goes, as far as
+  // its '\n'; or, when Ctrl-D handed the line on without one, as far as it
+  // was typed. In canonical mode the terminal hands on a line only once it
+  // is typed whole, so whatever is left of it is already waiting, and this
+  // never waits for more.
   in_.clear();
   std::streambuf& caratteri = *in_.rdbuf();
-  for (;;) {
+  while (ingresso_.inAttesa()) {
     const std::istream::int_type carattere = caratteri.sbumpc();
     if (std::istream::traits_type::eq_int_type(
             carattere, std::istream::traits_type::eof()) ||
-        std::istream::traits_type::to_char_type(carattere) == '\n' ||
-        !inAttesa(fileno(sorgente_))) {
+        std::istream::traits_type::to_char_type(carattere) == '\n') {
       break;
     }
   }

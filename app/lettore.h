@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdio>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "ingresso.h"
 #include "lettura_limitata.h"
 
 // The first value of the dialogue that could not be read.
@@ -26,10 +26,10 @@ void scriviFallimento(std::ostream& errori, const LetturaFallita& fallimento);
 // one that could not be read.
 class Lettore {
  public:
-  // Reads from `in`, whose characters come from the C stream `sorgente`:
-  // only that stream knows whether reading stopped at an error, and whether
-  // a person types them at a terminal.
-  Lettore(std::istream& in, std::FILE* sorgente);
+  // Reads from `in`, whose characters come from `ingresso`: only it knows
+  // whether reading stopped at an error, and whether a person types them at
+  // a terminal.
+  Lettore(std::istream& in, Ingresso& ingresso);
 
   // Extracts one double into `valore` with a single >>, and names it `nome`
   // in the error line if it is not a number. At a terminal, reads nothing
@@ -71,18 +71,18 @@ class Lettore {
   // not end with Enter.
   [[nodiscard]] bool rigaAperta() const;
 
-  // Once every value has been read, throws away, at a terminal, the rest of
-  // the line the last one was typed on, as far as it has been typed, so
-  // that no program after this one reads it; later lines are left as they
-  // are.
+  // Once the dialogue is over, with every value read or with one that ends
+  // it, throws away, at a terminal, the rest of the line the last one was
+  // typed on, as far as it has been typed, so that no program after this
+  // one reads it; later lines are left as they are.
   void concludi();
 
  private:
-  // Throws away the rest of the typed line, from the character the last
-  // value stopped at, without ever waiting for more.
+  // Throws away the rest of the typed line, from where the last value
+  // stopped, without ever waiting for more.
   void scartaRiga();
 
-  std::FILE* sorgente_;
+  Ingresso& ingresso_;
   bool daTerminale_;
   // Between the numbers and `in`'s buffer, so that no number can grow
   // without end.
@@ -90,8 +90,8 @@ class Lettore {
   std::istream in_;
   std::optional<LetturaFallita> fallimento_;
   bool rimediabile_ = false;
-  // True when the character the last value stopped at has been taken from
-  // `sorgente_` and waits, unread, in its buffer.
+  // True when the last value stopped at a character, which waits, unread,
+  // in `ingresso_`.
   bool fermata_ = false;
   // How many characters limite_ had handed on, plus those typed and not
   // yet read, when the last question was written.

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 #include <clocale>
-#include <cstdio>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <new>
@@ -14,6 +14,7 @@
 #include "dialogo.h"
 #include "esercizio/risolvi.h"
 #include "esercizio/soluzione.h"
+#include "ingresso.h"
 #include "larghezza.h"
 #include "motivo.h"
 #include "opzioni.h"
@@ -37,9 +38,14 @@ int main(int argc, char* argv[]) try {
   // The system's reasons for a failure in the language of the system; the
   // numbers are read, and written, in the "C" locale's format all the same.
   std::setlocale(LC_MESSAGES, "");
+  // Past a file-size limit, a write fails with EFBIG and is told as any
+  // other, rather than ending the program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Everything written to std::cout goes through it, to the last line.
   // Not const: the program writes to it, through std::cout's buffer.
   UscitaStandard uscita;
+  // Whatever is read is read through it: the numbers, or the exercises.
+  Ingresso ingresso(STDIN_FILENO);
 
   const RigaDiComando riga = leggiRigaDiComando(argc, argv);
   if (riga.errore) {
@@ -54,9 +60,9 @@ int main(int argc, char* argv[]) try {
   } else if (riga.opzioni.versione) {
     scriviVersione(std::cout);
   } else if (riga.opzioni.tabella) {
-    stato = eseguiTabella(std::cin, stdin, riga.opzioni);
+    stato = eseguiTabella(ingresso, riga.opzioni);
   } else {
-    const EsitoDialogo esito = eseguiDialogo(std::cin, stdin);
+    const EsitoDialogo esito = eseguiDialogo(ingresso);
     if (esito.fallimento) {
       // No working and no picture: they would be about numbers nobody
       // typed.

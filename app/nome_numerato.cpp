@@ -1,5 +1,8 @@
 #include "nome_numerato.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 
 std::string nomeNumerato(std::string_view percorso, std::size_t numero) {
@@ -16,4 +19,27 @@ std::string nomeNumerato(std::string_view percorso, std::size_t numero) {
                                : inizio + punto;
   return std::string(percorso.substr(0, dove)) + "-" + std::to_string(numero) +
          std::string(percorso.substr(dove));
+}
+
+std::optional<std::string> ostacoloAllaNumerazione(
+    const std::string& percorso) {
+  // What is not there, or cannot be looked at, is for each file's writing
+  // to tell.
+  struct stat stato {};
+  if (::stat(percorso.c_str(), &stato) != 0) {
+    return std::nullopt;
+  }
+  if (S_ISDIR(stato.st_mode)) {
+    return "è una cartella";
+  }
+  // As /dev/stdout, whatever standard output is: one stream, not a family.
+  struct stat uscita {};
+  if (::fstat(STDOUT_FILENO, &uscita) == 0 && uscita.st_dev == stato.st_dev &&
+      uscita.st_ino == stato.st_ino) {
+    return "è lo standard output";
+  }
+  if (!S_ISREG(stato.st_mode)) {
+    return "non è un file regolare";
+  }
+  return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,3 +12,10 @@
 // stays as it is, and so fails to be written as a folder does.
 [[nodiscard]] std::string nomeNumerato(std::string_view percorso,
                                        std::size_t numero);
+
+// Returns why `percorso` cannot be the name that the files of the exercises
+// are numbered after, if it cannot: a file that is there and is no regular
+// one names no family of files beside it. The words follow "che": "è una
+// cartella", "è lo standard output" or "non è un file regolare".
+[[nodiscard]] std::optional<std::string> ostacoloAllaNumerazione(
+    const std::string& percorso);

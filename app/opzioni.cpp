@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "nome_numerato.h"
 #include "nome_sicuro.h"
 
 namespace {
@@ -245,6 +246,17 @@ RigaDiComando leggiRigaDiComando(int argc, char** argv) {
   } else if (riga.opzioni.scheda && !riga.opzioni.tabella) {
     // The worksheet is made of the exercises of a file.
     riga.errore = "l'opzione '--scheda' va usata con '--tabella'";
+  } else if (riga.opzioni.tabella && riga.opzioni.svg) {
+    // FILE names the family of the exercises' pictures, beside it: after
+    // /dev/null, it would be /dev/null-1, /dev/null-2 and so on.
+    if (const std::optional<std::string> ostacolo =
+            ostacoloAllaNumerazione(*riga.opzioni.svg)) {
+      riga.errore = "con '--tabella', l'opzione '--svg' non accetta " +
+                    nomeSicuroTraApici(*riga.opzioni.svg) + ", che " +
+                    *ostacolo +
+                    " (ogni esercizio ha il suo disegno: figura.svg dà "
+                    "figura-2.svg)";
+    }
   }
   return riga;
 }

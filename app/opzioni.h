@@ -34,7 +34,9 @@ struct RigaDiComando {
 // --opt VALUE, unambiguous abbreviations, and -- to end them. Any operand,
 // a negative number too, is an error: the numbers are typed, not passed.
 // So is an empty FILE, or '-', for --svg and --scheda, a value of
-// --tabella other than tsv, and --scheda without --tabella.
+// --tabella other than tsv, --scheda without --tabella and, with
+// --tabella, a FILE of --svg that is there and is no regular file, or is
+// standard output: the one check that looks at the files.
 [[nodiscard]] RigaDiComando leggiRigaDiComando(int argc, char** argv);
 
 // Writes the text of --help to `out`.

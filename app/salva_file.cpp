@@ -2,13 +2,17 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstddef>
-#include <cstdio>
+#include <string_view>
+#include <utility>
 
 #include "segnali_trattenuti.h"
 
@@ -31,21 +35,35 @@ int apri(const std::string& percorso, int modi) {
   return ::open(percorso.c_str(), modi | O_CLOEXEC);
 }
 
-// Writes all of `contenuto` to `descrittore`. Returns 0 or the errno.
-int scriviTutto(int descrittore, std::string_view contenuto) {
-  while (!contenuto.empty()) {
-    const ssize_t scritti =
-        ::write(descrittore, contenuto.data(), contenuto.size());
-    if (scritti < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return errno;
-    }
-    contenuto.remove_prefix(static_cast<std::size_t>(scritti));
-  }
-  return 0;
+// Returns a descriptor of the file `nome` in the folder open at `cartella`,
+// opened with `modi` and O_CLOEXEC, and made with mode `modo` if `modi`
+// has O_CREAT; or -1 and errno.
+int apriIn(int cartella, const char* nome, int modi, mode_t modo = 0) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open is C's.
+  return ::openat(cartella, nome, modi | O_CLOEXEC, modo);
 }
+
+// A descriptor that is closed at the end of its scope, unless it is -1.
+class Descrittore {
+ public:
+  explicit Descrittore(int numero) : numero_(numero) {}
+  ~Descrittore() {
+    if (numero_ >= 0) {
+      ::close(numero_);
+    }
+  }
+
+  Descrittore(const Descrittore&) = delete;
+  Descrittore& operator=(const Descrittore&) = delete;
+  Descrittore(Descrittore&&) = delete;
+  Descrittore& operator=(Descrittore&&) = delete;
+
+  // Returns the descriptor, or -1.
+  [[nodiscard]] int numero() const { return numero_; }
+
+ private:
+  int numero_;
+};
 
 // Returns the folder of the file that `percorso` names; `percorso` does not
 // end in '/'.
@@ -58,11 +76,16 @@ std::string cartellaDi(const std::string& percorso) {
   return fine == std::string::npos ? "/" : percorso.substr(0, fine + 1);
 }
 
+// Returns the last component of `percorso`, which does not end in '/'.
+std::string nomeDi(const std::string& percorso) {
+  // npos + 1 is 0: a name without '/' is its own last part.
+  return percorso.substr(percorso.find_last_of('/') + 1);
+}
+
 // Returns true if and only if `percorso` can only name a folder, as `d/`,
 // `.` and `..` do.
 bool nomeDiCartella(const std::string& percorso) {
-  // npos + 1 is 0: a name without '/' is its own last part.
-  const std::string ultimo = percorso.substr(percorso.find_last_of('/') + 1);
+  const std::string ultimo = nomeDi(percorso);
   return ultimo.empty() || ultimo == "." || ultimo == "..";
 }
 
@@ -132,10 +155,12 @@ int impostaModo(int descrittore, const struct stat* vecchio) {
   return ::fchmod(descrittore, modo) == 0 ? 0 : errno;
 }
 
-// Makes the rename into `cartella` last through a power cut. Returns 0 or
-// the errno.
-int sincronizzaCartella(const std::string& cartella) {
-  const int descrittore = apri(cartella, O_RDONLY | O_DIRECTORY);
+// Makes the rename in the folder open at `cartella` last through a power
+// cut. Returns 0 or the errno.
+int sincronizzaCartella(int cartella) {
+  // A descriptor of the folder that fsync takes: reading it may be
+  // forbidden where making files in it is not.
+  const int descrittore = apriIn(cartella, ".", O_RDONLY | O_DIRECTORY);
   if (descrittore < 0) {
     return errno;
   }
@@ -150,35 +175,97 @@ int sincronizzaCartella(const std::string& cartella) {
   return errore;
 }
 
+// A temporary file, open, or why it could not be made.
+struct Provvisorio {
+  int descrittore = -1;
+  std::string nome;
+  int errore = 0;
+};
+
+// Returns a name for a temporary file, .punto-XXXXXX, its six characters
+// drawn as mkstemp draws them.
+std::string nomeProvvisorio() {
+  constexpr std::string_view kCaratteri =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  // As many as the X's of mkstemp.
+  constexpr std::size_t kCasuali = 6;
+  std::array<unsigned char, kCasuali> casuali{};
+  if (::getrandom(casuali.data(), casuali.size(), 0) !=
+      static_cast<ssize_t>(casuali.size())) {
+    // Any six will do: O_EXCL never takes a name that is there.
+    auto tempo = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    for (unsigned char& casuale : casuali) {
+      casuale = static_cast<unsigned char>(tempo);
+      tempo >>= CHAR_BIT;
+    }
+  }
+  std::string nome = ".punto-";
+  for (const unsigned char casuale : casuali) {
+    nome += kCaratteri[casuale % kCaratteri.size()];
+  }
+  return nome;
+}
+
+// Makes a new temporary file, of mode 0600, in the folder open at
+// `cartella`, as mkstemp does in a folder named by its path.
+Provvisorio creaProvvisorio(int cartella) {
+  constexpr int kTentativi = 100;
+  constexpr mode_t kSoloProprietario = 0600;
+  for (int tentativo = 0; tentativo < kTentativi; ++tentativo) {
+    std::string nome = nomeProvvisorio();
+    const int descrittore = apriIn(
+        cartella, nome.c_str(), O_RDWR | O_CREAT | O_EXCL, kSoloProprietario);
+    if (descrittore >= 0) {
+      return {descrittore, std::move(nome), 0};
+    }
+    if (errno != EEXIST) {
+      return {-1, {}, errno};
+    }
+  }
+  return {-1, {}, EEXIST};
+}
+
 // How replacing a file went.
 struct Sostituzione {
   Salvataggio salvataggio;
-  // The folder forbids a new file, or its taking the name.
+  // The file cannot be replaced there, but may still be written in place.
   bool vietata = false;
 };
 
-// Returns true if and only if `errore` says the folder forbids the step.
-bool vieta(int errore) { return errore == EACCES || errore == EPERM; }
+// Returns true if and only if `errore`, in making the temporary file or in
+// its rename, says that the folder will not let a file be replaced there,
+// where it may still be written in place: as in a sticky folder, such as
+// /tmp, over another user's file (EACCES, EPERM), in a folder that takes no
+// new file, as /proc (ENOENT), and over a mount point (EBUSY).
+bool vieta(int errore) {
+  return errore == EACCES || errore == EPERM || errore == ENOENT ||
+         errore == EBUSY;
+}
 
-// Replaces the file at `percorso`, which is no link, with `contenuto` in
-// one step, giving it what impostaModo gives it from `vecchio`.
+// Replaces the file at `percorso`, which is no link, with what `scrivi`
+// writes, in one step, giving it what impostaModo gives it from `vecchio`.
 Sostituzione sostituisci(const std::string& percorso,
-                         const struct stat* vecchio,
-                         std::string_view contenuto) {
-  // In the same folder, so that rename only changes which file the name
-  // points to.
-  const std::string cartella = cartellaDi(percorso);
-  std::string provvisorio = cartella + "/.punto-XXXXXX";
+                         const struct stat* vecchio, const Scrittura& scrivi) {
+  // In the same folder, so that the rename only changes which file the name
+  // points to; named from the folder, so that the temporary file's path,
+  // longer than the file's, need not fit PATH_MAX.
+  const Descrittore cartella(apri(cartellaDi(percorso), O_PATH | O_DIRECTORY));
+  if (cartella.numero() < 0) {
+    const int errore = errno;
+    return {{errore}, false};
+  }
+  const std::string nome = nomeDi(percorso);
   {
     const SegnaliTrattenuti trattenuti;
-    const int descrittore = ::mkstemp(provvisorio.data());
-    if (descrittore < 0) {
-      const int errore = errno;
-      return {{errore}, vieta(errore)};
+    const Provvisorio provvisorio = creaProvvisorio(cartella.numero());
+    if (provvisorio.descrittore < 0) {
+      return {{provvisorio.errore}, vieta(provvisorio.errore)};
     }
+    const int descrittore = provvisorio.descrittore;
     int errore = impostaModo(descrittore, vecchio);
     if (errore == 0) {
-      errore = scriviTutto(descrittore, contenuto);
+      errore = scrivi(descrittore);
     }
     // On the disk before it takes the name, or a crash could leave the
     // name on an empty file.
@@ -189,20 +276,19 @@ Sostituzione sostituisci(const std::string& percorso,
       errore = errno;
     }
     bool vietata = false;
-    if (errore == 0 &&
-        std::rename(provvisorio.c_str(), percorso.c_str()) != 0) {
+    if (errore == 0 && ::renameat(cartella.numero(), provvisorio.nome.c_str(),
+                                  cartella.numero(), nome.c_str()) != 0) {
       errore = errno;
-      // As in a sticky folder, such as /tmp, over another user's file.
       vietata = vieta(errore);
     }
     if (errore != 0) {
-      ::unlink(provvisorio.c_str());
+      ::unlinkat(cartella.numero(), provvisorio.nome.c_str(), 0);
       return {{errore}, vietata};
     }
   }
   // The file has its name, whole: what fails from here on can only make
   // the name less sure to outlast a power cut.
-  return {{0, sincronizzaCartella(cartella)}, false};
+  return {{0, sincronizzaCartella(cartella.numero())}, false};
 }
 
 // Takes the exclusive flock of `descrittore`, waiting for it. Returns 0 or
@@ -216,9 +302,9 @@ int blocca(int descrittore) {
   return 0;
 }
 
-// Writes `contenuto` over the regular file open at `descrittore`, cutting
-// it first. Returns 0 or the errno.
-int riscrivi(int descrittore, std::string_view contenuto) {
+// Writes what `scrivi` writes over the regular file open at `descrittore`,
+// cutting it first. Returns 0 or the errno.
+int riscrivi(int descrittore, const Scrittura& scrivi) {
   // Another writer of the same file in place cuts it only once this one
   // is done; a signal while waiting leaves the file as it was.
   if (const int errore = blocca(descrittore)) {
@@ -228,16 +314,16 @@ int riscrivi(int descrittore, std::string_view contenuto) {
   if (::ftruncate(descrittore, 0) != 0) {
     return errno;
   }
-  int errore = scriviTutto(descrittore, contenuto);
+  int errore = scrivi(descrittore);
   if (errore == 0 && ::fsync(descrittore) != 0) {
     errore = errno;
   }
   return errore;
 }
 
-// Writes `contenuto` over the file at `percorso`, which exists, as `>`
-// does. Returns 0 or the errno.
-int scriviSulPosto(const std::string& percorso, std::string_view contenuto) {
+// Writes what `scrivi` writes over the file at `percorso`, which exists, as
+// `>` does. Returns 0 or the errno.
+int scriviSulPosto(const std::string& percorso, const Scrittura& scrivi) {
   // No O_TRUNC: a regular file is cut only once it is locked, and a device
   // or a FIFO would ignore it. No O_CREAT: the file is there, and must not
   // be made anew if it has gone.
@@ -249,8 +335,8 @@ int scriviSulPosto(const std::string& percorso, std::string_view contenuto) {
   int errore = ::fstat(descrittore, &stato) == 0 ? 0 : errno;
   if (errore == 0) {
     // Signals stay free for a FIFO, which may wait for its reader for ever.
-    errore = S_ISREG(stato.st_mode) ? riscrivi(descrittore, contenuto)
-                                    : scriviTutto(descrittore, contenuto);
+    errore = S_ISREG(stato.st_mode) ? riscrivi(descrittore, scrivi)
+                                    : scrivi(descrittore);
   }
   if (::close(descrittore) != 0 && errore == 0) {
     errore = errno;
@@ -266,9 +352,22 @@ bool eUscitaStandard(const struct stat& stato) {
          uscita.st_dev == stato.st_dev && uscita.st_ino == stato.st_ino;
 }
 
+// Returns 0 if the regular file at `percorso` can be opened for writing, as
+// `>` opens it, or the errno that opening it gives: the permission bits,
+// an immutable file, a running program. It is not cut.
+int apribile(const std::string& percorso) {
+  // Not made to wait, should it have become a FIFO meanwhile.
+  const int descrittore = apri(percorso, O_WRONLY | O_NOCTTY | O_NONBLOCK);
+  if (descrittore < 0) {
+    return errno;
+  }
+  ::close(descrittore);
+  return 0;
+}
+
 }  // namespace
 
-Salvataggio salvaFile(const std::string& percorso, std::string_view contenuto) {
+Salvataggio salvaFile(const std::string& percorso, const Scrittura& scrivi) {
   struct stat stato {};
   if (::stat(percorso.c_str(), &stato) != 0) {
     if (errno != ENOENT) {
@@ -281,7 +380,7 @@ Salvataggio salvaFile(const std::string& percorso, std::string_view contenuto) {
     if (nomeDiCartella(fine.percorso)) {
       return {EISDIR};
     }
-    return sostituisci(fine.percorso, nullptr, contenuto).salvataggio;
+    return sostituisci(fine.percorso, nullptr, scrivi).salvataggio;
   }
   if (S_ISDIR(stato.st_mode)) {
     return {EISDIR};
@@ -289,15 +388,15 @@ Salvataggio salvaFile(const std::string& percorso, std::string_view contenuto) {
   // Opened anew, as /dev/stdout, it would be written from its start, over
   // the dialogue if it is a file.
   if (eUscitaStandard(stato)) {
-    return {scriviTutto(STDOUT_FILENO, contenuto)};
+    return {scrivi(STDOUT_FILENO)};
   }
   if (!S_ISREG(stato.st_mode)) {
-    return {scriviSulPosto(percorso, contenuto)};
+    return {scriviSulPosto(percorso, scrivi)};
   }
-  // The folder may allow a new file where the old one is not ours to
-  // write: `>` would refuse it, and so does this.
-  if (::faccessat(AT_FDCWD, percorso.c_str(), W_OK, AT_EACCESS) != 0) {
-    return {errno};
+  // The folder may allow a new file where the old one may not be written,
+  // or is a program that runs: `>` would refuse it, and so does this.
+  if (const int errore = apribile(percorso)) {
+    return {errore};
   }
   // A link that the system follows without a name, as /proc/self/fd/N,
   // leads to no folder for the temporary file.
@@ -305,12 +404,11 @@ Salvataggio salvaFile(const std::string& percorso, std::string_view contenuto) {
   struct stat finale {};
   if (fine.errore != 0 || ::lstat(fine.percorso.c_str(), &finale) != 0 ||
       finale.st_dev != stato.st_dev || finale.st_ino != stato.st_ino) {
-    return {scriviSulPosto(percorso, contenuto)};
+    return {scriviSulPosto(percorso, scrivi)};
   }
-  const Sostituzione sostituzione =
-      sostituisci(fine.percorso, &stato, contenuto);
+  const Sostituzione sostituzione = sostituisci(fine.percorso, &stato, scrivi);
   if (sostituzione.vietata) {
-    return {scriviSulPosto(percorso, contenuto)};
+    return {scriviSulPosto(percorso, scrivi)};
   }
   return sostituzione.salvataggio;
 }

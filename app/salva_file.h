@@ -1,7 +1,7 @@
 #pragma once
 
+#include <functional>
 #include <string>
-#include <string_view>
 
 // How writing a file went.
 struct Salvataggio {
@@ -14,11 +14,16 @@ struct Salvataggio {
   int avviso = 0;
 };
 
-// Writes `contenuto` to the file that `percorso` names, as a shell's `>`
-// would, and in one step wherever it can:
+// Writes the whole content of a file to the open file it is given, from
+// where that file stands. Returns 0, or the errno of what failed.
+using Scrittura = std::function<int(int descrittore)>;
+
+// Writes what `scrivi` writes to the file that `percorso` names, as a
+// shell's `>` would, and in one step wherever it can:
 // - symbolic links are followed, and stay; a dangling one makes its target;
-// - a file that exists and that the process may not write is refused with
-//   EACCES, and left as it is;
+// - a file that exists and that `>` could not open for writing is refused
+//   with the errno that opening it gives, and left as it is: EACCES for a
+//   file the process may not write, ETXTBSY for a running program;
 // - a regular or new file is replaced in one step, through a temporary file
 //   in its folder: whoever reads it finds the old file or the whole new
 //   one, and an old file stays whole when anything fails. It keeps its
@@ -26,14 +31,18 @@ struct Salvataggio {
 //   group; a new file gets 0666 less the umask. As with an editor's save,
 //   other hard links to an old file keep the old content;
 // - a device or a FIFO is written in place, never replaced, and so is a
-//   regular file whose folder forbids the temporary file or its rename: the
-//   one case in which a failure can leave it cut short. Such a regular file
-//   is locked with flock before it is cut, so that writers take turns;
-// - this process's standard output gets `contenuto` after what it holds.
-// From the temporary file's creation to its rename or removal, and from
-// the cutting of a file written in place to its close, every signal that
-// would end the process waits (see SegnaliTrattenuti): none that can wait
-// leaves a temporary file behind or a file cut short. A file-size limit
-// makes the write fail with EFBIG.
+//   regular file whose folder forbids the temporary file or its rename, or
+//   takes no new file, as /proc, or that is a mount point of its own, as a
+//   file bind-mounted into a container: the one case in which a failure
+//   can leave it cut short. Such a regular file is locked with flock before
+//   it is cut, so that writers take turns;
+// - this process's standard output gets the content after what it holds.
+// The temporary file is named relative to its folder, so that any path
+// that `>` accepts is accepted, however long. From the temporary file's
+// creation to its rename or removal, and from the cutting of a file
+// written in place to its close, every signal that would end the process
+// waits (see SegnaliTrattenuti): none that can wait leaves a temporary file
+// behind or a file cut short. A file-size limit makes the write fail with
+// EFBIG.
 [[nodiscard]] Salvataggio salvaFile(const std::string& percorso,
-                                    std::string_view contenuto);
+                                    const Scrittura& scrivi);

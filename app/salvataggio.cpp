@@ -5,11 +5,22 @@
 #include "motivo.h"
 #include "nome_sicuro.h"
 #include "salva_file.h"
+#include "scrivi_tutto.h"
 
 bool salvaOSegnala(const std::string& percorso, std::string_view contenuto) {
+  return salvaOSegnala(percorso, [contenuto](int descrittore) {
+    return scriviTutto(descrittore, contenuto);
+  });
+}
+
+bool salvaOSegnala(const std::string& percorso, const Scrittura& scrivi) {
   // The file may be standard output, where it follows what is there.
   std::cout.flush();
-  const Salvataggio salvataggio = salvaFile(percorso, contenuto);
+  return segnalaSalvataggio(percorso, salvaFile(percorso, scrivi));
+}
+
+bool segnalaSalvataggio(const std::string& percorso,
+                        const Salvataggio& salvataggio) {
   if (const int errore = salvataggio.errore) {
     // Never broken: the name is shown whole, as it can be copied.
     std::cerr << "Errore: impossibile scrivere " << nomeSicuro(percorso) << ": "

@@ -1,15 +1,24 @@
 #include "scheda.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <cstddef>
-#include <new>
-#include <sstream>
+#include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base64.h"
 #include "esercizio/risolvi.h"
 #include "esercizio/soluzione.h"
 #include "html.h"
+#include "salvataggio.h"
+#include "scrivi_tutto.h"
 #include "svolgimento.h"
 #include "testo/coordinate.h"
 #include "testo/equazione.h"
@@ -78,58 +87,156 @@ std::string consegna(const Verifica& verifica) {
          " e alla " + parabola + ".";
 }
 
-// Writes the solution of exercise `numero` on `out`: its picture and its
-// working.
-void scriviSoluzione(std::ostream& out, std::size_t numero,
-                     const esercizio::Esercizio& esercizio) {
+// Returns the solution of exercise `numero`: its picture and its working.
+std::string soluzione(std::size_t numero,
+                      const esercizio::Esercizio& esercizio) {
   // Solved once, for the working and the picture alike.
-  const esercizio::Soluzione soluzione =
+  const esercizio::Soluzione risolto =
       esercizio::risolviEsercizio(esercizio, true);
-  std::string calcoli = calcoliDellEsercizio(soluzione);
+  std::string calcoli = calcoliDellEsercizio(risolto);
   // It starts with a blank line, which the page does not need.
   calcoli.erase(0, calcoli.find_first_not_of('\n'));
-  out << "<section class=\"soluzione\">\n"
-      << "<h3>Esercizio " << numero << "</h3>\n"
-      << "<img src=\"data:image/svg+xml;base64,"
-      << inBase64(figuraDellEsercizio(soluzione))
-      << "\" alt=\"Il disegno dell'esercizio " << numero << "\">\n"
-      << "<pre>" << testoHtml(calcoli) << "</pre>\n"
-      << "</section>\n";
+  const std::string n = std::to_string(numero);
+  return "<section class=\"soluzione\">\n<h3>Esercizio " + n +
+         "</h3>\n<img src=\"data:image/svg+xml;base64," +
+         inBase64(figuraDellEsercizio(risolto)) +
+         "\" alt=\"Il disegno dell'esercizio " + n + "\">\n<pre>" +
+         testoHtml(calcoli) + "</pre>\n</section>\n";
+}
+
+// Returns the folder of the file `percorso`.
+std::string cartellaDi(const std::string& percorso) {
+  const std::size_t barra = percorso.find_last_of('/');
+  if (barra == std::string::npos) {
+    return ".";
+  }
+  return barra == 0 ? "/" : percorso.substr(0, barra);
+}
+
+// Returns the system's folder of temporary files.
+std::string cartellaTemporanea() {
+  const char* const cartella = std::getenv("TMPDIR");
+  return cartella != nullptr && *cartella != '\0' ? cartella : "/tmp";
+}
+
+// Returns a new temporary file with no name, open for reading and writing,
+// in the folder of `percorso` or, where that takes none, in the system's
+// folder of temporary files; or -1 and errno.
+int fileSenzaNome(const std::string& percorso) {
+  constexpr mode_t kSoloProprietario = 0600;
+  int descrittore = -1;
+  for (const std::string& cartella :
+       {cartellaDi(percorso), cartellaTemporanea()}) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open is C's.
+    descrittore = ::open(cartella.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC,
+                         kSoloProprietario);
+    if (descrittore >= 0) {
+      break;
+    }
+  }
+  return descrittore;
+}
+
+// A piece of the page: its text, or, if `file` is not -1, all that the
+// temporary file `file` holds.
+struct Pezzo {
+  std::string_view testo;
+  int file = -1;
+};
+
+// Writes `pezzo` to `descrittore`. Returns 0 or the errno.
+int scriviPezzo(int descrittore, const Pezzo& pezzo) {
+  if (pezzo.file < 0) {
+    return scriviTutto(descrittore, pezzo.testo);
+  }
+  constexpr std::size_t kBlocco = 1 << 16;
+  std::array<char, kBlocco> blocco{};
+  for (off_t dove = 0;;) {
+    const ssize_t letti =
+        ::pread(pezzo.file, blocco.data(), blocco.size(), dove);
+    if (letti < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return errno;
+    }
+    if (letti == 0) {
+      return 0;
+    }
+    if (const int errore = scriviTutto(
+            descrittore,
+            std::string_view(blocco.data(), static_cast<std::size_t>(letti)))) {
+      return errore;
+    }
+    dove += letti;
+  }
+}
+
+// Writes `pezzi` to `descrittore`, in their order. Returns 0 or the errno.
+int scriviPezzi(int descrittore, const std::vector<Pezzo>& pezzi) {
+  for (const Pezzo& pezzo : pezzi) {
+    if (const int errore = scriviPezzo(descrittore, pezzo)) {
+      return errore;
+    }
+  }
+  return 0;
 }
 
 }  // namespace
 
-std::string schedaHtml(const std::vector<EsercizioDellaScheda>& esercizi) {
-  std::ostringstream out;
-  out << "<!DOCTYPE html>\n"
-      << "<html lang=\"it\">\n"
-      << "<head>\n"
-      << "<meta charset=\"utf-8\">\n"
-      << "<title>" << kTitolo << "</title>\n"
-      << "<style>\n"
-      << kStile << "</style>\n"
-      << "</head>\n"
-      << "<body>\n"
-      << "<h1>" << kTitolo << "</h1>\n";
-  if (!esercizi.empty()) {
-    out << "<ol>\n";
-    for (const EsercizioDellaScheda& voce : esercizi) {
-      out << "<li value=\"" << voce.numero << "\">"
-          << consegna(voce.esercizio.verifica) << "</li>\n";
-    }
-    out << "</ol>\n"
-        << "<section class=\"soluzioni\">\n"
-        << "<h2>Soluzioni</h2>\n";
-    for (const EsercizioDellaScheda& voce : esercizi) {
-      scriviSoluzione(out, voce.numero, voce.esercizio);
-    }
-    out << "</section>\n";
+Scheda::Scheda(std::string percorso)
+    : percorso_(std::move(percorso)),
+      consegne_(fileSenzaNome(percorso_)),
+      soluzioni_(consegne_ < 0 ? -1 : fileSenzaNome(percorso_)) {
+  if (soluzioni_ < 0) {
+    errore_ = errno;
   }
-  out << "</body>\n"
-      << "</html>\n";
-  // A string stream that cannot grow fails, and keeps what it holds.
-  if (!out) {
-    throw std::bad_alloc();
+}
+
+Scheda::~Scheda() {
+  for (const int descrittore : {consegne_, soluzioni_}) {
+    if (descrittore >= 0) {
+      ::close(descrittore);
+    }
   }
-  return out.str();
+}
+
+void Scheda::accoda(int descrittore, const std::string& testo) {
+  if (errore_ == 0) {
+    errore_ = scriviTutto(descrittore, testo);
+  }
+}
+
+void Scheda::aggiungi(std::size_t numero,
+                      const esercizio::Esercizio& esercizio) {
+  accoda(consegne_, "<li value=\"" + std::to_string(numero) + "\">" +
+                        consegna(esercizio.verifica) + "</li>\n");
+  accoda(soluzioni_, soluzione(numero, esercizio));
+  vuota_ = false;
+}
+
+bool Scheda::salva() const {
+  // Before the file is touched: written in place, it would be cut first.
+  if (errore_ != 0) {
+    return segnalaSalvataggio(percorso_, Salvataggio{errore_});
+  }
+  std::string inizio =
+      "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta "
+      "charset=\"utf-8\">\n<title>";
+  inizio.append(kTitolo).append("</title>\n<style>\n");
+  inizio.append(kStile).append("</style>\n</head>\n<body>\n<h1>");
+  inizio.append(kTitolo).append("</h1>\n");
+  std::vector<Pezzo> pezzi{{inizio}};
+  if (!vuota_) {
+    pezzi.insert(pezzi.end(), {{"<ol>\n"},
+                               {{}, consegne_},
+                               {"</ol>\n<section class=\"soluzioni\">\n"
+                                "<h2>Soluzioni</h2>\n"},
+                               {{}, soluzioni_},
+                               {"</section>\n"}});
+  }
+  pezzi.push_back({"</body>\n</html>\n"});
+  return salvaOSegnala(percorso_, [&pezzi](int descrittore) {
+    return scriviPezzi(descrittore, pezzi);
+  });
 }

@@ -2,24 +2,48 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 #include "esercizio/esercizio.h"
 
-// One exercise of the worksheet, and its number in the table: the number
-// of its line.
-struct EsercizioDellaScheda {
-  std::size_t numero = 0;
-  esercizio::Esercizio esercizio;
-};
-
-// Returns the worksheet of `esercizi`, with their verdicts, as one HTML5
-// page to print on A4: the title "Retta e parabola", the exercises, numbered as
-// in the table, as a textbook words them, and then, from a new page,
+// The worksheet of --scheda, made as the table is read: one HTML5 page to
+// print on A4, the title "Retta e parabola", the exercises, numbered as in
+// the table, as a textbook words them, and then, from a new page,
 // "Soluzioni": for each exercise its picture, as --svg draws it, and its
-// working, as
-// --spiega writes it. The page needs nothing from outside itself.
-// Throws std::bad_alloc when memory runs out: a page cut short would read
-// as whole.
-[[nodiscard]] std::string schedaHtml(
-    const std::vector<EsercizioDellaScheda>& esercizi);
+// working, as --spiega writes it. The page needs nothing from outside
+// itself. The exercises and the solutions wait in two temporary files, with
+// no name, beside the page's file, or in the system's folder of temporary
+// files where that folder takes none: the memory it takes does not grow
+// with the exercises, and nothing is left behind, however the program ends.
+class Scheda {
+ public:
+  // Makes a worksheet with no exercises, for the file `percorso`.
+  explicit Scheda(std::string percorso);
+  ~Scheda();
+
+  Scheda(const Scheda&) = delete;
+  Scheda& operator=(const Scheda&) = delete;
+  Scheda(Scheda&&) = delete;
+  Scheda& operator=(Scheda&&) = delete;
+
+  // Adds `esercizio`, whose number in the table is `numero`, with its
+  // verdicts. Throws std::bad_alloc when memory runs out: a page cut short
+  // would read as whole.
+  void aggiungi(std::size_t numero, const esercizio::Esercizio& esercizio);
+
+  // Writes the page to its file as salvaOSegnala does. Returns true, or
+  // tells on std::cerr why it could not, also when a temporary file could
+  // not be written, and returns false: then the file is left as it was.
+  [[nodiscard]] bool salva() const;
+
+ private:
+  // Writes `testo` to the temporary file `descrittore`, unless a write has
+  // failed already.
+  void accoda(int descrittore, const std::string& testo);
+
+  std::string percorso_;
+  int consegne_;
+  int soluzioni_;
+  // The errno of the first failure of a temporary file, or 0.
+  int errore_ = 0;
+  bool vuota_ = true;
+};

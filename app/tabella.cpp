@@ -7,7 +7,6 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "colonne.h"
 #include "esercizi.h"
@@ -21,14 +20,16 @@
 #include "testo/a_capo.h"
 #include "verdetti.h"
 
-int eseguiTabella(std::istream& in, std::FILE* sorgente,
-                  const Opzioni& opzioni) {
+int eseguiTabella(Ingresso& ingresso, const Opzioni& opzioni) {
   assert(opzioni.tabella);
   const Formato formato = *opzioni.tabella;
   int stato = EXIT_SUCCESS;
-  LettoreDiEsercizi lettore(in, sorgente);
-  // Only with --scheda: the sheet holds every exercise.
-  std::vector<EsercizioDellaScheda> scheda;
+  LettoreDiEsercizi lettore(ingresso);
+  // Only with --scheda.
+  std::optional<Scheda> scheda;
+  if (opzioni.scheda) {
+    scheda.emplace(*opzioni.scheda);
+  }
   scriviIntestazione(std::cout, formato);
   std::cout.flush();
   while (std::optional<Esercizio> esercizio = lettore.prossimo()) {
@@ -63,11 +64,11 @@ int eseguiTabella(std::istream& in, std::FILE* sorgente,
                        figuraDellEsercizio(*soluzione))) {
       stato = EXIT_FAILURE;
     }
-    if (opzioni.scheda) {
-      scheda.push_back({esercizio->numero, daSvolgere(*esercizio)});
+    if (scheda) {
+      scheda->aggiungi(esercizio->numero, daSvolgere(*esercizio));
     }
   }
-  if (opzioni.scheda && !salvaOSegnala(*opzioni.scheda, schedaHtml(scheda))) {
+  if (scheda && !scheda->salva()) {
     stato = EXIT_FAILURE;
   }
   return stato;

@@ -49,8 +49,9 @@ std::string readAll(std::FILE* file) {
 // Returns the two ends of a new pseudo-terminal: the one a person types
 // into, and the terminal a program reads. It starts as a terminal does, in
 // canonical mode: a program reads a line only once it is typed whole, and
-// Ctrl-D at the start of a line ends the input.
-std::array<int, 2> openTerminal() {
+// Ctrl-D at the start of a line ends the input; unless `raw`, when it is out
+// of canonical mode and echoes nothing.
+std::array<int, 2> openTerminal(bool raw = false) {
   const int typed = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (typed < 0) {
     throwErrno("posix_openpt");
@@ -65,6 +66,18 @@ std::array<int, 2> openTerminal() {
   const int terminal = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (terminal < 0) {
     throwErrno("open");
+  }
+  if (raw) {
+    termios mode{};
+    if (::tcgetattr(terminal, &mode) != 0) {
+      throwErrno("tcgetattr");
+    }
+    mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    mode.c_cc[VMIN] = 1;
+    mode.c_cc[VTIME] = 0;
+    if (::tcsetattr(terminal, TCSANOW, &mode) != 0) {
+      throwErrno("tcsetattr");
+    }
   }
   return {terminal, typed};
 }
@@ -103,6 +116,7 @@ void openOnto(int target, const char* path, int flags) {
   switch (stdinMode) {
     case Stdin::kPipe:
     case Stdin::kTerminal:
+    case Stdin::kRawTerminal:
       ::dup2(input, STDIN_FILENO);
       break;
     case Stdin::kDirectory:
@@ -151,7 +165,9 @@ Process::Process(const std::string& path, const std::vector<std::string>& args,
   std::signal(SIGPIPE, SIG_IGN);
   // The child's end, then the test's.
   const std::array<int, 2> inputEnds =
-      stdinMode == Stdin::kTerminal ? openTerminal() : openPipe();
+      stdinMode == Stdin::kTerminal      ? openTerminal()
+      : stdinMode == Stdin::kRawTerminal ? openTerminal(true)
+                                         : openPipe();
   input_ = inputEnds[1];
   // A terminal of a known width, which passes the bytes on as they are.
   std::array<int, 2> screenEnds{-1, -1};

@@ -12,10 +12,13 @@
 
 // Where the child's standard input comes from.
 enum class Stdin {
-  kPipe,       // a pipe the test writes into, and may close
-  kTerminal,   // a pseudo-terminal the test types into, as a person would
-  kDirectory,  // a directory: every read fails with "is a directory"
-  kClosed,     // no standard input at all
+  kPipe,         // a pipe the test writes into, and may close
+  kTerminal,     // a pseudo-terminal the test types into, as a person would
+  kRawTerminal,  // the same out of canonical mode and without echo, as
+                 // `stty -icanon -echo` leaves it: what is typed is read at
+                 // once, whole lines or not
+  kDirectory,    // a directory: every read fails with "is a directory"
+  kClosed,       // no standard input at all
 };
 
 // Where the child's standard output goes.

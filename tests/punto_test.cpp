@@ -364,6 +364,17 @@ const std::vector<RunCase> kRunCases = {
 
     {"CrLfLineEnds", kNoArgs, "1 2\r\n1 -1 1\r\n", Input::kStaysOpen,
      Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
+    // As a file saved by some editors on Windows starts.
+    {"ByteOrderMark", kNoArgs,
+     "\xEF\xBB\xBF"
+     "1 2\r\n1 -1 1\r\n",
+     Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kOut), "", 0},
+    // Only at the start of the input.
+    {"ByteOrderMarkLater", kNoArgs,
+     "1 \xEF\xBB\xBF"
+     "2\n1 -1 1\n",
+     Input::kStaysOpen, Stdout::kCaptured, dialogue(kIn, kIn),
+     "Errore: impossibile leggere y: non è un numero\n", 1},
 
     // A value that cannot be read is reported after the whole dialogue.
     // Reading stops at the first character that is not part of a number,
@@ -997,6 +1008,8 @@ struct TerminalCase : NamedCase<TerminalCase> {
   // If true, punto runs in a shell, which then reads a line from the
   // terminal and writes it back between brackets, as kShellReads does.
   bool thenAShell = false;
+  // The terminal, in canonical mode or not.
+  Stdin terminal = Stdin::kTerminal;
 };
 
 // Runs punto, then reads a line as the next command would, and ends with
@@ -1016,7 +1029,7 @@ TEST_P(PuntoAtATerminal, AnswersWhatIsTyped) {
                 test.thenAShell
                     ? std::vector<std::string>{"-c", kShellReads, PUNTO_PATH}
                     : std::vector<std::string>{},
-                Stdin::kTerminal, Stdout::kCaptured);
+                test.terminal, Stdout::kCaptured);
   std::string out = kPointPrompt;
   std::string err;
   for (const TypedLine& line : test.lines) {
@@ -1123,6 +1136,18 @@ const std::vector<TerminalCase> kTerminalCases = {
      {{"1 2 "s + kCtrlD, kCoefficientsPrompt, ""},
       {"1 -1 1\n", verdicts(kIn, kOut), ""}},
      0},
+    // Ctrl-D ends the number being typed, which is not glued to what is
+    // typed after it: y is 2, not 21.
+    {"CtrlDEndsANumber",
+     {{"1 2"s + kCtrlD, kCoefficientsPrompt, ""},
+      {"1 -1 1\n", verdicts(kIn, kOut), ""}},
+     0},
+    // c is 1, not 11; the line typed after the dialogue is the shell's.
+    {"CtrlDEndsTheFifthNumber",
+     {{"1 2 1 -1 1"s + kCtrlD, kCoefficientsPrompt + verdicts(kIn, kOut), ""},
+      {"1 -1 1\n", "[1 -1 1]\n", ""}},
+     0,
+     true},
     // What is typed is thrown away, and the question comes again at once,
     // after the error, on a line of its own.
     {"CtrlDEndingAMistakeWithinALine",
@@ -1172,6 +1197,23 @@ const std::vector<TerminalCase> kTerminalCases = {
       {"dopo\n", kShellLine, ""}},
      0,
      true},
+    // A number that ends the dialogue has the rest of its line thrown away
+    // too. Out of canonical mode, a number can be typed longer than the
+    // longest read; the line typed after the error is the shell's.
+    {"RestOfATooLongNumbersLineIsThrownAway",
+     {{oneOfLength(kLongestNumber + 1) + "23 2 1 -1 1\n", kCurvesEnd,
+       "Errore: impossibile leggere x: numero troppo lungo\n"},
+      {"dopo\n", kShellLine, ""}},
+     1,
+     true,
+     Stdin::kRawTerminal},
+    // Out of canonical mode too, a line typed ahead is the shell's.
+    {"LineTypedAheadOutOfCanonicalModeIsKept",
+     {{"1 2 1 -1 1\ndopo\n",
+       kCoefficientsPrompt + verdicts(kIn, kOut) + kShellLine, ""}},
+     0,
+     true,
+     Stdin::kRawTerminal},
     {"ShellReadsAfterAnError",
      {{kCtrlD, std::string("\n") + kCurvesEnd,
        "Errore: impossibile leggere x: input terminato\n"},
@@ -1199,6 +1241,23 @@ TEST(PuntoDialogue, ShowsEachPromptBeforeWaitingForInput) {
   const std::optional<Outcome> outcome = punto.wait(kLimit);
   ASSERT_TRUE(outcome.has_value()) << "punto is still waiting for input";
   EXPECT_EQ(outcome->out, dialogue(kIn, kIn));
+  EXPECT_EQ(outcome->status, 0);
+}
+
+// A file on standard input is left, after the fifth number, to the program
+// that reads it next, as a C stream leaves it: from the character that ends
+// that number.
+TEST(PuntoDialogue, LeavesTheRestOfAFileToTheProgramAfterIt) {
+  const CaseFolder folder(Folder::kEmpty);
+  const std::string numbers = folder.expand("{dir}/numeri.txt");
+  std::ofstream(numbers) << "1 2\n1 -1 1 4\nresto\n";
+  Process shell(
+      "/bin/sh",
+      {"-c", R"({ "$0" > /dev/null; cat; } < "$1")", PUNTO_PATH, numbers},
+      Stdin::kPipe, Stdout::kCaptured);
+  const std::optional<Outcome> outcome = shell.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still waiting for input";
+  EXPECT_EQ(outcome->out, " 4\nresto\n");
   EXPECT_EQ(outcome->status, 0);
 }
 

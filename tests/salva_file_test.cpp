@@ -4,13 +4,20 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -147,8 +154,9 @@ std::vector<std::string> command(const std::vector<std::string>& wrapper,
   return words;
 }
 
-// Returns how `words` ended, run with kInput on standard input, as much of
-// it as the run reads: `punto --version` reads none, and may end first.
+// Returns how `words` ended, run with kInput on standard input: offered,
+// since a run that reads nothing, as --version, may end before it is
+// written.
 std::optional<Outcome> run(const std::vector<std::string>& words) {
   Process process(words.front(), {words.begin() + 1, words.end()}, Stdin::kPipe,
                   Stdout::kCaptured);
@@ -281,8 +289,11 @@ const std::vector<WriteCase> kWriteCases = {
     // only a warning.
     {"FolderThatCannotBeReadIsNotSynced", Box::kUnreadable, User::kStranger,
      kNoWrapper, syncWarning("permesso negato"), 0, Picture::kNew},
+    // The third openat in box/, after the folder's own and the temporary
+    // file's, is the one that opens it to be synced.
     {"FolderThatCannotBeOpened", Box::kOwn, User::kSelf,
-     underStrace({"-P", "{dir}/box", "-e", "inject=openat:error=EACCES"}),
+     underStrace(
+         {"-P", "{dir}/box", "-e", "inject=openat:error=EACCES:when=3"}),
      syncWarning("permesso negato"), 0, Picture::kNew},
     {"FolderThatCannotBeSynced", Box::kOwn, User::kSelf,
      underStrace({"-P", "{dir}/box", "-e", "inject=fsync:error=EIO"}),
@@ -372,6 +383,203 @@ INSTANTIATE_TEST_SUITE_P(Punto, SvgWriteSignal,
                              {"Rtmax", SIGRTMAX},
                          }),
                          testing::PrintToStringParamName());
+
+// Returns the whole content of the file `path`, or "" if it cannot be read.
+std::string contentOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file),
+          std::istreambuf_iterator<char>()};
+}
+
+// A file bind-mounted over another, as a single file is mounted into a
+// container; unmounted at the end.
+class BindMount {
+ public:
+  // Mounts `source` over `target`, if the test may.
+  BindMount(const std::string& source, const std::string& target)
+      : target_(target),
+        mounted_(::mount(source.c_str(), target.c_str(), nullptr, MS_BIND,
+                         nullptr) == 0) {}
+  ~BindMount() {
+    if (mounted_) {
+      ::umount2(target_.c_str(), MNT_DETACH);
+    }
+  }
+
+  BindMount(const BindMount&) = delete;
+  BindMount& operator=(const BindMount&) = delete;
+  BindMount(BindMount&&) = delete;
+  BindMount& operator=(BindMount&&) = delete;
+
+  [[nodiscard]] bool mounted() const { return mounted_; }
+
+ private:
+  std::string target_;
+  bool mounted_;
+};
+
+// What a case has made of FILE before punto runs, kept so while it runs.
+struct Place {
+  std::string file;                  // the FILE that punto is given
+  std::string program = PUNTO_PATH;  // what runs as punto
+  std::optional<std::string> skip;   // why the case cannot run here
+  std::string alsoPicture;           // another name the picture must be at
+  std::shared_ptr<Process> running;  // the program that FILE is
+  std::shared_ptr<BindMount> mount;
+};
+
+// FILE is a program that runs, a copy of cat, which has shown that it runs
+// by writing back a line.
+Place runningProgram(const CaseFolder& folder) {
+  Place place;
+  place.file = folder.expand("{dir}/s");
+  std::filesystem::copy_file("/bin/cat", place.file);
+  place.running = std::make_shared<Process>(
+      place.file, std::vector<std::string>{}, Stdin::kPipe, Stdout::kCaptured);
+  const std::string line = "pronto\n";
+  place.running->write(line);
+  if (place.running->waitForOutput(line, kLimit) != line) {
+    place.skip = "the copy of cat did not start";
+  }
+  return place;
+}
+
+// FILE is the very program that runs as punto, a copy of it.
+Place itsOwnProgram(const CaseFolder& folder) {
+  Place place;
+  place.file = folder.expand("{dir}/punto");
+  std::filesystem::copy_file(PUNTO_PATH, place.file);
+  place.program = place.file;
+  return place;
+}
+
+// FILE is an old picture with another file bind-mounted over it.
+Place bindMountedFile(const CaseFolder& folder) {
+  Place place;
+  place.file = folder.expand("{dir}/g.svg");
+  place.alsoPicture = folder.expand("{dir}/montato.svg");
+  std::ofstream(place.file) << kOldPicture;
+  std::ofstream(place.alsoPicture) << kOldPicture;
+  place.mount = std::make_shared<BindMount>(place.alsoPicture, place.file);
+  if (!place.mount->mounted()) {
+    place.skip = "mount --bind is not permitted here";
+  }
+  return place;
+}
+
+// FILE is an old picture whose path is 4089 characters long, in a folder
+// whose temporary file's path would be longer than PATH_MAX.
+Place longPath(const CaseFolder& folder) {
+  constexpr std::size_t kLength = 4089;
+  constexpr std::size_t kLongestComponent = 200;
+  const std::string name = "/g.svg";
+  std::string path = folder.expand("{dir}");
+  while (path.size() + name.size() < kLength) {
+    std::size_t take =
+        std::min(kLongestComponent + 1, kLength - name.size() - path.size());
+    // A last component of one character, after its '/', at least.
+    if (kLength - name.size() - path.size() - take == 1) {
+      --take;
+    }
+    path += "/" + std::string(take - 1, 'd');
+    std::filesystem::create_directory(path);
+  }
+  Place place;
+  place.file = path + name;
+  // As `>` would write it.
+  std::ofstream(place.file) << kOldPicture;
+  if (contentOf(place.file) != kOldPicture) {
+    place.skip = "a path of 4089 characters cannot be written here";
+  }
+  return place;
+}
+
+// FILE is /proc/version, which exists but can only be read.
+Place procFile(const CaseFolder& /*folder*/) {
+  Place place;
+  place.file = "/proc/version";
+  return place;
+}
+
+// What the run must leave at FILE.
+enum class Left {
+  kKept,        // what was there, untouched
+  kNewPicture,  // a valid picture, and at Place::alsoPicture too if given
+};
+
+// "{dir}" in the standard error stands for the case's folder.
+struct PlaceCase {
+  const char* name;
+  std::function<Place(const CaseFolder&)> make;
+  std::string err;
+  int status;
+  Left left;
+};
+
+// Names the case, in test names and failures.
+void PrintTo(const PlaceCase& test, std::ostream* os) { *os << test.name; }
+
+class SvgWritePlace : public testing::TestWithParam<PlaceCase> {};
+
+// Whatever FILE is, what `>` refuses is refused, with its reason, and what
+// `>` writes is written.
+TEST_P(SvgWritePlace, IsWrittenAsARedirectionWouldWriteIt) {
+  const PlaceCase& test = GetParam();
+  const CaseFolder folder(Folder::kEmpty);
+  const Place place = test.make(folder);
+  if (place.skip) {
+    GTEST_SKIP() << *place.skip;
+  }
+  const std::string before = contentOf(place.file);
+  Process punto(place.program, {"--svg", place.file}, Stdin::kPipe,
+                Stdout::kCaptured);
+  punto.write(kInput);
+  punto.closeInput();
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still running";
+  EXPECT_EQ(outcome->out, kDialogue);
+  EXPECT_EQ(outcome->err, folder.expand(test.err));
+  EXPECT_EQ(outcome->status, test.status);
+  switch (test.left) {
+    case Left::kKept:
+      EXPECT_EQ(contentOf(place.file), before) << place.file << " is changed";
+      break;
+    case Left::kNewPicture:
+      EXPECT_EQ(problemaDellaFigura(contentOf(place.file)), "");
+      if (!place.alsoPicture.empty()) {
+        EXPECT_EQ(problemaDellaFigura(contentOf(place.alsoPicture)), "");
+      }
+      break;
+  }
+  EXPECT_FALSE(folder.hasLeftovers()) << "a temporary file is left";
+}
+
+// Without root, /proc/version may not be written at all.
+const std::string kProcReason =
+    ::geteuid() == 0 ? "errore di ingresso/uscita" : "permesso negato";
+
+INSTANTIATE_TEST_SUITE_P(
+    Punto, SvgWritePlace,
+    testing::ValuesIn(std::vector<PlaceCase>{
+        {"RunningProgram", runningProgram,
+         "Errore: impossibile scrivere {dir}/s: è un programma in "
+         "esecuzione\n",
+         1, Left::kKept},
+        {"ItsOwnProgram", itsOwnProgram,
+         "Errore: impossibile scrivere {dir}/punto: è un programma in "
+         "esecuzione\n",
+         1, Left::kKept},
+        // The mount point cannot take another file's name: it is written in
+        // place, and so is the file mounted there.
+        {"BindMountedFile", bindMountedFile, "", 0, Left::kNewPicture},
+        {"LongPath", longPath, "", 0, Left::kNewPicture},
+        // The folder takes no new file; written in place, the file fails
+        // for the reason the system gives.
+        {"ProcFile", procFile,
+         "Errore: impossibile scrivere /proc/version: " + kProcReason + "\n", 1,
+         Left::kKept},
+    }),
+    testing::PrintToStringParamName());
 
 // Returns true if and only if a process waits for the flock of the file
 // `inode`, as /proc/locks shows it: "1: -> FLOCK  ADVISORY  WRITE 42

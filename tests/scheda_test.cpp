@@ -240,6 +240,9 @@ class PuntoSheetRun : public testing::TestWithParam<SheetCase> {};
 TEST_P(PuntoSheetRun, WritesTheSheetErrorsAndStatus) {
   const SheetCase& test = GetParam();
   const CaseFolder folder(test.folder);
+  if (!folder.ready()) {
+    GTEST_SKIP() << "this case's folder needs root";
+  }
   const Outcome outcome = run(folder, test.args, test.input);
   EXPECT_EQ(outcome.err, folder.expand(test.err));
   EXPECT_EQ(outcome.status, test.status);
@@ -289,6 +292,15 @@ const std::vector<SheetCase> kSheetCases = {
      0,
      {{"P(1, 2)"}},
      Folder::kOldPicture},
+    // The exercises wait beside the sheet, where the disk is full: the
+    // sheet is not written, and that is told.
+    {"OnAFullDisk",
+     {"--tabella", "--scheda", "{dir}/s.html"},
+     "1 2 1 -1 1\n",
+     "Errore: impossibile scrivere {dir}/s.html: spazio su disco esaurito\n",
+     1,
+     std::nullopt,
+     Folder::kFullDisk},
     {"InAMissingFolder",
      {"--tabella", "--scheda", "{dir}/nessuna/s.html"},
      "1 2 1 -1 1\n",

@@ -1,6 +1,8 @@
 // The table of --tabella, end to end: the program run with a file of
 // exercises on its standard input.
 
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -45,6 +47,33 @@ constexpr const char* kTryHelp =
 // The longest number read, in characters.
 constexpr std::size_t kLongestNumber = 1 << 20;
 
+// Returns the table of `count` exercises, each "1 2 1 -1 1", numbered from
+// 1.
+std::string tableOfOnes(int count) {
+  // The width of the column of the numbers, which are right-aligned.
+  constexpr std::size_t kNumberWidth = 4;
+  std::string table = kHeader;
+  for (int number = 1; number <= count; ++number) {
+    const std::string numbered = std::to_string(number);
+    table += std::string(kNumberWidth - numbered.size(), ' ') + numbered +
+             std::string(kRow1).substr(kNumberWidth);
+  }
+  return table;
+}
+
+// A file-size limit that the table of kManyLines exercises goes over.
+constexpr int kFileSizeLimit = 8192;
+constexpr int kManyLines = 300;
+
+// Returns `count` lines of the exercise "1 2 1 -1 1".
+std::string linesOfOnes(int count) {
+  std::string lines;
+  for (int line = 0; line < count; ++line) {
+    lines += "1 2 1 -1 1\n";
+  }
+  return lines;
+}
+
 // A file the run must leave in the case's folder, or must not.
 struct File {
   std::string name;
@@ -60,6 +89,8 @@ struct TableCase : NamedCase<TableCase> {
   std::string err;
   int status;
   std::vector<File> files = {};
+  // What runs punto, with its arguments, if anything does.
+  std::vector<std::string> wrapper = {};
 };
 
 class PuntoTable : public testing::TestWithParam<TableCase> {};
@@ -67,7 +98,14 @@ class PuntoTable : public testing::TestWithParam<TableCase> {};
 TEST_P(PuntoTable, WritesRowsErrorsAndStatus) {
   const TableCase& test = GetParam();
   const CaseFolder folder(Folder::kEmpty);
-  Process punto(PUNTO_PATH, folder.expand(test.args), Stdin::kPipe,
+  std::vector<std::string> words = test.wrapper;
+  words.emplace_back(PUNTO_PATH);
+  const std::vector<std::string> args = folder.expand(test.args);
+  words.insert(words.end(), args.begin(), args.end());
+  if (::access(words.front().c_str(), X_OK) != 0) {
+    GTEST_SKIP() << words.front() << " is not installed";
+  }
+  Process punto(words.front(), {words.begin() + 1, words.end()}, Stdin::kPipe,
                 Stdout::kCaptured);
   // A usage error ends punto before it reads.
   punto.offer(test.input);
@@ -127,6 +165,23 @@ const std::vector<TableCase> kTableCases = {
          "  appartiene      non appartiene\n"
          "   4            2            3            1           -1            1"
          "  appartiene      appartiene\n",
+     "",
+     0},
+    // A file saved by some editors on Windows starts with a byte order
+    // mark, which is no part of its first line.
+    {"ByteOrderMark",
+     {"--tabella"},
+     "\xEF\xBB\xBF# esercizi\r\n1 2 1 -1 1\r\n",
+     std::string(kHeader) +
+         "   2            1            2            1           -1            1"
+         "  appartiene      non appartiene\n",
+     "",
+     0},
+    {"ByteOrderMarkBeforeANumber",
+     {"--tabella"},
+     "\xEF\xBB\xBF"
+     "1 2 1 -1 1\n",
+     std::string(kHeader) + kRow1,
      "",
      0},
     {"LastLineWithoutItsEnd",
@@ -284,12 +339,55 @@ const std::vector<TableCase> kTableCases = {
      "Errore: impossibile scrivere {dir}/nessuna/g-2.svg: "
      "file o cartella inesistente\n",
      1},
-    {"SvgOntoAFolder",
-     {"--tabella", "--svg", "{dir}/"},
+    // A name that can only be a folder's is not numbered.
+    {"SvgOntoAFolderName",
+     {"--tabella", "--svg", "{dir}/nessuna/"},
      "1 2 1 -1 1\n",
      std::string(kHeader) + kRow1,
-     "Errore: impossibile scrivere {dir}/: è una cartella\n",
+     "Errore: impossibile scrivere {dir}/nessuna/: è una cartella\n",
      1},
+    // FILE names a family of files beside it: what is there and is no
+    // regular file has none.
+    {"SvgOntoAFolder",
+     {"--tabella", "--svg", "/"},
+     "1 2 1 -1 1\n",
+     "",
+     std::string("punto: con '--tabella', l'opzione '--svg' non accetta '/', "
+                 "che è una cartella\n(ogni esercizio ha il suo disegno: "
+                 "figura.svg dà figura-2.svg)\n") +
+         kTryHelp,
+     2},
+    {"SvgOntoADevice",
+     {"--tabella", "--svg", "/dev/null"},
+     "1 2 1 -1 1\n",
+     "",
+     std::string("punto: con '--tabella', l'opzione '--svg' non accetta "
+                 "'/dev/null', che non è un\nfile regolare (ogni esercizio ha "
+                 "il suo disegno: figura.svg dà figura-2.svg)\n") +
+         kTryHelp,
+     2},
+    // Here standard output is a regular file.
+    {"SvgOntoStandardOutput",
+     {"--tabella", "--svg", "/dev/stdout"},
+     "1 2 1 -1 1\n",
+     "",
+     std::string("punto: con '--tabella', l'opzione '--svg' non accetta "
+                 "'/dev/stdout', che è lo\nstandard output (ogni esercizio ha "
+                 "il suo disegno: figura.svg dà figura-2.svg)\n") +
+         kTryHelp,
+     2},
+
+    // Past a file-size limit, standard output fails as a full disk does:
+    // the table is cut there, and nothing kills punto.
+    {"StdoutOverAFileSizeLimit",
+     {"--tabella"},
+     linesOfOnes(kManyLines),
+     tableOfOnes(kManyLines).substr(0, kFileSizeLimit),
+     "Errore: impossibile scrivere sullo standard output: file troppo "
+     "grande\n",
+     1,
+     {},
+     {"/usr/bin/prlimit", "--fsize=" + std::to_string(kFileSizeLimit), "--"}},
 
     // The command line.
     {"TabellaWithAnotherValue",
@@ -371,6 +469,96 @@ TEST(PuntoTableRows, TellAReadError) {
             "cartella\n");
   EXPECT_EQ(outcome->status, 1);
 }
+
+// Five exercises, each on the line or the parabola or both, and the rows
+// of their table after the header, numbered from 1.
+constexpr const char* kFiveExercises =
+    "1 2 1 -1 1\n2 3 1 -1 1\n-3 9 1 0 0\n1 1 2 -1 -1\n-1 4 -2 0 6\n";
+const std::vector<std::string> kFiveRows = {
+    kRow1,
+    kRow2,
+    std::string("   3           -3            9            1            0") +
+        "            0  non appartiene  appartiene\n",
+    std::string("   4            1            1            2           -1") +
+        "           -1  appartiene      non appartiene\n",
+    std::string("   5           -1            4           -2            0") +
+        "            6  non appartiene  appartiene\n",
+};
+
+// Returns the table of kFiveExercises whose line `failed` could not be
+// read, or all five rows and then line `failed`, after them, that could not
+// be read.
+std::string tableFailingAt(std::size_t failed) {
+  std::string table = kHeader;
+  for (std::size_t line = 1; line <= kFiveRows.size(); ++line) {
+    table += line == failed ? "   " + std::to_string(line) + " errore\n"
+                            : kFiveRows[line - 1];
+  }
+  if (failed > kFiveRows.size()) {
+    table += "   " + std::to_string(failed) + " errore\n";
+  }
+  return table;
+}
+
+// Which read of the file of exercises fails, with EIO, and the line that
+// fails with it.
+struct ReadErrorCase {
+  const char* name;
+  int read;
+  std::size_t line;
+};
+
+// Names the case, in test names and failures.
+void PrintTo(const ReadErrorCase& test, std::ostream* os) { *os << test.name; }
+
+class PuntoTableReadError : public testing::TestWithParam<ReadErrorCase> {};
+
+// The runner that injects the read error, at its Debian path.
+constexpr const char* kStrace = "/usr/bin/strace";
+
+// A read error is told with its reason, as the failure of the line it
+// falls in, and the lines after it are read still: nothing is lost without
+// a word.
+TEST_P(PuntoTableReadError, IsToldAndTheLinesAfterItAreRead) {
+  const ReadErrorCase& test = GetParam();
+  const CaseFolder folder(Folder::kEmpty);
+  const std::string exercises = folder.expand("{dir}/esercizi.txt");
+  std::ofstream(exercises) << kFiveExercises;
+  // The file on standard input, so that strace may pick its reads by its
+  // name; LeakSanitizer cannot work under a tracer.
+  const std::vector<std::string> words = {
+      "-c",       R"(exec "$@" < "$0")",
+      exercises,  kStrace,
+      "-o",       "/dev/null",
+      "-E",       "LSAN_OPTIONS=detect_leaks=0",
+      "-P",       exercises,
+      "-e",       "inject=read:error=EIO:when=" + std::to_string(test.read),
+      "--",       PUNTO_PATH,
+      "--tabella"};
+  Process tracer(kStrace, {"-o", "/dev/null", "--", "/bin/true"}, Stdin::kPipe,
+                 Stdout::kCaptured);
+  const std::optional<Outcome> traced = tracer.wait(kLimit);
+  if (!traced.has_value() || traced->status != 0) {
+    GTEST_SKIP() << "strace cannot run here";
+  }
+  Process punto("/bin/sh", words, Stdin::kPipe, Stdout::kCaptured);
+  punto.closeInput();
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still running";
+  EXPECT_EQ(outcome->out, tableFailingAt(test.line));
+  EXPECT_EQ(outcome->err, "riga " + std::to_string(test.line) +
+                              ": impossibile leggere x: errore di lettura: "
+                              "errore di ingresso/uscita\n");
+  EXPECT_EQ(outcome->status, 1);
+}
+
+// The first read takes the whole file, the second finds its end.
+INSTANTIATE_TEST_SUITE_P(Punto, PuntoTableReadError,
+                         testing::ValuesIn(std::vector<ReadErrorCase>{
+                             {"AtTheFirstLine", 1, 1},
+                             {"AfterTheLastLine", 2, 6},
+                         }),
+                         testing::PrintToStringParamName());
 
 // Returns the whole content of the file `path`.
 std::string contentOf(const char* path) {

@@ -69,9 +69,9 @@ void scriviIntestazione(std::ostream& out, Formato formato) {
 }
 
 void scriviRiga(std::ostream& out, Formato formato,
-                const Esercizio& esercizio) {
-  const std::string numero = std::to_string(esercizio.numero);
-  if (esercizio.errore) {
+                const RigaDiEsercizio& riga) {
+  const std::string numero = std::to_string(riga.numero);
+  if (riga.errore) {
     if (formato == Formato::kTsv) {
       out << numero << "\terrore\n";
     } else {
@@ -80,9 +80,10 @@ void scriviRiga(std::ostream& out, Formato formato,
     }
     return;
   }
-  const std::array<std::string, kNumeriDellEsercizio>& testi = esercizio.testi;
+  const esercizio::Testi& testi = riga.esercizio.testi;
+  const Verifica& verifica = riga.esercizio.verifica;
   scriviCampi(out, formato, numero,
-              {testi[0], testi[1], testi[2], testi[3], testi[4]},
-              testo::verdetto(esercizio.verifica.sullaRetta),
-              testo::verdetto(esercizio.verifica.sullaParabola));
+              {testi.x, testi.y, testi.a, testi.b, testi.c},
+              testo::verdetto(verifica.sullaRetta),
+              testo::verdetto(verifica.sullaParabola));
 }

@@ -15,4 +15,5 @@ void scriviIntestazione(std::ostream& out, Formato formato);
 // Writes the row of `esercizio` on `out`: its number, its five numbers as
 // typed and its two verdicts, "appartiene" or "non appartiene"; or, when
 // it could not be read, its number and "errore".
-void scriviRiga(std::ostream& out, Formato formato, const Esercizio& esercizio);
+void scriviRiga(std::ostream& out, Formato formato,
+                const RigaDiEsercizio& riga);

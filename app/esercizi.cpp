@@ -1,22 +1,18 @@
 #include "esercizi.h"
 
-#include <cstddef>
+#include <array>
 
 namespace {
 
-// One number of an exercise: where it goes and its name in an error line.
+// One number of an exercise: where it goes, its name in an error line,
+// and where its text goes.
 struct Valore {
   double* numero;
   char nome;
+  std::string* testo;
 };
 
 }  // namespace
-
-esercizio::Esercizio daSvolgere(const Esercizio& esercizio) {
-  const auto& testi = esercizio.testi;
-  return {esercizio.verifica,
-          esercizio::Testi{testi[0], testi[1], testi[2], testi[3], testi[4]}};
-}
 
 LettoreDiEsercizi::LettoreDiEsercizi(Ingresso& ingresso)
     : ingresso_(ingresso),
@@ -25,14 +21,14 @@ LettoreDiEsercizi::LettoreDiEsercizi(Ingresso& ingresso)
       lettore_(riga_, ingresso),
       caratteri_(std::use_facet<std::ctype<char>>(riga_.getloc())) {}
 
-std::optional<Esercizio> LettoreDiEsercizi::prossimo() {
+std::optional<RigaDiEsercizio> LettoreDiEsercizi::prossimo() {
   while (!finiti_) {
     righe_.prossima();
     if (!saltaGliSpazi()) {
-      Esercizio esercizio;
-      esercizio.numero = righe_.numero();
-      leggiINumeri(esercizio);
-      return esercizio;
+      RigaDiEsercizio riga;
+      riga.numero = righe_.numero();
+      leggiINumeri(riga);
+      return riga;
     }
     if (!righe_.finita()) {
       // The input has ended: at its end, or at a read error, which is the
@@ -41,11 +37,11 @@ std::optional<Esercizio> LettoreDiEsercizi::prossimo() {
         finiti_ = true;
         break;
       }
-      Esercizio esercizio;
-      esercizio.numero = righe_.numero();
+      RigaDiEsercizio riga;
+      riga.numero = righe_.numero();
       double valore = 0.0;
-      esercizio.errore = motivoDellaMancanza(valore, 'x');
-      return esercizio;
+      riga.errore = motivoDellaMancanza(valore, 'x');
+      return riga;
     }
   }
   return std::nullopt;
@@ -65,27 +61,27 @@ bool LettoreDiEsercizi::saltaGliSpazi() {
   }
 }
 
-void LettoreDiEsercizi::leggiINumeri(Esercizio& esercizio) {
+void LettoreDiEsercizi::leggiINumeri(RigaDiEsercizio& riga) {
   // Whatever the line before it left, reading starts afresh.
   lettore_.riprendi();
-  Verifica& verifica = esercizio.verifica;
+  Verifica& verifica = riga.esercizio.verifica;
+  esercizio::Testi& testi = riga.esercizio.testi;
   const std::array<Valore, kNumeriDellEsercizio> valori{
-      {{&verifica.punto.x, 'x'},
-       {&verifica.punto.y, 'y'},
-       {&verifica.a, 'a'},
-       {&verifica.b, 'b'},
-       {&verifica.c, 'c'}}};
-  for (std::size_t i = 0; i < valori.size(); ++i) {
-    const Valore& valore = valori.at(i);
+      {{&verifica.punto.x, 'x', &testi.x},
+       {&verifica.punto.y, 'y', &testi.y},
+       {&verifica.a, 'a', &testi.a},
+       {&verifica.b, 'b', &testi.b},
+       {&verifica.c, 'c', &testi.c}}};
+  for (const Valore& valore : valori) {
     if (saltaGliSpazi()) {
-      esercizio.errore = motivoDellaMancanza(*valore.numero, valore.nome);
+      riga.errore = motivoDellaMancanza(*valore.numero, valore.nome);
       return;
     }
     righe_.registra();
     lettore_.leggi(*valore.numero, valore.nome);
-    esercizio.testi.at(i) = righe_.registrati();
+    *valore.testo = righe_.registrati();
     if (lettore_.fallimento()) {
-      esercizio.errore = testoDelFallimento(*lettore_.fallimento());
+      riga.errore = testoDelFallimento(*lettore_.fallimento());
       // A read error is this line's: once told, it must not be told again
       // at a later line, nor at the end of the input.
       ingresso_.dimenticaErrore();
@@ -93,7 +89,7 @@ void LettoreDiEsercizi::leggiINumeri(Esercizio& esercizio) {
     }
   }
   if (!saltaGliSpazi()) {
-    esercizio.errore = "dopo i cinque numeri c'è dell'altro";
+    riga.errore = "dopo i cinque numeri c'è dell'altro";
   }
 }
 

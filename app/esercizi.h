@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <istream>
 #include <locale>
@@ -16,22 +15,16 @@
 // How many numbers an exercise has: x, y, a, b and c.
 inline constexpr std::size_t kNumeriDellEsercizio = 5;
 
-// One exercise of a file: a line of five numbers, x y a b c.
-struct Esercizio {
-  // Its number: the number of its line.
+// One line of a file of exercises, five numbers x y a b c.
+struct RigaDiEsercizio {
+  // The number of the line.
   std::size_t numero = 0;
-  // The numbers as read, and then the verdicts.
-  Verifica verifica;
-  // The five numbers as typed, in the order x, y, a, b, c.
-  std::array<std::string, kNumeriDellEsercizio> testi;
+  // The numbers as read and as typed, and then the verdicts.
+  esercizio::Esercizio esercizio;
   // Why the line could not be read, as its error line says it after
   // "riga N: "; then the numbers are not all the ones typed.
   std::optional<std::string> errore;
 };
-
-// Returns `esercizio` as the working and the picture read it: its numbers
-// and verdicts, and its numbers as typed.
-[[nodiscard]] esercizio::Esercizio daSvolgere(const Esercizio& esercizio);
 
 // Reads the exercises of a file, one a line: five numbers read as the
 // dialogue reads them, then nothing but blanks or a comment. A '#' starts
@@ -46,16 +39,16 @@ class LettoreDiEsercizi {
   // that cannot be read, for a read error too, is an exercise with its
   // error; after a read error, reading goes on with the next line, as far
   // as the input can still be read.
-  [[nodiscard]] std::optional<Esercizio> prossimo();
+  [[nodiscard]] std::optional<RigaDiEsercizio> prossimo();
 
  private:
   // Takes the blanks of the current line; returns true if and only if
   // nothing is left of it.
   bool saltaGliSpazi();
 
-  // Reads the five numbers of the current line into `esercizio`, or tells
-  // why they cannot be read.
-  void leggiINumeri(Esercizio& esercizio);
+  // Reads the five numbers of the current line into `riga`, or tells why
+  // they cannot be read.
+  void leggiINumeri(RigaDiEsercizio& riga);
 
   // Returns why the value `nome` is missing, where the current line has
   // nothing left.

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "base64.h"
-#include "esercizio/risolvi.h"
 #include "esercizio/soluzione.h"
 #include "html.h"
 #include "salvataggio.h"
@@ -87,12 +86,9 @@ std::string consegna(const Verifica& verifica) {
          " e alla " + parabola + ".";
 }
 
-// Returns the solution of exercise `numero`: its picture and its working.
-std::string soluzione(std::size_t numero,
-                      const esercizio::Esercizio& esercizio) {
-  // Solved once, for the working and the picture alike.
-  const esercizio::Soluzione risolto =
-      esercizio::risolviEsercizio(esercizio, true);
+// Returns the solution of exercise `numero`, `risolto`: its picture and its
+// working.
+std::string soluzione(std::size_t numero, const esercizio::Soluzione& risolto) {
   std::string calcoli = calcoliDellEsercizio(risolto);
   // It starts with a blank line, which the page does not need.
   calcoli.erase(0, calcoli.find_first_not_of('\n'));
@@ -207,11 +203,10 @@ void Scheda::accoda(int descrittore, const std::string& testo) {
   }
 }
 
-void Scheda::aggiungi(std::size_t numero,
-                      const esercizio::Esercizio& esercizio) {
+void Scheda::aggiungi(std::size_t numero, const esercizio::Soluzione& risolto) {
   accoda(consegne_, "<li value=\"" + std::to_string(numero) + "\">" +
-                        consegna(esercizio.verifica) + "</li>\n");
-  accoda(soluzioni_, soluzione(numero, esercizio));
+                        consegna(risolto.esercizio.verifica) + "</li>\n");
+  accoda(soluzioni_, soluzione(numero, risolto));
   vuota_ = false;
 }
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "esercizio/esercizio.h"
+#include "esercizio/soluzione.h"
 
 // The worksheet of --scheda, made as the table is read: one HTML5 page to
 // print on A4, the title "Retta e parabola", the exercises, numbered as in
@@ -25,10 +25,11 @@ class Scheda {
   Scheda(Scheda&&) = delete;
   Scheda& operator=(Scheda&&) = delete;
 
-  // Adds `esercizio`, whose number in the table is `numero`, with its
-  // verdicts. Throws std::bad_alloc when memory runs out: a page cut short
-  // would read as whole.
-  void aggiungi(std::size_t numero, const esercizio::Esercizio& esercizio);
+  // Adds the exercise of `soluzione`, solved with its distances, whose
+  // number in the table is `numero`, with its verdicts. Throws
+  // std::bad_alloc when memory runs out: a page cut short would read as
+  // whole.
+  void aggiungi(std::size_t numero, const esercizio::Soluzione& soluzione);
 
   // Writes the page to its file as salvaOSegnala does. Returns true, or
   // tells on std::cerr why it could not, also when a temporary file could

@@ -32,40 +32,43 @@ int eseguiTabella(Ingresso& ingresso, const Opzioni& opzioni) {
   }
   scriviIntestazione(std::cout, formato);
   std::cout.flush();
-  while (std::optional<Esercizio> esercizio = lettore.prossimo()) {
-    if (esercizio->errore) {
+  // Only the picture, of --svg or of the sheet, shows the distances.
+  const bool conLeDistanze = opzioni.svg || scheda;
+  while (std::optional<RigaDiEsercizio> riga = lettore.prossimo()) {
+    if (riga->errore) {
       // No working and no picture: they would be about numbers nobody
       // typed.
-      scriviRiga(std::cout, formato, *esercizio);
+      scriviRiga(std::cout, formato, *riga);
       std::cout.flush();
-      std::cerr << testo::vaiACapo("riga " + std::to_string(esercizio->numero) +
-                                       ": " + *esercizio->errore,
+      std::cerr << testo::vaiACapo("riga " + std::to_string(riga->numero) +
+                                       ": " + *riga->errore,
                                    kColonne)
                 << std::endl;
       stato = EXIT_FAILURE;
       continue;
     }
-    decidi(esercizio->verifica);
-    scriviRiga(std::cout, formato, *esercizio);
-    std::optional<esercizio::Soluzione> soluzione;
-    if (opzioni.spiega || opzioni.svg) {
-      soluzione = esercizio::risolviEsercizio(daSvolgere(*esercizio),
-                                              opzioni.svg.has_value());
+    decidi(riga->esercizio.verifica);
+    scriviRiga(std::cout, formato, *riga);
+    if (!opzioni.spiega && !opzioni.svg && !scheda) {
+      std::cout.flush();
+      continue;
     }
+    // Solved once, for the working, the picture and the sheet alike.
+    const esercizio::Soluzione soluzione =
+        esercizio::risolviEsercizio(riga->esercizio, conLeDistanze);
     if (opzioni.spiega) {
-      std::cout << "\nEsercizio " << esercizio->numero << '\n'
-                << calcoliDellEsercizio(*soluzione,
+      std::cout << "\nEsercizio " << riga->numero << '\n'
+                << calcoliDellEsercizio(soluzione,
                                         larghezzaDelleRighe(STDOUT_FILENO))
                 << '\n';
     }
     std::cout.flush();
-    if (opzioni.svg &&
-        !salvaOSegnala(nomeNumerato(*opzioni.svg, esercizio->numero),
-                       figuraDellEsercizio(*soluzione))) {
+    if (opzioni.svg && !salvaOSegnala(nomeNumerato(*opzioni.svg, riga->numero),
+                                      figuraDellEsercizio(soluzione))) {
       stato = EXIT_FAILURE;
     }
     if (scheda) {
-      scheda->aggiungi(esercizio->numero, daSvolgere(*esercizio));
+      scheda->aggiungi(riga->numero, soluzione);
     }
   }
   if (scheda && !scheda->salva()) {

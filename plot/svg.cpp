@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -42,12 +43,43 @@ std::optional<std::pair<std::string_view, std::size_t>> apice(
   return std::nullopt;
 }
 
+// Returns `centesimi` hundredths with two decimals, as "-12.05"; -0 is
+// written as 0.
+std::string centesimiScritti(std::int64_t centesimi) {
+  // The digits from the last, at least three, then the sign.
+  std::array<char, 24> testo{};
+  auto inizio = testo.end();
+  const bool negativo = centesimi < 0;
+  auto resto = static_cast<std::uint64_t>(negativo ? -centesimi : centesimi);
+  constexpr std::uint64_t kBase = 10;
+  for (int cifra = 0; cifra < 3 || resto != 0; ++cifra) {
+    if (cifra == 2) {
+      *--inizio = '.';
+    }
+    *--inizio = static_cast<char>('0' + resto % kBase);
+    resto /= kBase;
+  }
+  if (negativo) {
+    *--inizio = '-';
+  }
+  return {inizio, testo.end()};
+}
+
 }  // namespace
 
 std::string numero(double valore) {
   constexpr double kCentesimi = 100;
+  const double centesimi = std::round(valore * kCentesimi);
+  // Written from the integer, for a tenth of what std::to_chars costs a
+  // double: a picture writes hundreds of numbers. Below this bound the
+  // double of centesimi / 100 is far nearer to it than half a hundredth,
+  // so that std::to_chars would write the same text.
+  constexpr double kInteri = 1e12;
+  if (std::fabs(centesimi) < kInteri) {
+    return centesimiScritti(static_cast<std::int64_t>(centesimi));
+  }
   // + 0.0 turns -0 into 0.
-  const double arrotondato = std::round(valore * kCentesimi) / kCentesimi + 0.0;
+  const double arrotondato = centesimi / kCentesimi + 0.0;
   // Room for any double: the positions are near the page, but a fault
   // must not also cut a number short.
   constexpr std::size_t kSpazio = 400;

@@ -145,7 +145,7 @@ void scriviInizio(std::ostream& out, double larghezza, double altezza,
       << numero(kAlto) << R"(" width=")" << numero(kLarghezza)
       << R"(" height=")" << numero(kAltezza) << "\"/></clipPath>\n";
   if (lente) {
-    out << R"(<clipPath id="lente-area"><rect )" << rettangolo(*lente)
+    out << R"(<clipPath id="lente-area"><rect )" << Rettangolo{*lente}
         << "/></clipPath>\n";
   }
   out << "</defs>\n"
@@ -163,9 +163,10 @@ Pixel spostato(Pixel pixel, Pixel centro) {
 void scriviCurve(std::ostream& out, const TrattoDiRetta& retta,
                  const TrattoDiParabola& parabola, Pixel centro,
                  std::string_view ritaglio, std::string_view prefisso) {
-  const auto coppia = [&](Pixel pixel) {
+  // Writes `pixel` as "x y", straight to the stream.
+  const auto scriviCoppia = [&](Pixel pixel) {
     const Pixel p = spostato(pixel, centro);
-    return numero(ascissa(p)) + " " + numero(ordinata(p));
+    out << numero(ascissa(p)) << ' ' << numero(ordinata(p));
   };
   out << R"(<g clip-path="url(#)" << ritaglio
       << R"~()" fill="none" stroke-linecap="round">)~" << '\n';
@@ -181,9 +182,12 @@ void scriviCurve(std::ostream& out, const TrattoDiRetta& retta,
     out << R"(<path id=")" << prefisso << R"(parabola" )" << kStileParabola
         << R"( d=")";
     for (const Arco& arco : parabola.archi) {
-      out << (&arco == &parabola.archi.front() ? "" : " ") << "M "
-          << coppia(arco.inizio) << " Q " << coppia(arco.controllo) << ' '
-          << coppia(arco.fine);
+      out << (&arco == &parabola.archi.front() ? "" : " ") << "M ";
+      scriviCoppia(arco.inizio);
+      out << " Q ";
+      scriviCoppia(arco.controllo);
+      out << ' ';
+      scriviCoppia(arco.fine);
     }
     out << "\"/>\n";
   }
@@ -209,7 +213,7 @@ void scriviLente(std::ostream& out, const Lente& lente, Pixel punto,
   }
   out << "</g>\n"
       << R"(<rect fill="white" stroke="#222222" stroke-width="1.5" )"
-      << rettangolo(quadrato) << "/>\n";
+      << Rettangolo{quadrato} << "/>\n";
   scriviCurve(out, lente.retta, lente.parabola, lente.centro, "lente-area",
               "lente-");
   const double raggio = 4;

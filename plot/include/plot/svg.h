@@ -19,8 +19,14 @@ namespace plot {
 // after it back on the baseline.
 [[nodiscard]] std::string testoSvg(std::string_view testo, double corpo);
 
-// Returns the rectangle `riquadro` of the area as the attributes of a rect.
-[[nodiscard]] std::string rettangolo(const Riquadro& riquadro);
+// The rectangle `riquadro` of the area, to be written as the attributes of
+// a rect straight to a stream.
+struct Rettangolo {
+  Riquadro riquadro;
+};
+
+// Writes the attributes x, y, width and height of `rettangolo`.
+std::ostream& operator<<(std::ostream& out, const Rettangolo& rettangolo);
 
 // Writes `etichetta`, of size `corpo`, over a white ground as large as its
 // box: nothing drawn before it shows through, so that no line turns its

@@ -61,6 +61,20 @@ bool attraversa(const Arco& arco, const Riquadro& riquadro) {
   if (contiene(riquadro, arco.inizio) || contiene(riquadro, arco.fine)) {
     return true;
   }
+  // The arc lies in the triangle of its three points: an arc whose
+  // triangle's box is a pixel or more away from the rectangle cannot reach
+  // it, and its four equations, which cost a label's every place tried,
+  // need not be solved. The pixel leaves rounding to the equations.
+  constexpr double kLontano = 1;
+  const auto [sinistra, destra] =
+      std::minmax({arco.inizio.u, arco.controllo.u, arco.fine.u});
+  const auto [alto, basso] =
+      std::minmax({arco.inizio.v, arco.controllo.v, arco.fine.v});
+  if (destra + kLontano < riquadro.sinistra ||
+      riquadro.destra + kLontano < sinistra ||
+      basso + kLontano < riquadro.alto || riquadro.basso + kLontano < alto) {
+    return false;
+  }
   // With both ends outside, an arc that enters the rectangle crosses one of
   // its edges.
   const Coordinata u = lungoLArco(arco.inizio.u, arco.controllo.u, arco.fine.u);

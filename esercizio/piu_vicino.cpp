@@ -34,6 +34,15 @@ struct Cubica {
   mpq_class grandeY;
 };
 
+// The cubic in w = |u| on P's side of the axis, A·w³ + p·w − Q with
+// A = 2a², p = 1 − 2a·Y and Q = |X|: made once, not at each precision,
+// since the rationals of a large P are long.
+struct CubicaInW {
+  mpq_class grandeA;
+  mpq_class p;
+  mpq_class grandeQ;
+};
+
 // The nearest point and its distance to one precision.
 struct Approssimazione {
   mpfr_prec_t bit;
@@ -175,14 +184,14 @@ void radicePositiva(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
   scendi(w, grandeA, p, grandeQ);
 }
 
-// Returns the nearest point and its distance for u = σ·w, to `bit` bits.
-Approssimazione approssima(const Cubica& cubica, mpfr_prec_t bit,
-                           const mpq_class& vicina,
+// Returns the nearest point and its distance for u = σ·w, w the positive
+// root of `inW`, to `bit` bits.
+Approssimazione approssima(const Cubica& cubica, const CubicaInW& inW,
+                           mpfr_prec_t bit, const mpq_class& vicina,
                            mpfr_prec_t bitDellaVicina) {
   const int sigma = sgn(cubica.grandeX);
   RealeMpfr w(bit);
-  radicePositiva(w, 2 * cubica.a * cubica.a, 1 - 2 * cubica.a * cubica.grandeY,
-                 abs(cubica.grandeX), vicina, bitDellaVicina);
+  radicePositiva(w, inW.grandeA, inW.p, inW.grandeQ, vicina, bitDellaVicina);
   RealeMpfr u(bit);
   mpfr_mul_si(u.get(), w.get(), sigma, MPFR_RNDN);
   RealeMpfr x(bit);
@@ -334,14 +343,12 @@ PiuVicini piuViciniDellaParabola(const mpq_class& x, const mpq_class& y,
   }
   // Off the axis, the nearest point is on P's side of it, where the cubic
   // has one root.
-  const mpq_class grandeA = 2 * a * a;
-  const mpq_class p = 1 - 2 * a * grandeY;
-  const mpq_class grandeQ = abs(grandeX);
+  const CubicaInW inW{2 * a * a, 1 - 2 * a * grandeY, abs(grandeX)};
   std::optional<Approssimazione> prima;
-  Approssimazione ora = approssima(cubica, kBitIniziali, 0, 0);
+  Approssimazione ora = approssima(cubica, inW, kBitIniziali, 0, 0);
   for (;;) {
     if (const std::optional<mpq_class> w =
-            radiceRazionale(grandeA, p, grandeQ, ora.w)) {
+            radiceRazionale(inW.grandeA, inW.p, inW.grandeQ, ora.w)) {
       return esattiDaU(cubica, sgn(grandeX) * *w);
     }
     if (ora.bit >= kBitMassimi ||
@@ -349,7 +356,7 @@ PiuVicini piuViciniDellaParabola(const mpq_class& x, const mpq_class& y,
       break;
     }
     prima = ora;
-    ora = approssima(cubica, 2 * ora.bit, prima->w, prima->bit);
+    ora = approssima(cubica, inW, 2 * ora.bit, prima->w, prima->bit);
   }
   return {{{Reale{std::nullopt, ora.x, ora.doppioX},
             Reale{std::nullopt, ora.y, ora.doppioY}}},

@@ -1,5 +1,7 @@
 #include "mpfr_reale.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace esercizio {
@@ -65,6 +67,32 @@ RealeMpfr::RealeMpfr(mpfr_prec_t bit) {
 RealeMpfr::~RealeMpfr() {
   // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-array-to-pointer-decay)
   mpfr_clear(valore_);
+}
+
+void ipotenusa(mpfr_ptr risultato, mpfr_srcptr x, mpfr_srcptr y) {
+  // The squares and their sum exactly, then one square root correctly
+  // rounded: the same result as mpfr_hypot, for a fraction of its cost,
+  // wherever the two are near enough in size for the exact sum to be
+  // short.
+  if (mpfr_regular_p(x) == 0 || mpfr_regular_p(y) == 0) {
+    mpfr_hypot(risultato, x, y, MPFR_RNDN);
+    return;
+  }
+  const mpfr_prec_t bit = std::max(mpfr_get_prec(x), mpfr_get_prec(y));
+  const mpfr_exp_t distacco = std::abs(mpfr_get_exp(x) - mpfr_get_exp(y));
+  constexpr mpfr_exp_t kDistaccoMassimo = 1024;
+  if (distacco > kDistaccoMassimo) {
+    mpfr_hypot(risultato, x, y, MPFR_RNDN);
+    return;
+  }
+  RealeMpfr quadratoX(2 * bit);
+  RealeMpfr quadratoY(2 * bit);
+  mpfr_sqr(quadratoX.get(), x, MPFR_RNDN);
+  mpfr_sqr(quadratoY.get(), y, MPFR_RNDN);
+  // Both squares fit, and so does their sum, with a bit for its carry.
+  RealeMpfr somma(2 * bit + 2 * distacco + 2);
+  mpfr_add(somma.get(), quadratoX.get(), quadratoY.get(), MPFR_RNDN);
+  mpfr_sqrt(risultato, somma.get(), MPFR_RNDN);
 }
 
 double doppioDi(mpfr_srcptr valore) {

@@ -26,6 +26,10 @@ class RealeMpfr {
   mpfr_t valore_;
 };
 
+// Sets `risultato` to √(x² + y²) rounded to its precision, to nearest, as
+// mpfr_hypot does.
+void ipotenusa(mpfr_ptr risultato, mpfr_srcptr x, mpfr_srcptr y);
+
 // Returns the double nearest to `valore`, rounded once, subnormals too.
 [[nodiscard]] double doppioDi(mpfr_srcptr valore);
 

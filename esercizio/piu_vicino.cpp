@@ -207,7 +207,7 @@ Approssimazione approssima(const Cubica& cubica, const CubicaInW& inW,
   RealeMpfr versoX(bit);
   mpfr_sub_q(versoX.get(), u.get(), cubica.grandeX.get_mpq_t(), MPFR_RNDN);
   RealeMpfr distanza(bit);
-  mpfr_hypot(distanza.get(), versoX.get(), versoY.get(), MPFR_RNDN);
+  ipotenusa(distanza.get(), versoX.get(), versoY.get());
   // Each result is a sum of terms that can cancel: of the vertex and u for
   // x, and of P and the point found for the distance.
   RealeMpfr vertice(bit);

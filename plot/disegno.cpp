@@ -9,6 +9,7 @@
 
 #include "esercizio/soluzione.h"
 #include "plot/composizione.h"
+#include "plot/documento.h"
 #include "plot/legenda.h"
 #include "plot/pagina.h"
 #include "plot/ritaglio.h"
@@ -27,7 +28,7 @@ namespace plot {
 
 namespace {
 
-void scriviGriglia(std::ostream& out, const Griglia& griglia) {
+void scriviGriglia(Documento& out, const Griglia& griglia) {
   const double centroU = kSinistra + kLarghezza / 2;
   const double centroV = kAlto + kAltezza / 2;
   out << R"(<g id="griglia" stroke="#d9d9d9" stroke-width="1">)" << '\n';
@@ -47,7 +48,7 @@ void scriviGriglia(std::ostream& out, const Griglia& griglia) {
 
 // Writes the labels of the grid, those of each axis in a group of their
 // own, over the curves.
-void scriviTacche(std::ostream& out, const Griglia& griglia) {
+void scriviTacche(Documento& out, const Griglia& griglia) {
   for (const auto& [nome, tacche] :
        {std::pair{"tacche-x", &griglia.tacchePerX},
         std::pair{"tacche-y", &griglia.tacchePerY}}) {
@@ -60,7 +61,7 @@ void scriviTacche(std::ostream& out, const Griglia& griglia) {
   }
 }
 
-void scriviAssi(std::ostream& out, const Quadro& quadro) {
+void scriviAssi(Documento& out, const Quadro& quadro) {
   const Pixel origine = pixelDi(quadro, 0.0, 0.0);
   out << R"(<g id="assi" stroke="#222222" stroke-width="1.5">)" << '\n';
   if (std::fabs(origine.v) <= kAltezza / 2) {
@@ -81,7 +82,7 @@ void scriviAssi(std::ostream& out, const Quadro& quadro) {
 
 // Writes the circles of the notable points, hollow, and the point's dot
 // over them.
-void scriviSegni(std::ostream& out, const Composizione& composizione) {
+void scriviSegni(Documento& out, const Composizione& composizione) {
   out << R"(<g id="notevoli" fill="white" stroke="#222222" stroke-width="1.5">)"
       << '\n';
   for (const Segno& segno : composizione.notevoli) {
@@ -98,7 +99,7 @@ void scriviSegni(std::ostream& out, const Composizione& composizione) {
 
 // Writes every label over everything drawn so far: the grid's, the axes'
 // names and the marks'.
-void scriviEtichette(std::ostream& out, const Composizione& composizione) {
+void scriviEtichette(Documento& out, const Composizione& composizione) {
   scriviTacche(out, composizione.griglia);
   out << R"(<g id="nomi-degli-assi" fill="#222222" font-style="italic">)"
       << '\n';
@@ -121,7 +122,7 @@ void scriviEtichette(std::ostream& out, const Composizione& composizione) {
 // Writes the document's start, on a page `larghezza` × `altezza`: its
 // title and description, which screen readers tell, the arrow tip of the
 // axes, the area that clips the curves, and a white page.
-void scriviInizio(std::ostream& out, double larghezza, double altezza,
+void scriviInizio(Documento& out, double larghezza, double altezza,
                   const std::string& punto, const std::string& curve,
                   const std::string& verdetti,
                   const std::optional<Riquadro>& lente) {
@@ -160,7 +161,7 @@ Pixel spostato(Pixel pixel, Pixel centro) {
 // Writes the pieces of the two curves that lie in an area whose centre is
 // at `centro` of the picture's, clipped to `ritaglio`, with ids that begin
 // with `prefisso`.
-void scriviCurve(std::ostream& out, const TrattoDiRetta& retta,
+void scriviCurve(Documento& out, const TrattoDiRetta& retta,
                  const TrattoDiParabola& parabola, Pixel centro,
                  std::string_view ritaglio, std::string_view prefisso) {
   // Writes `pixel` as "x y", straight to the stream.
@@ -197,7 +198,7 @@ void scriviCurve(std::ostream& out, const TrattoDiRetta& retta,
 // Writes the magnifier: a circle around the point, a line from it to the
 // inset, and the inset with its frame, the curves, the point and a scale
 // bar marked with its length.
-void scriviLente(std::ostream& out, const Lente& lente, Pixel punto,
+void scriviLente(Documento& out, const Lente& lente, Pixel punto,
                  const std::optional<Segmento>& filo) {
   const Riquadro quadrato = riquadroDellaLente(lente);
   out << R"(<g id="lente">)" << '\n'
@@ -268,21 +269,26 @@ void disegnaSvg(std::ostream& out, const esercizio::Soluzione& soluzione) {
         std::max(larghezza,
                  ascissa({riquadroDellaLente(*lente).destra, 0.0}) + kSinistra);
   }
+  // Written whole into a string, and then to `out`, with the legend,
+  // which writes to a stream.
+  Documento documento;
   scriviInizio(
-      out, larghezza, altezzaDellaPagina(legenda), legenda.nomeDelPunto,
+      documento, larghezza, altezzaDellaPagina(legenda), legenda.nomeDelPunto,
       laRetta + " e la parabola " +
           equazioneDellaParabola(scena.a, scena.b, scena.c),
       legenda.verdetti,
       lente != nullptr ? std::optional<Riquadro>(riquadroDellaLente(*lente))
                        : std::nullopt);
-  scriviGriglia(out, composizione.griglia);
-  scriviAssi(out, composizione.quadro);
-  scriviCurve(out, composizione.retta, composizione.parabola, {}, "area", "");
-  scriviSegni(out, composizione);
+  scriviGriglia(documento, composizione.griglia);
+  scriviAssi(documento, composizione.quadro);
+  scriviCurve(documento, composizione.retta, composizione.parabola, {}, "area",
+              "");
+  scriviSegni(documento, composizione);
   if (lente != nullptr) {
-    scriviLente(out, *lente, composizione.punto.pixel, composizione.filo);
+    scriviLente(documento, *lente, composizione.punto.pixel, composizione.filo);
   }
-  scriviEtichette(out, composizione);
+  scriviEtichette(documento, composizione);
+  out << documento.testo();
   scriviLegenda(out, legenda, composizione);
   out << "</svg>\n";
 }

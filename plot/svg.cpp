@@ -139,7 +139,7 @@ std::string testoSvg(std::string_view testo, double corpo) {
   return risultato;
 }
 
-std::ostream& operator<<(std::ostream& out, const Rettangolo& rettangolo) {
+Documento& operator<<(Documento& out, const Rettangolo& rettangolo) {
   const Riquadro& riquadro = rettangolo.riquadro;
   const Pixel alto = {riquadro.sinistra, riquadro.alto};
   return out << R"(x=")" << numero(ascissa(alto)) << R"(" y=")"
@@ -148,8 +148,7 @@ std::ostream& operator<<(std::ostream& out, const Rettangolo& rettangolo) {
              << numero(riquadro.basso - riquadro.alto) << '"';
 }
 
-void scriviSuFondo(std::ostream& out, const Etichetta& etichetta,
-                   double corpo) {
+void scriviSuFondo(Documento& out, const Etichetta& etichetta, double corpo) {
   out << R"(<rect fill="white" )" << Rettangolo{etichetta.riquadro} << "/>\n"
       << R"(<text text-anchor=")" << etichetta.ancora << R"(" x=")"
       << numero(ascissa(etichetta.base)) << R"(" y=")"

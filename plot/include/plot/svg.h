@@ -1,9 +1,9 @@
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
+#include "plot/documento.h"
 #include "plot/etichette.h"
 #include "plot/riquadro.h"
 
@@ -26,11 +26,11 @@ struct Rettangolo {
 };
 
 // Writes the attributes x, y, width and height of `rettangolo`.
-std::ostream& operator<<(std::ostream& out, const Rettangolo& rettangolo);
+Documento& operator<<(Documento& out, const Rettangolo& rettangolo);
 
 // Writes `etichetta`, of size `corpo`, over a white ground as large as its
 // box: nothing drawn before it shows through, so that no line turns its
 // minus into a plus.
-void scriviSuFondo(std::ostream& out, const Etichetta& etichetta, double corpo);
+void scriviSuFondo(Documento& out, const Etichetta& etichetta, double corpo);
 
 }  // namespace plot

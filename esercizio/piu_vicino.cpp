@@ -52,7 +52,6 @@ struct Approssimazione {
   double doppioX;
   double doppioY;
   double doppioDistanza;
-  mpq_class w;  // the root, as the binary number found
   // True when no result has lost to cancellation the digits it needs.
   bool preciso;
 };
@@ -185,13 +184,10 @@ void radicePositiva(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
 }
 
 // Returns the nearest point and its distance for u = σ·w, w the positive
-// root of `inW`, to `bit` bits.
-Approssimazione approssima(const Cubica& cubica, const CubicaInW& inW,
-                           mpfr_prec_t bit, const mpq_class& vicina,
-                           mpfr_prec_t bitDellaVicina) {
+// root of the cubic, to the bits of `w`.
+Approssimazione approssima(const Cubica& cubica, const RealeMpfr& w) {
+  const mpfr_prec_t bit = mpfr_get_prec(w.get());
   const int sigma = sgn(cubica.grandeX);
-  RealeMpfr w(bit);
-  radicePositiva(w, inW.grandeA, inW.p, inW.grandeQ, vicina, bitDellaVicina);
   RealeMpfr u(bit);
   mpfr_mul_si(u.get(), w.get(), sigma, MPFR_RNDN);
   RealeMpfr x(bit);
@@ -233,9 +229,7 @@ Approssimazione approssima(const Cubica& cubica, const CubicaInW& inW,
                             doppioDi(x.get()),
                             doppioDi(y.get()),
                             doppioDi(distanza.get()),
-                            0,
                             preciso};
-  mpfr_get_q(risultato.w.get_mpq_t(), w.get());
   return risultato;
 }
 
@@ -345,22 +339,29 @@ PiuVicini piuViciniDellaParabola(const mpq_class& x, const mpq_class& y,
   // has one root.
   const CubicaInW inW{2 * a * a, 1 - 2 * a * grandeY, abs(grandeX)};
   std::optional<Approssimazione> prima;
-  Approssimazione ora = approssima(cubica, inW, kBitIniziali, 0, 0);
-  for (;;) {
-    if (const std::optional<mpq_class> w =
-            radiceRazionale(inW.grandeA, inW.p, inW.grandeQ, ora.w)) {
-      return esattiDaU(cubica, sgn(grandeX) * *w);
+  // The root found to fewer bits, as the binary number found, and how many.
+  mpq_class vicina = 0;
+  mpfr_prec_t bitDellaVicina = 0;
+  for (mpfr_prec_t bit = kBitIniziali;; bit *= 2) {
+    // The root first: where it is rational, nothing else is approximated.
+    RealeMpfr w(bit);
+    radicePositiva(w, inW.grandeA, inW.p, inW.grandeQ, vicina, bitDellaVicina);
+    mpq_class radice;
+    mpfr_get_q(radice.get_mpq_t(), w.get());
+    if (const std::optional<mpq_class> razionale =
+            radiceRazionale(inW.grandeA, inW.p, inW.grandeQ, radice)) {
+      return esattiDaU(cubica, sgn(grandeX) * *razionale);
     }
-    if (ora.bit >= kBitMassimi ||
-        (ora.preciso && prima && stabile(*prima, ora))) {
-      break;
+    Approssimazione ora = approssima(cubica, w);
+    if (bit >= kBitMassimi || (ora.preciso && prima && stabile(*prima, ora))) {
+      return {{{Reale{std::nullopt, ora.x, ora.doppioX},
+                Reale{std::nullopt, ora.y, ora.doppioY}}},
+              Reale{std::nullopt, ora.distanza, ora.doppioDistanza}};
     }
-    prima = ora;
-    ora = approssima(cubica, inW, 2 * ora.bit, prima->w, prima->bit);
+    prima = std::move(ora);
+    vicina = std::move(radice);
+    bitDellaVicina = bit;
   }
-  return {{{Reale{std::nullopt, ora.x, ora.doppioX},
-            Reale{std::nullopt, ora.y, ora.doppioY}}},
-          Reale{std::nullopt, ora.distanza, ora.doppioDistanza}};
 }
 
 }  // namespace esercizio

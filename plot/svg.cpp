@@ -51,23 +51,27 @@ std::optional<std::pair<std::string_view, std::size_t>> apice(
 // Returns `centesimi` hundredths with two decimals, as "-12.05"; -0 is
 // written as 0.
 std::string centesimiScritti(std::int64_t centesimi) {
-  // The digits from the last, at least three, then the sign.
-  std::array<char, 24> testo{};
-  auto inizio = testo.end();
+  // More than the digits of any std::int64_t, its point and its sign.
+  constexpr std::size_t kSpazio = 24;
+  std::array<char, kSpazio> testo{};
+  // Written from the last digit, at least three of them, then the sign.
+  std::size_t inizio = testo.size();
+  const auto davanti = [&](char carattere) { testo.at(--inizio) = carattere; };
   const bool negativo = centesimi < 0;
   auto resto = static_cast<std::uint64_t>(negativo ? -centesimi : centesimi);
   constexpr std::uint64_t kBase = 10;
   for (int cifra = 0; cifra < 3 || resto != 0; ++cifra) {
     if (cifra == 2) {
-      *--inizio = '.';
+      davanti('.');
     }
-    *--inizio = static_cast<char>('0' + resto % kBase);
+    davanti(static_cast<char>('0' + resto % kBase));
     resto /= kBase;
   }
   if (negativo) {
-    *--inizio = '-';
+    davanti('-');
   }
-  return {inizio, testo.end()};
+  return std::string(
+      std::string_view(testo.data(), testo.size()).substr(inizio));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -296,7 +297,7 @@ TEST_P(PixelNumber, IsWrittenWithTwoDecimals) {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-const PixelNumberCase kPixelNumberCases[] = {
+const std::vector<PixelNumberCase> kPixelNumberCases = {
     {"Zero", 0.0, "0.00"},
     {"MinusZero", -0.0, "0.00"},
     {"NegativeRoundedToZero", -0.004, "0.00"},
@@ -327,7 +328,9 @@ INSTANTIATE_TEST_SUITE_P(Plot, PixelNumber,
 // Returns what std::to_chars writes of `value` rounded to hundredths.
 std::string hundredthsOfToChars(double value) {
   const double rounded = std::round(value * 100) / 100 + 0.0;
-  std::array<char, 400> text{};
+  // Room for any double with two decimals.
+  constexpr std::size_t kRoom = 400;
+  std::array<char, kRoom> text{};
   const auto written = std::to_chars(text.data(), text.data() + text.size(),
                                      rounded, std::chars_format::fixed, 2);
   return {text.data(), written.ptr};
@@ -336,7 +339,11 @@ std::string hundredthsOfToChars(double value) {
 // The integers' digits are the double's, at every size up to the bound
 // and beyond it: near halves of a hundredth, where rounding decides.
 TEST(PixelNumberDigits, AreThoseOfTheRoundedDouble) {
-  for (double size = 1e-3; size < 1e13; size *= 7.3) {
+  constexpr double kSmallest = 1e-3;
+  constexpr double kLargest = 1e13;
+  // Not a power of 10, so that the sizes fall between its powers.
+  constexpr double kGrowth = 7.3;
+  for (double size = kSmallest; size < kLargest; size *= kGrowth) {
     for (const double near : {1.0, 1.005, 1.0049999, 1.125, 3.14159, 9.995}) {
       for (const double sign : {1.0, -1.0}) {
         const double value = sign * size * near;

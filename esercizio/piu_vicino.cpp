@@ -90,16 +90,25 @@ bool concordi(mpfr_srcptr uno, const mpf_class& altro) {
          mpfr_get_exp(differenza.get()) + kBitConcordi <= mpfr_get_exp(uno);
 }
 
+// The terms of a step of Newton's method, to one precision: made once for
+// all the steps, not for each.
+struct TerminiDelPasso {
+  explicit TerminiDelPasso(mpfr_prec_t bit)
+      : termine(bit), valore(bit), derivata(bit) {}
+  RealeMpfr termine;
+  RealeMpfr valore;
+  RealeMpfr derivata;
+};
+
 // Writes into `passo` the step k(w)/k′(w) of Newton's method for
 // k(w) = (A·w² + p)·w − Q, and returns true, when it goes down: where
 // k′(w) > 0 and k(w) > 0.
 bool passoDiNewton(const RealeMpfr& w, const RealeMpfr& grandeA,
                    const RealeMpfr& p, const RealeMpfr& grandeQ,
-                   RealeMpfr& passo) {
-  const mpfr_prec_t bit = mpfr_get_prec(w.get());
-  RealeMpfr termine(bit);
-  RealeMpfr valore(bit);
-  RealeMpfr derivata(bit);
+                   TerminiDelPasso& termini, RealeMpfr& passo) {
+  RealeMpfr& termine = termini.termine;
+  RealeMpfr& valore = termini.valore;
+  RealeMpfr& derivata = termini.derivata;
   mpfr_sqr(termine.get(), w.get(), MPFR_RNDN);
   mpfr_mul(termine.get(), termine.get(), grandeA.get(), MPFR_RNDN);
   mpfr_add(valore.get(), termine.get(), p.get(), MPFR_RNDN);
@@ -129,14 +138,16 @@ void scendi(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
   mpfr_set_q(realeA.get(), grandeA.get_mpq_t(), MPFR_RNDN);
   mpfr_set_q(realeP.get(), p.get_mpq_t(), MPFR_RNDN);
   mpfr_set_q(realeQ.get(), grandeQ.get_mpq_t(), MPFR_RNDN);
+  TerminiDelPasso termini(bit);
   const int kPassiMassimi = static_cast<int>(4 * bit);
   for (int i = 0; i < kPassiMassimi; ++i) {
-    if (!passoDiNewton(w, realeA, realeP, realeQ, passo) ||
+    if (!passoDiNewton(w, realeA, realeP, realeQ, termini, passo) ||
         mpfr_cmp(passo.get(), passoPrima.get()) >= 0) {
       break;
     }
     mpfr_sub(w.get(), w.get(), passo.get(), MPFR_RNDN);
-    mpfr_set(passoPrima.get(), passo.get(), MPFR_RNDN);
+    // The step is made afresh by the next one: kept, not copied.
+    mpfr_swap(passoPrima.get(), passo.get());
   }
 }
 

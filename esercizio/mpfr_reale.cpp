@@ -89,10 +89,52 @@ void ipotenusa(mpfr_ptr risultato, mpfr_srcptr x, mpfr_srcptr y) {
   RealeMpfr quadratoY(2 * bit);
   mpfr_sqr(quadratoX.get(), x, MPFR_RNDN);
   mpfr_sqr(quadratoY.get(), y, MPFR_RNDN);
-  // Both squares fit, and so does their sum, with a bit for its carry.
+  // Both squares exactly, and their sum: as many bits as both take, their
+  // exponents apart, and a carry.
   RealeMpfr somma(2 * bit + 2 * distacco + 2);
   mpfr_add(somma.get(), quadratoX.get(), quadratoY.get(), MPFR_RNDN);
   mpfr_sqrt(risultato, somma.get(), MPFR_RNDN);
+}
+
+void conRazionale(mpfr_ptr risultato, mpfr_srcptr x, const mpq_class& q,
+                  bool meno) {
+  // x = m·2^e is a fraction of q's denominator d: x ± n/d is the integer
+  // m·d·2^e ± n over d, both scaled to integers by 2^−e where e < 0, and
+  // one division rounds it. MPFR's functions get there by approximating
+  // in turn, which costs several times as much where q is long.
+  constexpr mpfr_exp_t kScalaMassima = 1 << 16;
+  mpz_class m;
+  const mpfr_exp_t e =
+      mpfr_regular_p(x) != 0 ? mpfr_get_z_2exp(m.get_mpz_t(), x) : 0;
+  if (mpfr_regular_p(x) == 0 || q.get_den() == 1 ||
+      std::abs(e) > kScalaMassima) {
+    if (meno) {
+      mpfr_sub_q(risultato, x, q.get_mpq_t(), MPFR_RNDN);
+    } else {
+      mpfr_add_q(risultato, x, q.get_mpq_t(), MPFR_RNDN);
+    }
+    return;
+  }
+  mpz_class numeratore = m * q.get_den();
+  mpz_class n = q.get_num();
+  if (e >= 0) {
+    numeratore <<= static_cast<mp_bitcnt_t>(e);
+  } else {
+    n <<= static_cast<mp_bitcnt_t>(-e);
+  }
+  if (meno) {
+    numeratore -= n;
+  } else {
+    numeratore += n;
+  }
+  const std::size_t bit = mpz_sizeinbase(numeratore.get_mpz_t(), 2);
+  RealeMpfr esatto(
+      std::max<mpfr_prec_t>(static_cast<mpfr_prec_t>(bit), MPFR_PREC_MIN));
+  mpfr_set_z(esatto.get(), numeratore.get_mpz_t(), MPFR_RNDN);
+  mpfr_div_z(risultato, esatto.get(), q.get_den_mpz_t(), MPFR_RNDN);
+  if (e < 0) {
+    mpfr_mul_2si(risultato, risultato, e, MPFR_RNDN);
+  }
 }
 
 double doppioDi(mpfr_srcptr valore) {

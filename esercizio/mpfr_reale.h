@@ -30,6 +30,11 @@ class RealeMpfr {
 // mpfr_hypot does.
 void ipotenusa(mpfr_ptr risultato, mpfr_srcptr x, mpfr_srcptr y);
 
+// Sets `risultato` to x + q, or to x − q with `meno`, rounded to its
+// precision, to nearest, as mpfr_add_q and mpfr_sub_q do.
+void conRazionale(mpfr_ptr risultato, mpfr_srcptr x, const mpq_class& q,
+                  bool meno);
+
 // Returns the double nearest to `valore`, rounded once, subnormals too.
 [[nodiscard]] double doppioDi(mpfr_srcptr valore);
 

@@ -202,17 +202,17 @@ Approssimazione approssima(const Cubica& cubica, const RealeMpfr& w) {
   RealeMpfr u(bit);
   mpfr_mul_si(u.get(), w.get(), sigma, MPFR_RNDN);
   RealeMpfr x(bit);
-  mpfr_add_q(x.get(), u.get(), cubica.xv.get_mpq_t(), MPFR_RNDN);
+  conRazionale(x.get(), u.get(), cubica.xv, false);
   // a·u², about the vertex and about P.
   RealeMpfr alto(bit);
   mpfr_sqr(alto.get(), u.get(), MPFR_RNDN);
   mpfr_mul_q(alto.get(), alto.get(), cubica.a.get_mpq_t(), MPFR_RNDN);
   RealeMpfr y(bit);
-  mpfr_add_q(y.get(), alto.get(), cubica.yv.get_mpq_t(), MPFR_RNDN);
+  conRazionale(y.get(), alto.get(), cubica.yv, false);
   RealeMpfr versoY(bit);
-  mpfr_sub_q(versoY.get(), alto.get(), cubica.grandeY.get_mpq_t(), MPFR_RNDN);
+  conRazionale(versoY.get(), alto.get(), cubica.grandeY, true);
   RealeMpfr versoX(bit);
-  mpfr_sub_q(versoX.get(), u.get(), cubica.grandeX.get_mpq_t(), MPFR_RNDN);
+  conRazionale(versoX.get(), u.get(), cubica.grandeX, true);
   RealeMpfr distanza(bit);
   ipotenusa(distanza.get(), versoX.get(), versoY.get());
   // Each result is a sum of terms that can cancel: of the vertex and u for

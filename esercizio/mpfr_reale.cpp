@@ -98,16 +98,16 @@ void ipotenusa(mpfr_ptr risultato, mpfr_srcptr x, mpfr_srcptr y) {
 
 void conRazionale(mpfr_ptr risultato, mpfr_srcptr x, const mpq_class& q,
                   bool meno) {
-  // x = m·2^e is a fraction of q's denominator d: x ± n/d is the integer
-  // m·d·2^e ± n over d, both scaled to integers by 2^−e where e < 0, and
-  // one division rounds it. MPFR's functions get there by approximating
-  // in turn, which costs several times as much where q is long.
+  // With x = m·2^k and q = n/d, x ± q is the integer m·d·2^k ± n over d,
+  // both scaled by 2^−k where k < 0, and one division rounds it. MPFR's
+  // functions get there by approximating in turn, which costs several
+  // times as much where q is long.
   constexpr mpfr_exp_t kScalaMassima = 1 << 16;
   mpz_class m;
-  const mpfr_exp_t e =
+  const mpfr_exp_t esponente =
       mpfr_regular_p(x) != 0 ? mpfr_get_z_2exp(m.get_mpz_t(), x) : 0;
   if (mpfr_regular_p(x) == 0 || q.get_den() == 1 ||
-      std::abs(e) > kScalaMassima) {
+      std::abs(esponente) > kScalaMassima) {
     if (meno) {
       mpfr_sub_q(risultato, x, q.get_mpq_t(), MPFR_RNDN);
     } else {
@@ -117,10 +117,10 @@ void conRazionale(mpfr_ptr risultato, mpfr_srcptr x, const mpq_class& q,
   }
   mpz_class numeratore = m * q.get_den();
   mpz_class n = q.get_num();
-  if (e >= 0) {
-    numeratore <<= static_cast<mp_bitcnt_t>(e);
+  if (esponente >= 0) {
+    numeratore <<= static_cast<mp_bitcnt_t>(esponente);
   } else {
-    n <<= static_cast<mp_bitcnt_t>(-e);
+    n <<= static_cast<mp_bitcnt_t>(-esponente);
   }
   if (meno) {
     numeratore -= n;
@@ -132,8 +132,8 @@ void conRazionale(mpfr_ptr risultato, mpfr_srcptr x, const mpq_class& q,
       std::max<mpfr_prec_t>(static_cast<mpfr_prec_t>(bit), MPFR_PREC_MIN));
   mpfr_set_z(esatto.get(), numeratore.get_mpz_t(), MPFR_RNDN);
   mpfr_div_z(risultato, esatto.get(), q.get_den_mpz_t(), MPFR_RNDN);
-  if (e < 0) {
-    mpfr_mul_2si(risultato, risultato, e, MPFR_RNDN);
+  if (esponente < 0) {
+    mpfr_mul_2si(risultato, risultato, esponente, MPFR_RNDN);
   }
 }
 

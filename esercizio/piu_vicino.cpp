@@ -93,8 +93,6 @@ bool concordi(mpfr_srcptr uno, const mpf_class& altro) {
 // The terms of a step of Newton's method, to one precision: made once for
 // all the steps, not for each.
 struct TerminiDelPasso {
-  explicit TerminiDelPasso(mpfr_prec_t bit)
-      : termine(bit), valore(bit), derivata(bit) {}
   RealeMpfr termine;
   RealeMpfr valore;
   RealeMpfr derivata;
@@ -138,7 +136,7 @@ void scendi(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
   mpfr_set_q(realeA.get(), grandeA.get_mpq_t(), MPFR_RNDN);
   mpfr_set_q(realeP.get(), p.get_mpq_t(), MPFR_RNDN);
   mpfr_set_q(realeQ.get(), grandeQ.get_mpq_t(), MPFR_RNDN);
-  TerminiDelPasso termini(bit);
+  TerminiDelPasso termini{RealeMpfr(bit), RealeMpfr(bit), RealeMpfr(bit)};
   const int kPassiMassimi = static_cast<int>(4 * bit);
   for (int i = 0; i < kPassiMassimi; ++i) {
     if (!passoDiNewton(w, realeA, realeP, realeQ, termini, passo) ||

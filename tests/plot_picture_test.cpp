@@ -14,6 +14,7 @@
 #include "gtest/gtest.h"
 #include "named_case.h"
 #include "plot/disegno.h"
+#include "plot/documento.h"
 #include "plot/svg.h"
 #include "scene.h"
 #include "svg_check.h"
@@ -323,6 +324,34 @@ const std::vector<PixelNumberCase> kPixelNumberCases = {
 
 INSTANTIATE_TEST_SUITE_P(Plot, PixelNumber,
                          testing::ValuesIn(kPixelNumberCases),
+                         testing::PrintToStringParamName());
+
+struct DocumentNumberCase : NamedCase<DocumentNumberCase> {
+  double value;
+  const char* text;
+};
+
+class DocumentNumber : public testing::TestWithParam<DocumentNumberCase> {};
+
+// The sizes and radii of the SVG are written as a stream writes a double
+// by default: six significant digits at most, and no trailing zeros.
+TEST_P(DocumentNumber, IsWrittenAsAStreamWritesIt) {
+  Documento document;
+  document << GetParam().value;
+  EXPECT_EQ(document.testo(), GetParam().text);
+}
+
+const std::vector<DocumentNumberCase> kDocumentNumberCases = {
+    {"Integer", 12, "12"},
+    {"Half", 4.5, "4.5"},
+    {"Negative", -2.25, "-2.25"},
+    {"SixDigits", 123456.4, "123456"},
+    {"SevenDigits", 1234567, "1.23457e+06"},
+    {"Small", 1e-7, "1e-07"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Plot, DocumentNumber,
+                         testing::ValuesIn(kDocumentNumberCases),
                          testing::PrintToStringParamName());
 
 // Returns what std::to_chars writes of `value` rounded to hundredths.

@@ -127,14 +127,22 @@ void conRazionale(mpfr_ptr risultato, mpfr_srcptr x, const mpq_class& q,
   } else {
     numeratore += n;
   }
-  const std::size_t bit = mpz_sizeinbase(numeratore.get_mpz_t(), 2);
-  RealeMpfr esatto(
-      std::max<mpfr_prec_t>(static_cast<mpfr_prec_t>(bit), MPFR_PREC_MIN));
-  mpfr_set_z(esatto.get(), numeratore.get_mpz_t(), MPFR_RNDN);
-  mpfr_div_z(risultato, esatto.get(), q.get_den_mpz_t(), MPFR_RNDN);
+  frazione(risultato, numeratore, q.get_den(), MPFR_RNDN);
   if (esponente < 0) {
     mpfr_mul_2si(risultato, risultato, esponente, MPFR_RNDN);
   }
+}
+
+void frazione(mpfr_ptr risultato, const mpz_class& n, const mpz_class& d,
+              mpfr_rnd_t verso) {
+  // The numerator exactly, and one division rounds it: no common factor is
+  // looked for, as making the quotient a rational would, which for long
+  // integers costs more than the division.
+  const std::size_t bit = mpz_sizeinbase(n.get_mpz_t(), 2);
+  RealeMpfr esatto(
+      std::max<mpfr_prec_t>(static_cast<mpfr_prec_t>(bit), MPFR_PREC_MIN));
+  mpfr_set_z(esatto.get(), n.get_mpz_t(), MPFR_RNDN);
+  mpfr_div_z(risultato, esatto.get(), d.get_mpz_t(), verso);
 }
 
 double doppioDi(mpfr_srcptr valore) {

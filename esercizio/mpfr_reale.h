@@ -35,6 +35,11 @@ void ipotenusa(mpfr_ptr risultato, mpfr_srcptr x, mpfr_srcptr y);
 void conRazionale(mpfr_ptr risultato, mpfr_srcptr x, const mpq_class& q,
                   bool meno);
 
+// Sets `risultato` to n/d, d > 0, rounded its way `verso`, as mpfr_set_q
+// rounds the fraction.
+void frazione(mpfr_ptr risultato, const mpz_class& n, const mpz_class& d,
+              mpfr_rnd_t verso);
+
 // Returns the double nearest to `valore`, rounded once, subnormals too.
 [[nodiscard]] double doppioDi(mpfr_srcptr valore);
 

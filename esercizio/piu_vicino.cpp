@@ -172,20 +172,26 @@ void radicePositiva(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
     }
   }
   // Above the root: ∛(Q/A) when p ≥ 0, and no more than Q/p either; when
-  // p < 0, the root is beyond √(−p/A) by at most ∛(Q/A) and Q/(−2p).
-  mpfr_set_q(termine.get(), mpq_class(grandeQ / grandeA).get_mpq_t(),
-             MPFR_RNDU);
+  // p < 0, the root is beyond √(−p/A) by at most ∛(Q/A) and Q/(−2p). Each
+  // quotient is of the numerators and denominators, A and p > 0 or −p > 0
+  // in the denominator.
+  const mpz_class& an = grandeA.get_num();
+  const mpz_class& ad = grandeA.get_den();
+  const mpz_class& pn = p.get_num();
+  const mpz_class& pd = p.get_den();
+  const mpz_class& qn = grandeQ.get_num();
+  const mpz_class& qd = grandeQ.get_den();
+  frazione(termine.get(), qn * ad, qd * an, MPFR_RNDU);
   mpfr_cbrt(termine.get(), termine.get(), MPFR_RNDU);
   if (sgn(p) > 0) {
-    mpfr_set_q(altro.get(), mpq_class(grandeQ / p).get_mpq_t(), MPFR_RNDU);
+    frazione(altro.get(), qn * pd, qd * pn, MPFR_RNDU);
     mpfr_min(w.get(), termine.get(), altro.get(), MPFR_RNDU);
   } else if (sgn(p) == 0) {
     mpfr_set(w.get(), termine.get(), MPFR_RNDU);
   } else {
-    mpfr_set_q(altro.get(), mpq_class(grandeQ / (-2 * p)).get_mpq_t(),
-               MPFR_RNDU);
+    frazione(altro.get(), qn * pd, -2 * qd * pn, MPFR_RNDU);
     mpfr_min(termine.get(), termine.get(), altro.get(), MPFR_RNDU);
-    mpfr_set_q(altro.get(), mpq_class(-p / grandeA).get_mpq_t(), MPFR_RNDU);
+    frazione(altro.get(), -pn * ad, pd * an, MPFR_RNDU);
     mpfr_sqrt(altro.get(), altro.get(), MPFR_RNDU);
     mpfr_add(w.get(), altro.get(), termine.get(), MPFR_RNDU);
   }

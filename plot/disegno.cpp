@@ -164,7 +164,7 @@ Pixel spostato(Pixel pixel, Pixel centro) {
 void scriviCurve(Documento& out, const TrattoDiRetta& retta,
                  const TrattoDiParabola& parabola, Pixel centro,
                  std::string_view ritaglio, std::string_view prefisso) {
-  // Writes `pixel` as "x y", straight to the stream.
+  // Writes `pixel` as "x y", straight to the document.
   const auto scriviCoppia = [&](Pixel pixel) {
     const Pixel p = spostato(pixel, centro);
     out << numero(ascissa(p)) << ' ' << numero(ordinata(p));

@@ -7,8 +7,8 @@
 namespace plot {
 
 // An SVG document's text, appended to a string in the pieces that the
-// picture writes: some thousand of them, which a stream would take each at
-// the cost of a formatted output, several times that of an append.
+// picture writes: hundreds of them, which a stream would take each at the
+// cost of a formatted output, several times that of an append.
 class Documento {
  public:
   // Appends `pezzo`.

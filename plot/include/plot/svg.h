@@ -20,7 +20,7 @@ namespace plot {
 [[nodiscard]] std::string testoSvg(std::string_view testo, double corpo);
 
 // The rectangle `riquadro` of the area, to be written as the attributes of
-// a rect straight to a stream.
+// a rect straight to a document.
 struct Rettangolo {
   Riquadro riquadro;
 };

@@ -175,23 +175,23 @@ void radicePositiva(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
   // p < 0, the root is beyond √(−p/A) by at most ∛(Q/A) and Q/(−2p). Each
   // quotient is of the numerators and denominators, A and p > 0 or −p > 0
   // in the denominator.
-  const mpz_class& an = grandeA.get_num();
-  const mpz_class& ad = grandeA.get_den();
-  const mpz_class& pn = p.get_num();
-  const mpz_class& pd = p.get_den();
-  const mpz_class& qn = grandeQ.get_num();
-  const mpz_class& qd = grandeQ.get_den();
-  frazione(termine.get(), qn * ad, qd * an, MPFR_RNDU);
+  const mpz_class& numA = grandeA.get_num();
+  const mpz_class& denA = grandeA.get_den();
+  const mpz_class& numP = p.get_num();
+  const mpz_class& denP = p.get_den();
+  const mpz_class& numQ = grandeQ.get_num();
+  const mpz_class& denQ = grandeQ.get_den();
+  frazione(termine.get(), numQ * denA, denQ * numA, MPFR_RNDU);
   mpfr_cbrt(termine.get(), termine.get(), MPFR_RNDU);
   if (sgn(p) > 0) {
-    frazione(altro.get(), qn * pd, qd * pn, MPFR_RNDU);
+    frazione(altro.get(), numQ * denP, denQ * numP, MPFR_RNDU);
     mpfr_min(w.get(), termine.get(), altro.get(), MPFR_RNDU);
   } else if (sgn(p) == 0) {
     mpfr_set(w.get(), termine.get(), MPFR_RNDU);
   } else {
-    frazione(altro.get(), qn * pd, -2 * qd * pn, MPFR_RNDU);
+    frazione(altro.get(), numQ * denP, -2 * denQ * numP, MPFR_RNDU);
     mpfr_min(termine.get(), termine.get(), altro.get(), MPFR_RNDU);
-    frazione(altro.get(), -pn * ad, pd * an, MPFR_RNDU);
+    frazione(altro.get(), -numP * denA, denP * numA, MPFR_RNDU);
     mpfr_sqrt(altro.get(), altro.get(), MPFR_RNDU);
     mpfr_add(w.get(), altro.get(), termine.get(), MPFR_RNDU);
   }

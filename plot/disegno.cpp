@@ -31,17 +31,22 @@ namespace {
 void scriviGriglia(Documento& out, const Griglia& griglia) {
   const double centroU = kSinistra + kLarghezza / 2;
   const double centroV = kAlto + kAltezza / 2;
+  // The ends that every column, or row, shares, and each line's place,
+  // written once each.
+  const std::string alto = numero(kAlto);
+  const std::string basso = numero(kAlto + kAltezza);
+  const std::string sinistra = numero(kSinistra);
+  const std::string destra = numero(kSinistra + kLarghezza);
   out << R"(<g id="griglia" stroke="#d9d9d9" stroke-width="1">)" << '\n';
   for (const double colonna : griglia.colonne) {
-    out << R"(<line x1=")" << numero(centroU + colonna) << R"(" y1=")"
-        << numero(kAlto) << R"(" x2=")" << numero(centroU + colonna)
-        << R"(" y2=")" << numero(kAlto + kAltezza) << "\"/>\n";
+    const std::string u = numero(centroU + colonna);
+    out << R"(<line x1=")" << u << R"(" y1=")" << alto << R"(" x2=")" << u
+        << R"(" y2=")" << basso << "\"/>\n";
   }
   for (const double riga : griglia.righe) {
-    out << R"(<line x1=")" << numero(kSinistra) << R"(" y1=")"
-        << numero(centroV + riga) << R"(" x2=")"
-        << numero(kSinistra + kLarghezza) << R"(" y2=")"
-        << numero(centroV + riga) << "\"/>\n";
+    const std::string v = numero(centroV + riga);
+    out << R"(<line x1=")" << sinistra << R"(" y1=")" << v << R"(" x2=")"
+        << destra << R"(" y2=")" << v << "\"/>\n";
   }
   out << "</g>\n";
 }

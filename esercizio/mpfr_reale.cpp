@@ -1,5 +1,7 @@
 #include "mpfr_reale.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace esercizio {
@@ -65,6 +67,82 @@ RealeMpfr::RealeMpfr(mpfr_prec_t bit) {
 RealeMpfr::~RealeMpfr() {
   // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-array-to-pointer-decay)
   mpfr_clear(valore_);
+}
+
+void ipotenusa(mpfr_ptr risultato, mpfr_srcptr x, mpfr_srcptr y) {
+  // The squares and their sum exactly, then one square root correctly
+  // rounded: the same result as mpfr_hypot, for a fraction of its cost,
+  // wherever the two are near enough in size for the exact sum to be
+  // short.
+  if (mpfr_regular_p(x) == 0 || mpfr_regular_p(y) == 0) {
+    mpfr_hypot(risultato, x, y, MPFR_RNDN);
+    return;
+  }
+  const mpfr_prec_t bit = std::max(mpfr_get_prec(x), mpfr_get_prec(y));
+  const mpfr_exp_t distacco = std::abs(mpfr_get_exp(x) - mpfr_get_exp(y));
+  constexpr mpfr_exp_t kDistaccoMassimo = 1024;
+  if (distacco > kDistaccoMassimo) {
+    mpfr_hypot(risultato, x, y, MPFR_RNDN);
+    return;
+  }
+  RealeMpfr quadratoX(2 * bit);
+  RealeMpfr quadratoY(2 * bit);
+  mpfr_sqr(quadratoX.get(), x, MPFR_RNDN);
+  mpfr_sqr(quadratoY.get(), y, MPFR_RNDN);
+  // Both squares exactly, and their sum: as many bits as both take, their
+  // exponents apart, and a carry.
+  RealeMpfr somma(2 * bit + 2 * distacco + 2);
+  mpfr_add(somma.get(), quadratoX.get(), quadratoY.get(), MPFR_RNDN);
+  mpfr_sqrt(risultato, somma.get(), MPFR_RNDN);
+}
+
+void conRazionale(mpfr_ptr risultato, mpfr_srcptr x, const mpq_class& q,
+                  bool meno) {
+  // With x = m·2^k and q = n/d, x ± q is the integer m·d·2^k ± n over d,
+  // both scaled by 2^−k where k < 0, and one division rounds it. MPFR's
+  // functions get there by approximating in turn, which costs several
+  // times as much where q is long.
+  constexpr mpfr_exp_t kScalaMassima = 1 << 16;
+  mpz_class m;
+  const mpfr_exp_t esponente =
+      mpfr_regular_p(x) != 0 ? mpfr_get_z_2exp(m.get_mpz_t(), x) : 0;
+  if (mpfr_regular_p(x) == 0 || q.get_den() == 1 ||
+      std::abs(esponente) > kScalaMassima) {
+    if (meno) {
+      mpfr_sub_q(risultato, x, q.get_mpq_t(), MPFR_RNDN);
+    } else {
+      mpfr_add_q(risultato, x, q.get_mpq_t(), MPFR_RNDN);
+    }
+    return;
+  }
+  mpz_class numeratore = m * q.get_den();
+  mpz_class n = q.get_num();
+  if (esponente >= 0) {
+    numeratore <<= static_cast<mp_bitcnt_t>(esponente);
+  } else {
+    n <<= static_cast<mp_bitcnt_t>(-esponente);
+  }
+  if (meno) {
+    numeratore -= n;
+  } else {
+    numeratore += n;
+  }
+  frazione(risultato, numeratore, q.get_den(), MPFR_RNDN);
+  if (esponente < 0) {
+    mpfr_mul_2si(risultato, risultato, esponente, MPFR_RNDN);
+  }
+}
+
+void frazione(mpfr_ptr risultato, const mpz_class& n, const mpz_class& d,
+              mpfr_rnd_t verso) {
+  // The numerator exactly, and one division rounds it: no common factor is
+  // looked for, as making the quotient a rational would, which for long
+  // integers costs more than the division.
+  const std::size_t bit = mpz_sizeinbase(n.get_mpz_t(), 2);
+  RealeMpfr esatto(
+      std::max<mpfr_prec_t>(static_cast<mpfr_prec_t>(bit), MPFR_PREC_MIN));
+  mpfr_set_z(esatto.get(), n.get_mpz_t(), MPFR_RNDN);
+  mpfr_div_z(risultato, esatto.get(), d.get_mpz_t(), verso);
 }
 
 double doppioDi(mpfr_srcptr valore) {

@@ -26,6 +26,20 @@ class RealeMpfr {
   mpfr_t valore_;
 };
 
+// Sets `risultato` to √(x² + y²) rounded to its precision, to nearest, as
+// mpfr_hypot does.
+void ipotenusa(mpfr_ptr risultato, mpfr_srcptr x, mpfr_srcptr y);
+
+// Sets `risultato` to x + q, or to x − q with `meno`, rounded to its
+// precision, to nearest, as mpfr_add_q and mpfr_sub_q do.
+void conRazionale(mpfr_ptr risultato, mpfr_srcptr x, const mpq_class& q,
+                  bool meno);
+
+// Sets `risultato` to n/d, d > 0, rounded its way `verso`, as mpfr_set_q
+// rounds the fraction.
+void frazione(mpfr_ptr risultato, const mpz_class& n, const mpz_class& d,
+              mpfr_rnd_t verso);
+
 // Returns the double nearest to `valore`, rounded once, subnormals too.
 [[nodiscard]] double doppioDi(mpfr_srcptr valore);
 

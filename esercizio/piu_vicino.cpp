@@ -34,6 +34,15 @@ struct Cubica {
   mpq_class grandeY;
 };
 
+// The cubic in w = |u| on P's side of the axis, A·w³ + p·w − Q with
+// A = 2a², p = 1 − 2a·Y and Q = |X|: made once, not at each precision,
+// since the rationals of a large P are long.
+struct CubicaInW {
+  mpq_class grandeA;
+  mpq_class p;
+  mpq_class grandeQ;
+};
+
 // The nearest point and its distance to one precision.
 struct Approssimazione {
   mpfr_prec_t bit;
@@ -43,7 +52,6 @@ struct Approssimazione {
   double doppioX;
   double doppioY;
   double doppioDistanza;
-  mpq_class w;  // the root, as the binary number found
   // True when no result has lost to cancellation the digits it needs.
   bool preciso;
 };
@@ -82,16 +90,23 @@ bool concordi(mpfr_srcptr uno, const mpf_class& altro) {
          mpfr_get_exp(differenza.get()) + kBitConcordi <= mpfr_get_exp(uno);
 }
 
+// The terms of a step of Newton's method, to one precision: made once for
+// all the steps, not for each.
+struct TerminiDelPasso {
+  RealeMpfr termine;
+  RealeMpfr valore;
+  RealeMpfr derivata;
+};
+
 // Writes into `passo` the step k(w)/k′(w) of Newton's method for
 // k(w) = (A·w² + p)·w − Q, and returns true, when it goes down: where
 // k′(w) > 0 and k(w) > 0.
 bool passoDiNewton(const RealeMpfr& w, const RealeMpfr& grandeA,
                    const RealeMpfr& p, const RealeMpfr& grandeQ,
-                   RealeMpfr& passo) {
-  const mpfr_prec_t bit = mpfr_get_prec(w.get());
-  RealeMpfr termine(bit);
-  RealeMpfr valore(bit);
-  RealeMpfr derivata(bit);
+                   TerminiDelPasso& termini, RealeMpfr& passo) {
+  RealeMpfr& termine = termini.termine;
+  RealeMpfr& valore = termini.valore;
+  RealeMpfr& derivata = termini.derivata;
   mpfr_sqr(termine.get(), w.get(), MPFR_RNDN);
   mpfr_mul(termine.get(), termine.get(), grandeA.get(), MPFR_RNDN);
   mpfr_add(valore.get(), termine.get(), p.get(), MPFR_RNDN);
@@ -121,14 +136,16 @@ void scendi(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
   mpfr_set_q(realeA.get(), grandeA.get_mpq_t(), MPFR_RNDN);
   mpfr_set_q(realeP.get(), p.get_mpq_t(), MPFR_RNDN);
   mpfr_set_q(realeQ.get(), grandeQ.get_mpq_t(), MPFR_RNDN);
+  TerminiDelPasso termini{RealeMpfr(bit), RealeMpfr(bit), RealeMpfr(bit)};
   const int kPassiMassimi = static_cast<int>(4 * bit);
   for (int i = 0; i < kPassiMassimi; ++i) {
-    if (!passoDiNewton(w, realeA, realeP, realeQ, passo) ||
+    if (!passoDiNewton(w, realeA, realeP, realeQ, termini, passo) ||
         mpfr_cmp(passo.get(), passoPrima.get()) >= 0) {
       break;
     }
     mpfr_sub(w.get(), w.get(), passo.get(), MPFR_RNDN);
-    mpfr_set(passoPrima.get(), passo.get(), MPFR_RNDN);
+    // The step is made afresh by the next one: kept, not copied.
+    mpfr_swap(passoPrima.get(), passo.get());
   }
 }
 
@@ -155,50 +172,53 @@ void radicePositiva(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
     }
   }
   // Above the root: ∛(Q/A) when p ≥ 0, and no more than Q/p either; when
-  // p < 0, the root is beyond √(−p/A) by at most ∛(Q/A) and Q/(−2p).
-  mpfr_set_q(termine.get(), mpq_class(grandeQ / grandeA).get_mpq_t(),
-             MPFR_RNDU);
+  // p < 0, the root is beyond √(−p/A) by at most ∛(Q/A) and Q/(−2p). Each
+  // quotient is of the numerators and denominators, A and p > 0 or −p > 0
+  // in the denominator.
+  const mpz_class& numA = grandeA.get_num();
+  const mpz_class& denA = grandeA.get_den();
+  const mpz_class& numP = p.get_num();
+  const mpz_class& denP = p.get_den();
+  const mpz_class& numQ = grandeQ.get_num();
+  const mpz_class& denQ = grandeQ.get_den();
+  frazione(termine.get(), numQ * denA, denQ * numA, MPFR_RNDU);
   mpfr_cbrt(termine.get(), termine.get(), MPFR_RNDU);
   if (sgn(p) > 0) {
-    mpfr_set_q(altro.get(), mpq_class(grandeQ / p).get_mpq_t(), MPFR_RNDU);
+    frazione(altro.get(), numQ * denP, denQ * numP, MPFR_RNDU);
     mpfr_min(w.get(), termine.get(), altro.get(), MPFR_RNDU);
   } else if (sgn(p) == 0) {
     mpfr_set(w.get(), termine.get(), MPFR_RNDU);
   } else {
-    mpfr_set_q(altro.get(), mpq_class(grandeQ / (-2 * p)).get_mpq_t(),
-               MPFR_RNDU);
+    frazione(altro.get(), numQ * denP, -2 * denQ * numP, MPFR_RNDU);
     mpfr_min(termine.get(), termine.get(), altro.get(), MPFR_RNDU);
-    mpfr_set_q(altro.get(), mpq_class(-p / grandeA).get_mpq_t(), MPFR_RNDU);
+    frazione(altro.get(), -numP * denA, denP * numA, MPFR_RNDU);
     mpfr_sqrt(altro.get(), altro.get(), MPFR_RNDU);
     mpfr_add(w.get(), altro.get(), termine.get(), MPFR_RNDU);
   }
   scendi(w, grandeA, p, grandeQ);
 }
 
-// Returns the nearest point and its distance for u = σ·w, to `bit` bits.
-Approssimazione approssima(const Cubica& cubica, mpfr_prec_t bit,
-                           const mpq_class& vicina,
-                           mpfr_prec_t bitDellaVicina) {
+// Returns the nearest point and its distance for u = σ·w, w the positive
+// root of the cubic, to the bits of `w`.
+Approssimazione approssima(const Cubica& cubica, const RealeMpfr& w) {
+  const mpfr_prec_t bit = mpfr_get_prec(w.get());
   const int sigma = sgn(cubica.grandeX);
-  RealeMpfr w(bit);
-  radicePositiva(w, 2 * cubica.a * cubica.a, 1 - 2 * cubica.a * cubica.grandeY,
-                 abs(cubica.grandeX), vicina, bitDellaVicina);
   RealeMpfr u(bit);
   mpfr_mul_si(u.get(), w.get(), sigma, MPFR_RNDN);
   RealeMpfr x(bit);
-  mpfr_add_q(x.get(), u.get(), cubica.xv.get_mpq_t(), MPFR_RNDN);
+  conRazionale(x.get(), u.get(), cubica.xv, false);
   // a·u², about the vertex and about P.
   RealeMpfr alto(bit);
   mpfr_sqr(alto.get(), u.get(), MPFR_RNDN);
   mpfr_mul_q(alto.get(), alto.get(), cubica.a.get_mpq_t(), MPFR_RNDN);
   RealeMpfr y(bit);
-  mpfr_add_q(y.get(), alto.get(), cubica.yv.get_mpq_t(), MPFR_RNDN);
+  conRazionale(y.get(), alto.get(), cubica.yv, false);
   RealeMpfr versoY(bit);
-  mpfr_sub_q(versoY.get(), alto.get(), cubica.grandeY.get_mpq_t(), MPFR_RNDN);
+  conRazionale(versoY.get(), alto.get(), cubica.grandeY, true);
   RealeMpfr versoX(bit);
-  mpfr_sub_q(versoX.get(), u.get(), cubica.grandeX.get_mpq_t(), MPFR_RNDN);
+  conRazionale(versoX.get(), u.get(), cubica.grandeX, true);
   RealeMpfr distanza(bit);
-  mpfr_hypot(distanza.get(), versoX.get(), versoY.get(), MPFR_RNDN);
+  ipotenusa(distanza.get(), versoX.get(), versoY.get());
   // Each result is a sum of terms that can cancel: of the vertex and u for
   // x, and of P and the point found for the distance.
   RealeMpfr vertice(bit);
@@ -224,9 +244,7 @@ Approssimazione approssima(const Cubica& cubica, mpfr_prec_t bit,
                             doppioDi(x.get()),
                             doppioDi(y.get()),
                             doppioDi(distanza.get()),
-                            0,
                             preciso};
-  mpfr_get_q(risultato.w.get_mpq_t(), w.get());
   return risultato;
 }
 
@@ -335,26 +353,31 @@ PiuVicini piuViciniDellaParabola(const mpq_class& x, const mpq_class& y,
   }
   // Off the axis, the nearest point is on P's side of it, where the cubic
   // has one root.
-  const mpq_class grandeA = 2 * a * a;
-  const mpq_class p = 1 - 2 * a * grandeY;
-  const mpq_class grandeQ = abs(grandeX);
+  const CubicaInW inW{2 * a * a, 1 - 2 * a * grandeY, abs(grandeX)};
   std::optional<Approssimazione> prima;
-  Approssimazione ora = approssima(cubica, kBitIniziali, 0, 0);
-  for (;;) {
-    if (const std::optional<mpq_class> w =
-            radiceRazionale(grandeA, p, grandeQ, ora.w)) {
-      return esattiDaU(cubica, sgn(grandeX) * *w);
+  // The root found to fewer bits, as the binary number found, and how many.
+  mpq_class vicina = 0;
+  mpfr_prec_t bitDellaVicina = 0;
+  for (mpfr_prec_t bit = kBitIniziali;; bit *= 2) {
+    // The root first: where it is rational, nothing else is approximated.
+    RealeMpfr w(bit);
+    radicePositiva(w, inW.grandeA, inW.p, inW.grandeQ, vicina, bitDellaVicina);
+    mpq_class radice;
+    mpfr_get_q(radice.get_mpq_t(), w.get());
+    if (const std::optional<mpq_class> razionale =
+            radiceRazionale(inW.grandeA, inW.p, inW.grandeQ, radice)) {
+      return esattiDaU(cubica, sgn(grandeX) * *razionale);
     }
-    if (ora.bit >= kBitMassimi ||
-        (ora.preciso && prima && stabile(*prima, ora))) {
-      break;
+    Approssimazione ora = approssima(cubica, w);
+    if (bit >= kBitMassimi || (ora.preciso && prima && stabile(*prima, ora))) {
+      return {{{Reale{std::nullopt, ora.x, ora.doppioX},
+                Reale{std::nullopt, ora.y, ora.doppioY}}},
+              Reale{std::nullopt, ora.distanza, ora.doppioDistanza}};
     }
-    prima = ora;
-    ora = approssima(cubica, 2 * ora.bit, prima->w, prima->bit);
+    prima = std::move(ora);
+    vicina = std::move(radice);
+    bitDellaVicina = bit;
   }
-  return {{{Reale{std::nullopt, ora.x, ora.doppioX},
-            Reale{std::nullopt, ora.y, ora.doppioY}}},
-          Reale{std::nullopt, ora.distanza, ora.doppioDistanza}};
 }
 
 }  // namespace esercizio

@@ -1,8 +1,8 @@
 #include "esercizio/radicale.h"
 
+#include <array>
 #include <cassert>
 #include <cstddef>
-#include <vector>
 
 #include "esercizio/aritmetica.h"
 #include "mpfr_reale.h"
@@ -13,8 +13,10 @@ namespace {
 
 // A radicand that is shown square-free when, once the squares of the primes
 // below kSenzaQuadrati are out, what is left is below this and no square.
-const mpz_class kLiberoSotto =
-    mpz_class(kSenzaQuadrati) * kSenzaQuadrati * kSenzaQuadrati;
+// A machine integer, not a GMP one: a constant of GMP would be made at the
+// start of every run, a plain dialogue too.
+constexpr unsigned long kLiberoSotto =
+    kSenzaQuadrati * kSenzaQuadrati * kSenzaQuadrati;
 
 // The bits of a surd's first approximation to a double, and the most.
 constexpr mpfr_prec_t kBitDelDoppio = 192;
@@ -27,24 +29,42 @@ constexpr mpfr_exp_t kBitDellErrore = 4;
 // dividing out small primes costs more there than a text gains.
 constexpr std::size_t kBitDaSemplificare = 1024;
 
-// Returns the primes below kSenzaQuadrati.
-const std::vector<unsigned long>& primi() {
-  static const std::vector<unsigned long> elenco = [] {
-    std::vector<bool> composto(kSenzaQuadrati, false);
-    std::vector<unsigned long> trovati;
-    for (unsigned long numero = 2; numero < kSenzaQuadrati; ++numero) {
-      if (!composto[numero]) {
-        trovati.push_back(numero);
-        for (unsigned long multiplo = numero * numero;
-             multiplo < kSenzaQuadrati; multiplo += numero) {
-          composto[multiplo] = true;
-        }
-      }
+// Returns whether `numero` is a prime, by trial division.
+constexpr bool ePrimo(unsigned long numero) {
+  if (numero < 2) {
+    return false;
+  }
+  for (unsigned long divisore = 2; divisore * divisore <= numero; ++divisore) {
+    if (numero % divisore == 0) {
+      return false;
     }
-    return trovati;
-  }();
-  return elenco;
+  }
+  return true;
 }
+
+// Returns how many primes are below kSenzaQuadrati.
+constexpr std::size_t quantiPrimi() {
+  std::size_t quanti = 0;
+  for (unsigned long numero = 2; numero < kSenzaQuadrati; ++numero) {
+    if (ePrimo(numero)) {
+      ++quanti;
+    }
+  }
+  return quanti;
+}
+
+// The primes below kSenzaQuadrati, increasing; found when the program is
+// compiled, so that no run spends time on them.
+constexpr std::array<unsigned long, quantiPrimi()> kPrimi = [] {
+  std::array<unsigned long, quantiPrimi()> elenco{};
+  std::size_t trovati = 0;
+  for (unsigned long numero = 2; numero < kSenzaQuadrati; ++numero) {
+    if (ePrimo(numero)) {
+      elenco.at(trovati++) = numero;
+    }
+  }
+  return elenco;
+}();
 
 // A root √n written as s·√d.
 struct Semplificata {
@@ -74,7 +94,7 @@ Semplificata semplifica(const mpz_class& n) {
   if (mpz_fits_ulong_p(n.get_mpz_t()) != 0) {
     unsigned long piccolo = n.get_ui();
     unsigned long fuori = 1;
-    for (const unsigned long primo : primi()) {
+    for (const unsigned long primo : kPrimi) {
       if (primo * primo > piccolo) {
         break;
       }
@@ -89,7 +109,7 @@ Semplificata semplifica(const mpz_class& n) {
     s = fuori;
     resto = piccolo;
   } else {
-    for (const unsigned long primo : primi()) {
+    for (const unsigned long primo : kPrimi) {
       unsigned long volte = 0;
       while (mpz_divisible_ui_p(resto.get_mpz_t(), primo) != 0) {
         mpz_divexact_ui(resto.get_mpz_t(), resto.get_mpz_t(), primo);

@@ -27,10 +27,11 @@ SecondoGrado risolvi(const mpq_class& a, const mpq_class& b,
   if (segnoDelDelta == 0) {
     equazione.soluzioni = {razionale(centro)};
   } else if (segnoDelDelta > 0) {
-    // ±√Δ/(2a): the smaller first, whatever the sign of a.
+    // ±√Δ/(2a): the smaller first, whatever the sign of a. From √Δ as
+    // simplified once, not again for each.
     const mpq_class meta = abs(1 / (2 * a));
-    equazione.soluzioni = {radicale(centro, -meta, equazione.delta),
-                           radicale(centro, meta, equazione.delta)};
+    equazione.soluzioni = {affine(-meta, equazione.radiceDelDelta, centro),
+                           affine(meta, equazione.radiceDelDelta, centro)};
   }
   return equazione;
 }

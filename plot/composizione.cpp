@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <string>
 
 #include "plot/finestra.h"
 #include "testo/coordinate.h"
@@ -40,11 +42,18 @@ std::string coordinate(const std::string& nome, Punto punto) {
 // own: two points whose coordinates read apart keep a label each, however
 // near they are drawn.
 void segna(Composizione& composizione, const Notevole& notevole, Pixel pixel) {
-  const std::string scritte = coordinate(notevole.id, notevole.punto);
+  // Its coordinates written only once a mark is found on its spot, as few
+  // are: writing them is most of what marking a point costs.
+  std::optional<std::string> scritte;
   const auto stessoPunto = [&](const Segno& segno) {
-    return std::hypot(pixel.u - segno.pixel.u, pixel.v - segno.pixel.v) <=
-               kRaggioNotevole &&
-           coordinate(segno.id, segno.punto) == scritte;
+    if (std::hypot(pixel.u - segno.pixel.u, pixel.v - segno.pixel.v) >
+        kRaggioNotevole) {
+      return false;
+    }
+    if (!scritte) {
+      scritte = coordinate(notevole.id, notevole.punto);
+    }
+    return coordinate(segno.id, segno.punto) == *scritte;
   };
   std::vector<Segno>& segni = composizione.notevoli;
   Segno* segno = &composizione.punto;

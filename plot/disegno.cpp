@@ -9,6 +9,7 @@
 
 #include "esercizio/soluzione.h"
 #include "plot/composizione.h"
+#include "plot/documento.h"
 #include "plot/legenda.h"
 #include "plot/pagina.h"
 #include "plot/ritaglio.h"
@@ -27,27 +28,32 @@ namespace plot {
 
 namespace {
 
-void scriviGriglia(std::ostream& out, const Griglia& griglia) {
+void scriviGriglia(Documento& out, const Griglia& griglia) {
   const double centroU = kSinistra + kLarghezza / 2;
   const double centroV = kAlto + kAltezza / 2;
+  // The ends that every column, or row, shares, and each line's place,
+  // written once each.
+  const std::string alto = numero(kAlto);
+  const std::string basso = numero(kAlto + kAltezza);
+  const std::string sinistra = numero(kSinistra);
+  const std::string destra = numero(kSinistra + kLarghezza);
   out << R"(<g id="griglia" stroke="#d9d9d9" stroke-width="1">)" << '\n';
   for (const double colonna : griglia.colonne) {
-    out << R"(<line x1=")" << numero(centroU + colonna) << R"(" y1=")"
-        << numero(kAlto) << R"(" x2=")" << numero(centroU + colonna)
-        << R"(" y2=")" << numero(kAlto + kAltezza) << "\"/>\n";
+    const std::string u = numero(centroU + colonna);
+    out << R"(<line x1=")" << u << R"(" y1=")" << alto << R"(" x2=")" << u
+        << R"(" y2=")" << basso << "\"/>\n";
   }
   for (const double riga : griglia.righe) {
-    out << R"(<line x1=")" << numero(kSinistra) << R"(" y1=")"
-        << numero(centroV + riga) << R"(" x2=")"
-        << numero(kSinistra + kLarghezza) << R"(" y2=")"
-        << numero(centroV + riga) << "\"/>\n";
+    const std::string v = numero(centroV + riga);
+    out << R"(<line x1=")" << sinistra << R"(" y1=")" << v << R"(" x2=")"
+        << destra << R"(" y2=")" << v << "\"/>\n";
   }
   out << "</g>\n";
 }
 
 // Writes the labels of the grid, those of each axis in a group of their
 // own, over the curves.
-void scriviTacche(std::ostream& out, const Griglia& griglia) {
+void scriviTacche(Documento& out, const Griglia& griglia) {
   for (const auto& [nome, tacche] :
        {std::pair{"tacche-x", &griglia.tacchePerX},
         std::pair{"tacche-y", &griglia.tacchePerY}}) {
@@ -60,7 +66,7 @@ void scriviTacche(std::ostream& out, const Griglia& griglia) {
   }
 }
 
-void scriviAssi(std::ostream& out, const Quadro& quadro) {
+void scriviAssi(Documento& out, const Quadro& quadro) {
   const Pixel origine = pixelDi(quadro, 0.0, 0.0);
   out << R"(<g id="assi" stroke="#222222" stroke-width="1.5">)" << '\n';
   if (std::fabs(origine.v) <= kAltezza / 2) {
@@ -81,7 +87,7 @@ void scriviAssi(std::ostream& out, const Quadro& quadro) {
 
 // Writes the circles of the notable points, hollow, and the point's dot
 // over them.
-void scriviSegni(std::ostream& out, const Composizione& composizione) {
+void scriviSegni(Documento& out, const Composizione& composizione) {
   out << R"(<g id="notevoli" fill="white" stroke="#222222" stroke-width="1.5">)"
       << '\n';
   for (const Segno& segno : composizione.notevoli) {
@@ -98,7 +104,7 @@ void scriviSegni(std::ostream& out, const Composizione& composizione) {
 
 // Writes every label over everything drawn so far: the grid's, the axes'
 // names and the marks'.
-void scriviEtichette(std::ostream& out, const Composizione& composizione) {
+void scriviEtichette(Documento& out, const Composizione& composizione) {
   scriviTacche(out, composizione.griglia);
   out << R"(<g id="nomi-degli-assi" fill="#222222" font-style="italic">)"
       << '\n';
@@ -121,7 +127,7 @@ void scriviEtichette(std::ostream& out, const Composizione& composizione) {
 // Writes the document's start, on a page `larghezza` × `altezza`: its
 // title and description, which screen readers tell, the arrow tip of the
 // axes, the area that clips the curves, and a white page.
-void scriviInizio(std::ostream& out, double larghezza, double altezza,
+void scriviInizio(Documento& out, double larghezza, double altezza,
                   const std::string& punto, const std::string& curve,
                   const std::string& verdetti,
                   const std::optional<Riquadro>& lente) {
@@ -145,7 +151,7 @@ void scriviInizio(std::ostream& out, double larghezza, double altezza,
       << numero(kAlto) << R"(" width=")" << numero(kLarghezza)
       << R"(" height=")" << numero(kAltezza) << "\"/></clipPath>\n";
   if (lente) {
-    out << R"(<clipPath id="lente-area"><rect )" << rettangolo(*lente)
+    out << R"(<clipPath id="lente-area"><rect )" << Rettangolo{*lente}
         << "/></clipPath>\n";
   }
   out << "</defs>\n"
@@ -160,12 +166,13 @@ Pixel spostato(Pixel pixel, Pixel centro) {
 // Writes the pieces of the two curves that lie in an area whose centre is
 // at `centro` of the picture's, clipped to `ritaglio`, with ids that begin
 // with `prefisso`.
-void scriviCurve(std::ostream& out, const TrattoDiRetta& retta,
+void scriviCurve(Documento& out, const TrattoDiRetta& retta,
                  const TrattoDiParabola& parabola, Pixel centro,
                  std::string_view ritaglio, std::string_view prefisso) {
-  const auto coppia = [&](Pixel pixel) {
+  // Writes `pixel` as "x y", straight to the document.
+  const auto scriviCoppia = [&](Pixel pixel) {
     const Pixel p = spostato(pixel, centro);
-    return numero(ascissa(p)) + " " + numero(ordinata(p));
+    out << numero(ascissa(p)) << ' ' << numero(ordinata(p));
   };
   out << R"(<g clip-path="url(#)" << ritaglio
       << R"~()" fill="none" stroke-linecap="round">)~" << '\n';
@@ -181,9 +188,12 @@ void scriviCurve(std::ostream& out, const TrattoDiRetta& retta,
     out << R"(<path id=")" << prefisso << R"(parabola" )" << kStileParabola
         << R"( d=")";
     for (const Arco& arco : parabola.archi) {
-      out << (&arco == &parabola.archi.front() ? "" : " ") << "M "
-          << coppia(arco.inizio) << " Q " << coppia(arco.controllo) << ' '
-          << coppia(arco.fine);
+      out << (&arco == &parabola.archi.front() ? "" : " ") << "M ";
+      scriviCoppia(arco.inizio);
+      out << " Q ";
+      scriviCoppia(arco.controllo);
+      out << ' ';
+      scriviCoppia(arco.fine);
     }
     out << "\"/>\n";
   }
@@ -193,7 +203,7 @@ void scriviCurve(std::ostream& out, const TrattoDiRetta& retta,
 // Writes the magnifier: a circle around the point, a line from it to the
 // inset, and the inset with its frame, the curves, the point and a scale
 // bar marked with its length.
-void scriviLente(std::ostream& out, const Lente& lente, Pixel punto,
+void scriviLente(Documento& out, const Lente& lente, Pixel punto,
                  const std::optional<Segmento>& filo) {
   const Riquadro quadrato = riquadroDellaLente(lente);
   out << R"(<g id="lente">)" << '\n'
@@ -209,7 +219,7 @@ void scriviLente(std::ostream& out, const Lente& lente, Pixel punto,
   }
   out << "</g>\n"
       << R"(<rect fill="white" stroke="#222222" stroke-width="1.5" )"
-      << rettangolo(quadrato) << "/>\n";
+      << Rettangolo{quadrato} << "/>\n";
   scriviCurve(out, lente.retta, lente.parabola, lente.centro, "lente-area",
               "lente-");
   const double raggio = 4;
@@ -264,21 +274,26 @@ void disegnaSvg(std::ostream& out, const esercizio::Soluzione& soluzione) {
         std::max(larghezza,
                  ascissa({riquadroDellaLente(*lente).destra, 0.0}) + kSinistra);
   }
+  // Written whole into a string, and then to `out`, with the legend,
+  // which writes to a stream.
+  Documento documento;
   scriviInizio(
-      out, larghezza, altezzaDellaPagina(legenda), legenda.nomeDelPunto,
+      documento, larghezza, altezzaDellaPagina(legenda), legenda.nomeDelPunto,
       laRetta + " e la parabola " +
           equazioneDellaParabola(scena.a, scena.b, scena.c),
       legenda.verdetti,
       lente != nullptr ? std::optional<Riquadro>(riquadroDellaLente(*lente))
                        : std::nullopt);
-  scriviGriglia(out, composizione.griglia);
-  scriviAssi(out, composizione.quadro);
-  scriviCurve(out, composizione.retta, composizione.parabola, {}, "area", "");
-  scriviSegni(out, composizione);
+  scriviGriglia(documento, composizione.griglia);
+  scriviAssi(documento, composizione.quadro);
+  scriviCurve(documento, composizione.retta, composizione.parabola, {}, "area",
+              "");
+  scriviSegni(documento, composizione);
   if (lente != nullptr) {
-    scriviLente(out, *lente, composizione.punto.pixel, composizione.filo);
+    scriviLente(documento, *lente, composizione.punto.pixel, composizione.filo);
   }
-  scriviEtichette(out, composizione);
+  scriviEtichette(documento, composizione);
+  out << documento.testo();
   scriviLegenda(out, legenda, composizione);
   out << "</svg>\n";
 }

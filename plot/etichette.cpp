@@ -79,13 +79,15 @@ bool libero(const Quadro& quadro, const Riquadro& riquadro,
       riquadro.alto < area.alto || riquadro.basso > area.basso) {
     return false;
   }
+  // The boxes first, which cost less to test than the lines.
   const Riquadro largo = allargato(riquadro, kStaccoDallaCurva);
-  return std::none_of(
-             ostacoli.linee.begin(), ostacoli.linee.end(),
-             [&](const Arco& arco) { return attraversa(arco, largo); }) &&
+  return std::none_of(ostacoli.riquadri.begin(), ostacoli.riquadri.end(),
+                      [&](const Riquadro& altro) {
+                        return siToccano(riquadro, altro);
+                      }) &&
          std::none_of(
-             ostacoli.riquadri.begin(), ostacoli.riquadri.end(),
-             [&](const Riquadro& altro) { return siToccano(riquadro, altro); });
+             ostacoli.linee.begin(), ostacoli.linee.end(),
+             [&](const Arco& arco) { return attraversa(arco, largo); });
 }
 
 // Returns the first clear place for `testo` around the marker of

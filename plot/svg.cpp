@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -19,6 +20,11 @@ namespace {
 // many bytes the superscript takes.
 std::optional<std::pair<std::string_view, std::size_t>> apice(
     std::string_view testo) {
+  // Every superscript starts with one of these bytes: the test of the
+  // others is for them alone.
+  if (testo.empty() || (testo.front() != '\xc2' && testo.front() != '\xe2')) {
+    return std::nullopt;
+  }
   struct Apice {
     std::string_view alzato;
     std::string_view piano;
@@ -42,12 +48,47 @@ std::optional<std::pair<std::string_view, std::size_t>> apice(
   return std::nullopt;
 }
 
+// Returns `centesimi` hundredths with two decimals, as "-12.05"; -0 is
+// written as 0.
+std::string centesimiScritti(std::int64_t centesimi) {
+  // More than the digits of any std::int64_t, its point and its sign.
+  constexpr std::size_t kSpazio = 24;
+  std::array<char, kSpazio> testo{};
+  // Written from the last digit, at least three of them, then the sign.
+  std::size_t inizio = testo.size();
+  const auto davanti = [&](char carattere) { testo.at(--inizio) = carattere; };
+  const bool negativo = centesimi < 0;
+  auto resto = static_cast<std::uint64_t>(negativo ? -centesimi : centesimi);
+  constexpr std::uint64_t kBase = 10;
+  for (int cifra = 0; cifra < 3 || resto != 0; ++cifra) {
+    if (cifra == 2) {
+      davanti('.');
+    }
+    davanti(static_cast<char>('0' + resto % kBase));
+    resto /= kBase;
+  }
+  if (negativo) {
+    davanti('-');
+  }
+  return std::string(
+      std::string_view(testo.data(), testo.size()).substr(inizio));
+}
+
 }  // namespace
 
 std::string numero(double valore) {
   constexpr double kCentesimi = 100;
+  const double centesimi = std::round(valore * kCentesimi);
+  // Written from the integer, for a tenth of what std::to_chars costs a
+  // double: a picture writes hundreds of numbers. Below this bound the
+  // double of centesimi / 100 is far nearer to it than half a hundredth,
+  // so that std::to_chars would write the same text.
+  constexpr double kInteri = 1e12;
+  if (std::fabs(centesimi) < kInteri) {
+    return centesimiScritti(static_cast<std::int64_t>(centesimi));
+  }
   // + 0.0 turns -0 into 0.
-  const double arrotondato = std::round(valore * kCentesimi) / kCentesimi + 0.0;
+  const double arrotondato = centesimi / kCentesimi + 0.0;
   // Room for any double: the positions are near the page, but a fault
   // must not also cut a number short.
   constexpr std::size_t kSpazio = 400;
@@ -61,64 +102,58 @@ std::string numero(double valore) {
 std::string testoSvg(std::string_view testo, double corpo) {
   constexpr double kAlzato = 0.35;
   constexpr double kRimpicciolito = 0.7;
-  const std::string alzata = numero(-kAlzato * corpo);
-  const std::string ritorno = numero(kAlzato * corpo);
   std::string risultato;
-  // The plain text since the last exponent, whether one came before it.
-  std::string pezzo;
   bool dopoUnApice = false;
-  const auto chiudiPezzo = [&] {
-    if (pezzo.empty()) {
-      return;
-    }
-    if (dopoUnApice) {
-      risultato += R"(<tspan dy=")";
-      risultato += ritorno;
-      risultato += R"(">)";
-      risultato += perXml(pezzo, testo::Dove::kContenuto);
-      risultato += "</tspan>";
-      dopoUnApice = false;
-    } else {
-      risultato += perXml(pezzo, testo::Dove::kContenuto);
-    }
-    pezzo.clear();
-  };
   while (!testo.empty()) {
-    if (!apice(testo)) {
-      pezzo += testo.front();
-      testo.remove_prefix(1);
-      continue;
+    // The plain text up to the next exponent, back on the baseline after
+    // one.
+    std::size_t piano = 0;
+    while (piano < testo.size() && !apice(testo.substr(piano))) {
+      ++piano;
     }
-    std::string alzato;
-    while (const auto uno = apice(testo)) {
-      alzato += uno->first;
-      testo.remove_prefix(uno->second);
+    if (piano > 0) {
+      const std::string pezzo =
+          perXml(testo.substr(0, piano), testo::Dove::kContenuto);
+      testo.remove_prefix(piano);
+      if (dopoUnApice) {
+        risultato += R"(<tspan dy=")";
+        risultato += numero(kAlzato * corpo);
+        risultato += R"(">)";
+        risultato += pezzo;
+        risultato += "</tspan>";
+      } else {
+        risultato += pezzo;
+      }
     }
-    chiudiPezzo();
+    if (testo.empty()) {
+      break;
+    }
     risultato += R"(<tspan dy=")";
-    risultato += alzata;
+    risultato += numero(-kAlzato * corpo);
     risultato += R"(" font-size=")";
     risultato += numero(kRimpicciolito * corpo);
     risultato += R"(">)";
-    risultato += alzato;
+    while (const auto uno = apice(testo)) {
+      risultato += uno->first;
+      testo.remove_prefix(uno->second);
+    }
     risultato += "</tspan>";
     dopoUnApice = true;
   }
-  chiudiPezzo();
   return risultato;
 }
 
-std::string rettangolo(const Riquadro& riquadro) {
+Documento& operator<<(Documento& out, const Rettangolo& rettangolo) {
+  const Riquadro& riquadro = rettangolo.riquadro;
   const Pixel alto = {riquadro.sinistra, riquadro.alto};
-  return R"(x=")" + numero(ascissa(alto)) + R"(" y=")" +
-         numero(ordinata(alto)) + R"(" width=")" +
-         numero(riquadro.destra - riquadro.sinistra) + R"(" height=")" +
-         numero(riquadro.basso - riquadro.alto) + '"';
+  return out << R"(x=")" << numero(ascissa(alto)) << R"(" y=")"
+             << numero(ordinata(alto)) << R"(" width=")"
+             << numero(riquadro.destra - riquadro.sinistra) << R"(" height=")"
+             << numero(riquadro.basso - riquadro.alto) << '"';
 }
 
-void scriviSuFondo(std::ostream& out, const Etichetta& etichetta,
-                   double corpo) {
-  out << R"(<rect fill="white" )" << rettangolo(etichetta.riquadro) << "/>\n"
+void scriviSuFondo(Documento& out, const Etichetta& etichetta, double corpo) {
+  out << R"(<rect fill="white" )" << Rettangolo{etichetta.riquadro} << "/>\n"
       << R"(<text text-anchor=")" << etichetta.ancora << R"(" x=")"
       << numero(ascissa(etichetta.base)) << R"(" y=")"
       << numero(ordinata(etichetta.base)) << "\">"

@@ -35,6 +35,15 @@ const std::vector<CrossingCase> kCrossingCases = {
     // Along the bottom edge's line, then away from it.
     {"LeavesAnEdgesLine", {{-3, 1}, {1, 1}, {1, 5}}, false},
     {"AroundTheBox", {{-3, -3}, {-3, 9}, {3, 3}}, false},
+    // Far from the box, or near it, on one side: its three points' box
+    // is beyond the box's, a pixel or more away, or less than a pixel.
+    {"FarBeside", {{100, 100}, {150, 120}, {200, 100}}, false},
+    {"JustOverAPixelBelow", {{-5, 2.001}, {0, 2.001}, {5, 2.001}}, false},
+    {"WithinAPixelRight", {{1.5, -5}, {1.5, 0}, {1.5, 5}}, false},
+    // Ends far from the box, through it.
+    {"LongStraightThrough", {{-1000, 0.5}, {0, 0.5}, {1000, 0.5}}, true},
+    {"BulgesInFromFar", {{-40, -50}, {0, 50}, {40, -50}}, true},
+    {"BulgesShortFromFar", {{-40, -50}, {0, 42}, {40, -50}}, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Plot, Crossing, testing::ValuesIn(kCrossingCases),

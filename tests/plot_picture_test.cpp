@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -11,6 +14,8 @@
 #include "gtest/gtest.h"
 #include "named_case.h"
 #include "plot/disegno.h"
+#include "plot/documento.h"
+#include "plot/svg.h"
 #include "scene.h"
 #include "svg_check.h"
 #include "true_picture.h"
@@ -276,6 +281,106 @@ const std::vector<PictureCase> kPictureCases = {
 
 INSTANTIATE_TEST_SUITE_P(Plot, Picture, testing::ValuesIn(kPictureCases),
                          testing::PrintToStringParamName());
+
+struct PixelNumberCase : NamedCase<PixelNumberCase> {
+  double value;
+  const char* text;
+};
+
+class PixelNumber : public testing::TestWithParam<PixelNumberCase> {};
+
+// Each number of the SVG is rounded to hundredths, halves away from 0, and
+// written with two decimals; from an integer below 10¹², as a double
+// beyond it.
+TEST_P(PixelNumber, IsWrittenWithTwoDecimals) {
+  EXPECT_EQ(numero(GetParam().value), GetParam().text);
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+const std::vector<PixelNumberCase> kPixelNumberCases = {
+    {"Zero", 0.0, "0.00"},
+    {"MinusZero", -0.0, "0.00"},
+    {"NegativeRoundedToZero", -0.004, "0.00"},
+    {"Hundredth", 0.01, "0.01"},
+    {"Tenth", 4.9, "4.90"},
+    {"Integer", 320, "320.00"},
+    {"HalfAHundredthUp", 0.005, "0.01"},
+    {"HalfAHundredthDown", -0.005, "-0.01"},
+    {"ExactHalfUp", 0.125, "0.13"},
+    {"ExactHalfDown", -0.125, "-0.13"},
+    {"BelowAHalf", 1.005, "1.00"},
+    {"AboveAHalf", 2.675, "2.68"},
+    {"Negative", -12.05, "-12.05"},
+    {"LargestOfTheIntegers", 9999999999.99, "9999999999.99"},
+    {"RoundedUpToTheBound", 9999999999.995, "10000000000.00"},
+    {"AtTheBound", 1e10, "10000000000.00"},
+    {"NegativeAtTheBound", -1e10, "-10000000000.00"},
+    {"BeyondTheIntegers", 1e20, "100000000000000000000.00"},
+    {"OverflowingItsHundredths", -std::numeric_limits<double>::max(), "-inf"},
+    {"Infinite", kInf, "inf"},
+    {"NotANumber", std::numeric_limits<double>::quiet_NaN(), "nan"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Plot, PixelNumber,
+                         testing::ValuesIn(kPixelNumberCases),
+                         testing::PrintToStringParamName());
+
+struct DocumentNumberCase : NamedCase<DocumentNumberCase> {
+  double value;
+  const char* text;
+};
+
+class DocumentNumber : public testing::TestWithParam<DocumentNumberCase> {};
+
+// The sizes and radii of the SVG are written as a stream writes a double
+// by default: six significant digits at most, and no trailing zeros.
+TEST_P(DocumentNumber, IsWrittenAsAStreamWritesIt) {
+  Documento document;
+  document << GetParam().value;
+  EXPECT_EQ(document.testo(), GetParam().text);
+}
+
+const std::vector<DocumentNumberCase> kDocumentNumberCases = {
+    {"Integer", 12, "12"},
+    {"Half", 4.5, "4.5"},
+    {"Negative", -2.25, "-2.25"},
+    {"SixDigits", 123456.4, "123456"},
+    {"SevenDigits", 1234567, "1.23457e+06"},
+    {"Small", 1e-7, "1e-07"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Plot, DocumentNumber,
+                         testing::ValuesIn(kDocumentNumberCases),
+                         testing::PrintToStringParamName());
+
+// Returns what std::to_chars writes of `value` rounded to hundredths.
+std::string hundredthsOfToChars(double value) {
+  const double rounded = std::round(value * 100) / 100 + 0.0;
+  // Room for any double with two decimals.
+  constexpr std::size_t kRoom = 400;
+  std::array<char, kRoom> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(),
+                                     rounded, std::chars_format::fixed, 2);
+  return {text.data(), written.ptr};
+}
+
+// The integers' digits are the double's, at every size up to the bound
+// and beyond it: near halves of a hundredth, where rounding decides.
+TEST(PixelNumberDigits, AreThoseOfTheRoundedDouble) {
+  constexpr double kSmallest = 1e-3;
+  constexpr double kLargest = 1e13;
+  // Not a power of 10, so that the sizes fall between its powers.
+  constexpr double kGrowth = 7.3;
+  for (double size = kSmallest; size < kLargest; size *= kGrowth) {
+    for (const double near : {1.0, 1.005, 1.0049999, 1.125, 3.14159, 9.995}) {
+      for (const double sign : {1.0, -1.0}) {
+        const double value = sign * size * near;
+        EXPECT_EQ(numero(value), hundredthsOfToChars(value)) << value;
+      }
+    }
+  }
+}
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
+#include "plot/documento.h"
 #include "plot/etichette.h"
 #include "plot/riquadro.h"
 
@@ -19,12 +19,18 @@ namespace plot {
 // after it back on the baseline.
 [[nodiscard]] std::string testoSvg(std::string_view testo, double corpo);
 
-// Returns the rectangle `riquadro` of the area as the attributes of a rect.
-[[nodiscard]] std::string rettangolo(const Riquadro& riquadro);
+// The rectangle `riquadro` of the area, to be written as the attributes of
+// a rect straight to a document.
+struct Rettangolo {
+  Riquadro riquadro;
+};
+
+// Writes the attributes x, y, width and height of `rettangolo`.
+Documento& operator<<(Documento& out, const Rettangolo& rettangolo);
 
 // Writes `etichetta`, of size `corpo`, over a white ground as large as its
 // box: nothing drawn before it shows through, so that no line turns its
 // minus into a plus.
-void scriviSuFondo(std::ostream& out, const Etichetta& etichetta, double corpo);
+void scriviSuFondo(Documento& out, const Etichetta& etichetta, double corpo);
 
 }  // namespace plot

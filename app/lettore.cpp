@@ -36,7 +36,7 @@ Lettore::Lettore(std::istream& in, Ingresso& ingresso)
       limite_(*in.rdbuf()),
       in_(&limite_) {
   // The same tie, so each prompt is still flushed before any wait.
-  in_.copyfmt(in);
+  in_.tie(in.tie());
   // So that memory running out while a number is read is told as such, not
   // as a number that is not one.
   in_.exceptions(std::ios::badbit);

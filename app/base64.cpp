@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace app {
+
 namespace {
 
 constexpr std::string_view kAlfabeto =
@@ -42,3 +44,5 @@ std::string inBase64(std::string_view dati) {
   }
   return testo;
 }
+
+}  // namespace app

@@ -8,6 +8,8 @@
 #include "testo/caratteri.h"
 #include "testo/verdetto.h"
 
+namespace app {
+
 namespace {
 
 // The widths of the columns: the exercise's number, each of the five
@@ -87,3 +89,5 @@ void scriviRiga(std::ostream& out, Formato formato,
               testo::verdetto(verifica.sullaRetta),
               testo::verdetto(verifica.sullaParabola));
 }
+
+}  // namespace app

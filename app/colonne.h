@@ -5,6 +5,8 @@
 #include "esercizi.h"
 #include "formato.h"
 
+namespace app {
+
 // The table of --tabella: a header, then a row for each exercise. In
 // columns, numbers of up to 12 characters line up; with tabs, the fields
 // are as they are.
@@ -17,3 +19,5 @@ void scriviIntestazione(std::ostream& out, Formato formato);
 // it could not be read, its number and "errore".
 void scriviRiga(std::ostream& out, Formato formato,
                 const RigaDiEsercizio& riga);
+
+}  // namespace app

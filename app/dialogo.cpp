@@ -7,6 +7,8 @@
 
 #include "curves/parabola.h"
 
+namespace app {
+
 namespace {
 
 // One number the dialogue asks for, its name in the error line, and where
@@ -105,3 +107,5 @@ EsitoDialogo eseguiDialogo(Ingresso& ingresso) {
   parabola.stampaEsito(verifica.sullaParabola);
   return esito;
 }
+
+}  // namespace app

@@ -6,6 +6,8 @@
 #include "ingresso.h"
 #include "lettore.h"
 
+namespace app {
+
 // What one dialogue was told and answered.
 struct EsitoDialogo {
   esercizio::Esercizio esercizio;
@@ -24,3 +26,5 @@ struct EsitoDialogo {
 // dialogue writes why and no verdicts; and the rest of the last number's
 // line, read or not, is thrown away.
 EsitoDialogo eseguiDialogo(Ingresso& ingresso);
+
+}  // namespace app

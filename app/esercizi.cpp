@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace app {
+
 namespace {
 
 // One number of an exercise: where it goes, its name in an error line,
@@ -107,3 +109,5 @@ std::string LettoreDiEsercizi::motivoDellaMancanza(double& valore, char nome) {
   ingresso_.dimenticaErrore();
   return testoDelFallimento(lettore_.fallimento().value());
 }
+
+}  // namespace app

@@ -12,6 +12,8 @@
 #include "lettore.h"
 #include "righe.h"
 
+namespace app {
+
 // How many numbers an exercise has: x, y, a, b and c.
 inline constexpr std::size_t kNumeriDellEsercizio = 5;
 
@@ -61,3 +63,5 @@ class LettoreDiEsercizi {
   const std::ctype<char>& caratteri_;
   bool finiti_ = false;
 };
+
+}  // namespace app

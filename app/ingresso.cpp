@@ -10,6 +10,8 @@
 #include <iterator>
 #include <string_view>
 
+namespace app {
+
 namespace {
 
 // The most read at once: more than the longest line a terminal hands on.
@@ -109,3 +111,5 @@ bool Ingresso::leggiBlocco() {
        std::next(primo, static_cast<std::ptrdiff_t>(fine)));
   return true;
 }
+
+}  // namespace app

@@ -5,6 +5,8 @@
 #include <streambuf>
 #include <vector>
 
+namespace app {
+
 // The program's standard input, as the dialogue and the table read it: a
 // stream buffer that reads the descriptor it is given a block at a time.
 // - A UTF-8 byte order mark at the start of the input, as some editors
@@ -75,3 +77,5 @@ class Ingresso : public std::streambuf {
   bool fallito_ = false;
   int errore_ = 0;
 };
+
+}  // namespace app

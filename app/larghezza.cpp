@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace app {
+
 namespace {
 
 // The widest a line is taken to be: more than any screen, and a bound on
@@ -37,3 +39,5 @@ std::size_t larghezzaDelleRighe(int uscita) {
   }
   return kColonne;
 }
+
+}  // namespace app

@@ -11,6 +11,8 @@
 #include "rifiuto.h"
 #include "testo/a_capo.h"
 
+namespace app {
+
 namespace {
 
 // The longest number read, in characters. Reading a number keeps all of it
@@ -148,3 +150,5 @@ void Lettore::riprendi() {
   fallimento_.reset();
   rimediabile_ = false;
 }
+
+}  // namespace app

@@ -8,6 +8,8 @@
 #include "ingresso.h"
 #include "lettura_limitata.h"
 
+namespace app {
+
 // The first value of the dialogue that could not be read.
 struct LetturaFallita {
   char nome;           // as the formulas name it: x, y, a, b or c
@@ -97,3 +99,5 @@ class Lettore {
   // yet read, when the last question was written.
   std::streamsize primaDellaDomanda_ = 0;
 };
+
+}  // namespace app

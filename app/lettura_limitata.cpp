@@ -3,6 +3,8 @@
 #include <limits>
 #include <utility>
 
+namespace app {
+
 namespace {
 
 constexpr std::streamsize kSenzaLimite =
@@ -47,3 +49,5 @@ LetturaLimitata::int_type LetturaLimitata::uflow() {
   ultimo_ = carattere;
   return carattere;
 }
+
+}  // namespace app

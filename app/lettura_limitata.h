@@ -4,6 +4,8 @@
 #include <streambuf>
 #include <string>
 
+namespace app {
+
 // A stream buffer that hands on the characters of another one, but no more
 // than it is allowed: past the limit, it ends as if the input did. It keeps
 // no characters of its own, so it reads ahead no more than its source; it
@@ -46,3 +48,5 @@ class LetturaLimitata : public std::streambuf {
   int_type ultimo_ = traits_type::eof();
   std::string presi_;
 };
+
+}  // namespace app

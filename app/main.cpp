@@ -43,31 +43,31 @@ int main(int argc, char* argv[]) try {
   std::signal(SIGXFSZ, SIG_IGN);
   // Everything written to std::cout goes through it, to the last line.
   // Not const: the program writes to it, through std::cout's buffer.
-  UscitaStandard uscita;
+  app::UscitaStandard uscita;
   // Whatever is read is read through it: the numbers, or the exercises.
-  Ingresso ingresso(STDIN_FILENO);
+  app::Ingresso ingresso(STDIN_FILENO);
 
-  const RigaDiComando riga = leggiRigaDiComando(argc, argv);
+  const app::RigaDiComando riga = app::leggiRigaDiComando(argc, argv);
   if (riga.errore) {
-    std::cerr << vaiACapo("punto: " + *riga.errore, kColonne) << '\n'
+    std::cerr << vaiACapo("punto: " + *riga.errore, app::kColonne) << '\n'
               << "Usare «punto --help» per maggiori informazioni." << std::endl;
     return kErroreDUso;
   }
 
   int stato = EXIT_SUCCESS;
   if (riga.opzioni.aiuto) {
-    scriviAiuto(std::cout);
+    app::scriviAiuto(std::cout);
   } else if (riga.opzioni.versione) {
-    scriviVersione(std::cout);
+    app::scriviVersione(std::cout);
   } else if (riga.opzioni.tabella) {
-    stato = eseguiTabella(ingresso, riga.opzioni);
+    stato = app::eseguiTabella(ingresso, riga.opzioni);
   } else {
-    const EsitoDialogo esito = eseguiDialogo(ingresso);
+    const app::EsitoDialogo esito = app::eseguiDialogo(ingresso);
     if (esito.fallimento) {
       // No working and no picture: they would be about numbers nobody
       // typed.
       if (!esito.fallimentoScritto) {
-        scriviFallimento(std::cerr, *esito.fallimento);
+        app::scriviFallimento(std::cerr, *esito.fallimento);
       }
       stato = EXIT_FAILURE;
     } else if (riga.opzioni.spiega || riga.opzioni.svg) {
@@ -75,11 +75,12 @@ int main(int argc, char* argv[]) try {
       const esercizio::Soluzione soluzione = esercizio::risolviEsercizio(
           esito.esercizio, riga.opzioni.svg.has_value());
       if (riga.opzioni.spiega) {
-        std::cout << calcoliDellEsercizio(soluzione,
-                                          larghezzaDelleRighe(STDOUT_FILENO));
+        std::cout << app::calcoliDellEsercizio(
+            soluzione, app::larghezzaDelleRighe(STDOUT_FILENO));
       }
       if (riga.opzioni.svg &&
-          !salvaOSegnala(*riga.opzioni.svg, figuraDellEsercizio(soluzione))) {
+          !app::salvaOSegnala(*riga.opzioni.svg,
+                              app::figuraDellEsercizio(soluzione))) {
         stato = EXIT_FAILURE;
       }
     }
@@ -90,13 +91,13 @@ int main(int argc, char* argv[]) try {
   if (!std::cout.flush()) {
     std::string errore = "Errore: impossibile scrivere sullo standard output";
     if (uscita.errore() != 0) {
-      errore += std::string(": ") + motivo(uscita.errore());
+      errore += std::string(": ") + app::motivo(uscita.errore());
     }
-    std::cerr << vaiACapo(errore, kColonne) << std::endl;
+    std::cerr << vaiACapo(errore, app::kColonne) << std::endl;
     stato = EXIT_FAILURE;
   }
   return stato;
 } catch (const std::bad_alloc&) {
-  std::cerr << "Errore: " << motivo(ENOMEM) << std::endl;
+  std::cerr << "Errore: " << app::motivo(ENOMEM) << std::endl;
   return EXIT_FAILURE;
 }

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace app {
+
 namespace {
 
 // An errno value and its words.
@@ -54,3 +56,5 @@ const char* motivo(int errore) {
   ::bind_textdomain_codeset("libc", "UTF-8");
   return std::strerror(errore);
 }
+
+}  // namespace app

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace app {
+
 std::string nomeNumerato(std::string_view percorso, std::size_t numero) {
   const std::size_t barra = percorso.rfind('/');
   const std::size_t inizio = barra == std::string_view::npos ? 0 : barra + 1;
@@ -43,3 +45,5 @@ std::optional<std::string> ostacoloAllaNumerazione(
   }
   return std::nullopt;
 }
+
+}  // namespace app

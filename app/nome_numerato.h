@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace app {
+
 // Returns the name of the file of exercise `numero` after `percorso`: the
 // number, after a '-', goes before the extension of its last component,
 // "figura.svg" giving "figura-3.svg", or at its end, "figura" giving
@@ -19,3 +21,5 @@
 // cartella", "è lo standard output" or "non è un file regolare".
 [[nodiscard]] std::optional<std::string> ostacoloAllaNumerazione(
     const std::string& percorso);
+
+}  // namespace app

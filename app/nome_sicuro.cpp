@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+namespace app {
+
 namespace {
 
 // The ASCII bytes are printable from the space up, but for DEL.
@@ -137,3 +139,5 @@ std::string nomeSicuroTraApici(std::string_view nome) {
   }
   return nomeSicuro(nome);
 }
+
+}  // namespace app

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace app {
+
 // Names from the command line, as messages may show them: a control
 // character copied to a terminal could clear it or forge a line of its own.
 
@@ -14,3 +16,5 @@
 // Returns `nome` between single quotes, as a usage error names an
 // argument, if it holds only printable UTF-8, or else nomeSicuro(nome).
 [[nodiscard]] std::string nomeSicuroTraApici(std::string_view nome);
+
+}  // namespace app

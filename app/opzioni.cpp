@@ -13,6 +13,8 @@
 #include "nome_numerato.h"
 #include "nome_sicuro.h"
 
+namespace app {
+
 namespace {
 
 // What is wrong with an option's value, if anything.
@@ -341,3 +343,5 @@ void scriviVersione(std::ostream& out) {
          "ridistribuirlo.\n"
          "Non c'è ALCUNA GARANZIA, nei limiti permessi dalla legge.\n";
 }
+
+}  // namespace app

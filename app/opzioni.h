@@ -6,6 +6,8 @@
 
 #include "formato.h"
 
+namespace app {
+
 // What the command line asks for.
 struct Opzioni {
   bool aiuto = false;
@@ -45,3 +47,5 @@ void scriviAiuto(std::ostream& out);
 // Writes the text of --version to `out`: the version line, which scripts
 // read, then the copyright and the licence.
 void scriviVersione(std::ostream& out);
+
+}  // namespace app

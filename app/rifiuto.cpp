@@ -5,6 +5,8 @@
 
 #include "motivo.h"
 
+namespace app {
+
 // The order of the checks matters: an overflowing number at the very end of
 // the input also sets eofbit, and so does a read error.
 std::optional<std::string> motivoDelRifiuto(
@@ -39,3 +41,5 @@ std::optional<std::string> motivoDelRifiuto(
   }
   return "non è un numero";
 }
+
+}  // namespace app

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace app {
+
 namespace {
 
 constexpr char kCommento = '#';
@@ -68,3 +70,5 @@ Righe::int_type Righe::uflow() {
   }
   return carattere;
 }
+
+}  // namespace app

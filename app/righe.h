@@ -4,6 +4,8 @@
 #include <streambuf>
 #include <string>
 
+namespace app {
+
 // A stream buffer that hands on the characters of another one a line at a
 // time: the current line, as far as its line end, and then nothing, as if
 // the input ended there, until prossima(). A '#' starts a comment, which it
@@ -47,3 +49,5 @@ class Righe : public std::streambuf {
   bool registrando_ = false;
   std::string registrati_;
 };
+
+}  // namespace app

@@ -16,6 +16,8 @@
 
 #include "segnali_trattenuti.h"
 
+namespace app {
+
 namespace {
 
 // The mode of a newly created file before the umask takes its part.
@@ -412,3 +414,5 @@ Salvataggio salvaFile(const std::string& percorso, const Scrittura& scrivi) {
   }
   return sostituzione.salvataggio;
 }
+
+}  // namespace app

@@ -18,6 +18,8 @@ struct Salvataggio {
 // where that file stands. Returns 0, or the errno of what failed.
 using Scrittura = std::function<int(int descrittore)>;
 
+namespace app {
+
 // Writes what `scrivi` writes to the file that `percorso` names, as a
 // shell's `>` would, and in one step wherever it can:
 // - symbolic links are followed, and stay; a dangling one makes its target;
@@ -46,3 +48,5 @@ using Scrittura = std::function<int(int descrittore)>;
 // EFBIG.
 [[nodiscard]] Salvataggio salvaFile(const std::string& percorso,
                                     const Scrittura& scrivi);
+
+}  // namespace app

@@ -7,6 +7,8 @@
 #include "salva_file.h"
 #include "scrivi_tutto.h"
 
+namespace app {
+
 bool salvaOSegnala(const std::string& percorso, std::string_view contenuto) {
   return salvaOSegnala(percorso, [contenuto](int descrittore) {
     return scriviTutto(descrittore, contenuto);
@@ -39,3 +41,5 @@ bool segnalaSalvataggio(const std::string& percorso,
   }
   return true;
 }
+
+}  // namespace app

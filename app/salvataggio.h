@@ -5,6 +5,8 @@
 
 #include "salva_file.h"
 
+namespace app {
+
 // Writes what `scrivi` writes to the file `percorso` as salvaFile does,
 // after what std::cout holds, since the file may be standard output.
 // Returns true, or tells on std::cerr why it could not, "Errore:
@@ -23,3 +25,5 @@
 // salvaOSegnala tells it. Returns true if and only if it is written.
 [[nodiscard]] bool segnalaSalvataggio(const std::string& percorso,
                                       const Salvataggio& salvataggio);
+
+}  // namespace app

@@ -22,6 +22,8 @@
 #include "testo/coordinate.h"
 #include "testo/equazione.h"
 
+namespace app {
+
 namespace {
 
 // The page's title, and its first heading.
@@ -235,3 +237,5 @@ bool Scheda::salva() const {
     return scriviPezzi(descrittore, pezzi);
   });
 }
+
+}  // namespace app

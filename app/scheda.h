@@ -5,6 +5,8 @@
 
 #include "esercizio/soluzione.h"
 
+namespace app {
+
 // The worksheet of --scheda, made as the table is read: one HTML5 page to
 // print on A4, the title "Retta e parabola", the exercises, numbered as in
 // the table, as a textbook words them, and then, from a new page,
@@ -48,3 +50,5 @@ class Scheda {
   int errore_ = 0;
   bool vuota_ = true;
 };
+
+}  // namespace app

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstddef>
 
+namespace app {
+
 int scriviTutto(int descrittore, std::string_view testo) {
   while (!testo.empty()) {
     const ssize_t scritti = ::write(descrittore, testo.data(), testo.size());
@@ -18,3 +20,5 @@ int scriviTutto(int descrittore, std::string_view testo) {
   }
   return 0;
 }
+
+}  // namespace app

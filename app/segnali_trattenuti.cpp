@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace app {
+
 namespace {
 
 // The signals whose default action leaves the process alive: it ignores
@@ -34,3 +36,5 @@ SegnaliTrattenuti::~SegnaliTrattenuti() {
   ::sigprocmask(SIG_SETMASK, &maschera_, nullptr);
   ::sigaction(SIGXFSZ, &limiteDiDimensione_, nullptr);
 }
+
+}  // namespace app

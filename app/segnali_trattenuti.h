@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+namespace app {
+
 // For as long as it lives, every signal that would end the process waits,
 // and SIGXFSZ is ignored, so that a write past the file-size limit fails
 // with EFBIG instead. At its end, a signal that came meanwhile is delivered
@@ -21,3 +23,5 @@ class SegnaliTrattenuti {
   sigset_t maschera_{};
   struct sigaction limiteDiDimensione_ {};
 };
+
+}  // namespace app

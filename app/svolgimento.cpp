@@ -8,6 +8,8 @@
 #include "spiegazione/spiegazione.h"
 #include "testo/a_capo.h"
 
+namespace app {
+
 std::string calcoliDellEsercizio(const esercizio::Soluzione& soluzione,
                                  std::size_t colonne) {
   std::ostringstream calcoli;
@@ -27,3 +29,5 @@ std::string figuraDellEsercizio(const esercizio::Soluzione& soluzione) {
   }
   return figura.str();
 }
+
+}  // namespace app

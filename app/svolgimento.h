@@ -6,6 +6,8 @@
 #include "esercizio/soluzione.h"
 #include "larghezza.h"
 
+namespace app {
+
 // What the program shows of an exercise besides its verdicts, each made in
 // this one place for the dialogue, the table and the worksheet alike. Each
 // throws std::bad_alloc when memory runs out, rather than cut its text short.
@@ -19,3 +21,5 @@
 // writes it: a whole SVG 1.1 document.
 [[nodiscard]] std::string figuraDellEsercizio(
     const esercizio::Soluzione& soluzione);
+
+}  // namespace app

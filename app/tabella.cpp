@@ -20,6 +20,8 @@
 #include "testo/a_capo.h"
 #include "verdetti.h"
 
+namespace app {
+
 int eseguiTabella(Ingresso& ingresso, const Opzioni& opzioni) {
   assert(opzioni.tabella);
   const Formato formato = *opzioni.tabella;
@@ -76,3 +78,5 @@ int eseguiTabella(Ingresso& ingresso, const Opzioni& opzioni) {
   }
   return stato;
 }
+
+}  // namespace app

@@ -3,6 +3,8 @@
 #include "ingresso.h"
 #include "opzioni.h"
 
+namespace app {
+
 // Runs --tabella: reads the exercises from `ingresso`, and writes on
 // std::cout the table's header and
 // then each exercise's row as soon as it is read; with --spiega its working
@@ -12,3 +14,5 @@
 // with its number, and its row says "errore". Returns the exit status: 1
 // if any line could not be read, or any file written, and 0 otherwise.
 [[nodiscard]] int eseguiTabella(Ingresso& ingresso, const Opzioni& opzioni);
+
+}  // namespace app

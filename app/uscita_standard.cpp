@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <iostream>
 
+namespace app {
+
 UscitaStandard::UscitaStandard() : precedente_(std::cout.rdbuf(this)) {}
 
 UscitaStandard::~UscitaStandard() { std::cout.rdbuf(precedente_); }
@@ -43,3 +45,5 @@ void UscitaStandard::ricordaErrore() {
     errore_ = errno;
   }
 }
+
+}  // namespace app

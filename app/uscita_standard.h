@@ -3,6 +3,8 @@
 #include <ios>
 #include <streambuf>
 
+namespace app {
+
 // For as long as it lives, the stream buffer of std::cout. It writes through
 // C's stdout, as the buffer it stands in for does, and also remembers why
 // the first write failed: once a write has failed, std::cout writes nothing
@@ -33,3 +35,5 @@ class UscitaStandard : public std::streambuf {
   std::streambuf* precedente_;
   int errore_ = 0;
 };
+
+}  // namespace app

@@ -6,6 +6,8 @@
 #include "curves/parabola.h"
 #include "curves/retta.h"
 
+namespace app {
+
 namespace {
 
 // For as long as it lives, std::cout writes nothing; then it writes on as
@@ -41,3 +43,5 @@ void decidi(Verifica& verifica) {
   verifica.sullaRetta = retta.contiene(verifica.punto);
   verifica.sullaParabola = parabola.contiene(verifica.punto);
 }
+
+}  // namespace app

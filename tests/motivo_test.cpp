@@ -9,6 +9,8 @@
 #include "gtest/gtest.h"
 #include "named_case.h"
 
+using app::motivo;
+
 namespace {
 
 // A reason the program can meet, and its words.

@@ -6,6 +6,9 @@
 #include "gtest/gtest.h"
 #include "named_case.h"
 
+using app::nomeSicuro;
+using app::nomeSicuroTraApici;
+
 namespace {
 
 // A name from the command line, as an error line shows it, and as a usage

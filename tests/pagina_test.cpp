@@ -6,6 +6,9 @@
 #include "gtest/gtest.h"
 #include "named_case.h"
 
+using app::inBase64;
+using app::testoHtml;
+
 namespace {
 
 // Bytes, and their base64.

@@ -1,4 +1,4 @@
-#include "base64.h"
+#include "app/base64.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "html.h"
+#include "app/html.h"
 
 #include "testo/xml.h"
 

@@ -6,8 +6,8 @@
 #include <new>
 #include <utility>
 
+#include "app/motivo.h"
 #include "larghezza.h"
-#include "motivo.h"
 #include "rifiuto.h"
 #include "testo/a_capo.h"
 

@@ -11,12 +11,12 @@
 #include <new>
 #include <string>
 
+#include "app/motivo.h"
 #include "dialogo.h"
 #include "esercizio/risolvi.h"
 #include "esercizio/soluzione.h"
 #include "ingresso.h"
 #include "larghezza.h"
-#include "motivo.h"
 #include "opzioni.h"
 #include "salvataggio.h"
 #include "svolgimento.h"

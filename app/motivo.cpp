@@ -1,4 +1,4 @@
-#include "motivo.h"
+#include "app/motivo.h"
 
 #include <libintl.h>
 

@@ -1,4 +1,4 @@
-#include "nome_sicuro.h"
+#include "app/nome_sicuro.h"
 
 #include <algorithm>
 #include <array>

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/nome_sicuro.h"
 #include "nome_numerato.h"
-#include "nome_sicuro.h"
 
 namespace app {
 

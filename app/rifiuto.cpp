@@ -3,7 +3,7 @@
 #include <limits>
 #include <locale>
 
-#include "motivo.h"
+#include "app/motivo.h"
 
 namespace app {
 

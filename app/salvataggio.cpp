@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "motivo.h"
-#include "nome_sicuro.h"
+#include "app/motivo.h"
+#include "app/nome_sicuro.h"
 #include "salva_file.h"
 #include "scrivi_tutto.h"
 

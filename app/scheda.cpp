@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "base64.h"
+#include "app/base64.h"
+#include "app/html.h"
 #include "esercizio/soluzione.h"
-#include "html.h"
 #include "salvataggio.h"
 #include "scrivi_tutto.h"
 #include "svolgimento.h"
@@ -90,7 +90,8 @@ std::string consegna(const Verifica& verifica) {
 
 // Returns the solution of exercise `numero`, `risolto`: its picture and its
 // working.
-std::string soluzione(std::size_t numero, const esercizio::Soluzione& risolto) {
+std::string testoDellaSoluzione(std::size_t numero,
+                                const esercizio::Soluzione& risolto) {
   std::string calcoli = calcoliDellEsercizio(risolto);
   // It starts with a blank line, which the page does not need.
   calcoli.erase(0, calcoli.find_first_not_of('\n'));
@@ -205,10 +206,11 @@ void Scheda::accoda(int descrittore, const std::string& testo) {
   }
 }
 
-void Scheda::aggiungi(std::size_t numero, const esercizio::Soluzione& risolto) {
+void Scheda::aggiungi(std::size_t numero,
+                      const esercizio::Soluzione& soluzione) {
   accoda(consegne_, "<li value=\"" + std::to_string(numero) + "\">" +
-                        consegna(risolto.esercizio.verifica) + "</li>\n");
-  accoda(soluzioni_, soluzione(numero, risolto));
+                        consegna(soluzione.esercizio.verifica) + "</li>\n");
+  accoda(soluzioni_, testoDellaSoluzione(numero, soluzione));
   vuota_ = false;
 }
 

@@ -14,8 +14,9 @@ namespace app {
 
 namespace {
 
-// The most read at once: more than the longest line a terminal hands on.
-constexpr std::size_t kBlocco = std::size_t{1} << 16;
+// The most read at once: more than the longest line a terminal hands on,
+// 4096 bytes, and no more, since every run clears it first.
+constexpr std::size_t kBlocco = std::size_t{1} << 13;
 
 // The UTF-8 byte order mark, U+FEFF.
 constexpr std::string_view kBom = "\xEF\xBB\xBF";

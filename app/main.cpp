@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -35,9 +34,6 @@ constexpr int kErroreDUso = 2;
 
 // Memory running out anywhere ends the program with a word, not an abort.
 int main(int argc, char* argv[]) try {
-  // The system's reasons for a failure in the language of the system; the
-  // numbers are read, and written, in the "C" locale's format all the same.
-  std::setlocale(LC_MESSAGES, "");
   // Past a file-size limit, a write fails with EFBIG and is told as any
   // other, rather than ending the program without a word.
   std::signal(SIGXFSZ, SIG_IGN);

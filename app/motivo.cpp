@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 
 namespace app {
@@ -50,6 +51,12 @@ const char* motivo(int errore) {
   if (trovato != kMotivi.end()) {
     return trovato->parole;
   }
+  // The system's reason in the language of the system, which is asked for
+  // here, where a reason is needed, rather than at the start, where reading
+  // the locale's settings would cost every run a fortieth of its
+  // instructions. The numbers are read, and written, in the "C" locale's
+  // format all the same.
+  std::setlocale(LC_MESSAGES, "");
   // The C library's messages are its text domain "libc". Every other text
   // of the program is UTF-8, whatever LC_CTYPE says: in the "C" locale
   // gettext would turn each accented letter into '?'.

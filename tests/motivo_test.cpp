@@ -1,9 +1,14 @@
 #include "app/motivo.h"
 
+#include <stdlib.h>
+
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gtest/gtest.h"
@@ -50,18 +55,43 @@ const std::vector<ReasonCase> kReasonCases = {
 INSTANTIATE_TEST_SUITE_P(Motivo, Reason, testing::ValuesIn(kReasonCases),
                          testing::PrintToStringParamName());
 
-// Sets LC_MESSAGES for one test, and puts it back as it was.
+// Sets the language of the messages in the environment, as a user does,
+// for one test, and puts the environment and the locale back as they were.
 class SystemReason : public testing::Test {
  protected:
-  void TearDown() override { std::setlocale(LC_MESSAGES, saved_.c_str()); }
+  void TearDown() override {
+    for (const auto& [nome, valore] : saved_) {
+      if (valore) {
+        ::setenv(nome, valore->c_str(), 1);
+      } else {
+        ::unsetenv(nome);
+      }
+    }
+    std::setlocale(LC_MESSAGES, locale_.c_str());
+  }
 
-  // Returns true if and only if the messages are now those of `locale`.
+  // Returns true if and only if the messages can be those of `locale`, and
+  // the environment now asks for them.
   static bool useMessagesOf(const char* locale) {
-    return std::setlocale(LC_MESSAGES, locale) != nullptr;
+    const std::string prima = std::setlocale(LC_MESSAGES, nullptr);
+    const bool installata = std::setlocale(LC_MESSAGES, locale) != nullptr;
+    std::setlocale(LC_MESSAGES, prima.c_str());
+    ::unsetenv("LC_ALL");
+    ::setenv("LC_MESSAGES", locale, 1);
+    return installata;
   }
 
  private:
-  std::string saved_ = std::setlocale(LC_MESSAGES, nullptr);
+  // Returns the value of the environment's variable `nome`, if it is set.
+  static std::optional<std::string> valoreDi(const char* nome) {
+    const char* valore = std::getenv(nome);
+    return valore != nullptr ? std::optional<std::string>(valore)
+                             : std::nullopt;
+  }
+
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_{
+      {"LC_ALL", valoreDi("LC_ALL")}, {"LC_MESSAGES", valoreDi("LC_MESSAGES")}};
+  std::string locale_ = std::setlocale(LC_MESSAGES, nullptr);
 };
 
 TEST_F(SystemReason, IsTheSystemsOwnForAnyOther) {

@@ -1,7 +1,5 @@
 #include "app/motivo.h"
 
-#include <stdlib.h>
-
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>

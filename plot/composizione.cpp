@@ -276,6 +276,83 @@ std::vector<Riquadro> etichettaISegni(Composizione& composizione,
   return riquadri;
 }
 
+// Marks the point of `scena`, and the points of `notevoli` that lie in
+// the area of `composizione`.
+void segnaIPunti(Composizione& composizione, const Verifica& scena,
+                 const Notevoli& notevoli) {
+  const Quadro& quadro = composizione.quadro;
+  Segno& punto = composizione.punto;
+  punto.id = "punto";
+  punto.nome = "P";
+  punto.punto = scena.punto;
+  punto.pixel = pixelDi(quadro, scena.punto.x, scena.punto.y);
+  punto.raggio = kRaggioDelPunto;
+  for (const Notevole& notevole : daSegnare(notevoli)) {
+    const Pixel pixel = pixelDi(quadro, notevole.punto.x, notevole.punto.y);
+    if (nellArea(quadro, pixel)) {
+      segna(composizione, notevole, pixel);
+    }
+  }
+}
+
+// Returns what the magnifier's inset must not cover: `segni`, and the
+// grid's labels; or else it stands beside the area.
+std::vector<Riquadro> occupatiPerLaLente(const std::vector<Riquadro>& segni,
+                                         const Griglia& griglia) {
+  std::vector<Riquadro> occupati = segni;
+  for (const std::vector<Etichetta>* tacche :
+       {&griglia.tacchePerX, &griglia.tacchePerY}) {
+    for (const Etichetta& tacca : *tacche) {
+      occupati.push_back(tacca.riquadro);
+    }
+  }
+  return occupati;
+}
+
+// Returns what the labels of the marks of `composizione` keep clear of: the
+// curves, the axes `assi` and the boxes `segni`; and the magnifier's inset,
+// its circle and its line, when there is one.
+Ostacoli ostacoliDelleEtichette(const Composizione& composizione,
+                                const std::vector<Riquadro>& segni,
+                                const std::vector<Arco>& assi) {
+  Ostacoli ostacoli{archiDelleCurve(composizione), segni};
+  ostacoli.linee.insert(ostacoli.linee.end(), assi.begin(), assi.end());
+  if (composizione.nascosto && composizione.nascosto->lente) {
+    ostacoli.riquadri.push_back(
+        riquadroDellaLente(*composizione.nascosto->lente));
+    ostacoli.riquadri.push_back(
+        quadratoIntorno(composizione.punto.pixel, kCerchioDellaLente));
+    if (composizione.filo) {
+      ostacoli.linee.push_back(arcoDritto(*composizione.filo));
+    }
+  }
+  return ostacoli;
+}
+
+// Leaves out the grid's labels that would cover what the marks' labels
+// keep clear of, `ostacoli`, or those labels, `etichette`, or be crossed by
+// the axes `assi` or the magnifier's line; and the axes' names that would
+// cover the magnifier's circle or be crossed by its line.
+void sgombraLeTacche(Composizione& composizione, const Ostacoli& ostacoli,
+                     const std::vector<Riquadro>& etichette,
+                     const std::vector<Arco>& assi) {
+  std::vector<Arco> filo;
+  if (composizione.filo) {
+    filo.push_back(arcoDritto(*composizione.filo));
+  }
+  if (composizione.nascosto && composizione.nascosto->lente) {
+    sgombra(composizione.nomiDegliAssi,
+            {quadratoIntorno(composizione.punto.pixel, kCerchioDellaLente)},
+            filo);
+  }
+  std::vector<Riquadro> daSgombrare = ostacoli.riquadri;
+  daSgombrare.insert(daSgombrare.end(), etichette.begin(), etichette.end());
+  std::vector<Arco> linee = assi;
+  linee.insert(linee.end(), filo.begin(), filo.end());
+  sgombra(composizione.griglia.tacchePerX, daSgombrare, linee);
+  sgombra(composizione.griglia.tacchePerY, daSgombrare, linee);
+}
+
 }  // namespace
 
 Quadro quadroDellaFigura(const Verifica& verifica, const Notevoli& notevoli) {
@@ -297,74 +374,28 @@ Composizione componiFigura(const esercizio::Soluzione& soluzione,
   composizione.griglia = grigliaDi(quadro, kMargineDellArea);
   composizione.retta = ritagliaRetta(quadro, scena.a, scena.b, scena.c);
   composizione.parabola = ritagliaParabola(quadro, scena.a, scena.b, scena.c);
-  Segno& punto = composizione.punto;
-  punto.id = "punto";
-  punto.nome = "P";
-  punto.punto = scena.punto;
-  punto.pixel = pixelDi(quadro, scena.punto.x, scena.punto.y);
-  punto.raggio = kRaggioDelPunto;
-  for (const Notevole& notevole : daSegnare(notevoli)) {
-    const Pixel pixel = pixelDi(quadro, notevole.punto.x, notevole.punto.y);
-    if (nellArea(quadro, pixel)) {
-      segna(composizione, notevole, pixel);
-    }
-  }
+  segnaIPunti(composizione, scena, notevoli);
   const Frecce frecce = frecceDegliAssi(quadro, kMargineDellArea);
   composizione.nomiDegliAssi = frecce.nomi;
 
   // What nothing may cover: the marks, the arrows and their names.
   const std::vector<Riquadro> segni = riquadriDeiSegni(composizione, frecce);
-
-  // The magnifier's inset covers neither these nor the grid's labels, or
-  // stands beside the area.
-  Griglia& griglia = composizione.griglia;
-  std::vector<Riquadro> occupati = segni;
-  for (const std::vector<Etichetta>* tacche :
-       {&griglia.tacchePerX, &griglia.tacchePerY}) {
-    for (const Etichetta& tacca : *tacche) {
-      occupati.push_back(tacca.riquadro);
-    }
+  composizione.nascosto = ingrandimento(
+      soluzione, quadro, composizione.retta.posa, composizione.parabola.posa,
+      occupatiPerLaLente(segni, composizione.griglia));
+  const Lente* lente = composizione.nascosto && composizione.nascosto->lente
+                           ? &*composizione.nascosto->lente
+                           : nullptr;
+  if (lente != nullptr) {
+    composizione.filo = filoDellaLente(*lente, composizione.punto.pixel);
   }
-  composizione.nascosto =
-      ingrandimento(soluzione, quadro, composizione.retta.posa,
-                    composizione.parabola.posa, occupati);
-  Ostacoli ostacoli{archiDelleCurve(composizione), segni};
+
   const std::vector<Arco> assi = assiNellArea(quadro);
-  ostacoli.linee.insert(ostacoli.linee.end(), assi.begin(), assi.end());
-  double raggioDelPunto = kRaggioDelPunto;
-  if (composizione.nascosto && composizione.nascosto->lente) {
-    const Lente& lente = *composizione.nascosto->lente;
-    ostacoli.riquadri.push_back(riquadroDellaLente(lente));
-    ostacoli.riquadri.push_back(
-        quadratoIntorno(composizione.punto.pixel, kCerchioDellaLente));
-    raggioDelPunto = kCerchioDellaLente;
-    composizione.filo = filoDellaLente(lente, composizione.punto.pixel);
-    if (composizione.filo) {
-      ostacoli.linee.push_back(arcoDritto(*composizione.filo));
-    }
-  }
-
+  const Ostacoli ostacoli = ostacoliDelleEtichette(composizione, segni, assi);
   const std::vector<Riquadro> etichette =
-      etichettaISegni(composizione, ostacoli, raggioDelPunto);
-
-  // The grid's labels give way to all of these, and so do the axes' names
-  // to the magnifier's circle and line.
-  if (composizione.nascosto && composizione.nascosto->lente) {
-    const std::vector<Arco> filo =
-        composizione.filo ? std::vector<Arco>{arcoDritto(*composizione.filo)}
-                          : std::vector<Arco>{};
-    sgombra(composizione.nomiDegliAssi,
-            {quadratoIntorno(composizione.punto.pixel, kCerchioDellaLente)},
-            filo);
-  }
-  std::vector<Riquadro> daSgombrare = ostacoli.riquadri;
-  daSgombrare.insert(daSgombrare.end(), etichette.begin(), etichette.end());
-  std::vector<Arco> linee = assi;
-  if (composizione.filo) {
-    linee.push_back(arcoDritto(*composizione.filo));
-  }
-  sgombra(griglia.tacchePerX, daSgombrare, linee);
-  sgombra(griglia.tacchePerY, daSgombrare, linee);
+      etichettaISegni(composizione, ostacoli,
+                      lente != nullptr ? kCerchioDellaLente : kRaggioDelPunto);
+  sgombraLeTacche(composizione, ostacoli, etichette, assi);
   return composizione;
 }
 

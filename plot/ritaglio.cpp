@@ -63,6 +63,62 @@ double ordinata(const ParabolaInPixel& parabola, double t) {
 // A vertex within this many sizes of the area from its centre is near.
 constexpr double kVerticeVicino = 4;
 
+// Returns the points of the parabola y = a·x² + b·x + c, a ≠ 0, about
+// which its branches may be written: the points nearest to the centre of
+// `quadro`, the other branch's point at the same height, and where the
+// parabola crosses the line y = cy through the centre. The last are exact
+// where a steep parabola, far from its vertex, makes the others lose their
+// digits.
+std::vector<piano::Punto> candidatiPerIRami(const Quadro& quadro, double a,
+                                            double b, double c) {
+  const auto allaStessaAltezza = [&](double y) {
+    std::vector<piano::Punto> punti;
+    for (const double x : piano::radici(a, b, c - y).valori) {
+      punti.push_back({x, y});
+    }
+    return punti;
+  };
+  std::vector<piano::Punto> candidati = piano::puntiPiuViciniDellaParabola(
+      {quadro.finestra.centroX, quadro.finestra.centroY}, a, b, c);
+  if (candidati.size() == 1) {
+    const std::vector<piano::Punto> altezza =
+        allaStessaAltezza(candidati.front().y);
+    candidati.insert(candidati.end(), altezza.begin(), altezza.end());
+  }
+  const std::vector<piano::Punto> mediana =
+      allaStessaAltezza(quadro.finestra.centroY);
+  candidati.insert(candidati.end(), mediana.begin(), mediana.end());
+  return candidati;
+}
+
+// Returns, of `candidati`, points of the parabola y = a·x² + b·x + c, the
+// one nearest to the centre of `quadro` on each branch, left and right of
+// the axis x = −b/(2a), which a double may hold when the vertex's height
+// overflows; none for a branch without candidates.
+std::vector<piano::Punto> miglioriPerRamo(
+    const Quadro& quadro, const std::vector<piano::Punto>& candidati, double a,
+    double b) {
+  const double ascissaDellAsse = -(b / 2) / a;
+  std::array<std::optional<piano::Punto>, 2> migliori;
+  std::array<double, 2> distanze{HUGE_VAL, HUGE_VAL};
+  for (const piano::Punto& n : candidati) {
+    const Pixel pixel = pixelDi(quadro, n.x, n.y);
+    const double distanza = std::hypot(pixel.u, pixel.v);
+    const std::size_t ramo = n.x > ascissaDellAsse ? 1 : 0;
+    if (distanza < distanze.at(ramo)) {
+      distanze.at(ramo) = distanza;
+      migliori.at(ramo) = n;
+    }
+  }
+  std::vector<piano::Punto> punti;
+  for (const std::optional<piano::Punto>& n : migliori) {
+    if (n) {
+      punti.push_back(*n);
+    }
+  }
+  return punti;
+}
+
 // Returns y = a·x² + b·x + c, a ≠ 0, in the area's pixels, written about
 // points of the curve near the area, so that where it crosses the edges is
 // computed from small numbers. About a point (xn, yn) of it, it is
@@ -92,47 +148,8 @@ std::vector<ParabolaInPixel> inPixel(const Quadro& quadro, double a, double b,
       return {intorno(*v)};
     }
   }
-  // Each branch about its point nearest to the centre among: the points
-  // nearest to the centre, the other branch's point at the same height,
-  // and where the parabola crosses the line y = cy through the centre. The
-  // last are exact where a steep parabola, far from its vertex, makes the
-  // others lose their digits.
-  const auto allaStessaAltezza = [&](double y) {
-    std::vector<piano::Punto> punti;
-    for (const double x : piano::radici(a, b, c - y).valori) {
-      punti.push_back({x, y});
-    }
-    return punti;
-  };
-  std::vector<piano::Punto> candidati =
-      piano::puntiPiuViciniDellaParabola({cx, cy}, a, b, c);
-  if (candidati.size() == 1) {
-    const std::vector<piano::Punto> altezza =
-        allaStessaAltezza(candidati.front().y);
-    candidati.insert(candidati.end(), altezza.begin(), altezza.end());
-  }
-  const std::vector<piano::Punto> mediana = allaStessaAltezza(cy);
-  candidati.insert(candidati.end(), mediana.begin(), mediana.end());
-  // The best of each branch, left and right of the axis x = −b/(2a), which
-  // a double may hold when the vertex's height overflows.
-  const double ascissaDellAsse = -(b / 2) / a;
-  std::array<std::optional<piano::Punto>, 2> migliori;
-  std::array<double, 2> distanze{HUGE_VAL, HUGE_VAL};
-  for (const piano::Punto& n : candidati) {
-    const Pixel pixel = pixelDi(quadro, n.x, n.y);
-    const double distanza = std::hypot(pixel.u, pixel.v);
-    const std::size_t ramo = n.x > ascissaDellAsse ? 1 : 0;
-    if (distanza < distanze.at(ramo)) {
-      distanze.at(ramo) = distanza;
-      migliori.at(ramo) = n;
-    }
-  }
-  std::vector<piano::Punto> punti;
-  for (const std::optional<piano::Punto>& n : migliori) {
-    if (n) {
-      punti.push_back(*n);
-    }
-  }
+  const std::vector<piano::Punto> punti =
+      miglioriPerRamo(quadro, candidatiPerIRami(quadro, a, b, c), a, b);
   if (punti.empty()) {
     return {{-a / k, -pendenza(cx), -k * (((a * cx + b) * cx + c) - cy), 0.0}};
   }
@@ -151,19 +168,19 @@ std::vector<ParabolaInPixel> inPixel(const Quadro& quadro, double a, double b,
   return rami;
 }
 
-// Adds to `archi` the arcs of `parabola` inside the area, which reaches
-// `limiteU` and `limiteV` pixels from its centre.
-void aggiungiArchi(const ParabolaInPixel& parabola, double limiteU,
-                   double limiteV, std::vector<Arco>& archi) {
-  // Where the parabola crosses the top and the bottom edge, with the side
-  // edges and the ends of the branch: between two of these it is all
-  // inside or all outside. They are kept as t, from u0: a steep piece
-  // crosses both edges at two values of u too close to tell apart, but not
-  // of t.
+// Returns the parameters t of `parabola` where it crosses the top and the
+// bottom edge, `limiteV` pixels from the centre, with the side edges,
+// `limiteU` pixels from it, and the ends of the branch, in increasing
+// order: between two of these it is all inside or all outside. They are
+// kept as t, from u0: a steep piece crosses both edges at two values of u
+// too close to tell apart, but not of t. Nothing when the branch misses
+// the columns of the area.
+std::vector<double> tagliDellArco(const ParabolaInPixel& parabola,
+                                  double limiteU, double limiteV) {
   std::vector<double> tagli{std::max(-limiteU - parabola.u0, parabola.tMin),
                             std::min(limiteU - parabola.u0, parabola.tMax)};
   if (!(tagli[0] < tagli[1])) {
-    return;
+    return {};
   }
   for (const double bordo : {-limiteV, limiteV}) {
     for (const double t :
@@ -176,12 +193,41 @@ void aggiungiArchi(const ParabolaInPixel& parabola, double limiteU,
   }
   std::sort(tagli.begin(), tagli.end());
   tagli.erase(std::unique(tagli.begin(), tagli.end()), tagli.end());
+  return tagli;
+}
 
+// Returns the arc of `parabola` from t0 to t1, whose ends `p0` and `p2` are
+// on the edges of an area that reaches `limiteV` pixels above and below
+// its centre.
+Arco arcoFra(const ParabolaInPixel& parabola, double t0, double t1, Pixel p0,
+             Pixel p2, double limiteV) {
+  // Where the tangents meet: v(t0) + v′(t0)·Δ/2 with Δ = t1 − t0, which is
+  // (v(t0) + v(t1))/2 − alfa·Δ²/2. The ends are known exactly, on the
+  // edges, and the last term is small for a steep arc, whose slope would
+  // magnify any error.
+  const double delta = t1 - t0;
+  Pixel p1{parabola.u0 + (t0 / 2 + t1 / 2),
+           (p0.v / 2 + p2.v / 2) - parabola.alfa * delta * delta / 2};
+  // The arc's midpoint, (p0 + 2·p1 + p2)/4, is a point of it, inside the
+  // area. One outside has lost its digits to a slope that no double can
+  // follow, and is put back on the edge.
+  const double metaV =
+      std::clamp((p0.v + 2 * p1.v + p2.v) / 4, -limiteV, limiteV);
+  p1.v = (4 * metaV - p0.v - p2.v) / 2;
+  return {p0, p1, p2};
+}
+
+// Returns the arcs of `parabola` inside the area, which reaches `limiteU`
+// and `limiteV` pixels from its centre.
+std::vector<Arco> archiNellArea(const ParabolaInPixel& parabola, double limiteU,
+                                double limiteV) {
+  const std::vector<double> tagli = tagliDellArco(parabola, limiteU, limiteV);
   // An arc ends on an edge, so its ends are put exactly there.
   const auto sulBordo = [&](double t) {
     return Pixel{std::clamp(parabola.u0 + t, -limiteU, limiteU),
                  std::clamp(ordinata(parabola, t), -limiteV, limiteV)};
   };
+  std::vector<Arco> archi;
   std::optional<double> inizio;
   for (std::size_t i = 0; i + 1 < tagli.size(); ++i) {
     const double meta = tagli[i] / 2 + tagli[i + 1] / 2;
@@ -198,25 +244,12 @@ void aggiungiArchi(const ParabolaInPixel& parabola, double limiteU,
     if (inizio && (!dentro || ultimo)) {
       const double t0 = *inizio;
       const double t1 = dentro ? tagli[i + 1] : tagli[i];
-      const Pixel p0 = sulBordo(t0);
-      const Pixel p2 = sulBordo(t1);
-      // Where the tangents meet: v(t0) + v′(t0)·Δ/2 with Δ = t1 − t0, which
-      // is (v(t0) + v(t1))/2 − alfa·Δ²/2. The ends are known exactly, on
-      // the edges, and the last term is small for a steep arc, whose
-      // slope would magnify any error.
-      const double delta = t1 - t0;
-      Pixel p1{parabola.u0 + (t0 / 2 + t1 / 2),
-               (p0.v / 2 + p2.v / 2) - parabola.alfa * delta * delta / 2};
-      // The arc's midpoint, (p0 + 2·p1 + p2)/4, is a point of it, inside
-      // the area. One outside has lost its digits to a slope that no double
-      // can follow, and is put back on the edge.
-      const double metaV =
-          std::clamp((p0.v + 2 * p1.v + p2.v) / 4, -limiteV, limiteV);
-      p1.v = (4 * metaV - p0.v - p2.v) / 2;
-      archi.push_back({p0, p1, p2});
+      archi.push_back(
+          arcoFra(parabola, t0, t1, sulBordo(t0), sulBordo(t1), limiteV));
       inizio.reset();
     }
   }
+  return archi;
 }
 
 // Returns whether `pixel` is within the area.
@@ -335,8 +368,9 @@ TrattoDiParabola ritagliaParabola(const Quadro& quadro, double a, double b,
   for (const ParabolaInPixel& parabola : inPixel(quadro, a, b, c)) {
     if (finiti({parabola.alfa, parabola.beta, parabola.gamma, parabola.u0})) {
       calcolabile = true;
-      aggiungiArchi(parabola, quadro.larghezza / 2, quadro.altezza / 2,
-                    tratto.archi);
+      const std::vector<Arco> archi =
+          archiNellArea(parabola, quadro.larghezza / 2, quadro.altezza / 2);
+      tratto.archi.insert(tratto.archi.end(), archi.begin(), archi.end());
     }
   }
   if (!calcolabile) {

@@ -81,6 +81,31 @@ std::optional<double> finita(double distanza) {
   return distanza;
 }
 
+// The scale of the inset, and the least that shows each curve off the
+// point apart from it.
+struct Scala {
+  double s;
+  double almeno;
+};
+
+// Returns the scale s of the inset for `retta` and `parabola`: s·d ≥
+// kSeparata for each curve off the point, twice that where it can be, and
+// s·d ≤ kAttraverso for each curve through it.
+Scala scalaDellaLente(const Curva& retta, const Curva& parabola) {
+  double almeno = 0;
+  double alPiu = HUGE_VAL;
+  for (const Curva* curva : {&retta, &parabola}) {
+    if (curva->distanza) {
+      if (curva->contiene) {
+        alPiu = std::min(alPiu, kAttraverso / *curva->distanza);
+      } else {
+        almeno = std::max(almeno, kSeparata / *curva->distanza);
+      }
+    }
+  }
+  return {almeno > 0 ? std::min(kAgio * almeno, alPiu) : alPiu, almeno};
+}
+
 }  // namespace
 
 std::optional<Nascosto> ingrandimento(const esercizio::Soluzione& soluzione,
@@ -109,23 +134,11 @@ std::optional<Nascosto> ingrandimento(const esercizio::Soluzione& soluzione,
     return std::nullopt;
   }
 
-  // The scale s of the inset: s·d ≥ kSeparata for each curve off the point,
-  // s·d ≤ kAttraverso for each curve through it.
-  double almeno = 0;
-  double alPiu = HUGE_VAL;
-  for (const Curva* curva : {&laRetta, &laParabola}) {
-    if (curva->distanza) {
-      if (curva->contiene) {
-        alPiu = std::min(alPiu, kAttraverso / *curva->distanza);
-      } else {
-        almeno = std::max(almeno, kSeparata / *curva->distanza);
-      }
-    }
-  }
-  const double s = almeno > 0 ? std::min(kAgio * almeno, alPiu) : alPiu;
+  const Scala scelta = scalaDellaLente(laRetta, laParabola);
+  const double s = scelta.s;
   const double mezza = (kLato / 2) / s;
   Nascosto nascosto;
-  if (std::isfinite(s) && s >= almeno && std::isfinite(mezza) &&
+  if (std::isfinite(s) && s >= scelta.almeno && std::isfinite(mezza) &&
       mezza >= mezzaMinima(x, y) &&
       mezza <= std::numeric_limits<double>::max() / 4) {
     Lente lente;

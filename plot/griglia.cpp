@@ -71,6 +71,66 @@ constexpr double kCarattere = 8;
 // A row's label stands this far above its line, clear of its stroke.
 constexpr double kSopraLaRiga = 6;
 
+// Returns the labels of `colonne`, lines `passo` apart, below the area,
+// every so many lines so that they do not touch, and none that would stick
+// out beside the area farther than `margine`.
+std::vector<Etichetta> tacchePerX(const Quadro& quadro,
+                                  const std::vector<Linea>& colonne,
+                                  double passo, double margine) {
+  std::vector<Etichetta> tacche;
+  const std::vector<std::string> testiX = testi(colonne, passo);
+  double piuLunga = 1;
+  for (const std::string& testo : testiX) {
+    piuLunga = std::max(piuLunga, static_cast<double>(caratteri(testo)));
+  }
+  const double ogni =
+      std::max(1.0, std::ceil((piuLunga * kCarattere + kSpazioFraTacche) /
+                              (passo * scala(quadro))));
+  const double limiteU = quadro.larghezza / 2;
+  const double limiteV = quadro.altezza / 2;
+  for (std::size_t i = 0; i < colonne.size(); ++i) {
+    const Pixel base{colonne[i].pixel, limiteV + 2 * kStacco};
+    const Riquadro riquadro = riquadroDelTesto(testiX[i], "middle", base);
+    if (std::fmod(colonne[i].multiplo, ogni) == 0.0 &&
+        riquadro.sinistra >= -limiteU - margine &&
+        riquadro.destra <= limiteU + margine) {
+      tacche.push_back({testiX[i], "middle", base, riquadro});
+    }
+  }
+  return tacche;
+}
+
+// Returns the labels of `righe`, lines `passo` apart, on the left of the
+// area, or right of the y axis when it runs through them there, inside the
+// area.
+std::vector<Etichetta> tacchePerY(const Quadro& quadro,
+                                  const std::vector<Linea>& righe,
+                                  double passo) {
+  std::vector<Etichetta> tacche;
+  const double limiteU = quadro.larghezza / 2;
+  const double limiteV = quadro.altezza / 2;
+  const std::vector<std::string> testiY = testi(righe, passo);
+  const double asse = pixelDi(quadro, 0.0, 0.0).u;
+  double destra = -limiteU;
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    destra = std::max(destra, riquadroDelTesto(testiY[i], "start",
+                                               {-limiteU + kStacco / 2, 0})
+                                  .destra);
+  }
+  const bool accantoAllAsse = -limiteU <= asse && asse <= destra + kStacco / 2;
+  const double sinistra =
+      accantoAllAsse ? asse + kStacco / 2 : -limiteU + kStacco / 2;
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    const Pixel base{sinistra, righe[i].pixel - kSopraLaRiga};
+    const Riquadro riquadro = riquadroDelTesto(testiY[i], "start", base);
+    if (riquadro.alto >= -limiteV && riquadro.basso <= limiteV &&
+        riquadro.destra <= limiteU) {
+      tacche.push_back({testiY[i], "start", base, riquadro});
+    }
+  }
+  return tacche;
+}
+
 }  // namespace
 
 Griglia grigliaDi(const Quadro& quadro, double margine) {
@@ -90,49 +150,8 @@ Griglia grigliaDi(const Quadro& quadro, double margine) {
     griglia.righe.push_back(riga.pixel);
   }
 
-  // Labels below the area, every so many lines so that they do not touch,
-  // and none that would stick out beside the area farther than `margine`.
-  const std::vector<std::string> testiX = testi(colonne, passo);
-  double piuLunga = 1;
-  for (const std::string& testo : testiX) {
-    piuLunga = std::max(piuLunga, static_cast<double>(caratteri(testo)));
-  }
-  const double ogni =
-      std::max(1.0, std::ceil((piuLunga * kCarattere + kSpazioFraTacche) /
-                              (passo * scala(quadro))));
-  const double limiteU = quadro.larghezza / 2;
-  const double limiteV = quadro.altezza / 2;
-  for (std::size_t i = 0; i < colonne.size(); ++i) {
-    const Pixel base{colonne[i].pixel, limiteV + 2 * kStacco};
-    const Riquadro riquadro = riquadroDelTesto(testiX[i], "middle", base);
-    if (std::fmod(colonne[i].multiplo, ogni) == 0.0 &&
-        riquadro.sinistra >= -limiteU - margine &&
-        riquadro.destra <= limiteU + margine) {
-      griglia.tacchePerX.push_back({testiX[i], "middle", base, riquadro});
-    }
-  }
-
-  // Labels of the rows on the left, or right of the y axis when it runs
-  // through them there, inside the area.
-  const std::vector<std::string> testiY = testi(righe, passo);
-  const double asse = pixelDi(quadro, 0.0, 0.0).u;
-  double destra = -limiteU;
-  for (std::size_t i = 0; i < righe.size(); ++i) {
-    destra = std::max(destra, riquadroDelTesto(testiY[i], "start",
-                                               {-limiteU + kStacco / 2, 0})
-                                  .destra);
-  }
-  const bool accantoAllAsse = -limiteU <= asse && asse <= destra + kStacco / 2;
-  const double sinistra =
-      accantoAllAsse ? asse + kStacco / 2 : -limiteU + kStacco / 2;
-  for (std::size_t i = 0; i < righe.size(); ++i) {
-    const Pixel base{sinistra, righe[i].pixel - kSopraLaRiga};
-    const Riquadro riquadro = riquadroDelTesto(testiY[i], "start", base);
-    if (riquadro.alto >= -limiteV && riquadro.basso <= limiteV &&
-        riquadro.destra <= limiteU) {
-      griglia.tacchePerY.push_back({testiY[i], "start", base, riquadro});
-    }
-  }
+  griglia.tacchePerX = tacchePerX(quadro, colonne, passo, margine);
+  griglia.tacchePerY = tacchePerY(quadro, righe, passo);
   return griglia;
 }
 

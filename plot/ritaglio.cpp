@@ -196,25 +196,26 @@ std::vector<double> tagliDellArco(const ParabolaInPixel& parabola,
   return tagli;
 }
 
-// Returns the arc of `parabola` from t0 to t1, whose ends `p0` and `p2` are
-// on the edges of an area that reaches `limiteV` pixels above and below
-// its centre.
-Arco arcoFra(const ParabolaInPixel& parabola, double t0, double t1, Pixel p0,
-             Pixel p2, double limiteV) {
+// Returns the arc of `parabola` from its parameter t0 = `tInizio` to
+// t1 = `tFine`, whose ends `inizio` and `fine` are on the edges of an area
+// that reaches `limiteV` pixels above and below its centre.
+Arco arcoFra(const ParabolaInPixel& parabola, double tInizio, double tFine,
+             Pixel inizio, Pixel fine, double limiteV) {
   // Where the tangents meet: v(t0) + v′(t0)·Δ/2 with Δ = t1 − t0, which is
   // (v(t0) + v(t1))/2 − alfa·Δ²/2. The ends are known exactly, on the
   // edges, and the last term is small for a steep arc, whose slope would
   // magnify any error.
-  const double delta = t1 - t0;
-  Pixel p1{parabola.u0 + (t0 / 2 + t1 / 2),
-           (p0.v / 2 + p2.v / 2) - parabola.alfa * delta * delta / 2};
+  const double delta = tFine - tInizio;
+  Pixel controllo{
+      parabola.u0 + (tInizio / 2 + tFine / 2),
+      (inizio.v / 2 + fine.v / 2) - parabola.alfa * delta * delta / 2};
   // The arc's midpoint, (p0 + 2·p1 + p2)/4, is a point of it, inside the
   // area. One outside has lost its digits to a slope that no double can
   // follow, and is put back on the edge.
   const double metaV =
-      std::clamp((p0.v + 2 * p1.v + p2.v) / 4, -limiteV, limiteV);
-  p1.v = (4 * metaV - p0.v - p2.v) / 2;
-  return {p0, p1, p2};
+      std::clamp((inizio.v + 2 * controllo.v + fine.v) / 4, -limiteV, limiteV);
+  controllo.v = (4 * metaV - inizio.v - fine.v) / 2;
+  return {inizio, controllo, fine};
 }
 
 // Returns the arcs of `parabola` inside the area, which reaches `limiteU`

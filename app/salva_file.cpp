@@ -67,17 +67,6 @@ class Descrittore {
   int numero_;
 };
 
-// Returns the folder of the file that `percorso` names; `percorso` does not
-// end in '/'.
-std::string cartellaDi(const std::string& percorso) {
-  const std::size_t barra = percorso.find_last_of('/');
-  if (barra == std::string::npos) {
-    return ".";
-  }
-  const std::size_t fine = percorso.find_last_not_of('/', barra);
-  return fine == std::string::npos ? "/" : percorso.substr(0, fine + 1);
-}
-
 // Returns the last component of `percorso`, which does not end in '/'.
 std::string nomeDi(const std::string& percorso) {
   // npos + 1 is 0: a name without '/' is its own last part.
@@ -368,6 +357,15 @@ int apribile(const std::string& percorso) {
 }
 
 }  // namespace
+
+std::string cartellaDi(const std::string& percorso) {
+  const std::size_t barra = percorso.find_last_of('/');
+  if (barra == std::string::npos) {
+    return ".";
+  }
+  const std::size_t fine = percorso.find_last_not_of('/', barra);
+  return fine == std::string::npos ? "/" : percorso.substr(0, fine + 1);
+}
 
 Salvataggio salvaFile(const std::string& percorso, const Scrittura& scrivi) {
   struct stat stato {};

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+namespace app {
+
 // How writing a file went.
 struct Salvataggio {
   // 0, or the errno of what failed: the file is as it was, or cut short
@@ -18,7 +20,9 @@ struct Salvataggio {
 // where that file stands. Returns 0, or the errno of what failed.
 using Scrittura = std::function<int(int descrittore)>;
 
-namespace app {
+// Returns the folder of the file that `percorso` names; `percorso` does not
+// end in '/'.
+[[nodiscard]] std::string cartellaDi(const std::string& percorso);
 
 // Writes what `scrivi` writes to the file that `percorso` names, as a
 // shell's `>` would, and in one step wherever it can:

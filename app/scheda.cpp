@@ -16,6 +16,7 @@
 #include "app/base64.h"
 #include "app/html.h"
 #include "esercizio/soluzione.h"
+#include "salva_file.h"
 #include "salvataggio.h"
 #include "scrivi_tutto.h"
 #include "svolgimento.h"
@@ -101,15 +102,6 @@ std::string testoDellaSoluzione(std::size_t numero,
          inBase64(figuraDellEsercizio(risolto)) +
          "\" alt=\"Il disegno dell'esercizio " + n + "\">\n<pre>" +
          testoHtml(calcoli) + "</pre>\n</section>\n";
-}
-
-// Returns the folder of the file `percorso`.
-std::string cartellaDi(const std::string& percorso) {
-  const std::size_t barra = percorso.find_last_of('/');
-  if (barra == std::string::npos) {
-    return ".";
-  }
-  return barra == 0 ? "/" : percorso.substr(0, barra);
 }
 
 // Returns the system's folder of temporary files.

@@ -74,6 +74,9 @@ class SystemReason : public testing::Test {
     const std::string prima = std::setlocale(LC_MESSAGES, nullptr);
     const bool installata = std::setlocale(LC_MESSAGES, locale) != nullptr;
     std::setlocale(LC_MESSAGES, prima.c_str());
+    // LANGUAGE comes before the locale for gettext, and LC_ALL before
+    // LC_MESSAGES.
+    ::unsetenv("LANGUAGE");
     ::unsetenv("LC_ALL");
     ::setenv("LC_MESSAGES", locale, 1);
     return installata;
@@ -88,7 +91,9 @@ class SystemReason : public testing::Test {
   }
 
   std::vector<std::pair<const char*, std::optional<std::string>>> saved_{
-      {"LC_ALL", valoreDi("LC_ALL")}, {"LC_MESSAGES", valoreDi("LC_MESSAGES")}};
+      {"LANGUAGE", valoreDi("LANGUAGE")},
+      {"LC_ALL", valoreDi("LC_ALL")},
+      {"LC_MESSAGES", valoreDi("LC_MESSAGES")}};
   std::string locale_ = std::setlocale(LC_MESSAGES, nullptr);
 };
 

@@ -508,16 +508,12 @@ enum class Left {
 };
 
 // "{dir}" in the standard error stands for the case's folder.
-struct PlaceCase {
-  const char* name;
+struct PlaceCase : NamedCase<PlaceCase> {
   std::function<Place(const CaseFolder&)> make;
   std::string err;
   int status;
   Left left;
 };
-
-// Names the case, in test names and failures.
-void PrintTo(const PlaceCase& test, std::ostream* os) { *os << test.name; }
 
 class SvgWritePlace : public testing::TestWithParam<PlaceCase> {};
 
@@ -554,9 +550,18 @@ TEST_P(SvgWritePlace, IsWrittenAsARedirectionWouldWriteIt) {
   EXPECT_FALSE(folder.hasLeftovers()) << "a temporary file is left";
 }
 
-// Without root, /proc/version may not be written at all.
-const std::string kProcReason =
-    ::geteuid() == 0 ? "errore di ingresso/uscita" : "permesso negato";
+// What writing /proc/version meets: a process that may not open it for
+// writing, as without root or as root of a user namespace, is refused; one
+// that may, finds that its write fails.
+std::string procReason() {
+  const int descrittore = ::open("/proc/version", O_WRONLY | O_CLOEXEC);
+  if (descrittore < 0) {
+    return "permesso negato";
+  }
+  ::close(descrittore);
+  return "errore di ingresso/uscita";
+}
+const std::string kProcReason = procReason();
 
 INSTANTIATE_TEST_SUITE_P(
     Punto, SvgWritePlace,

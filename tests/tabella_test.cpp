@@ -502,14 +502,10 @@ std::string tableFailingAt(std::size_t failed) {
 
 // Which read of the file of exercises fails, with EIO, and the line that
 // fails with it.
-struct ReadErrorCase {
-  const char* name;
+struct ReadErrorCase : NamedCase<ReadErrorCase> {
   int read;
   std::size_t line;
 };
-
-// Names the case, in test names and failures.
-void PrintTo(const ReadErrorCase& test, std::ostream* os) { *os << test.name; }
 
 class PuntoTableReadError : public testing::TestWithParam<ReadErrorCase> {};
 

@@ -16,8 +16,8 @@ namespace esercizio {
 // The exact value of a typed number.
 struct ValoreDigitato {
   mpq_class esatto;
-  // True when the text is beyond the limits above, or empty, and `esatto`
-  // is the double's value instead of the text's.
+  // True when the text is beyond the limits of a typed number (numero.h),
+  // or empty, and `esatto` is the double's value instead of the text's.
   bool dalDoppio = false;
 };
 

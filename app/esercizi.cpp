@@ -1,6 +1,9 @@
 #include "esercizi.h"
 
 #include <array>
+#include <string>
+
+#include "app/motivo.h"
 
 namespace app {
 
@@ -37,7 +40,17 @@ std::optional<RigaDiEsercizio> LettoreDiEsercizi::prossimo() {
       // failure of this line; the lines after it are read still.
       if (ingresso_.errore() == 0) {
         finiti_ = true;
-        break;
+        if (ingresso_.interruzione() == 0) {
+          break;
+        }
+        // Reading gave up at this line: neither it nor those after it are
+        // read, and the table says so rather than end without a word.
+        RigaDiEsercizio riga;
+        riga.numero = righe_.numero();
+        riga.errore =
+            std::string("impossibile leggere da questa riga in poi: ") +
+            motivo(ingresso_.interruzione());
+        return riga;
       }
       RigaDiEsercizio riga;
       riga.numero = righe_.numero();

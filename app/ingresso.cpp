@@ -85,6 +85,9 @@ bool Ingresso::leggiBlocco() {
   if (letti < 0) {
     if (fallito_) {
       finito_ = true;
+      if (letto_) {
+        interruzione_ = errno;
+      }
     } else {
       fallito_ = true;
       errore_ = errno;
@@ -96,6 +99,7 @@ bool Ingresso::leggiBlocco() {
     finito_ = true;
     return false;
   }
+  letto_ = true;
   auto fine = static_cast<std::size_t>(letti);
   if (perRighe_ && fine < kBlocco && blocco_[fine - 1] != '\n') {
     blocco_[fine++] = ' ';

@@ -49,6 +49,12 @@ class Ingresso : public std::streambuf {
   // goes on.
   void dimenticaErrore() { errore_ = 0; }
 
+  // Returns the errno of the read that ended the input, failing again right
+  // after a failed one, once the input had handed something on; or 0 when
+  // it has not ended so. An input that never hands anything on, as a
+  // folder, is told by its first failure alone.
+  [[nodiscard]] int interruzione() const { return interruzione_; }
+
   // Returns true if and only if characters can be handed on without
   // waiting for any: read already, or waiting at the descriptor.
   [[nodiscard]] bool inAttesa() const;
@@ -76,6 +82,9 @@ class Ingresso : public std::streambuf {
   // True when the last read failed.
   bool fallito_ = false;
   int errore_ = 0;
+  int interruzione_ = 0;
+  // True once a read has handed something on.
+  bool letto_ = false;
 };
 
 }  // namespace app

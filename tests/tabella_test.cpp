@@ -500,11 +500,13 @@ std::string tableFailingAt(std::size_t failed) {
   return table;
 }
 
-// Which read of the file of exercises fails, with EIO, and the line that
-// fails with it.
+// Which reads of the file of exercises fail, with EIO, as strace's `when`
+// picks them; the line that fails with the first; and, when every read
+// after it fails too, the line from which reading gives up.
 struct ReadErrorCase : NamedCase<ReadErrorCase> {
-  int read;
+  std::string reads;
   std::size_t line;
+  std::optional<std::size_t> givenUpAt;
 };
 
 class PuntoTableReadError : public testing::TestWithParam<ReadErrorCase> {};
@@ -528,7 +530,7 @@ TEST_P(PuntoTableReadError, IsToldAndTheLinesAfterItAreRead) {
       "-o",       "/dev/null",
       "-E",       "LSAN_OPTIONS=detect_leaks=0",
       "-P",       exercises,
-      "-e",       "inject=read:error=EIO:when=" + std::to_string(test.read),
+      "-e",       "inject=read:error=EIO:when=" + test.reads,
       "--",       PUNTO_PATH,
       "--tabella"};
   Process tracer(kStrace, {"-o", "/dev/null", "--", "/bin/true"}, Stdin::kPipe,
@@ -541,18 +543,30 @@ TEST_P(PuntoTableReadError, IsToldAndTheLinesAfterItAreRead) {
   punto.closeInput();
   const std::optional<Outcome> outcome = punto.wait(kLimit);
   ASSERT_TRUE(outcome.has_value()) << "punto is still running";
-  EXPECT_EQ(outcome->out, tableFailingAt(test.line));
-  EXPECT_EQ(outcome->err, "riga " + std::to_string(test.line) +
-                              ": impossibile leggere x: errore di lettura: "
-                              "errore di ingresso/uscita\n");
+  std::string err = "riga " + std::to_string(test.line) +
+                    ": impossibile leggere x: errore di lettura: errore di "
+                    "ingresso/uscita\n";
+  std::string out = tableFailingAt(test.line);
+  if (test.givenUpAt) {
+    const std::string line = std::to_string(*test.givenUpAt);
+    out += "   " + line + " errore\n";
+    err += "riga " + line +
+           ": impossibile leggere da questa riga in poi: errore di "
+           "ingresso/uscita\n";
+  }
+  EXPECT_EQ(outcome->out, out);
+  EXPECT_EQ(outcome->err, err);
   EXPECT_EQ(outcome->status, 1);
 }
 
 // The first read takes the whole file, the second finds its end.
 INSTANTIATE_TEST_SUITE_P(Punto, PuntoTableReadError,
                          testing::ValuesIn(std::vector<ReadErrorCase>{
-                             {"AtTheFirstLine", 1, 1},
-                             {"AfterTheLastLine", 2, 6},
+                             {"AtTheFirstLine", "1", 1, std::nullopt},
+                             {"AfterTheLastLine", "2", 6, std::nullopt},
+                             // Once the file is read, reading gives up at
+                             // its end, and says from where.
+                             {"AtEveryReadAfterTheFirst", "2+", 6, 7},
                          }),
                          testing::PrintToStringParamName());
 

@@ -7,6 +7,7 @@
 #include "esercizio/aritmetica.h"
 #include "esercizio/calcola.h"
 #include "esercizio/equazioni.h"
+#include "esercizio/tolleranza.h"
 
 namespace esercizio {
 
@@ -40,6 +41,7 @@ DellaRetta dellaRetta(const Dati& dati) {
   DellaRetta retta;
   retta.residuo =
       residuoEsattoDellaRetta(dati.x, dati.y, dati.a, dati.b, dati.c);
+  retta.entro = abs(retta.residuo) < tolleranzaEsatta();
   retta.esiste = sgn(dati.a) != 0 || sgn(dati.b) != 0;
   if (!retta.esiste) {
     return retta;
@@ -70,6 +72,7 @@ DellaParabola dellaParabola(const Dati& dati) {
   parabola.scarto =
       scartoEsattoDallaParabola(dati.x, dati.y, dati.a, dati.b, dati.c);
   parabola.valore = dati.y - parabola.scarto;
+  parabola.entro = abs(parabola.scarto) < tolleranzaEsatta();
   parabola.sullAsseY = {0, dati.c};
   parabola.sullAsseX = risolvi(dati.a, dati.b, dati.c);
   if (sgn(dati.a) != 0) {

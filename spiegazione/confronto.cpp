@@ -4,7 +4,6 @@
 #include <string>
 
 #include "curves/tolleranza.h"
-#include "esercizio/tolleranza.h"
 #include "spiegazione/valore.h"
 #include "testo/numero.h"
 #include "testo/verdetto.h"
@@ -31,14 +30,10 @@ std::string valoreDelCalcolatore(double valore) {
 
 }  // namespace
 
-bool entroLaTolleranza(const mpq_class& valore) {
-  return abs(valore) < esercizio::tolleranzaEsatta();
-}
-
 void scriviConfronto(std::ostream& out, const Prova& prova,
                      std::string_view allaCurva, const Contesto& contesto) {
   const std::string soglia = testoDelNumero(kTolleranza);
-  const bool dentro = entroLaTolleranza(prova.digitato);
+  const bool dentro = prova.entro;
   const TestoDelValore valore = esatto(prova.digitato);
   const std::string verdetto = ": il punto " +
                                std::string(testo::verdetto(dentro)) + " " +

@@ -162,8 +162,8 @@ void spiegaLaParabola(std::ostream& out, const Contesto& contesto) {
   out << ".\n";
   const esercizio::DeiDoppi& doppi = contesto.doppi;
   scriviConfronto(out,
-                  {"la differenza", parabola.scarto, doppi.scarto,
-                   doppi.scartoCalcolato, letti.sullaParabola},
+                  {"la differenza", parabola.scarto, parabola.entro,
+                   doppi.scarto, doppi.scartoCalcolato, letti.sullaParabola},
                   allaCurva, contesto);
   if (parabola.conica) {
     scriviElementi(out, dati, scritti, parabola);

@@ -93,7 +93,7 @@ void spiegaLaRetta(std::ostream& out, const Contesto& contesto) {
       << fattore(scritti.c) << ' ' << uguale(esatto(retta.residuo)) << '\n';
   const esercizio::DeiDoppi& doppi = contesto.doppi;
   scriviConfronto(out,
-                  {"il primo membro", retta.residuo, doppi.residuo,
+                  {"il primo membro", retta.residuo, retta.entro, doppi.residuo,
                    doppi.residuoCalcolato, letti.sullaRetta},
                   retta.esiste ? "alla retta"
                                : "all'insieme delle soluzioni dell'equazione",

@@ -51,8 +51,7 @@ void spiegaLeTangenti(std::ostream& out, const Contesto& contesto) {
   const std::vector<esercizio::Tangente>& tutte = tangenti.tangenti;
   const int segno = sgn(condizione.delta);
   // Within the tolerance, P was found on the parabola: it is near it only.
-  const mpq_class& scarto = contesto.calcoli.parabola.scarto;
-  const char* quasiSopra = segno != 0 && entroLaTolleranza(scarto)
+  const char* quasiSopra = segno != 0 && contesto.calcoli.parabola.entro
                                ? ", anche se le appartiene entro la tolleranza,"
                                : "";
   if (segno < 0) {

@@ -26,8 +26,10 @@ struct PuntoRadicale {
 
 // What the line a·x + b·y + c = 0 gives.
 struct DellaRetta {
-  // r = a·x + b·y + c at the point.
+  // r = a·x + b·y + c at the point, and whether |r| < 10⁻⁶, the tolerance
+  // as its decimal is written: the verdict of the numbers as typed.
   mpq_class residuo;
+  bool entro = false;
   // False when a = b = 0: there is no line, and nothing below.
   bool esiste = false;
   // With b ≠ 0, y = m·x + q: m = −a/b and q = −c/b.
@@ -56,9 +58,12 @@ struct Conica {
 
 // What the parabola y = a·x² + b·x + c gives, but its nearest points.
 struct DellaParabola {
-  // f = a·x² + b·x + c at the point's abscissa, and s = y − f.
+  // f = a·x² + b·x + c at the point's abscissa, s = y − f, and whether
+  // |s| < 10⁻⁶, the tolerance as its decimal is written: the verdict of the
+  // numbers as typed.
   mpq_class valore;
   mpq_class scarto;
+  bool entro = false;
   // With a ≠ 0.
   std::optional<Conica> conica;
   // Where it meets the y axis, (0, c), and the x axis: the solutions of

@@ -16,14 +16,12 @@ namespace spiegazione {
 struct Prova {
   std::string_view grandezza;
   const mpq_class& digitato;
+  // Whether |digitato| < 10⁻⁶, as the record has it.
+  bool entro;
   const mpq_class& deiDoppi;
   double calcolato;
   bool appartiene;
 };
-
-// Returns true if and only if |valore| < 10⁻⁶, the tolerance as a textbook
-// has it: its decimal exactly, not the double nearest to it.
-[[nodiscard]] bool entroLaTolleranza(const mpq_class& valore);
 
 // Writes the comparison of the typed value of `prova` with the tolerance
 // and the verdict it gives about the curve `allaCurva` ("alla retta"); and,

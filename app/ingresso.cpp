@@ -14,9 +14,10 @@ namespace app {
 
 namespace {
 
-// The most read at once: more than the longest line a terminal hands on,
-// 4096 bytes, and no more, since every run clears it first.
-constexpr std::size_t kBlocco = std::size_t{1} << 13;
+// The most read at once: as much as the longest line a terminal hands on,
+// 4096 bytes with its line end, so that a line cut short by Ctrl-D is one
+// read shorter than this; and no more, since every run clears it first.
+constexpr std::size_t kBlocco = std::size_t{1} << 12;
 
 // The UTF-8 byte order mark, U+FEFF.
 constexpr std::string_view kBom = "\xEF\xBB\xBF";

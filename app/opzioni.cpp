@@ -118,20 +118,28 @@ constexpr std::array kVoci{
 // that no code is taken for a short option.
 constexpr int kPrimoCodice = 256;
 
-// Returns the option table of getopt_long, ended by a zeroed entry.
-std::vector<option> tabellaGetopt() {
-  std::vector<option> tabella;
-  tabella.reserve(kVoci.size() + 1);
+// The option table of getopt_long: an entry for each option, and a zeroed
+// one that ends it.
+using TabellaGetopt = std::array<option, kVoci.size() + 1>;
+
+// Returns the option table of getopt_long. Its size is known, so it takes
+// no memory from the heap, and it is made once, when the program is
+// compiled: a plain run pays for neither.
+constexpr TabellaGetopt tabellaGetopt() {
+  TabellaGetopt tabella{};
   int codice = kPrimoCodice;
-  for (const Voce& voce : kVoci) {
+  for (std::size_t i = 0; i < kVoci.size(); ++i) {
+    const Voce& voce = kVoci[i];
     const int argomento = voce.valore == nullptr ? no_argument
                           : voce.facoltativo     ? optional_argument
                                                  : required_argument;
-    tabella.push_back(option{voce.nome, argomento, nullptr, codice++});
+    tabella[i] = option{voce.nome, argomento, nullptr, codice++};
   }
-  tabella.push_back(option{nullptr, 0, nullptr, 0});
   return tabella;
 }
+
+// The option table, made when the program is compiled.
+constexpr TabellaGetopt kTabellaGetopt = tabellaGetopt();
 
 // Returns the option whose code getopt_long has returned or put in optopt.
 const Voce& voceDelCodice(int codice) {
@@ -208,7 +216,6 @@ bool sembraNegativo(std::string_view testo) {
 }  // namespace
 
 RigaDiComando leggiRigaDiComando(int argc, char** argv) {
-  const std::vector<option> tabella = tabellaGetopt();
   // The messages are the program's own, in Italian.
   opterr = 0;
   RigaDiComando riga;
@@ -220,7 +227,8 @@ RigaDiComando leggiRigaDiComando(int argc, char** argv) {
     // No short options. '+' stops at the first operand, which is an error
     // anyway: so `punto 1 -1 ...` is told that numbers are typed, not that
     // -1 is no option. ':' tells a missing value apart.
-    const int codice = getopt_long(argc, argv, "+:", tabella.data(), nullptr);
+    const int codice =
+        getopt_long(argc, argv, "+:", kTabellaGetopt.data(), nullptr);
     if (codice == -1) {
       break;
     }

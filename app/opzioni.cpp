@@ -129,11 +129,11 @@ constexpr TabellaGetopt tabellaGetopt() {
   TabellaGetopt tabella{};
   int codice = kPrimoCodice;
   for (std::size_t i = 0; i < kVoci.size(); ++i) {
-    const Voce& voce = kVoci[i];
+    const Voce& voce = kVoci.at(i);
     const int argomento = voce.valore == nullptr ? no_argument
                           : voce.facoltativo     ? optional_argument
                                                  : required_argument;
-    tabella[i] = option{voce.nome, argomento, nullptr, codice++};
+    tabella.at(i) = option{voce.nome, argomento, nullptr, codice++};
   }
   return tabella;
 }

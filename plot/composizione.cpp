@@ -135,12 +135,25 @@ bool tocca(const Riquadro& riquadro, const std::vector<Riquadro>& riquadri,
          });
 }
 
+// Returns the squares around the marks of `composizione`: the point's
+// and the notable points'.
+std::vector<Riquadro> quadratiDeiSegni(const Composizione& composizione) {
+  std::vector<Riquadro> quadrati{
+      quadratoIntorno(composizione.punto.pixel, kRaggioDelPunto)};
+  for (const Segno& segno : composizione.notevoli) {
+    quadrati.push_back(quadratoIntorno(segno.pixel, segno.raggio));
+  }
+  return quadrati;
+}
+
 // Returns the arrows of the axes that cross the area: the x axis's at its
 // right end, its name beside it, above or below; the y axis's at its top,
 // its name on its right or on its left. A name goes where it keeps clear of
-// both axes, both tips and the other name, inside the area or, for x's,
-// within `margine` below it; nowhere, when no such place is.
-Frecce frecceDegliAssi(const Quadro& quadro, double margine) {
+// both axes, both tips, the other name and the marks' squares `segni`,
+// inside the area or, for x's, within `margine` below it; nowhere, when no
+// such place is.
+Frecce frecceDegliAssi(const Quadro& quadro, double margine,
+                       const std::vector<Riquadro>& segni) {
   // The tip's length and half-width, as the arrow marker draws it on an
   // axis, and the gap between an axis and its name.
   constexpr double kPunta = 12;
@@ -166,6 +179,7 @@ Frecce frecceDegliAssi(const Quadro& quadro, double margine) {
           const std::vector<std::pair<std::string_view, Pixel>>& posti,
           const Riquadro& dentro) {
         std::vector<Riquadro> occupati = frecce.punte;
+        occupati.insert(occupati.end(), segni.begin(), segni.end());
         for (const Etichetta& altro : frecce.nomi) {
           occupati.push_back(altro.riquadro);
         }
@@ -219,11 +233,7 @@ void sgombra(std::vector<Etichetta>& etichette,
 // `composizione`, and the tips of the arrows and their names.
 std::vector<Riquadro> riquadriDeiSegni(const Composizione& composizione,
                                        const Frecce& frecce) {
-  std::vector<Riquadro> segni{
-      quadratoIntorno(composizione.punto.pixel, kRaggioDelPunto)};
-  for (const Segno& segno : composizione.notevoli) {
-    segni.push_back(quadratoIntorno(segno.pixel, segno.raggio));
-  }
+  std::vector<Riquadro> segni = quadratiDeiSegni(composizione);
   segni.insert(segni.end(), frecce.punte.begin(), frecce.punte.end());
   for (const Etichetta& nome : frecce.nomi) {
     segni.push_back(nome.riquadro);
@@ -375,7 +385,8 @@ Composizione componiFigura(const esercizio::Soluzione& soluzione,
   composizione.retta = ritagliaRetta(quadro, scena.a, scena.b, scena.c);
   composizione.parabola = ritagliaParabola(quadro, scena.a, scena.b, scena.c);
   segnaIPunti(composizione, scena, notevoli);
-  const Frecce frecce = frecceDegliAssi(quadro, kMargineDellArea);
+  const Frecce frecce =
+      frecceDegliAssi(quadro, kMargineDellArea, quadratiDeiSegni(composizione));
   composizione.nomiDegliAssi = frecce.nomi;
 
   // What nothing may cover: the marks, the arrows and their names.

@@ -270,6 +270,18 @@ const std::vector<PictureCase> kPictureCases = {
       false},
      {"vertice", "campione-retta", "campione-parabola"},
      {"x", "V, Q₂(0, 1.391·10⁻³⁰⁹)"}},
+    // A common point drawn beside the x axis's arrow: its name finds
+    // another place.
+    {"AxisNameClearOfTheMarks",
+     {{-1.7976931348619072e308, -7.68131796758125e221},
+      1.7400639223372266e-307,
+      1.7800590868057611e-307,
+      1.390607501936036e-309,
+      false,
+      false},
+     {"vertice", "intersezione-1", "intersezione-2", "radice-1",
+      "campione-retta", "campione-parabola"},
+     {"x"}},
     // So narrow that a/k overflows, the parabola through (−1, 0) and
     // (0, 0) is drawn up from its vertex, which is the point.
     {"NarrowParabolaFromItsVertex",

@@ -111,7 +111,7 @@ void LettoreDiEsercizi::leggiINumeri(RigaDiEsercizio& riga) {
 std::string LettoreDiEsercizi::motivoDellaMancanza(double& valore, char nome) {
   if (righe_.finita()) {
     return testoDelFallimento(
-        LetturaFallita{nome, "la riga finisce prima del quinto numero"});
+        LetturaFallita{nome, "la riga ha meno di cinque numeri"});
   }
   // The input has ended within the line: the dialogue's reader tells its
   // end from a read error, which the input keeps until it is forgotten, so

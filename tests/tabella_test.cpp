@@ -233,8 +233,8 @@ const std::vector<TableCase> kTableCases = {
          "  appartiene      non appartiene\n"
          "   8 errore\n",
      "riga 1: dopo i cinque numeri c'è dell'altro\n"
-     "riga 2: impossibile leggere c: la riga finisce prima del quinto numero\n"
-     "riga 3: impossibile leggere b: la riga finisce prima del quinto numero\n"
+     "riga 2: impossibile leggere c: la riga ha meno di cinque numeri\n"
+     "riga 3: impossibile leggere b: la riga ha meno di cinque numeri\n"
      "riga 4: impossibile leggere x: non è un numero\n"
      "riga 5: impossibile leggere x: numero troppo grande\n"
      "riga 6: dopo i cinque numeri c'è dell'altro\n"

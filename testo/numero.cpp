@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "testo/meno.h"
+#include "testo/separatori.h"
 
 namespace testo {
 
@@ -92,7 +93,8 @@ TestoDelValore scritto(Cifre cifre, bool potenza) {
       forma = Forma::kProdotto;
       corpo = significative.substr(0, 1);
       if (significative.size() > 1) {
-        corpo += "." + significative.substr(1);
+        corpo += separatoreDecimale();
+        corpo += significative.substr(1);
       }
       corpo += "\u00b7";
     }
@@ -103,12 +105,14 @@ TestoDelValore scritto(Cifre cifre, bool potenza) {
     corpo = significative.substr(0, intere);
     if (significative.size() > intere) {
       forma = Forma::kDecimale;
-      corpo += "." + significative.substr(intere);
+      corpo += separatoreDecimale();
+      corpo += significative.substr(intere);
     }
   } else {
     forma = Forma::kDecimale;
-    corpo = "0." + std::string(static_cast<std::size_t>(-esponente - 1), '0') +
-            significative;
+    corpo = {'0', separatoreDecimale()};
+    corpo += std::string(static_cast<std::size_t>(-esponente - 1), '0') +
+             significative;
   }
   if (cifre.negativo) {
     return {std::string(kMeno) + corpo, false, -1, forma};

@@ -11,6 +11,7 @@
 #include "testo/caratteri.h"
 #include "testo/meno.h"
 #include "testo/numero.h"
+#include "testo/separatori.h"
 
 namespace testo {
 
@@ -201,15 +202,16 @@ TestoDelValore alPosto(bool negativo, const std::string& cifre,
   std::string corpo;
   Forma forma = Forma::kDecimale;
   if (esponente < 0) {
-    corpo = "0." + std::string(static_cast<std::size_t>(-esponente - 1), '0') +
-            cifre;
+    corpo = {'0', separatoreDecimale()};
+    corpo += std::string(static_cast<std::size_t>(-esponente - 1), '0') + cifre;
   } else {
     const auto intere = static_cast<std::size_t>(esponente) + 1;
     std::string tutte = cifre;
     tutte.resize(std::max(tutte.size(), intere), '0');
     corpo = tutte.substr(0, intere);
     if (tutte.size() > intere) {
-      corpo += "." + tutte.substr(intere);
+      corpo += separatoreDecimale();
+      corpo += tutte.substr(intere);
     } else {
       forma = Forma::kIntero;
     }
@@ -274,8 +276,8 @@ std::string testoTroncato(const mpq_class& valore, int cifre,
   if (posizionale || !conPotenza(esponente)) {
     return alPosto(negativo, tenuteCifre, esponente).testo + "\u2026";
   }
-  return std::string(negativo ? kMeno : "") + tenuteCifre.substr(0, 1) + "." +
-         tenuteCifre.substr(1) + "\u2026\u00b7" +
+  return std::string(negativo ? kMeno : "") + tenuteCifre.substr(0, 1) +
+         separatoreDecimale() + tenuteCifre.substr(1) + "\u2026\u00b7" +
          testoDelleCifre(false, "1", esponente).testo;
 }
 

@@ -1,12 +1,17 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <clocale>
 #include <cstddef>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "case_folder.h"
@@ -1377,5 +1382,217 @@ TEST(PuntoWorking, ExampleInTheReadmeIsWhatTheProgramWrites) {
   EXPECT_THAT(text, testing::HasSubstr("--spiega\n" + outcome->out + "```"))
       << "run: printf '1 2\\n1 -1 1\\n' | punto --spiega";
 }
+
+// The numbers as the locale writes them: with the decimal comma and a
+// semicolon between coordinates where LC_NUMERIC's decimal separator is the
+// comma, in the working, the picture's text and the sheet; the dialogue,
+// the table's numbers and the picture's own numbers stay as in "C".
+
+// The Italian locale, which the tests and CI generate.
+constexpr const char* kItalian = "it_IT.UTF-8";
+
+// The variables that name the locale of the numbers, and that of the
+// messages, which names another category.
+constexpr std::array<const char*, 4> kLocaleVariables = {"LC_ALL", "LC_NUMERIC",
+                                                         "LANG", "LC_MESSAGES"};
+
+// The variables of one run, those of the test unset, and whether its
+// numbers have the decimal comma.
+struct LocaleCase : NamedCase<LocaleCase> {
+  std::vector<std::string> environment;
+  bool comma;
+};
+
+class NumbersOfTheLocale : public testing::TestWithParam<LocaleCase> {
+ protected:
+  // Each run has the locale variables of its case alone: those the tests
+  // run with would come first.
+  void SetUp() override {
+    for (const char* name : kLocaleVariables) {
+      // NOLINTNEXTLINE(concurrency-mt-unsafe): one thread.
+      const char* value = std::getenv(name);
+      saved_.emplace_back(name, value == nullptr
+                                    ? std::nullopt
+                                    : std::optional<std::string>(value));
+      ::unsetenv(name);
+    }
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        ::setenv(name, value->c_str(), 1);
+      } else {
+        ::unsetenv(name);
+      }
+    }
+  }
+
+  // Returns how punto ends with `args` and `input` in the case's locale, or
+  // in `environment` when given.
+  static Outcome run(const std::vector<std::string>& args,
+                     const std::string& input,
+                     const std::vector<std::string>& environment) {
+    Process punto(PUNTO_PATH, args, Stdin::kPipe, Stdout::kCaptured,
+                  RLIM_INFINITY, environment);
+    punto.write(input);
+    punto.closeInput();
+    std::optional<Outcome> outcome = punto.wait(kLimit);
+    if (!outcome) {
+      ADD_FAILURE() << "punto is still running";
+      return {"", "", -1};
+    }
+    return *outcome;
+  }
+
+  // Returns true if and only if the Italian locale is installed.
+  static bool italianInstalled() {
+    const locale_t locale = ::newlocale(LC_NUMERIC_MASK, kItalian, nullptr);
+    if (locale == nullptr) {
+      return false;
+    }
+    ::freelocale(locale);
+    return true;
+  }
+
+ private:
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+// The vertex of the parabola of (1, −1, 1), which is not on its line.
+constexpr const char* kVertex = "0.5 0.75\n1 -1 1\n";
+
+// Matches a text whose numbers have the decimal comma, if `comma`, or the
+// point, and never the other.
+testing::Matcher<const std::string&> decimalsOf(bool comma) {
+  const std::regex withTheComma(R"([0-9],[0-9])");
+  const std::regex withThePoint(R"([0-9]\.[0-9])");
+  return testing::ResultOf(
+      [=](const std::string& text) {
+        return std::regex_search(text, comma ? withTheComma : withThePoint) &&
+               !std::regex_search(text, comma ? withThePoint : withTheComma);
+      },
+      true);
+}
+
+// Returns `svg` with the text of its elements left out: its markup alone,
+// each attribute's value with it.
+std::string markupOf(const std::string& svg) {
+  return std::regex_replace(svg, std::regex(">[^<]*<"), "><");
+}
+
+// The dialogue writes the same bytes in any locale, and reads the numbers
+// as "C" does: a point is a decimal point, a comma ends a number.
+TEST_P(NumbersOfTheLocale, LeaveTheDialogueAsItIs) {
+  const LocaleCase& test = GetParam();
+  if (!italianInstalled()) {
+    GTEST_SKIP() << "the locale it_IT.UTF-8 is not installed";
+  }
+  const Outcome vertex = run({}, kVertex, test.environment);
+  EXPECT_EQ(vertex.out, dialogue(kOut, kIn));
+  EXPECT_EQ(vertex.err, "");
+  EXPECT_EQ(vertex.status, 0);
+  const std::string withAComma = "0,5 0.75\n1 -1 1\n";
+  const Outcome wrong = run({}, withAComma, test.environment);
+  const Outcome wrongInC = run({}, withAComma, {"LC_ALL=C"});
+  EXPECT_EQ(wrong.out, wrongInC.out);
+  EXPECT_EQ(wrong.err, wrongInC.err);
+  EXPECT_EQ(wrong.err,
+            "Errore: impossibile leggere x: non è un numero\n"
+            "(il separatore decimale è il punto)\n");
+  EXPECT_EQ(wrong.status, 1);
+}
+
+// The working writes the numbers as the locale does, after the same
+// dialogue.
+TEST_P(NumbersOfTheLocale, WriteTheWorking) {
+  const LocaleCase& test = GetParam();
+  if (!italianInstalled()) {
+    GTEST_SKIP() << "the locale it_IT.UTF-8 is not installed";
+  }
+  const Outcome outcome = run({"--spiega"}, kVertex, test.environment);
+  ASSERT_EQ(outcome.status, 0);
+  const std::string first = dialogue(kOut, kIn);
+  ASSERT_THAT(outcome.out, testing::StartsWith(first));
+  const std::string working = outcome.out.substr(first.size());
+  EXPECT_THAT(working, decimalsOf(test.comma)) << working;
+  EXPECT_THAT(working, testing::HasSubstr(test.comma ? "0,75" : "0.75"));
+  EXPECT_THAT(working, testing::HasSubstr(test.comma ? "0,5" : "0.5"));
+}
+
+// The picture's text writes the numbers as the locale does, and its
+// markup, every number of its attributes, is the same in any locale.
+TEST_P(NumbersOfTheLocale, WriteThePicturesTextAlone) {
+  const LocaleCase& test = GetParam();
+  if (!italianInstalled()) {
+    GTEST_SKIP() << "the locale it_IT.UTF-8 is not installed";
+  }
+  const CaseFolder folder(Folder::kEmpty);
+  const std::string path = folder.expand("{dir}/g.svg");
+  const Outcome outcome = run({"--svg", path}, kVertex, test.environment);
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(outcome.out, dialogue(kOut, kIn));
+  const std::string picture = folder.read("g.svg");
+  EXPECT_EQ(problemaDellaFigura(picture), "");
+  EXPECT_THAT(picture,
+              testing::HasSubstr(test.comma ? "P(0,5; 0,75)" : "P(0.5, 0.75)"));
+  EXPECT_THAT(picture, testing::HasSubstr(test.comma ? ">0,5<" : ">0.5<"));
+  const std::string markup = markupOf(picture);
+  EXPECT_THAT(markup, testing::ContainsRegex(R"(="[0-9]+\.[0-9]+")"));
+  EXPECT_THAT(markup, testing::Not(testing::ContainsRegex("[0-9],[0-9]")));
+  const std::string pathInC = folder.expand("{dir}/c.svg");
+  ASSERT_EQ(run({"--svg", pathInC}, kVertex, {"LC_ALL=C"}).status, 0);
+  EXPECT_EQ(markup, markupOf(folder.read("c.svg")));
+}
+
+// The table's numbers are as typed, and its verdicts and fields as in "C";
+// the working after a row, and the sheet, write the numbers as the locale
+// does.
+TEST_P(NumbersOfTheLocale, LeaveTheTablesNumbersAsTyped) {
+  const LocaleCase& test = GetParam();
+  if (!italianInstalled()) {
+    GTEST_SKIP() << "the locale it_IT.UTF-8 is not installed";
+  }
+  const std::string exercises = "0.5 0.75 1 -1 1\n1.25 2 1 -1 1\n";
+  for (const char* format : {"--tabella", "--tabella=tsv"}) {
+    const Outcome table = run({format}, exercises, test.environment);
+    const Outcome tableInC = run({format}, exercises, {"LC_ALL=C"});
+    EXPECT_EQ(table.out, tableInC.out) << format;
+    EXPECT_THAT(table.out, testing::HasSubstr("0.75")) << format;
+    EXPECT_EQ(table.status, 0) << format;
+  }
+  const CaseFolder folder(Folder::kEmpty);
+  const Outcome sheet =
+      run({"--tabella", "--spiega", "--scheda", folder.expand("{dir}/s.html")},
+          exercises, test.environment);
+  ASSERT_EQ(sheet.status, 0) << sheet.err;
+  const std::string working = sheet.out.substr(sheet.out.find("Esercizio 1"));
+  EXPECT_THAT(working, testing::HasSubstr(test.comma ? "1,25" : "1.25"));
+  EXPECT_THAT(folder.read("s.html"),
+              testing::HasSubstr(test.comma ? "0,75" : "0.75"));
+}
+
+const std::vector<LocaleCase> kLocaleCases = {
+    {"NoLocaleVariable", {}, false},
+    {"LcAllItalian", {"LC_ALL=it_IT.UTF-8"}, true},
+    {"LcNumericItalian", {"LC_NUMERIC=it_IT.UTF-8"}, true},
+    {"LangItalian", {"LANG=it_IT.UTF-8"}, true},
+    {"LcAllC", {"LC_ALL=C"}, false},
+    {"LcAllCUtf8", {"LC_ALL=C.UTF-8"}, false},
+    // LC_ALL first, then LC_NUMERIC, then LANG.
+    {"LcAllBeforeLcNumeric", {"LC_ALL=C", "LC_NUMERIC=it_IT.UTF-8"}, false},
+    {"LcAllItalianBeforeLcNumeric",
+     {"LC_ALL=it_IT.UTF-8", "LC_NUMERIC=C"},
+     true},
+    {"LcNumericBeforeLang", {"LC_NUMERIC=C", "LANG=it_IT.UTF-8"}, false},
+    {"LangItalianLcMessagesC", {"LANG=it_IT.UTF-8", "LC_MESSAGES=C"}, true},
+    // The language of the messages is no matter of the numbers.
+    {"LcMessagesItalian", {"LC_MESSAGES=it_IT.UTF-8"}, false},
+    // A locale that is not there writes as "C" does.
+    {"LocaleNotInstalled", {"LC_ALL=xx_YY.UTF-8"}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Punto, NumbersOfTheLocale,
+                         testing::ValuesIn(kLocaleCases),
+                         testing::PrintToStringParamName());
 
 }  // namespace

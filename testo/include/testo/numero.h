@@ -13,7 +13,8 @@ namespace testo {
 // m·10ⁿ with superscript digits ("2·10¹²", "−1.5·10⁻⁷", "10⁶"). The digits
 // are the shortest that read back as the same double or, when `cifre` is
 // given, the value rounded to that many significant digits, trailing zeros
-// left out.
+// left out. The decimal separator is the point, or the comma where the
+// locale has it (testo/separatori.h), for every number that testo writes.
 [[nodiscard]] std::string testoDelNumero(double valore,
                                          std::optional<int> cifre = {});
 

@@ -1,5 +1,6 @@
 #include "colonne.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -12,32 +13,64 @@ namespace app {
 
 namespace {
 
-// The widths of the columns: the exercise's number, each of the five
-// numbers, the line's verdict; the parabola's is the last, and needs none.
-constexpr std::size_t kNumero = 4;
-constexpr std::size_t kValore = 12;
-constexpr std::size_t kVerdetto = 14;
+// The columns of the aligned table, in characters from the start of the
+// line: the exercise's number and each of the five numbers end at their
+// column's right edge, each verdict starts at its column's left edge. A
+// number of up to kValore characters fits its column.
+constexpr std::size_t kNumero = 4;  // as wide as its heading, "riga"
+constexpr std::size_t kValore = 10;
+// The blanks between two numbers, and before each verdict.
+constexpr std::size_t kFraINumeri = 1;
+constexpr std::size_t kPrimaDellEsito = 2;
+// The headings of the verdicts; the line's column is as wide as its
+// heading.
+constexpr std::string_view kTitoloRetta = "retta";
+constexpr std::string_view kTitoloParabola = "parabola";
+// The right edge of the last number, and the left edges of the verdicts.
+constexpr std::size_t kFineDeiNumeri =
+    kNumero + kNumeriDellEsercizio * (kFraINumeri + kValore);
+constexpr std::size_t kRetta = kFineDeiNumeri + kPrimaDellEsito;
+constexpr std::size_t kParabola =
+    kRetta + kTitoloRetta.size() + kPrimaDellEsito;
+// The widest line of the table, for numbers that fit their columns: less
+// than a terminal's 80 columns.
+constexpr std::size_t kRigaPiuLarga = 76;
+static_assert(kParabola + kTitoloParabola.size() == kRigaPiuLarga);
 
-// Writes `testo` on `out` after the blanks that make it `larghezza`
-// characters wide, when it is narrower.
-void aDestra(std::ostream& out, std::string_view testo, std::size_t larghezza) {
-  const std::size_t quanti = testo::caratteri(testo);
-  if (quanti < larghezza) {
-    out << std::string(larghezza - quanti, ' ');
-  }
-  out << testo;
-}
+// A line of the aligned table as it is written, and the column it has
+// reached. A field that does not fit its column takes the blanks that its
+// line has to spare, and moves what follows it only as far as it must: a
+// longer number widens its own line, and the fields after it go back to
+// their columns as soon as there is room.
+class RigaAllineata {
+ public:
+  explicit RigaAllineata(std::ostream& out) : out_(out) {}
 
-// Writes `testo` on `out`, then the blanks that make it `larghezza`
-// characters wide, when it is narrower.
-void aSinistra(std::ostream& out, std::string_view testo,
-               std::size_t larghezza) {
-  out << testo;
-  const std::size_t quanti = testo::caratteri(testo);
-  if (quanti < larghezza) {
-    out << std::string(larghezza - quanti, ' ');
+  // Writes `testo` ending at the column `fine`, or further on, at least
+  // `spazio` blanks after what comes before it.
+  void aDestra(std::string_view testo, std::size_t fine, std::size_t spazio) {
+    const std::size_t larghezza = testo::caratteri(testo);
+    scrivi(testo, std::max(fine - std::min(fine, larghezza), colonna_ + spazio),
+           larghezza);
   }
-}
+
+  // Writes `testo` starting at the column `inizio`, or further on, at least
+  // `spazio` blanks after what comes before it.
+  void aSinistra(std::string_view testo, std::size_t inizio,
+                 std::size_t spazio) {
+    scrivi(testo, std::max(inizio, colonna_ + spazio), testo::caratteri(testo));
+  }
+
+ private:
+  void scrivi(std::string_view testo, std::size_t inizio,
+              std::size_t larghezza) {
+    out_ << std::string(inizio - colonna_, ' ') << testo;
+    colonna_ = inizio + larghezza;
+  }
+
+  std::ostream& out_;
+  std::size_t colonna_ = 0;
+};
 
 // Writes a line of the table: the number, the five values and the two
 // verdicts.
@@ -53,21 +86,33 @@ void scriviCampi(
     out << '\t' << retta << '\t' << parabola << '\n';
     return;
   }
-  aDestra(out, numero, kNumero);
+  RigaAllineata riga(out);
+  riga.aDestra(numero, kNumero, 0);
+  std::size_t fine = kNumero;
   for (const std::string_view valore : valori) {
-    out << ' ';
-    aDestra(out, valore, kValore);
+    fine += kFraINumeri + kValore;
+    riga.aDestra(valore, fine, kFraINumeri);
   }
-  out << "  ";
-  aSinistra(out, retta, kVerdetto);
-  out << "  " << parabola << '\n';
+  riga.aSinistra(retta, kRetta, kPrimaDellEsito);
+  riga.aSinistra(parabola, kParabola, kPrimaDellEsito);
+  out << '\n';
+}
+
+// Returns the verdict as the aligned table writes it, "sì" or "no", under
+// the name of its curve; with tabs, as the working and the picture write
+// it.
+std::string_view esito(Formato formato, bool appartiene) {
+  if (formato == Formato::kTsv) {
+    return testo::verdetto(appartiene);
+  }
+  return appartiene ? "s\u00ec" : "no";
 }
 
 }  // namespace
 
 void scriviIntestazione(std::ostream& out, Formato formato) {
-  scriviCampi(out, formato, "n.", {"x", "y", "a", "b", "c"}, "retta",
-              "parabola");
+  scriviCampi(out, formato, formato == Formato::kTsv ? "n." : "riga",
+              {"x", "y", "a", "b", "c"}, kTitoloRetta, kTitoloParabola);
 }
 
 void scriviRiga(std::ostream& out, Formato formato,
@@ -77,8 +122,10 @@ void scriviRiga(std::ostream& out, Formato formato,
     if (formato == Formato::kTsv) {
       out << numero << "\terrore\n";
     } else {
-      aDestra(out, numero, kNumero);
-      out << " errore\n";
+      RigaAllineata allineata(out);
+      allineata.aDestra(numero, kNumero, 0);
+      allineata.aSinistra("errore", 0, 1);
+      out << '\n';
     }
     return;
   }
@@ -86,8 +133,8 @@ void scriviRiga(std::ostream& out, Formato formato,
   const Verifica& verifica = riga.esercizio.verifica;
   scriviCampi(out, formato, numero,
               {testi.x, testi.y, testi.a, testi.b, testi.c},
-              testo::verdetto(verifica.sullaRetta),
-              testo::verdetto(verifica.sullaParabola));
+              esito(formato, verifica.sullaRetta),
+              esito(formato, verifica.sullaParabola));
 }
 
 }  // namespace app

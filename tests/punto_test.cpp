@@ -1595,4 +1595,21 @@ INSTANTIATE_TEST_SUITE_P(Punto, NumbersOfTheLocale,
                          testing::ValuesIn(kLocaleCases),
                          testing::PrintToStringParamName());
 
+// The help fits a terminal of 24 lines and 80 columns whole, with the
+// command that asked for it above and the shell's next prompt below; the
+// long example is in the manual page.
+TEST(PuntoHelp, FitsATerminalOf24Lines) {
+  Process punto(PUNTO_PATH, {"--help"}, Stdin::kPipe, Stdout::kCaptured);
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still running";
+  ASSERT_EQ(outcome->status, 0);
+  constexpr std::ptrdiff_t kMostLines = 22;
+  constexpr std::size_t kMostColumns = 79;
+  EXPECT_LE(std::count(outcome->out.begin(), outcome->out.end(), '\n'),
+            kMostLines)
+      << outcome->out;
+  EXPECT_LE(widestLine(outcome->out), kMostColumns) << outcome->out;
+  EXPECT_THAT(outcome->out, testing::HasSubstr("«man punto»"));
+}
+
 }  // namespace

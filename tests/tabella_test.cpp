@@ -3,7 +3,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -27,18 +29,16 @@ using testing::Not;
 constexpr std::chrono::seconds kLimit{20};
 
 constexpr const char* kHeader =
-    "  n.            x            y            a            b            c  "
-    "retta           parabola\n";
+    "riga          x          y          a          b          c  retta  "
+    "parabola\n";
 constexpr const char* kTsvHeader = "n.\tx\ty\ta\tb\tc\tretta\tparabola\n";
 
 // The rows of the point (1, 2) and of (2, 3), on the line and the parabola
 // of (1, −1, 1), numbered 1 and 2.
 constexpr const char* kRow1 =
-    "   1            1            2            1           -1            1  "
-    "appartiene      non appartiene\n";
+    "   1          1          2          1         -1          1  sì     no\n";
 constexpr const char* kRow2 =
-    "   2            2            3            1           -1            1  "
-    "appartiene      appartiene\n";
+    "   2          2          3          1         -1          1  sì     sì\n";
 
 // The second line of every usage error.
 constexpr const char* kTryHelp =
@@ -141,8 +141,42 @@ const std::vector<TableCase> kTableCases = {
      {"--tabella"},
      "+2.0\t3e0    1. -1E+0 .1e1\n",
      std::string(kHeader) +
-         "   1         +2.0          3e0           1.        -1E+0         "
-         ".1e1  appartiene      appartiene\n",
+         "   1       +2.0        3e0         1.      -1E+0       .1e1  sì     "
+         "sì\n",
+     "",
+     0},
+    // Numbers of up to ten characters keep to their columns, and the row
+    // to 76 of them; a longer number widens its own row only, as far as it
+    // must, and what follows it goes back to its column as soon as it can.
+    {"TenCharacters",
+     {"--tabella"},
+     "-123456.75 1234567890 -1.5e+300 -0.0000001 +999999999\n",
+     std::string(kHeader) +
+         "   1 -123456.75 1234567890  -1.5e+300 -0.0000001 +999999999  no     "
+         "no\n",
+     "",
+     0},
+    {"LongerNumbers",
+     {"--tabella"},
+     "1 2 1 -1 1\n1 12345678901234.5 1 -1 1\n123456789012 1 1 -1 1\n"
+     "1 2 1 -1 12345678901\n1 2 1 -1 1\n",
+     std::string(kHeader) + kRow1 +
+         "   2          1 12345678901234.5    1         -1          1  no     "
+         "no\n"
+         "   3 123456789012        1          1         -1          1  no     "
+         "no\n"
+         "   4          1          2          1         -1 12345678901  no    "
+         "no\n"
+         "   5          1          2          1         -1          1  sì     "
+         "no\n",
+     "",
+     0},
+    {"LongerLineNumber",
+     {"--tabella"},
+     std::string(12344, '\n') + "1 2 1 -1 1\n",
+     std::string(kHeader) +
+         "12345         1          2          1         -1          1  sì     "
+         "no\n",
      "",
      0},
     // A comment runs from its '#' to the end of the line, even glued to a
@@ -150,21 +184,19 @@ const std::vector<TableCase> kTableCases = {
     {"CommentsAndBlankLines",
      {"--tabella"},
      "# esercizi\n\n   \t\n1 2 1 -1 1 # primo\n#\n2 3 1 -1 1#secondo\n",
-     std::string(kHeader) +
-         "   4            1            2            1           -1            1"
-         "  appartiene      non appartiene\n"
-         "   6            2            3            1           -1            1"
-         "  appartiene      appartiene\n",
+     std::string(kHeader) + "   4          1          2          1         -1  "
+                            "        1  sì     no\n"
+                            "   6          2          3          1         -1  "
+                            "        1  sì     sì\n",
      "",
      0},
     {"CrLfLineEnds",
      {"--tabella"},
      "# esercizi\r\n\r\n1 2 1 -1 1\r\n2 3 1 -1 1 # ok\r\n",
-     std::string(kHeader) +
-         "   3            1            2            1           -1            1"
-         "  appartiene      non appartiene\n"
-         "   4            2            3            1           -1            1"
-         "  appartiene      appartiene\n",
+     std::string(kHeader) + "   3          1          2          1         -1  "
+                            "        1  sì     no\n"
+                            "   4          2          3          1         -1  "
+                            "        1  sì     sì\n",
      "",
      0},
     // A file saved by some editors on Windows starts with a byte order
@@ -172,9 +204,8 @@ const std::vector<TableCase> kTableCases = {
     {"ByteOrderMark",
      {"--tabella"},
      "\xEF\xBB\xBF# esercizi\r\n1 2 1 -1 1\r\n",
-     std::string(kHeader) +
-         "   2            1            2            1           -1            1"
-         "  appartiene      non appartiene\n",
+     std::string(kHeader) + "   2          1          2          1         -1  "
+                            "        1  sì     no\n",
      "",
      0},
     {"ByteOrderMarkBeforeANumber",
@@ -212,8 +243,8 @@ const std::vector<TableCase> kTableCases = {
      {"--tabella"},
      "1 2 1 -1 1\n1 2 1 x 1\n2 3 1 -1 1\n",
      std::string(kHeader) + kRow1 + "   2 errore\n" +
-         "   3            2            3            1           -1            1"
-         "  appartiene      appartiene\n",
+         "   3          2          3          1         -1          1  sì     "
+         "sì\n",
      "riga 2: impossibile leggere b: non è un numero\n",
      1},
     {"EveryKindOfUnreadableLine",
@@ -229,8 +260,8 @@ const std::vector<TableCase> kTableCases = {
      std::string(kHeader) +
          "   1 errore\n   2 errore\n   3 errore\n   4 errore\n"
          "   5 errore\n   6 errore\n" +
-         "   7            1            2            1           -1            1"
-         "  appartiene      non appartiene\n"
+         "   7          1          2          1         -1          1  sì     "
+         "no\n"
          "   8 errore\n",
      "riga 1: dopo i cinque numeri c'è dell'altro\n"
      "riga 2: impossibile leggere c: la riga ha meno di cinque numeri\n"
@@ -245,8 +276,8 @@ const std::vector<TableCase> kTableCases = {
      {"--tabella"},
      std::string(kLongestNumber + 1, '1') + " 2 1 -1 1\n1 2 1 -1 1\n",
      std::string(kHeader) + "   1 errore\n" +
-         "   2            1            2            1           -1            1"
-         "  appartiene      non appartiene\n",
+         "   2          1          2          1         -1          1  sì     "
+         "no\n",
      "riga 1: impossibile leggere x: numero troppo lungo\n",
      1},
     {"LongestNumber",
@@ -281,8 +312,8 @@ const std::vector<TableCase> kTableCases = {
          testing::StartsWith(std::string(kHeader) + kRow1 +
                              "\nEsercizio 1\n\nLa retta x − y + 1 = 0\n"),
          HasSubstr("alcuna tangente.\n\n   2 errore\n"
-                   "   3            2            3            1           -1"
-                   "            1  appartiene      appartiene\n"
+                   "   3          2          3          1         -1          1"
+                   "  sì     sì\n"
                    "\nEsercizio 3\n\nLa retta x − y + 1 = 0\n"
                    "Il punto P(2, 3) appartiene"),
          Not(HasSubstr("Esercizio 2")),
@@ -294,13 +325,11 @@ const std::vector<TableCase> kTableCases = {
     {"SvgNumbering",
      {"--tabella", "--svg", "{dir}/figura.svg"},
      "# due esercizi\n1 2 1 -1 1\n1 2 1 x 1\n\n2 3 1 -1 1\n",
-     std::string(kHeader) + "   2            1            2            1"
-                            "           -1            1"
-                            "  appartiene      non appartiene\n"
+     std::string(kHeader) + "   2          1          2          1         -1  "
+                            "        1  sì     no\n"
                             "   3 errore\n"
-                            "   5            2            3            1"
-                            "           -1            1"
-                            "  appartiene      appartiene\n",
+                            "   5          2          3          1         -1  "
+                            "        1  sì     sì\n",
      "riga 3: impossibile leggere b: non è un numero\n",
      1,
      {{"figura-2.svg", true},
@@ -477,12 +506,9 @@ constexpr const char* kFiveExercises =
 const std::vector<std::string> kFiveRows = {
     kRow1,
     kRow2,
-    std::string("   3           -3            9            1            0") +
-        "            0  non appartiene  appartiene\n",
-    std::string("   4            1            1            2           -1") +
-        "           -1  appartiene      non appartiene\n",
-    std::string("   5           -1            4           -2            0") +
-        "            6  non appartiene  appartiene\n",
+    "   3         -3          9          1          0          0  no     sì\n",
+    "   4          1          1          2         -1         -1  sì     no\n",
+    "   5         -1          4         -2          0          6  no     sì\n",
 };
 
 // Returns the table of kFiveExercises whose line `failed` could not be
@@ -577,8 +603,25 @@ std::string contentOf(const char* path) {
           std::istreambuf_iterator<char>()};
 }
 
-// The README, the manual page and --help show the example file and its
-// table as the program writes it today.
+// Returns `text` as the manual page writes it in an example: each minus
+// as roff's, a backslash and a minus, and each backslash as roff's escape
+// of one.
+std::string inRoff(const std::string& text) {
+  std::string roff;
+  for (const char character : text) {
+    if (character == '-') {
+      roff += "\\-";
+    } else if (character == '\\') {
+      roff += "\\e";
+    } else {
+      roff += character;
+    }
+  }
+  return roff;
+}
+
+// The README and the manual page show the example file and its table as
+// the program writes it today.
 TEST(PuntoTableExample, IsWhatTheProgramWrites) {
   const std::string example = contentOf(EXAMPLE_EXERCISES);
   Process punto(PUNTO_PATH, {"--tabella"}, Stdin::kPipe, Stdout::kCaptured);
@@ -593,22 +636,38 @@ TEST(PuntoTableExample, IsWhatTheProgramWrites) {
                         "--tabella < docs/esercizi.txt\n" +
                         outcome->out + "```\n"))
       << "run: punto --tabella < docs/esercizi.txt";
+  const std::string manual = contentOf(MANUAL_PAGE);
+  EXPECT_THAT(manual, HasSubstr(".EX\n" + inRoff(example) + ".EE\n"));
+  EXPECT_THAT(manual,
+              HasSubstr(".EX\n$ \\fBpunto \\-\\-tabella < esercizi.txt\\fP\n" +
+                        inRoff(outcome->out) + ".EE\n"))
+      << "run: punto --tabella < docs/esercizi.txt";
+}
 
-  Process help(PUNTO_PATH, {"--help"}, Stdin::kPipe, Stdout::kCaptured);
-  const std::optional<Outcome> helpOutcome = help.wait(kLimit);
-  ASSERT_TRUE(helpOutcome.has_value()) << "punto is still running";
-  std::string indented;
-  for (std::size_t start = 0; start < example.size();) {
-    const std::size_t end = example.find('\n', start) + 1;
-    const std::string line = example.substr(start, end - start);
-    indented += line == "\n" ? line : "  " + line;
-    start = end;
+// Numbers of up to ten characters make a table that a terminal of 80
+// columns shows whole, with no line wrapped.
+TEST(PuntoTableWidth, FitsEightyColumns) {
+  Process punto(PUNTO_PATH, {"--tabella"}, Stdin::kPipe, Stdout::kCaptured);
+  punto.write(
+      "-123456.75 -1.23e-300 -999999999 1234567890 0.00000001\n"
+      "1 2 1 -1 1\n2 3 1 -1 1\n1 2 x\n");
+  punto.closeInput();
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still running";
+  std::size_t widest = 0;
+  std::size_t width = 0;
+  for (const char byte : outcome->out) {
+    constexpr unsigned kTopBits = 0xC0;
+    constexpr unsigned kContinuation = 0x80;
+    if (byte == '\n') {
+      widest = std::max(widest, width);
+      width = 0;
+    } else if ((static_cast<unsigned char>(byte) & kTopBits) != kContinuation) {
+      ++width;
+    }
   }
-  EXPECT_THAT(helpOutcome->out,
-              HasSubstr(indented +
-                        "dà con punto --tabella < esercizi.txt la "
-                        "tabella\n" +
-                        outcome->out));
+  constexpr std::size_t kWidest = 76;
+  EXPECT_EQ(widest, kWidest) << outcome->out;
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <array>
 #include <clocale>
 #include <cstdlib>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,13 +27,93 @@ namespace {
 
 using testo::Separatori;
 
-// One writer of numbers, and what it writes with the point and with the
-// comma.
-struct WriterCase : NamedCase<WriterCase> {
-  std::function<std::string()> write;
-  std::string withThePoint;
-  std::string withTheComma;
+// The writers of numbers, each of the values of a case.
+enum class Writer {
+  kNumber,            // testoDelNumero(doubles[0]), with `digits` if not 0
+  kWithAPower,        // testoConPotenza(doubles[0], digits)
+  kCoordinates,       // testoDelleCoordinate(doubles[0], doubles[1])
+  kPair,              // testoDellaCoppia(texts[0], texts[1])
+  kTick,              // testoDellaTacca(doubles[0], doubles[1])
+  kTicks,             // testiDelleTacche({doubles[0], doubles[1]},
+                      // doubles[2]), joined by a blank
+  kLine,              // equazioneDellaRetta of three doubles
+  kParabola,          // equazioneDellaParabola of three doubles
+  kSecondDegree,      // equazioneDiSecondoGrado of three fractions
+  kRational,          // testoDelRazionale(texts[0])
+  kFraction,          // testoDellaFrazione(texts[0])
+  kTruncated,         // testoTroncato(texts[0], digits, false)
+  kTruncatedInPlace,  // testoTroncato(texts[0], digits, true)
+  kTyped,             // testoDelDigitato(texts[0], texts[1], digits)
+  kSquareRoot,        // testoDelReale(√doubles[0], digits)
 };
+
+// One writer of numbers, what it is given, and what it writes with the
+// point and with the comma. Rationals are given as fractions, "1/4".
+struct WriterCase : NamedCase<WriterCase> {
+  Writer writer;
+  std::vector<double> doubles;
+  std::vector<const char*> texts;
+  int digits;
+  const char* withThePoint;
+  const char* withTheComma;
+};
+
+// Returns the rational of the fraction `text`, "1/4".
+mpq_class fraction(const char* text) {
+  mpq_class value(text);
+  value.canonicalize();
+  return value;
+}
+
+// Returns what the writer of `test` writes of its values.
+std::string written(const WriterCase& test) {
+  const std::vector<double>& d = test.doubles;
+  const std::vector<const char*>& t = test.texts;
+  switch (test.writer) {
+    case Writer::kNumber:
+      return testo::testoDelNumero(
+          d.at(0),
+          test.digits == 0 ? std::nullopt : std::optional<int>(test.digits));
+    case Writer::kWithAPower:
+      return testo::testoConPotenza(d.at(0), test.digits);
+    case Writer::kCoordinates:
+      return testo::testoDelleCoordinate(d.at(0), d.at(1));
+    case Writer::kPair:
+      return testo::testoDellaCoppia(t.at(0), t.at(1));
+    case Writer::kTick:
+      return testo::testoDellaTacca(d.at(0), d.at(1));
+    case Writer::kTicks: {
+      const std::vector<std::string> ticks =
+          testo::testiDelleTacche({d.at(0), d.at(1)}, d.at(2));
+      return ticks.at(0) + " " + ticks.at(1);
+    }
+    case Writer::kLine:
+      return testo::equazioneDellaRetta(d.at(0), d.at(1), d.at(2));
+    case Writer::kParabola:
+      return testo::equazioneDellaParabola(d.at(0), d.at(1), d.at(2));
+    case Writer::kSecondDegree:
+      return testo::equazioneDiSecondoGrado(
+                 fraction(t.at(0)), fraction(t.at(1)), fraction(t.at(2)))
+          .testo;
+    case Writer::kRational:
+      return testo::testoDelRazionale(fraction(t.at(0))).testo;
+    case Writer::kFraction:
+      return testo::testoDellaFrazione(fraction(t.at(0))).testo;
+    case Writer::kTruncated:
+      return testo::testoTroncato(fraction(t.at(0)), test.digits, false);
+    case Writer::kTruncatedInPlace:
+      return testo::testoTroncato(fraction(t.at(0)), test.digits, true);
+    case Writer::kTyped:
+      return testo::testoDelDigitato(t.at(0), fraction(t.at(1)), test.digits)
+          .testo;
+    case Writer::kSquareRoot: {
+      constexpr int kBits = 128;
+      return testo::testoDelReale(sqrt(mpf_class(d.at(0), kBits)), test.digits)
+          .testo;
+    }
+  }
+  return "";
+}
 
 class EveryWriter : public testing::TestWithParam<WriterCase> {
  protected:
@@ -45,103 +124,137 @@ class EveryWriter : public testing::TestWithParam<WriterCase> {
 TEST_P(EveryWriter, WritesTheSeparatorsAsked) {
   const WriterCase& test = GetParam();
   testo::impostaSeparatori(Separatori::kPunto);
-  EXPECT_EQ(test.write(), test.withThePoint);
+  EXPECT_EQ(written(test), test.withThePoint);
   testo::impostaSeparatori(Separatori::kVirgola);
-  EXPECT_EQ(test.write(), test.withTheComma);
+  EXPECT_EQ(written(test), test.withTheComma);
 }
 
-// Returns the rational of the fraction `text`, "1/4".
-mpq_class fraction(const char* text) {
-  mpq_class value(text);
-  value.canonicalize();
-  return value;
-}
+// The double nearest to 0.1, exactly.
+constexpr const char* kTenth = "3602879701896397/36028797018963968";
 
 const std::vector<WriterCase> kWriterCases = {
-    // The doubles: positional, small, and with a power of ten.
-    {"Decimal", [] { return testo::testoDelNumero(-12.25); }, "−12.25",
-     "−12,25"},
-    {"BelowOne", [] { return testo::testoDelNumero(0.0005); }, "0.0005",
-     "0,0005"},
-    {"TimesAPowerOfTen", [] { return testo::testoDelNumero(-1.5e-7); },
-     "−1.5·10⁻⁷", "−1,5·10⁻⁷"},
-    {"ForcedPowerOfTen", [] { return testo::testoConPotenza(-850000, 2); },
-     "−8.5·10⁵", "−8,5·10⁵"},
-    {"Rounded", [] { return testo::testoDelNumero(2.0 / 3.0, 4); }, "0.6667",
-     "0,6667"},
+    // The doubles: positional, small, with a power of ten, rounded.
+    {"Decimal", Writer::kNumber, {-12.25}, {}, 0, "−12.25", "−12,25"},
+    {"BelowOne", Writer::kNumber, {0.0005}, {}, 0, "0.0005", "0,0005"},
+    {"TimesAPowerOfTen",
+     Writer::kNumber,
+     {-1.5e-7},
+     {},
+     0,
+     "−1.5·10⁻⁷",
+     "−1,5·10⁻⁷"},
+    {"Rounded", Writer::kNumber, {0.666666}, {}, 4, "0.6667", "0,6667"},
+    {"WithAPower",
+     Writer::kWithAPower,
+     {-850000},
+     {},
+     2,
+     "−8.5·10⁵",
+     "−8,5·10⁵"},
     // No separator where there are no decimals.
-    {"Integer", [] { return testo::testoDelNumero(-3); }, "−3", "−3"},
-    {"PowerOfTen", [] { return testo::testoDelNumero(1e6); }, "10⁶", "10⁶"},
+    {"Integer", Writer::kNumber, {-3}, {}, 0, "−3", "−3"},
+    {"PowerOfTen", Writer::kNumber, {1e6}, {}, 0, "10⁶", "10⁶"},
     // A point's coordinates, of doubles and already written.
-    {"Coordinates", [] { return testo::testoDelleCoordinate(0.5, 0.75); },
-     "(0.5, 0.75)", "(0,5; 0,75)"},
-    {"IntegerCoordinates", [] { return testo::testoDelleCoordinate(0, -2); },
-     "(0, −2)", "(0; −2)"},
-    {"Pair", [] { return testo::testoDellaCoppia("1/4", "−9/8"); },
-     "(1/4, −9/8)", "(1/4; −9/8)"},
-    // The rationals: exact, rounded, truncated and as typed.
-    {"Rational",
-     [] { return testo::testoDelRazionale(fraction("-1/8")).testo; }, "−0.125",
-     "−0,125"},
-    {"RationalRounded",
-     [] { return testo::testoDelRazionale(fraction("1/3")).testo; },
-     "0.33333333333333333", "0,33333333333333333"},
-    {"Fraction",
-     [] { return testo::testoDellaFrazione(fraction("1/4")).testo; }, "0.25",
-     "0,25"},
-    {"FractionRounded",
-     [] {
-       return testo::testoDellaFrazione(fraction("1/123456789012345678901"))
-           .testo;
-     },
-     "8.100000073·10⁻²¹", "8,100000073·10⁻²¹"},
-    {"Truncated",
-     [] { return testo::testoTroncato(mpq_class(0.1), 20, false); },
-     "0.10000000000000000555…", "0,10000000000000000555…"},
-    {"TruncatedInPlace",
-     [] { return testo::testoTroncato(mpq_class(1000.1), 8, true); },
-     "1000.1000…", "1000,1000…"},
-    {"TruncatedWithAPowerOfTen",
-     [] { return testo::testoTroncato(mpq_class(1e6 + 0.5), 3, false); },
-     "1.00…·10⁶", "1,00…·10⁶"},
-    {"Typed",
-     [] {
-       return testo::testoDelDigitato("100000000000.1",
-                                      fraction("1000000000001/10"), 20)
-           .testo;
-     },
-     "100000000000.1", "100000000000,1"},
-    {"TypedBelowOne",
-     [] { return testo::testoDelDigitato("-.5", fraction("-1/2"), 20).testo; },
-     "−0.5", "−0,5"},
-    // A real, rounded.
-    {"Real",
-     [] {
-       constexpr int kBits = 128;
-       return testo::testoDelReale(sqrt(mpf_class(2, kBits)), 4).testo;
-     },
-     "1.414", "1,414"},
+    {"Coordinates",
+     Writer::kCoordinates,
+     {0.5, 0.75},
+     {},
+     0,
+     "(0.5, 0.75)",
+     "(0,5; 0,75)"},
+    {"IntegerCoordinates",
+     Writer::kCoordinates,
+     {0, -2},
+     {},
+     0,
+     "(0, −2)",
+     "(0; −2)"},
+    {"Pair",
+     Writer::kPair,
+     {},
+     {"1/4", "−9/8"},
+     0,
+     "(1/4, −9/8)",
+     "(1/4; −9/8)"},
     // The numbers of the axes.
-    {"Tick", [] { return testo::testoDellaTacca(-0.5, 0.5); }, "−0.5", "−0,5"},
+    {"Tick", Writer::kTick, {-0.5, 0.5}, {}, 0, "−0.5", "−0,5"},
     {"TicksOfOneAxis",
-     [] {
-       const std::vector<std::string> ticks =
-           testo::testiDelleTacche({-1e6, 1.2e6}, 2e5);
-       return ticks.at(0) + " " + ticks.at(1);
-     },
-     "−10⁶ 1.2·10⁶", "−10⁶ 1,2·10⁶"},
+     Writer::kTicks,
+     {-1e6, 1.2e6, 2e5},
+     {},
+     0,
+     "−10⁶ 1.2·10⁶",
+     "−10⁶ 1,2·10⁶"},
     // The equations, of doubles and of rationals.
-    {"Line", [] { return testo::equazioneDellaRetta(0.5, -1, 2.5); },
-     "0.5x − y + 2.5 = 0", "0,5x − y + 2,5 = 0"},
-    {"Parabola", [] { return testo::equazioneDellaParabola(1, -1.5, 0.25); },
-     "y = x² − 1.5x + 0.25", "y = x² − 1,5x + 0,25"},
+    {"Line",
+     Writer::kLine,
+     {0.5, -1, 2.5},
+     {},
+     0,
+     "0.5x − y + 2.5 = 0",
+     "0,5x − y + 2,5 = 0"},
+    {"Parabola",
+     Writer::kParabola,
+     {1, -1.5, 0.25},
+     {},
+     0,
+     "y = x² − 1.5x + 0.25",
+     "y = x² − 1,5x + 0,25"},
     {"SecondDegree",
-     [] {
-       return testo::equazioneDiSecondoGrado(fraction("5"), fraction("1/2"),
-                                             fraction("-3/5"))
-           .testo;
-     },
-     "5x² + 0.5x − 0.6 = 0", "5x² + 0,5x − 0,6 = 0"},
+     Writer::kSecondDegree,
+     {},
+     {"5", "1/2", "-3/5"},
+     0,
+     "5x² + 0.5x − 0.6 = 0",
+     "5x² + 0,5x − 0,6 = 0"},
+    // The rationals: exact, rounded, truncated and as typed.
+    {"Rational", Writer::kRational, {}, {"-1/8"}, 0, "−0.125", "−0,125"},
+    {"RationalRounded",
+     Writer::kRational,
+     {},
+     {"1/3"},
+     0,
+     "0.33333333333333333",
+     "0,33333333333333333"},
+    {"Fraction", Writer::kFraction, {}, {"1/4"}, 0, "0.25", "0,25"},
+    {"FractionRounded",
+     Writer::kFraction,
+     {},
+     {"1/123456789012345678901"},
+     0,
+     "8.100000073·10⁻²¹",
+     "8,100000073·10⁻²¹"},
+    {"Truncated",
+     Writer::kTruncated,
+     {},
+     {kTenth},
+     20,
+     "0.10000000000000000555…",
+     "0,10000000000000000555…"},
+    {"TruncatedInPlace",
+     Writer::kTruncatedInPlace,
+     {},
+     {"10001/16"},
+     5,
+     "625.06…",
+     "625,06…"},
+    {"TruncatedWithAPowerOfTen",
+     Writer::kTruncated,
+     {},
+     {"2000001/2"},
+     3,
+     "1.00…·10⁶",
+     "1,00…·10⁶"},
+    {"Typed",
+     Writer::kTyped,
+     {},
+     {"100000000000.1", "1000000000001/10"},
+     20,
+     "100000000000.1",
+     "100000000000,1"},
+    {"TypedBelowOne", Writer::kTyped, {}, {"-.5", "-1/2"}, 20, "−0.5", "−0,5"},
+    // A real, rounded.
+    {"Real", Writer::kSquareRoot, {2}, {}, 4, "1.414", "1,414"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Separatori, EveryWriter,

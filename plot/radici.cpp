@@ -92,6 +92,10 @@ Radici radici(const Quadratica& q) {
     // Δ = b² + 4·|a·c| > 0, or 0 when b = c = 0.
     return conIlSegno(a, b, c, b == 0.0 && c == 0.0 ? 0 : 1);
   }
+  if (b == 0.0) {
+    // Δ = −4·a·c < 0, as a curve written about its vertex has it.
+    return {};
+  }
   // |b/2| against g = √|a|·√|c|: the doubles decide unless the two are
   // within a few roundings of each other, or so small that they lose
   // digits; then the exact discriminant does.

@@ -28,7 +28,8 @@ Documento& Documento::operator<<(double valore) {
 
 void Documento::cresci(std::size_t altri) {
   const std::size_t capienza = std::max(2 * capienza_, usati_ + altri);
-  auto testo = std::make_unique<char[]>(capienza);
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays,modernize-avoid-c-arrays)
+  std::unique_ptr<char[]> testo(new char[capienza]);
   std::memcpy(testo.get(), testo_.get(), usati_);
   testo_ = std::move(testo);
   capienza_ = capienza;

@@ -16,7 +16,9 @@ namespace plot {
 // piece is copied straight into it.
 class Documento {
  public:
-  Documento() : testo_(std::make_unique<char[]>(kRiserva)) {}
+  // The room is left as it is, not zeroed: every character read is one
+  // written.
+  Documento() : testo_(new char[kRiserva]) {}
 
   // Appends `pezzo`.
   Documento& operator<<(std::string_view pezzo) {
@@ -54,6 +56,9 @@ class Documento {
   // Makes room for `altri` more characters.
   void cresci(std::size_t altri);
 
+  // An array of characters that is not zeroed when made, which neither
+  // std::array nor std::vector is.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays,modernize-avoid-c-arrays)
   std::unique_ptr<char[]> testo_;
   std::size_t usati_ = 0;
   std::size_t capienza_ = kRiserva;

@@ -383,7 +383,7 @@ Composizione componiFigura(const esercizio::Soluzione& soluzione,
   quadro = quadroDellaFigura(scena, notevoli);
   composizione.griglia = grigliaDi(quadro, kMargineDellArea);
   composizione.retta = ritagliaRetta(quadro, scena.a, scena.b, scena.c);
-  composizione.parabola = ritagliaParabola(quadro, scena.a, scena.b, scena.c);
+  composizione.parabola = ritagliaParabola(quadro, soluzione);
   segnaIPunti(composizione, scena, notevoli);
   const Frecce frecce =
       frecceDegliAssi(quadro, kMargineDellArea, quadratiDeiSegni(composizione));

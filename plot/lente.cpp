@@ -145,7 +145,7 @@ std::optional<Nascosto> ingrandimento(const esercizio::Soluzione& soluzione,
     lente.quadro = {{x, y, mezza, mezza}, kLato, kLato};
     lente.centro = angolo(quadro, occupati);
     lente.retta = ritagliaRetta(lente.quadro, scena.a, scena.b, scena.c);
-    lente.parabola = ritagliaParabola(lente.quadro, scena.a, scena.b, scena.c);
+    lente.parabola = ritagliaParabola(lente.quadro, soluzione);
     lente.barra = passoDellaGriglia(2 * mezza);
     nascosto.lente = lente;
   } else {

@@ -11,7 +11,7 @@ Pixel pixelDi(const Quadro& quadro, double x, double y) {
   return {(x - quadro.finestra.centroX) * k, (quadro.finestra.centroY - y) * k};
 }
 
-piano::Punto puntoDi(const Quadro& quadro, Pixel pixel) {
+Punto puntoDi(const Quadro& quadro, Pixel pixel) {
   const double k = scala(quadro);
   return {quadro.finestra.centroX + pixel.u / k,
           quadro.finestra.centroY - pixel.v / k};

@@ -1,39 +1,30 @@
 #include "plot/riquadro.h"
 
 #include <algorithm>
-#include <vector>
 
-#include "piano/radici.h"
+#include "plot/radici.h"
 
 namespace plot {
 
 namespace {
 
-// One coordinate along a Bézier arc: A·t² + B·t + C for 0 ≤ t ≤ 1, with
-// A = p0 − 2·p1 + p2, B = 2·(p1 − p0) and C = p0.
-struct Coordinata {
-  double quadratico;
-  double lineare;
-  double noto;
-};
-
 // Returns the coordinate along the arc from `inizio` to `fine` whose
-// control point is at `controllo`.
-Coordinata lungoLArco(double inizio, double controllo, double fine) {
+// control point is at `controllo`, for 0 ≤ t ≤ 1: A·t² + B·t + C with
+// A = p0 − 2·p1 + p2, B = 2·(p1 − p0) and C = p0.
+Quadratica lungoLArco(double inizio, double controllo, double fine) {
   return {inizio - 2 * controllo + fine, 2 * (controllo - inizio), inizio};
 }
 
 // Returns the value of `coordinata` at t.
-double valore(const Coordinata& coordinata, double t) {
+double valore(const Quadratica& coordinata, double t) {
   return (coordinata.quadratico * t + coordinata.lineare) * t + coordinata.noto;
 }
 
 // Returns whether `una` reaches `bordo` at some t of the arc where `altra`
 // lies between `minimo` and `massimo`.
-bool tocca(const Coordinata& una, double bordo, const Coordinata& altra,
+bool tocca(const Quadratica& una, double bordo, const Quadratica& altra,
            double minimo, double massimo) {
-  const std::vector<double> dove =
-      piano::radici(una.quadratico, una.lineare, una.noto - bordo).valori;
+  const Radici dove = radici({una.quadratico, una.lineare, una.noto - bordo});
   return std::any_of(dove.begin(), dove.end(), [&](double t) {
     const double altro = valore(altra, t);
     return 0.0 <= t && t <= 1.0 && minimo <= altro && altro <= massimo;
@@ -81,8 +72,8 @@ bool attraversa(const Arco& arco, const Riquadro& riquadro) {
   };
   // With both ends outside, an arc that enters the rectangle crosses one of
   // its edges.
-  const Coordinata u = lungoLArco(arco.inizio.u, arco.controllo.u, arco.fine.u);
-  const Coordinata v = lungoLArco(arco.inizio.v, arco.controllo.v, arco.fine.v);
+  const Quadratica u = lungoLArco(arco.inizio.u, arco.controllo.u, arco.fine.u);
+  const Quadratica v = lungoLArco(arco.inizio.v, arco.controllo.v, arco.fine.v);
   return (aPortata(riquadro.sinistra, sinistra, destra) &&
           tocca(u, riquadro.sinistra, v, riquadro.alto, riquadro.basso)) ||
          (aPortata(riquadro.destra, sinistra, destra) &&

@@ -5,14 +5,17 @@
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <utility>
 
 #include "curves/finiti.h"
-#include "piano/piu_vicino.h"
-#include "piano/punto.h"
-#include "piano/radici.h"
-#include "piano/vertice.h"
+#include "curves/retta.h"
+#include "curves/verifica.h"
+#include "esercizio/calcoli.h"
+#include "esercizio/radicale.h"
+#include "esercizio/reale.h"
+#include "plot/radici.h"
 
 namespace plot {
 
@@ -60,58 +63,133 @@ double ordinata(const ParabolaInPixel& parabola, double t) {
   return (parabola.alfa * t + parabola.beta) * t + parabola.gamma;
 }
 
+// The parabola y = a·x² + b·x + c of the doubles read, as the clipping
+// takes it from the record: with a ≠ 0, the abscissa of its axis and its
+// vertex, each rounded once to a double from the exact value, the vertex
+// when a double holds both its coordinates.
+struct DaRitagliare {
+  double a = 0.0;
+  double b = 0.0;
+  double c = 0.0;
+  double asse = std::numeric_limits<double>::quiet_NaN();
+  std::optional<Punto> vertice;
+  // The record, for the points of the curve nearest to the exercise's
+  // point, which only a branch written on its own needs.
+  const esercizio::Soluzione* soluzione = nullptr;
+};
+
+// Returns the parabola of `soluzione` to be clipped.
+DaRitagliare daRitagliare(const esercizio::Soluzione& soluzione) {
+  const Verifica& letti = soluzione.esercizio.verifica;
+  DaRitagliare curva;
+  curva.a = letti.a;
+  curva.b = letti.b;
+  curva.c = letti.c;
+  curva.soluzione = &soluzione;
+  if (soluzione.valori && soluzione.valori->calcoli.parabola.conica) {
+    const esercizio::PuntoRazionale& vertice =
+        soluzione.valori->calcoli.parabola.conica->vertice;
+    curva.asse = esercizio::doppio(vertice.x);
+    const double altezza = esercizio::doppio(vertice.y);
+    if (finiti({curva.asse, altezza})) {
+      curva.vertice = Punto{curva.asse, altezza};
+    }
+  }
+  return curva;
+}
+
 // A vertex within this many sizes of the area from its centre is near.
 constexpr double kVerticeVicino = 4;
 
-// Returns the points of the parabola y = a·x² + b·x + c, a ≠ 0, about
-// which its branches may be written: the points nearest to the centre of
-// `quadro`, the other branch's point at the same height, and where the
-// parabola crosses the line y = cy through the centre. The last are exact
-// where a steep parabola, far from its vertex, makes the others lose their
-// digits.
-std::vector<piano::Punto> candidatiPerIRami(const Quadro& quadro, double a,
-                                            double b, double c) {
-  const auto allaStessaAltezza = [&](double y) {
-    std::vector<piano::Punto> punti;
-    for (const double x : piano::radici(a, b, c - y).valori) {
-      punti.push_back({x, y});
+// A point of the parabola, and the branch it is on: 0 left of the axis, 1
+// right of it.
+struct SulRamo {
+  Punto punto;
+  std::size_t ramo;
+};
+
+// Returns the branch of `curva` that the point of abscissa `x` is on.
+std::size_t ramoDi(const DaRitagliare& curva, double x) {
+  return x > curva.asse ? 1 : 0;
+}
+
+// Returns the points of the parabola of `curva`, a ≠ 0, about which its
+// branches may be written: its points nearest to the exercise's point, as
+// the record has them; where it crosses the line y = cy through the centre
+// of `quadro`, and the lines of its top and bottom edges; and its point on
+// the line x = cx through the centre. Inside the half of the area on its
+// side of x = cx, a branch that crosses the area ends on one of these
+// lines, or at the vertex, or on the side edge, which it crosses once: so
+// a branch with none of these points near the area misses it. The
+// crossings of a line y = k are exact in y, which keeps its digits where a
+// steep parabola, far from its vertex, makes x lose them; the point on
+// x = cx is exact in x, where a flat one makes y lose them.
+std::vector<SulRamo> candidatiPerIRami(const Quadro& quadro,
+                                       const DaRitagliare& curva) {
+  std::vector<SulRamo> candidati;
+  const esercizio::Soluzione& soluzione = *curva.soluzione;
+  if (soluzione.valori) {
+    for (const esercizio::PuntoReale& vicino :
+         soluzione.valori->calcoli.piuVicini.punti) {
+      const Punto punto{esercizio::doppio(vicino.x),
+                        esercizio::doppio(vicino.y)};
+      if (finiti({punto.x, punto.y})) {
+        candidati.push_back({punto, ramoDi(curva, punto.x)});
+      }
     }
-    return punti;
-  };
-  std::vector<piano::Punto> candidati = piano::puntiPiuViciniDellaParabola(
-      {quadro.finestra.centroX, quadro.finestra.centroY}, a, b, c);
-  if (candidati.size() == 1) {
-    const std::vector<piano::Punto> altezza =
-        allaStessaAltezza(candidati.front().y);
-    candidati.insert(candidati.end(), altezza.begin(), altezza.end());
   }
-  const std::vector<piano::Punto> mediana =
-      allaStessaAltezza(quadro.finestra.centroY);
-  candidati.insert(candidati.end(), mediana.begin(), mediana.end());
+  const Finestra& finestra = quadro.finestra;
+  // An edge beyond a double's range is looked for where the doubles end:
+  // the curve's points that doubles hold are all short of it.
+  constexpr double kMassimo = std::numeric_limits<double>::max();
+  for (const double y : {finestra.centroY,
+                         std::clamp(finestra.centroY + finestra.mezzaAltezza,
+                                    -kMassimo, kMassimo),
+                         std::clamp(finestra.centroY - finestra.mezzaAltezza,
+                                    -kMassimo, kMassimo)}) {
+    // Halved, where c − y overflows: the roots are the same.
+    const double noto = curva.c - y;
+    const Quadratica livello =
+        std::isfinite(noto)
+            ? Quadratica{curva.a, curva.b, noto}
+            : Quadratica{curva.a / 2, curva.b / 2, curva.c / 2 - y / 2};
+    for (const double x : radici(livello)) {
+      candidati.push_back({{x, y}, ramoDi(curva, x)});
+    }
+  }
+  // A point beyond a double's range is not near the area.
+  const double x = finestra.centroX;
+  const double y = (curva.a * x + curva.b) * x + curva.c;
+  if (std::isfinite(y)) {
+    candidati.push_back({{x, y}, ramoDi(curva, x)});
+  }
   return candidati;
 }
 
-// Returns, of `candidati`, points of the parabola y = a·x² + b·x + c, the
-// one nearest to the centre of `quadro` on each branch, left and right of
-// the axis x = −b/(2a), which a double may hold when the vertex's height
-// overflows; none for a branch without candidates.
-std::vector<piano::Punto> miglioriPerRamo(
-    const Quadro& quadro, const std::vector<piano::Punto>& candidati, double a,
-    double b) {
-  const double ascissaDellAsse = -(b / 2) / a;
-  std::array<std::optional<piano::Punto>, 2> migliori;
+// Returns whether `pixel` is within kVerticeVicino sizes of the area from
+// its centre.
+bool vicino(const Quadro& quadro, Pixel pixel) {
+  return std::fabs(pixel.u) <= kVerticeVicino * quadro.larghezza &&
+         std::fabs(pixel.v) <= kVerticeVicino * quadro.altezza;
+}
+
+// Returns, of `candidati`, the one nearest to the centre of `quadro` on
+// each branch, left and right of the axis, of those near the area; none
+// for a branch without such candidates.
+std::vector<Punto> miglioriPerRamo(const Quadro& quadro,
+                                   const std::vector<SulRamo>& candidati) {
+  std::array<std::optional<Punto>, 2> migliori;
   std::array<double, 2> distanze{HUGE_VAL, HUGE_VAL};
-  for (const piano::Punto& n : candidati) {
-    const Pixel pixel = pixelDi(quadro, n.x, n.y);
+  for (const SulRamo& n : candidati) {
+    const Pixel pixel = pixelDi(quadro, n.punto.x, n.punto.y);
     const double distanza = std::hypot(pixel.u, pixel.v);
-    const std::size_t ramo = n.x > ascissaDellAsse ? 1 : 0;
-    if (distanza < distanze.at(ramo)) {
-      distanze.at(ramo) = distanza;
-      migliori.at(ramo) = n;
+    if (vicino(quadro, pixel) && distanza < distanze.at(n.ramo)) {
+      distanze.at(n.ramo) = distanza;
+      migliori.at(n.ramo) = n.punto;
     }
   }
-  std::vector<piano::Punto> punti;
-  for (const std::optional<piano::Punto>& n : migliori) {
+  std::vector<Punto> punti;
+  for (const std::optional<Punto>& n : migliori) {
     if (n) {
       punti.push_back(*n);
     }
@@ -126,35 +204,29 @@ std::vector<piano::Punto> miglioriPerRamo(
 // - When the vertex is near, about the vertex: the whole parabola.
 // - Otherwise each branch about its own point: written about a point of
 //   one branch, the other would be far and steep, and lose its digits.
-// - When no such point can be found, about the centre, as best it can.
-std::vector<ParabolaInPixel> inPixel(const Quadro& quadro, double a, double b,
-                                     double c) {
+// - None, when no branch has such a point near the area: it misses the
+//   area.
+std::vector<ParabolaInPixel> inPixel(const Quadro& quadro,
+                                     const DaRitagliare& curva) {
+  const double a = curva.a;
+  const double b = curva.b;
   const double k = scala(quadro);
-  const double cx = quadro.finestra.centroX;
-  const double cy = quadro.finestra.centroY;
   // f′(x) = 2·a·x + b, doubled last, so that it overflows only when the
   // slope itself does.
   const auto pendenza = [&](double x) { return 2 * (a * x + b / 2); };
-  const auto intorno = [&](piano::Punto n) {
+  const auto intorno = [&](Punto n) {
     const Pixel pixel = pixelDi(quadro, n.x, n.y);
     return ParabolaInPixel{-a / k, -pendenza(n.x), pixel.v, pixel.u};
   };
 
-  const std::optional<piano::Punto> v = piano::vertice(a, b, c);
-  if (v) {
-    const Pixel pixel = pixelDi(quadro, v->x, v->y);
-    if (std::fabs(pixel.u) <= kVerticeVicino * quadro.larghezza &&
-        std::fabs(pixel.v) <= kVerticeVicino * quadro.altezza) {
-      return {intorno(*v)};
-    }
+  if (const std::optional<Punto>& v = curva.vertice;
+      v && vicino(quadro, pixelDi(quadro, v->x, v->y))) {
+    return {intorno(*v)};
   }
-  const std::vector<piano::Punto> punti =
-      miglioriPerRamo(quadro, candidatiPerIRami(quadro, a, b, c), a, b);
-  if (punti.empty()) {
-    return {{-a / k, -pendenza(cx), -k * (((a * cx + b) * cx + c) - cy), 0.0}};
-  }
+  const std::vector<Punto> punti =
+      miglioriPerRamo(quadro, candidatiPerIRami(quadro, curva));
   std::vector<ParabolaInPixel> rami;
-  for (const piano::Punto& n : punti) {
+  for (const Punto& n : punti) {
     ParabolaInPixel ramo = intorno(n);
     // The axis, where the branch ends, is where the slope is 0.
     const double asse = -(ramo.beta / 2) / ramo.alfa;
@@ -184,8 +256,7 @@ std::vector<double> tagliDellArco(const ParabolaInPixel& parabola,
   }
   for (const double bordo : {-limiteV, limiteV}) {
     for (const double t :
-         piano::radici(parabola.alfa, parabola.beta, parabola.gamma - bordo)
-             .valori) {
+         radici({parabola.alfa, parabola.beta, parabola.gamma - bordo})) {
       if (tagli[0] < t && t < tagli[1]) {
         tagli.push_back(t);
       }
@@ -266,9 +337,10 @@ bool nelQuadro(const Quadro& quadro, Pixel pixel) {
 // from the vertex, where it is inside, to the edge, or across the area when
 // the vertex is behind it; nothing when it is beyond the edge it opens
 // towards, or beside the area.
-TrattoDiParabola raggioDalVertice(const Quadro& quadro, double a, double b,
-                                  double c) {
-  const std::optional<piano::Punto> vertice = piano::vertice(a, b, c);
+TrattoDiParabola raggioDalVertice(const Quadro& quadro,
+                                  const DaRitagliare& curva) {
+  const double a = curva.a;
+  const std::optional<Punto>& vertice = curva.vertice;
   if (!vertice) {
     return {Posa::kTroppoGrande, {}};
   }
@@ -346,8 +418,12 @@ TrattoDiRetta ritagliaRetta(const Quadro& quadro, double a, double b,
   return {Posa::kDentro, {estremo(t->first), estremo(t->second)}};
 }
 
-TrattoDiParabola ritagliaParabola(const Quadro& quadro, double a, double b,
-                                  double c) {
+TrattoDiParabola ritagliaParabola(const Quadro& quadro,
+                                  const esercizio::Soluzione& soluzione) {
+  const DaRitagliare curva = daRitagliare(soluzione);
+  const double a = curva.a;
+  const double b = curva.b;
+  const double c = curva.c;
   if (a == 0.0) {
     // The line b·x − y + c = 0, whose clipping stays exact however steep
     // it is: one straight arc, its control point halfway.
@@ -365,8 +441,12 @@ TrattoDiParabola ritagliaParabola(const Quadro& quadro, double a, double b,
     return {Posa::kDentro, {{s.inizio, meta, s.fine}}};
   }
   TrattoDiParabola tratto{Posa::kFuori, {}};
+  const std::vector<ParabolaInPixel> inPixelNellArea = inPixel(quadro, curva);
+  if (inPixelNellArea.empty()) {
+    return tratto;
+  }
   bool calcolabile = false;
-  for (const ParabolaInPixel& parabola : inPixel(quadro, a, b, c)) {
+  for (const ParabolaInPixel& parabola : inPixelNellArea) {
     if (finiti({parabola.alfa, parabola.beta, parabola.gamma, parabola.u0})) {
       calcolabile = true;
       const std::vector<Arco> archi =
@@ -375,7 +455,7 @@ TrattoDiParabola ritagliaParabola(const Quadro& quadro, double a, double b,
     }
   }
   if (!calcolabile) {
-    return raggioDalVertice(quadro, a, b, c);
+    return raggioDalVertice(quadro, curva);
   }
   if (!tratto.archi.empty()) {
     tratto.posa = Posa::kDentro;
@@ -384,9 +464,9 @@ TrattoDiParabola ritagliaParabola(const Quadro& quadro, double a, double b,
   // No arc is a millionth of a pixel wide at the edges: a vertex inside
   // is the foot of a ray. One outside is that of a parabola that misses
   // the area, however wide.
-  if (const std::optional<piano::Punto> v = piano::vertice(a, b, c);
+  if (const std::optional<Punto>& v = curva.vertice;
       v && nelQuadro(quadro, pixelDi(quadro, v->x, v->y))) {
-    return raggioDalVertice(quadro, a, b, c);
+    return raggioDalVertice(quadro, curva);
   }
   return tratto;
 }

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "clip_areas.h"
+#include "esercizio/radicale.h"
+#include "esercizio/soluzione.h"
 #include "gtest/gtest.h"
 #include "named_case.h"
-#include "piano/punto.h"
-#include "piano/vertice.h"
 #include "plot/quadro.h"
 #include "plot/ritaglio.h"
+#include "scene.h"
 
 namespace plot {
 
@@ -34,14 +35,18 @@ class NarrowParabola : public testing::TestWithParam<RayCase> {};
 TEST_P(NarrowParabola, IsDrawnAsTheRayFromItsVertex) {
   const RayCase& test = GetParam();
   const Quadro& quadro = *test.quadro;
-  const TrattoDiParabola tratto =
-      ritagliaParabola(quadro, test.a, test.b, test.c);
+  const esercizio::Soluzione soluzione =
+      soluzioneDi({{0, 0}, test.a, test.b, test.c});
+  const TrattoDiParabola tratto = ritagliaParabola(quadro, soluzione);
   ASSERT_EQ(tratto.posa, Posa::kDentro);
   ASSERT_EQ(tratto.archi.size(), test.arcs);
-  const std::optional<piano::Punto> vertex =
-      piano::vertice(test.a, test.b, test.c);
-  ASSERT_TRUE(vertex.has_value());
-  const Pixel v = pixelDi(quadro, vertex->x, vertex->y);
+  // The vertex as the record has it.
+  ASSERT_TRUE(soluzione.valori.has_value());
+  const std::optional<esercizio::Conica>& conica =
+      soluzione.valori->calcoli.parabola.conica;
+  ASSERT_TRUE(conica.has_value());
+  const Pixel v = pixelDi(quadro, esercizio::doppio(conica->vertice.x),
+                          esercizio::doppio(conica->vertice.y));
   const double edge = (test.a > 0 ? -1 : 1) * quadro.altezza / 2;
   for (const Arco& arco : tratto.archi) {
     for (const Pixel p : {arco.inizio, arco.controllo, arco.fine}) {
@@ -71,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(Plot, NarrowParabola, testing::ValuesIn(kRayCases),
 // A parabola so narrow that a/k overflows, its vertex far above a window
 // it opens away from, misses it.
 TEST(NarrowParabola, MissesTheWindowBelowItsVertex) {
-  EXPECT_EQ(ritagliaParabola(kEnorme, 1e308, 1e308, 1e308).posa, Posa::kFuori);
+  EXPECT_EQ(
+      ritagliaParabola(kEnorme, soluzioneDi({{0, 0}, 1e308, 1e308, 1e308}))
+          .posa,
+      Posa::kFuori);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "clip_areas.h"
 #include "gtest/gtest.h"
 #include "plot/ritaglio.h"
+#include "scene.h"
 
 namespace plot {
 
@@ -10,7 +11,8 @@ namespace {
 // height, about −2.5·10³⁰⁹, overflows: both branches are drawn, each as
 // straight as the window sees it, 2.5 pixels either side of its centre.
 TEST(ParabolaClipAtTheLimits, DrawsBothBranchesWhenTheVertexOverflows) {
-  const TrattoDiParabola tratto = ritagliaParabola(kOltre, 1, 1e155, 1);
+  const TrattoDiParabola tratto =
+      ritagliaParabola(kOltre, soluzioneDi({{0, 0}, 1, 1e155, 1}));
   ASSERT_EQ(tratto.posa, Posa::kDentro);
   ASSERT_EQ(tratto.archi.size(), 2U);
   constexpr double kEps = 1e-9;

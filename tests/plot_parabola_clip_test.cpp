@@ -8,9 +8,9 @@
 #include "exact_distance.h"
 #include "gtest/gtest.h"
 #include "named_case.h"
-#include "piano/punto.h"
 #include "plot/quadro.h"
 #include "plot/ritaglio.h"
+#include "scene.h"
 
 namespace plot {
 
@@ -40,16 +40,16 @@ void expectArcOfParabola(const ParabolaCase& test, const Arco& arco) {
   const Pixel meta{(arco.inizio.u + 2 * arco.controllo.u + arco.fine.u) / 4,
                    (arco.inizio.v + 2 * arco.controllo.v + arco.fine.v) / 4};
   for (const Pixel sulla : {arco.inizio, arco.fine, meta}) {
-    const piano::Punto p = puntoDi(quadro, sulla);
+    const Punto p = puntoDi(quadro, sulla);
     const std::optional<double> distanza =
         distanceFromParabola(p, test.a, test.b, test.c);
     ASSERT_TRUE(distanza.has_value());
     EXPECT_LE(*distanza, kEps * std::max(1.0, std::fabs(p.y)));
   }
-  const piano::Punto controllo = puntoDi(quadro, arco.controllo);
+  const Punto controllo = puntoDi(quadro, arco.controllo);
   for (const Pixel estremo : {arco.inizio, arco.fine}) {
     // The tangent at the end p: s·x − y + (p.y − s·p.x) = 0.
-    const piano::Punto p = puntoDi(quadro, estremo);
+    const Punto p = puntoDi(quadro, estremo);
     const double s = pendenza(p.x);
     const std::optional<double> distanza =
         distanceFromLine(controllo, s, -1, p.y - s * p.x);
@@ -62,7 +62,7 @@ TEST_P(ParabolaClip, ArcsAreExactBeziersEndingOnTheEdges) {
   const ParabolaCase& test = GetParam();
   const Quadro& quadro = *test.quadro;
   const TrattoDiParabola tratto =
-      ritagliaParabola(quadro, test.a, test.b, test.c);
+      ritagliaParabola(quadro, soluzioneDi({{0, 0}, test.a, test.b, test.c}));
   ASSERT_EQ(tratto.posa, test.posa);
   ASSERT_EQ(tratto.archi.size(), test.arcs);
   for (const Arco& arco : tratto.archi) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "curves/retta.h"
 #include "fuzz_input.h"
 #include "gtest/gtest.h"
 #include "named_case.h"
-#include "piano/punto.h"
 #include "plot/disegno.h"
 #include "plot/finestra.h"
 #include "plot/notevoli.h"
@@ -56,7 +56,7 @@ struct WindowCase : NamedCase<WindowCase> {
   bool footInside;    // so is the point of the line nearest to the point
   // Other points expected in the window: roots, common points, the point
   // of the parabola on the point's vertical.
-  std::vector<piano::Punto> alsoInside;
+  std::vector<Punto> alsoInside;
 };
 
 class Window : public testing::TestWithParam<WindowCase> {};
@@ -100,7 +100,7 @@ TEST_P(Window, HoldsThePointAwayFromTheEdgesAndWhatIsNear) {
     ASSERT_TRUE(foot.has_value());
     expectWithin("the foot", relativo(finestra, foot->x, foot->y), 1);
   }
-  for (const piano::Punto& also : test.alsoInside) {
+  for (const Punto& also : test.alsoInside) {
     expectWithin("a notable point", relativo(finestra, also.x, also.y), 1);
   }
 }

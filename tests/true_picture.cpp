@@ -1,19 +1,26 @@
 #include "true_picture.h"
 
+#include <gmpxx.h>
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "box_overlap.h"
+#include "curves/residuo_esatto.h"
+#include "curves/retta.h"
+#include "esercizio/calcoli.h"
+#include "esercizio/radicale.h"
+#include "esercizio/reale.h"
+#include "esercizio/soluzione.h"
 #include "exact_distance.h"
 #include "gtest/gtest.h"
-#include "piano/perpendicolare.h"
-#include "piano/piu_vicino.h"
-#include "piano/punto.h"
 #include "plot/composizione.h"
 #include "plot/disegno.h"
 #include "plot/lente.h"
@@ -72,14 +79,45 @@ bool wellInside(const Quadro& quadro, Pixel pixel) {
          std::fabs(pixel.v) < quadro.altezza / 2 - 1;
 }
 
+// The residual, exactly, of a curve's membership test at a point: its sign
+// tells the curve's sides apart; nothing when a double does not hold the
+// point.
+using Residuo = std::function<std::optional<mpq_class>(Punto)>;
+
+// Returns whether the curve whose residual is `residuo` has a point well
+// inside the area, as far as its equation alone shows it: its residual
+// changes sign between the two ends of a column or of a row of pixels,
+// each a pixel within the edges, of some taken across the area.
+bool crossesTheArea(const Quadro& quadro, const Residuo& residuo) {
+  const double limiteU = quadro.larghezza / 2 - 1;
+  const double limiteV = quadro.altezza / 2 - 1;
+  const auto daiDueLati = [&](Pixel uno, Pixel altro) {
+    const std::optional<mpq_class> primo = residuo(puntoDi(quadro, uno));
+    const std::optional<mpq_class> secondo = residuo(puntoDi(quadro, altro));
+    return primo && secondo && sgn(*primo) * sgn(*secondo) <= 0;
+  };
+  constexpr int kLinee = 16;
+  for (int i = 0; i <= kLinee; ++i) {
+    const double frazione = 2.0 * i / kLinee - 1;
+    const double u = frazione * limiteU;
+    const double v = frazione * limiteV;
+    if (daiDueLati({u, -limiteV}, {u, limiteV}) ||
+        daiDueLati({-limiteU, v}, {limiteU, v})) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Checks one curve of the picture against the facts: `arcs` as drawn,
-// `distance` from the point to the curve and `nearest`, its point nearest
-// to the area's centre, as the plane's geometry has them.
+// `distance` from the point to the curve, its residual `residuo`, and
+// `itsPoints`, points of it that the record holds.
 void expectCurveAsTheLegendSays(const char* what, const Quadro& quadro,
                                 Pixel point, bool onIt, Posa posa,
                                 const std::vector<Arco>& arcs,
                                 std::optional<double> distance,
-                                std::optional<piano::Punto> nearest) {
+                                const Residuo& residuo,
+                                const std::vector<Punto>& itsPoints) {
   const double k = scala(quadro);
   constexpr double kMezzoPixel = 0.5;
   if (onIt && distance && *distance * k <= kMezzoPixel) {
@@ -94,10 +132,58 @@ void expectCurveAsTheLegendSays(const char* what, const Quadro& quadro,
       EXPECT_LE(vicino, 1.0) << what << " is not drawn through the point";
     }
   }
-  if (posa == Posa::kFuori && nearest) {
-    EXPECT_FALSE(wellInside(quadro, pixelDi(quadro, nearest->x, nearest->y)))
-        << what << " is said to be outside the window";
+  if (posa == Posa::kFuori) {
+    for (const Punto& itsPoint : itsPoints) {
+      EXPECT_FALSE(wellInside(quadro, pixelDi(quadro, itsPoint.x, itsPoint.y)))
+          << what << " is said to be outside the window, yet passes through ("
+          << itsPoint.x << ", " << itsPoint.y << ")";
+    }
+    EXPECT_FALSE(crossesTheArea(quadro, residuo))
+        << what << " is said to be outside the window, yet crosses it";
   }
+}
+
+// Adds to `punti` the point (x, y) in doubles, if they hold it.
+void aggiungi(std::vector<Punto>& punti, const mpq_class& x,
+              const mpq_class& y) {
+  const Punto punto{esercizio::doppio(x), esercizio::doppio(y)};
+  if (std::isfinite(punto.x) && std::isfinite(punto.y)) {
+    punti.push_back(punto);
+  }
+}
+
+// Returns the points of the line of `soluzione`, and those of its
+// parabola, that the record holds, in doubles: the foot of the
+// perpendicular, the vertex, the nearest points and the common points.
+std::pair<std::vector<Punto>, std::vector<Punto>> pointsOfTheRecord(
+    const esercizio::Soluzione& soluzione) {
+  std::vector<Punto> line;
+  std::vector<Punto> parabola;
+  if (!soluzione.valori) {
+    return {line, parabola};
+  }
+  const esercizio::Calcoli& calcoli = soluzione.valori->calcoli;
+  if (calcoli.retta.esiste) {
+    aggiungi(line, calcoli.retta.piede.x, calcoli.retta.piede.y);
+  }
+  if (calcoli.parabola.conica) {
+    aggiungi(parabola, calcoli.parabola.conica->vertice.x,
+             calcoli.parabola.conica->vertice.y);
+  }
+  for (const esercizio::PuntoReale& vicino : calcoli.piuVicini.punti) {
+    const Punto punto{esercizio::doppio(vicino.x), esercizio::doppio(vicino.y)};
+    if (std::isfinite(punto.x) && std::isfinite(punto.y)) {
+      parabola.push_back(punto);
+    }
+  }
+  for (const esercizio::PuntoRadicale& comune : calcoli.sistema.comuni) {
+    const Punto punto{esercizio::doppio(comune.x), esercizio::doppio(comune.y)};
+    if (std::isfinite(punto.x) && std::isfinite(punto.y)) {
+      line.push_back(punto);
+      parabola.push_back(punto);
+    }
+  }
+  return {line, parabola};
 }
 
 // Checks that the picture of `s` tells the truth: a curve that the dialogue
@@ -111,7 +197,9 @@ void expectCurvesAsTheLegendSays(const Scena& s) {
          << " b=" << s.b << " c=" << s.c;
   SCOPED_TRACE(numeri.str());
   const Quadro quadro = quadroDi(s);
-  const piano::Punto centre{quadro.finestra.centroX, quadro.finestra.centroY};
+  const esercizio::Soluzione soluzione = soluzioneDi(s);
+  const auto [pointsOfTheLine, pointsOfTheParabola] =
+      pointsOfTheRecord(soluzione);
   const Pixel pixel = pixelDi(quadro, s.punto.x, s.punto.y);
 
   const TrattoDiRetta retta = ritagliaRetta(quadro, s.a, s.b, s.c);
@@ -122,16 +210,20 @@ void expectCurvesAsTheLegendSays(const Scena& s) {
   }
   expectCurveAsTheLegendSays(
       "the line", quadro, pixel, s.sullaRetta, retta.posa, segment,
-      dallaRetta(s), piano::piedeDellaPerpendicolare(centre, s.a, s.b, s.c));
+      dallaRetta(s),
+      [&](Punto punto) {
+        return residuoEsattoDellaRetta(punto, s.a, s.b, s.c);
+      },
+      pointsOfTheLine);
 
-  const TrattoDiParabola parabola = ritagliaParabola(quadro, s.a, s.b, s.c);
-  const std::vector<piano::Punto> nearest =
-      piano::puntiPiuViciniDellaParabola(centre, s.a, s.b, s.c);
+  const TrattoDiParabola parabola = ritagliaParabola(quadro, soluzione);
   expectCurveAsTheLegendSays(
       "the parabola", quadro, pixel, s.sullaParabola, parabola.posa,
       parabola.archi, dallaParabola(s),
-      nearest.empty() ? std::nullopt
-                      : std::optional<piano::Punto>(nearest.front()));
+      [&](Punto punto) {
+        return scartoEsattoDallaParabola(punto, s.a, s.b, s.c);
+      },
+      pointsOfTheParabola);
 }
 
 // Returns the numbers of `s`, to tell which picture a failure is about.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "piano/punto.h"
+#include "curves/retta.h"
 #include "plot/finestra.h"
 
 namespace plot {
@@ -26,6 +26,6 @@ struct Quadro {
 [[nodiscard]] Pixel pixelDi(const Quadro& quadro, double x, double y);
 
 // Returns the plane's point at `pixel`.
-[[nodiscard]] piano::Punto puntoDi(const Quadro& quadro, Pixel pixel);
+[[nodiscard]] Punto puntoDi(const Quadro& quadro, Pixel pixel);
 
 }  // namespace plot

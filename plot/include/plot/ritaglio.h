@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "esercizio/soluzione.h"
 #include "plot/quadro.h"
 
 namespace plot {
@@ -44,10 +45,12 @@ struct TrattoDiParabola {
 [[nodiscard]] TrattoDiRetta ritagliaRetta(const Quadro& quadro, double a,
                                           double b, double c);
 
-// Returns the arcs of the parabola y = a·x² + b·x + c inside the area: one,
-// or two when it leaves the area and comes back. With a = 0 it is the line
-// y = b·x + c, one straight arc.
-[[nodiscard]] TrattoDiParabola ritagliaParabola(const Quadro& quadro, double a,
-                                                double b, double c);
+// Returns the arcs inside the area of the parabola of `soluzione`, that of
+// the doubles read, y = a·x² + b·x + c: one, or two when it leaves the area
+// and comes back. With a = 0 it is the line y = b·x + c, one straight arc.
+// Its vertex, and its points nearest to the exercise's point, are the
+// record's, rounded to doubles.
+[[nodiscard]] TrattoDiParabola ritagliaParabola(
+    const Quadro& quadro, const esercizio::Soluzione& soluzione);
 
 }  // namespace plot

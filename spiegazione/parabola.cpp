@@ -105,7 +105,8 @@ void elementi(Righe& righe, const esercizio::Dati& dati, const Scritti& scritti,
   righe.aggiungi(discriminante(parabola.sullAsseX, "Δ", true, cifre));
   const TestoDelValore asse = esatto(conica.vertice.x, cifre);
   righe.frase() << "Il vertice è " << mat("V(−b/2a, −Δ/4a)") << ", cioè "
-                << mat(puntoDiNome("V", asse, esatto(conica.vertice.y, cifre)))
+                << mat(puntoEsatto("V", conica.vertice.x, conica.vertice.y,
+                                   cifre))
                 << ", e l'asse di simmetria è la retta "
                 << mat("x " + uguale(asse))
                 << (sgn(conica.vertice.x) == 0 ? ", l'asse y" : "") << ".";
@@ -113,7 +114,7 @@ void elementi(Righe& righe, const esercizio::Dati& dati, const Scritti& scritti,
     righe.frase() << mat("P") << " è il vertice della parabola.";
   }
   righe.frase() << "Il fuoco è " << mat("F(−b/2a, (1 − Δ)/4a)") << ", cioè "
-                << mat(puntoDiNome("F", asse, esatto(conica.fuoco.y, cifre)))
+                << mat(puntoEsatto("F", conica.fuoco.x, conica.fuoco.y, cifre))
                 << ", e la direttrice è la retta "
                 << mat("y = −(1 + Δ)/4a " +
                        uguale(esatto(conica.direttrice, cifre)))
@@ -217,8 +218,8 @@ std::vector<Parte> partiDellaParabola(const Contesto& contesto) {
   diElementi.titolo << "Vertice, asse, fuoco e direttrice";
   const esercizio::Conica& conica = *parabola.conica;
   diElementi.risposta << "la parabola ha vertice "
-                      << mat(puntoDiNome("V", esatto(conica.vertice.x, cifre),
-                                         esatto(conica.vertice.y, cifre)));
+                      << mat(puntoEsatto("V", conica.vertice.x,
+                                         conica.vertice.y, cifre));
   elementi(righe, dati, scritti, parabola, cifre);
   diElementi.righe = righe.prendi();
   parti.push_back(std::move(diElementi));

@@ -28,14 +28,18 @@ Riga dueSoluzioni(const esercizio::SecondoGrado& equazione,
   return riga;
 }
 
-// Adds a spuria equation, a·x² + b·x = 0, solved by factoring.
+// Adds a spuria equation, a·x² + b·x = 0, solved by factoring: x(ax + b)
+// = 0, or −x(−ax − b) = 0 where a < 0.
 void spuria(Righe& righe, const esercizio::SecondoGrado& equazione,
             const std::string& incognita, int cifre) {
+  const bool meno = sgn(equazione.a) < 0;
+  const mpq_class segno = meno ? -1 : 1;
   const TestoDelValore fattore = testo::testoDellaSomma(
-      {{equazione.a, incognita}, {equazione.b, ""}}, cifre);
-  righe.frase() << "L'equazione è spuria: raccogliendo " << mat(incognita)
-                << " si ottiene";
-  righe.formula() << mat(incognita + "(" + fattore.testo + ") = 0");
+      {{segno * equazione.a, incognita}, {segno * equazione.b, ""}}, cifre);
+  righe.frase() << "L'equazione è spuria: raccogliendo "
+                << mat((meno ? "−" : "") + incognita) << " si ottiene";
+  righe.formula() << mat((meno ? "−" : "") + incognita + "(" + fattore.testo +
+                         ") = 0");
   righe.frase() << "da cui " << mat(incognita + " = 0") << " oppure "
                 << mat(fattore.testo + " = 0") << ": "
                 << dueSoluzioni(equazione, incognita, cifre) << ".";

@@ -173,7 +173,9 @@ Parte parteDelleTangenti(const Contesto& contesto) {
   const bool sullAsse = parabola.conica->vertice.x == tangenti.centro.x;
   righe.frase() << "La retta " << mat("x " + uguale(ascissa))
                 << (sullAsse ? ", l'asse della parabola,"
-                             : ", parallela all'asse della parabola,")
+                    : sgn(tangenti.centro.x) == 0
+                        ? ", l'asse y, parallela all'asse della parabola,"
+                        : ", parallela all'asse della parabola,")
                 << " non appartiene al fascio così scritto: interseca la "
                    "parabola in un solo punto senza esserle tangente.";
   const TestoDelValore parabolaScritta =

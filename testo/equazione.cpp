@@ -59,12 +59,13 @@ bool conPunto(Forma forma) {
 
 // Returns the sum of the terms that are not zero, or "0" if all are; rounded
 // when one of the coefficients is.
-TestoDelValore membro(const Termine* primo, const Termine* fine) {
+// Any range of terms: a list written out, or a vector.
+template <typename Termini>
+TestoDelValore membro(const Termini& termini) {
   TestoDelValore somma{"", false, 0, Forma::kSomma};
   const Termine* solo = nullptr;
   int quanti = 0;
-  for (const Termine* corrente = primo; corrente != fine; ++corrente) {
-    const Termine& termine = *corrente;
+  for (const Termine& termine : termini) {
     if (termine.segno == 0) {
       continue;
     }
@@ -100,7 +101,7 @@ TestoDelValore membro(const Termine* primo, const Termine* fine) {
 
 // Returns the sum of `termini`, as membro above does.
 TestoDelValore membro(std::initializer_list<Termine> termini) {
-  return membro(termini.begin(), termini.end());
+  return membro<std::initializer_list<Termine>>(termini);
 }
 
 // Returns `valore` as a term that follows another: " + 2", " − 2" for −2,
@@ -182,7 +183,7 @@ TestoDelValore testoDellaSomma(const std::vector<Monomio>& monomi, int cifre) {
   for (const Monomio& monomio : monomi) {
     termini.push_back(termine(monomio.coefficiente, monomio.lettere, cifre));
   }
-  return membro(termini.data(), termini.data() + termini.size());
+  return membro(termini);
 }
 
 std::string differenza(std::string_view lettera, const TestoDelValore& valore) {

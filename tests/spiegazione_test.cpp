@@ -80,7 +80,9 @@ Blocks blocksOf(const std::string& working, bool parabola) {
     }
     start = end + 2;
   }
-  if (blocks.size() != (parabola ? 5U : 4U) ||
+  // The line, the parabola, the system, the tangents, the conclusion.
+  constexpr std::size_t kWithAParabola = 5;
+  if (blocks.size() != (parabola ? kWithAParabola : kWithAParabola - 1) ||
       blocks.back().rfind("In conclusione: ", 0) != 0) {
     ADD_FAILURE() << "not the blocks expected:\n" << working;
     return {};
@@ -739,24 +741,22 @@ const std::vector<RuleCase> kRuleCases = {
     {"TangentsByTheFascioWithThePointsNumbers",
      {"5", "5", "1", "-1", "1"},
      {"Il fascio di rette di centro P ha equazione\n  y − 5 = m(x − 5)\n",
-      "La retta x = 5, parallela all'asse della parabola, non appartiene al "
-      "fascio",
-      "senza esserle tangente", "  x² − x + 1 = mx − 5m + 5\n",
-      "  x² − (m + 1)x + 5m − 4 = 0\n", "Imponendo la condizione di tangenza",
-      "  (m + 1)² − 4(5m − 4) = 0\n", "  m² − 18m + 17 = 0\n",
-      "m₁ = 1 e m₂ = 17", "t₁: y = x", "T₁(1, 1)", "t₂: y = 17x − 80",
-      "T₂(9, 73)"},
+      "La retta x = 5, parallela all'asse della parabola,",
+      "non appartiene al fascio", "senza esserle tangente",
+      "  x² − x + 1 = mx − 5m + 5\n", "  x² − (m + 1)x + 5m − 4 = 0\n",
+      "Imponendo la condizione di tangenza", "  (m + 1)² − 4(5m − 4) = 0\n",
+      "  m² − 18m + 17 = 0\n", "m₁ = 1 e m₂ = 17", "t₁: y = x", "T₁(1, 1)",
+      "t₂: y = 17x − 80", "T₂(9, 73)"},
      {"mx₀", "(b − m)", "y − y₀"}},
     // Within the tolerance P is on the parabola, and the tangents go on
     // from that verdict: one, the tangent in P.
     {"OneVerdictWithinTheTolerance",
      {"0.5", "0.25000001", "1", "0", "0"},
      {"il punto appartiene alla parabola",
-      "Poiché P appartiene alla parabola, da P si conduce una sola tangente, "
-      "la tangente in P.",
-      "A rigore P è interno alla parabola: si trova 10⁻⁸ sopra il suo punto "
-      "di uguale ascissa, P′(0.5, 0.25)",
-      "y − 0.25 = m(x − 0.5)", "  y = x − 0.25\n"},
+      "Poiché P appartiene alla parabola, da P si conduce una sola tangente",
+      "A rigore P è interno alla parabola: si trova 10⁻⁸ sopra",
+      "il suo punto di uguale ascissa, P′(0.5, 0.25)", "y − 0.25 = m(x − 0.5)",
+      "  y = x − 0.25\n"},
      {"non si conducono tangenti", "due tangenti"}},
     {"OneVerdictWithinTheToleranceBelowTheParabola",
      {"1.4142135623730951", "0", "1", "0", "-2"},

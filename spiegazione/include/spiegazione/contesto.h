@@ -29,7 +29,7 @@ struct Contesto {
   const Scritti& scritti;
   // The notation of exact values, as valore.h has it: fractions where every
   // typed number is an integer.
-  int cifre;
+  int cifre = testo::kCifreDelDecimale;
   // The typed numbers that the computer's numbers cannot hold, and what
   // they become, as a clause: "0.1, che diventa 0.1000000000000000055…";
   // no pieces when there are none.

@@ -44,16 +44,18 @@ std::vector<Riga> confronto(const Prova& prova, std::string_view allaCurva,
   const bool dentro = prova.entro;
   // Rounded, the value has the digits that tell it from the tolerance.
   const mpq_class& tolleranza = contesto.calcoli.tolleranza;
-  const TestoDelValore valore = distinto(prova.digitato, tolleranza, cifre);
+  // Rounded, the value is told by its absolute value alone.
+  const TestoDelValore modulo =
+      distinto(abs(prova.digitato), tolleranza, cifre);
   const std::string verdetto = ": il punto " +
                                std::string(testo::verdetto(dentro)) + " " +
                                std::string(allaCurva) + ".";
-  if (valore.arrotondato) {
-    righe.frase() << "In valore assoluto vale circa "
-                  << mat(distinto(abs(prova.digitato), tolleranza, cifre).testo)
+  if (modulo.arrotondato) {
+    righe.frase() << "In valore assoluto vale circa " << mat(modulo.testo)
                   << (dentro ? ", meno di " : ", più di ") << mat(soglia)
                   << verdetto;
   } else {
+    const TestoDelValore valore = esatto(prova.digitato, cifre);
     righe.frase() << mat("|" + valore.testo + (dentro ? "| < " : "| \u2265 ") +
                          soglia)
                   << verdetto;

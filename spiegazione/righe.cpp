@@ -1,8 +1,14 @@
 #include "spiegazione/righe.h"
 
+#include <cstddef>
+
 namespace spiegazione {
 
 namespace {
+
+// The pieces that most lines have at most, made room for at once: a
+// sentence alternates words and mathematics a few times.
+constexpr std::size_t kPezzi = 8;
 
 // Appends `testo` of `genere` to `riga`, joined to the piece before it when
 // that is of the same kind.
@@ -38,11 +44,13 @@ Riga& operator<<(Riga& riga, const Riga& altra) {
 
 Riga& Righe::frase() {
   righe_.push_back({Tipo::kFrase, {}});
+  righe_.back().pezzi.reserve(kPezzi);
   return righe_.back();
 }
 
 Riga& Righe::formula() {
   righe_.push_back({Tipo::kFormula, {}});
+  righe_.back().pezzi.reserve(kPezzi);
   return righe_.back();
 }
 

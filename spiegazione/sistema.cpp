@@ -79,13 +79,13 @@ Riga risolvente(Righe& righe, const esercizio::Dati& dati,
                   << (scritta.arrotondato ? arrotondati : "");
   Riga risposta;
   if (sistema.posizione == esercizio::Posizione::kDueRette) {
+    const std::string unico = punto(comuni.front(), "Q", cifre);
     righe.frase() << "L'equazione, di primo grado, ha soluzione "
                   << mat("x " +
                          uguale(testoDelRadicale(comuni.front().x, cifre)))
-                  << ", e le due rette si incontrano nel punto "
-                  << mat(punto(comuni.front(), "Q", cifre)) << ".";
-    risposta << "le due rette si incontrano nel punto "
-             << mat(punto(comuni.front(), "Q", cifre));
+                  << ", e le due rette si incontrano nel punto " << mat(unico)
+                  << ".";
+    risposta << "le due rette si incontrano nel punto " << mat(unico);
     return risposta;
   }
   righe.aggiungi(risoluzione(equazione, "x", "Δₓ", false, cifre));
@@ -95,22 +95,25 @@ Riga risolvente(Righe& righe, const esercizio::Dati& dati,
                        "punti di intersezione.";
       risposta << "la retta è esterna alla parabola";
       break;
-    case esercizio::Posizione::kTangente:
+    case esercizio::Posizione::kTangente: {
+      const std::string contatto = punto(comuni.front(), "T", cifre);
       righe.frase() << "La retta è dunque tangente alla parabola nel punto "
-                    << mat(punto(comuni.front(), "T", cifre)) << ".";
+                    << mat(contatto) << ".";
       risposta << "la retta è tangente alla parabola nel punto "
-               << mat(punto(comuni.front(), "T", cifre));
+               << mat(contatto);
       break;
-    default:
+    }
+    default: {
+      Riga dueComuni;
+      dueComuni << mat(punto(comuni.front(), "Q₁", cifre)) << " e "
+                << mat(punto(comuni.back(), "Q₂", cifre));
       righe.frase() << "La retta è dunque secante: sostituendo le due "
                        "ascisse nella sua equazione, i punti di intersezione "
                        "sono "
-                    << mat(punto(comuni.front(), "Q₁", cifre)) << " e "
-                    << mat(punto(comuni.back(), "Q₂", cifre)) << ".";
-      risposta << "la retta è secante e interseca la parabola in "
-               << mat(punto(comuni.front(), "Q₁", cifre)) << " e "
-               << mat(punto(comuni.back(), "Q₂", cifre));
+                    << dueComuni << ".";
+      risposta << "la retta è secante e interseca la parabola in " << dueComuni;
       break;
+    }
   }
   return risposta;
 }
@@ -153,6 +156,7 @@ Parte parteDelSistema(const Contesto& contesto) {
   if (sistema.posizione == esercizio::Posizione::kVerticale) {
     const esercizio::PuntoRadicale& comune = sistema.comuni.front();
     const TestoDelValore k = testoDelRadicale(comune.x, cifre);
+    const std::string unico = punto(comune, "Q", cifre);
     righe.frase()
         << "Poiché " << mat("b = 0") << ", la retta " << mat("x " + uguale(k))
         << (sgn(comune.x.p) == 0 ? ", l'asse y," : "")
@@ -173,10 +177,9 @@ Parte parteDelSistema(const Contesto& contesto) {
                              fattore(esatto(dati.c, cifre)) + ' ' +
                              uguale(testoDelRadicale(comune.y, cifre)));
     }
-    righe.frase() << "e il punto di intersezione è "
-                  << mat(punto(comune, "Q", cifre)) << ".";
+    righe.frase() << "e il punto di intersezione è " << mat(unico) << ".";
     parte.risposta << "la retta interseca la parabola nel solo punto "
-                   << mat(punto(comune, "Q", cifre));
+                   << mat(unico);
     parte.righe = righe.prendi();
     return parte;
   }

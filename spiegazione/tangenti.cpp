@@ -115,12 +115,13 @@ const char* coincidenza(const esercizio::Tangente& tangente,
   return nullptr;
 }
 
-// Returns the tangent as the conclusion names it: "y = x", or "y = 0,
-// l'asse x".
+// Returns the tangent of equation `equazione` as the conclusion names it:
+// "y = x", or "y = 0, cioè l'asse x".
 Riga nomeDellaTangente(const esercizio::Tangente& tangente,
-                       const esercizio::DellaRetta& retta, int cifre) {
+                       const std::string& equazione,
+                       const esercizio::DellaRetta& retta) {
   Riga nome;
-  nome << mat(equazioneDellaTangente(tangente, cifre));
+  nome << mat(equazione);
   if (const char* anche = coincidenza(tangente, retta)) {
     nome << ", cioè " << anche;
   }
@@ -217,8 +218,9 @@ Parte parteDelleTangenti(const Contesto& contesto) {
   if (tutte.size() == 1) {
     const esercizio::Tangente& tangente = tutte.front();
     righe.frase() << "La tangente in " << mat(centro) << " ha dunque equazione";
-    righe.formula() << mat(equazioneDellaTangente(tangente, cifre));
-    const Riga nome = nomeDellaTangente(tangente, retta, cifre);
+    const std::string dellaTangente = equazioneDellaTangente(tangente, cifre);
+    righe.formula() << mat(dellaTangente);
+    const Riga nome = nomeDellaTangente(tangente, dellaTangente, retta);
     if (const char* anche = coincidenza(tangente, retta)) {
       righe.frase() << "La tangente è " << anche << ".";
     }
@@ -238,9 +240,9 @@ Parte parteDelleTangenti(const Contesto& contesto) {
                   << mat(std::string("m") + pedice + " " +
                          uguale(testoDelRadicale(tangente.m, cifre)))
                   << " si ottiene la tangente";
-    righe.formula() << mat(std::string("t") + pedice + ": " +
-                           equazioneDellaTangente(tangente, cifre));
-    const Riga nome = nomeDellaTangente(tangente, retta, cifre);
+    const std::string dellaTangente = equazioneDellaTangente(tangente, cifre);
+    righe.formula() << mat(std::string("t") + pedice + ": " + dellaTangente);
+    const Riga nome = nomeDellaTangente(tangente, dellaTangente, retta);
     Riga& tocca = righe.frase();
     if (const char* anche = coincidenza(tangente, retta)) {
       tocca << "che è " << anche << " e ";

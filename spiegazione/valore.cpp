@@ -60,12 +60,21 @@ TestoDelValore testoDelCalcolato(const esercizio::Reale& valore, int cifre,
 TestoDelValore distinto(const mpq_class& valore, const mpq_class& altro,
                         int cifre) {
   TestoDelValore scritto = esatto(valore, cifre);
-  const mpq_class scarto = abs(abs(valore) - abs(altro));
-  if (!scritto.arrotondato || sgn(scarto) == 0 || sgn(valore) == 0) {
+  if (!scritto.arrotondato || sgn(valore) == 0) {
+    return scritto;
+  }
+  // Far from each other, the two read apart with any digits.
+  const mpq_class modulo = abs(valore);
+  const mpq_class riferimento = abs(altro);
+  if (modulo > 2 * riferimento || 2 * modulo < riferimento) {
+    return scritto;
+  }
+  const mpq_class scarto = abs(modulo - riferimento);
+  if (sgn(scarto) == 0) {
     return scritto;
   }
   // The digits down to a tenth of the gap between the two, and one.
-  const mpf_class rapporto(abs(valore) / scarto, kBit);
+  const mpf_class rapporto(modulo / scarto, kBit);
   long esponente = 0;
   mpf_get_d_2exp(&esponente, rapporto.get_mpf_t());
   constexpr double kLog10Di2 = 0.302;

@@ -88,9 +88,10 @@ struct Svolgimento {
 [[nodiscard]] std::string testoDellaRiga(const Riga& riga);
 
 // Writes `svolgimento` for the terminal: after a blank line, the premise
-// and each part, a part after a blank line, its heading first; a sentence
-// on a line, which the terminal breaks to its width, and a formula on a
-// line of its own after two spaces.
+// and each part, a part after a blank line, its heading first, but the
+// parabola's elements under the parabola's heading; then, after a blank
+// line, the conclusion. A sentence is on a line, which the terminal breaks
+// to its width, and a formula on a line of its own after two spaces.
 void scriviSvolgimento(std::ostream& out, const Svolgimento& svolgimento);
 
 }  // namespace spiegazione

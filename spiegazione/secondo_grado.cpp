@@ -79,11 +79,14 @@ void pura(Righe& righe, const esercizio::SecondoGrado& equazione,
 // numbers, "x₁,₂ = (2 ± √8)/2 = 1 ± √2", or nothing where they are rounded
 // and the solutions are not written as one.
 std::optional<std::string> formula(const esercizio::SecondoGrado& equazione,
-                                   const std::string& incognita, int cifre) {
+                                   const std::string& incognita,
+                                   bool conLettere, int cifre) {
   const TestoDelValore menoB = esatto(-equazione.b, cifre);
   const TestoDelValore delta = esatto(equazione.delta, cifre);
   const TestoDelValore dueA = esatto(2 * equazione.a, cifre);
-  const std::string nome = incognita + "₁,₂";
+  // The letters a, b and c only where they are the exercise's own.
+  const std::string nome =
+      incognita + "₁,₂" + (conLettere ? " = (−b ± √Δ)/2a" : "");
   std::string prima = nome;
   std::string scritta;
   if (!menoB.arrotondato && !delta.arrotondato && !dueA.arrotondato) {
@@ -162,13 +165,14 @@ std::vector<Riga> risoluzione(const esercizio::SecondoGrado& equazione,
     righe.frase() << "Poiché " << mat(delta + " = 0")
                   << ", l'equazione ha due soluzioni coincidenti, "
                   << mat(lettera + "₁ = " + lettera + "₂ " +
+                         (giaScritto ? "= −b/2a " : "") +
                          uguale(testoDelRadicale(equazione.soluzioni.front(),
                                                  cifre)))
                   << ".";
     return righe.prendi();
   }
   const std::optional<std::string> risolutiva =
-      formula(equazione, lettera, cifre);
+      formula(equazione, lettera, giaScritto, cifre);
   if (!risolutiva) {
     righe.frase() << "Poiché " << mat(delta + " > 0")
                   << ", l'equazione ha due soluzioni distinte, "

@@ -20,8 +20,9 @@ namespace spiegazione {
 // Returns `equazione`, a ≠ 0, in the unknown `incognita`, solved as a
 // textbook solves it: an incomplete one without a discriminant, a spuria
 // one by factoring and a pura one directly; a complete one by its
-// discriminant `nome` ("Δₓ"), which is written first unless `giaScritto`;
-// its values in the notation `cifre` of valore.h.
+// discriminant `nome` ("Δₓ"), which is written first unless `giaScritto`,
+// where the equation is the parabola's own, and its formulas have the
+// letters a, b and c too; its values in the notation `cifre` of valore.h.
 // It ends with the solutions, each named: "da cui x₁ = 0 e x₂ = 2", or that
 // there are none.
 [[nodiscard]] std::vector<Riga> risoluzione(

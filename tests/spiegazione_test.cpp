@@ -14,6 +14,7 @@
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
 #include "named_case.h"
+#include "spiegazione/svolgimento.h"
 #include "spiegazione/valore.h"
 
 namespace {
@@ -903,6 +904,82 @@ const std::vector<RuleCase> kRuleCases = {
 
 INSTANTIATE_TEST_SUITE_P(Spiegazione, WorkingRules,
                          testing::ValuesIn(kRuleCases),
+                         testing::PrintToStringParamName());
+
+// The parts of a working, lettered, and what another printer sets of
+// them: each with a heading and an answer, its lines of words and
+// mathematics; without the parabola's elements and the tangents when
+// a = 0.
+struct StructureCase : NamedCase<StructureCase> {
+  esercizio::Testi typed;
+  std::vector<spiegazione::Quesito> parts;
+  const char* letters;
+};
+
+class WorkingStructure : public testing::TestWithParam<StructureCase> {};
+
+TEST_P(WorkingStructure, HasThePartsThatMakeSense) {
+  const StructureCase& test = GetParam();
+  esercizio::Esercizio esercizio;
+  Verifica& letti = esercizio.verifica;
+  letti.punto = {std::stod(test.typed.x), std::stod(test.typed.y)};
+  letti.a = std::stod(test.typed.a);
+  letti.b = std::stod(test.typed.b);
+  letti.c = std::stod(test.typed.c);
+  esercizio.testi = test.typed;
+  const esercizio::Soluzione soluzione =
+      esercizio::risolviEsercizio(esercizio, false);
+  const spiegazione::Svolgimento svolgimento = spiegazione::svolgi(soluzione);
+  std::vector<spiegazione::Quesito> parts;
+  std::string letters;
+  for (const spiegazione::Parte& parte : svolgimento.parti) {
+    parts.push_back(parte.quesito);
+    letters += spiegazione::lettera(parte.quesito);
+    EXPECT_FALSE(parte.titolo.pezzi.empty()) << letters;
+    EXPECT_FALSE(parte.risposta.pezzi.empty()) << letters;
+    ASSERT_FALSE(parte.righe.empty()) << letters;
+    bool mathematics = false;
+    for (const spiegazione::Riga& riga : parte.righe) {
+      for (const spiegazione::Pezzo& pezzo : riga.pezzi) {
+        EXPECT_FALSE(pezzo.testo.empty());
+        mathematics =
+            mathematics || pezzo.genere == spiegazione::Genere::kMatematica;
+      }
+      // A formula is mathematics, but a remark on its rounding.
+      if (riga.tipo == spiegazione::Tipo::kFormula) {
+        EXPECT_EQ(riga.pezzi.front().genere, spiegazione::Genere::kMatematica);
+      }
+    }
+    EXPECT_TRUE(mathematics) << letters;
+  }
+  EXPECT_EQ(parts, test.parts);
+  EXPECT_EQ(letters, test.letters);
+  EXPECT_THAT(spiegazione::testoDellaRiga(svolgimento.conclusione),
+              testing::StartsWith("In conclusione: P "));
+  // The terminal writes the structure as it is.
+  std::ostringstream scritto;
+  spiegazione::scriviSvolgimento(scritto, svolgimento);
+  std::ostringstream spiegato;
+  spiegazione::scriviSpiegazione(spiegato, soluzione);
+  EXPECT_EQ(scritto.str(), spiegato.str());
+}
+
+using spiegazione::Quesito;
+
+const std::vector<StructureCase> kStructureCases = {
+    {"AParabola",
+     {"1", "2", "1", "-1", "1"},
+     {Quesito::kRetta, Quesito::kParabola, Quesito::kElementi,
+      Quesito::kSistema, Quesito::kTangenti},
+     "abcde"},
+    {"TwoStraightLines",
+     {"0", "5", "0", "2", "3"},
+     {Quesito::kRetta, Quesito::kParabola, Quesito::kSistema},
+     "abd"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Spiegazione, WorkingStructure,
+                         testing::ValuesIn(kStructureCases),
                          testing::PrintToStringParamName());
 
 // A value, and how the working writes it as a factor, as the second term

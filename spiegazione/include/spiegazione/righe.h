@@ -28,9 +28,6 @@ Riga& operator<<(Riga& riga, const Matematica& formula);
 // Appends the pieces of `altra` to `riga`.
 Riga& operator<<(Riga& riga, const Riga& altra);
 
-// Returns a sentence with no pieces yet.
-[[nodiscard]] inline Riga frase() { return {Tipo::kFrase, {}}; }
-
 // The lines of a part, or of a step of one, as they are made.
 class Righe {
  public:

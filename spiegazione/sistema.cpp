@@ -66,10 +66,10 @@ Riga risolvente(Righe& righe, const esercizio::Dati& dati,
       equazione.a, equazione.b, equazione.c, "x", cifre);
   const char* arrotondati = " (con i coefficienti arrotondati)";
   if (sistema.fattore == 1) {
-    righe.frase() << "cioè, portando tutti i termini nel secondo membro, "
+    righe.frase() << "cioè, portando tutti i termini al secondo membro, "
                      "l'equazione risolvente";
   } else {
-    righe.frase() << "cioè, portando tutti i termini nel secondo membro,";
+    righe.frase() << "cioè, portando tutti i termini al secondo membro,";
     righe.formula() << mat(prima.testo)
                     << (prima.arrotondato ? arrotondati : "");
     righe.frase() << "e, " << passaggio(sistema.fattore, cifre)

@@ -127,8 +127,14 @@ void elementi(Righe& righe, const esercizio::Dati& dati, const Scritti& scritti,
   const esercizio::SecondoGrado& equazione = parabola.sullAsseX;
   righe.frase() << "Le ascisse dei punti di intersezione con l'asse x sono le "
                    "soluzioni dell'equazione";
-  righe.formula() << mat(
-      equazioneDiSecondoGrado(equazione.a, equazione.b, equazione.c).testo);
+  // The coefficients as typed, as the parabola's equation has them.
+  const TestoDelValore sullAsseX = equazioneDiSecondoGrado(
+      equazione.a, equazione.b, equazione.c, "x",
+      cifre == testo::kSoloFrazioni ? cifre : esercizio::kCifreMassime);
+  righe.formula() << mat(sullAsseX.testo)
+                  << (sullAsseX.arrotondato
+                          ? " (con i coefficienti arrotondati)"
+                          : "");
   righe.aggiungi(risoluzione(equazione, "x", "Δ", true, cifre));
   const std::vector<esercizio::Radicale>& radici = equazione.soluzioni;
   const auto sullAsse = [cifre](const esercizio::Radicale& x) {

@@ -39,7 +39,9 @@ void spuria(Righe& righe, const esercizio::SecondoGrado& equazione,
   righe.frase() << "L'equazione è spuria: raccogliendo "
                 << mat((meno ? "−" : "") + incognita) << " si ottiene";
   righe.formula() << mat((meno ? "−" : "") + incognita + "(" + fattore.testo +
-                         ") = 0");
+                         ") = 0")
+                  << (fattore.arrotondato ? " (con i coefficienti arrotondati)"
+                                          : "");
   righe.frase() << "da cui " << mat(incognita + " = 0") << " oppure "
                 << mat(fattore.testo + " = 0") << ": "
                 << dueSoluzioni(equazione, incognita, cifre) << ".";
@@ -49,7 +51,7 @@ void spuria(Righe& righe, const esercizio::SecondoGrado& equazione,
 void pura(Righe& righe, const esercizio::SecondoGrado& equazione,
           const std::string& incognita, int cifre) {
   const mpq_class quadrato = -equazione.c / equazione.a;
-  const std::string quadro = incognita + "² = " + esatto(quadrato, cifre).testo;
+  const std::string quadro = incognita + "² " + uguale(esatto(quadrato, cifre));
   if (sgn(quadrato) == 0) {
     righe.frase() << (equazione.a == 1 ? "L'equazione"
                                        : "L'equazione si riduce a ")

@@ -4,15 +4,18 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "curves/tolleranza.h"
 #include "esercizio/numero.h"
 #include "spiegazione/confronto.h"
+#include "spiegazione/righe.h"
 #include "spiegazione/secondo_grado.h"
 #include "spiegazione/valore.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
+#include "testo/verdetto.h"
 
 using testo::equazioneDellaParabola;
 using testo::equazioneDiSecondoGrado;
@@ -49,127 +52,184 @@ int cifreDelPiuVicino(const esercizio::Reale& coordinata,
 
 // Returns the point `nome` of the curve nearest to P.
 std::string vicino(const esercizio::PuntoReale& punto, const char* nome,
-                   const esercizio::Reale& distanza) {
+                   const esercizio::Reale& distanza, int cifre) {
+  if (punto.x.esatto && punto.y.esatto) {
+    return puntoEsatto(nome, *punto.x.esatto, *punto.y.esatto, cifre);
+  }
   return puntoDiNome(
-      nome, testoDelCalcolato(punto.x, cifreDelPiuVicino(punto.x, distanza)),
-      testoDelCalcolato(punto.y, cifreDelPiuVicino(punto.y, distanza)));
+      nome,
+      testoDelCalcolato(punto.x, cifre, cifreDelPiuVicino(punto.x, distanza)),
+      testoDelCalcolato(punto.y, cifre, cifreDelPiuVicino(punto.y, distanza)));
 }
 
-// Writes the distance of P from the curve and its nearest points.
-void scriviPiuVicini(std::ostream& out, const esercizio::PiuVicini& vicini,
-                     const char* curva) {
-  out << "La distanza di P " << curva << " è d "
-      << uguale(testoDelCalcolato(vicini.distanza)) << ".\n";
+// Adds the distance of P from the curve and its nearest points.
+void piuVicini(Righe& righe, const esercizio::PiuVicini& vicini,
+               const char* curva, bool retta, int cifre) {
+  righe.frase() << "La distanza di " << mat("P") << " " << curva
+                << (retta ? ""
+                          : ", che si ottiene da un'equazione di terzo grado,")
+                << " è "
+                << mat("d " + uguale(testoDelCalcolato(vicini.distanza, cifre)))
+                << ".";
   if (vicini.punti.size() == 1) {
-    out << "Il punto più vicino a P è "
-        << vicino(vicini.punti.front(), "N", vicini.distanza) << ".\n";
+    righe.frase() << "Il punto più vicino a " << mat("P") << " è "
+                  << mat(vicino(vicini.punti.front(), "N", vicini.distanza,
+                                cifre))
+                  << (vicini.distanza.esatto &&
+                              sgn(vicini.distanza.esatto->p) == 0 &&
+                              esercizio::eRazionale(*vicini.distanza.esatto)
+                          ? ", cioè P stesso"
+                          : "")
+                  << ".";
   } else {
-    out << "I punti più vicini a P sono due, simmetrici rispetto all'asse: "
-        << vicino(vicini.punti.front(), "N₁", vicini.distanza) << " e "
-        << vicino(vicini.punti.back(), "N₂", vicini.distanza) << ".\n";
+    righe.frase()
+        << "I punti più vicini a " << mat("P")
+        << " sono due, simmetrici rispetto all'asse: "
+        << mat(vicino(vicini.punti.front(), "N₁", vicini.distanza, cifre))
+        << " e "
+        << mat(vicino(vicini.punti.back(), "N₂", vicini.distanza, cifre))
+        << ".";
   }
 }
 
-// Writes the concavity, Δ, the vertex, the axis, the focus, the directrix
+// Adds the concavity, Δ, the vertex, the axis, the focus, the directrix
 // and the intersections with the axes, for a ≠ 0.
-void scriviElementi(std::ostream& out, const esercizio::Dati& dati,
-                    const Scritti& scritti,
-                    const esercizio::DellaParabola& parabola) {
+void elementi(Righe& righe, const esercizio::Dati& dati, const Scritti& scritti,
+              const esercizio::DellaParabola& parabola, int cifre) {
   const esercizio::Conica& conica = *parabola.conica;
   const bool versoLAlto = sgn(dati.a) > 0;
-  out << "Poiché a " << (versoLAlto ? "> 0" : "< 0")
-      << ", la parabola volge la concavità verso "
-      << (versoLAlto ? "l'alto" : "il basso") << ".\nIl discriminante è\n";
-  scriviDiscriminante(out, parabola.sullAsseX);
-  const TestoDelValore asse = esatto(conica.vertice.x);
-  out << "Il vertice è V(−b/2a, −Δ/4a), cioè "
-      << puntoDiNome("V", asse, esatto(conica.vertice.y))
-      << ", e l'asse di simmetria è la retta x " << uguale(asse) << ".\n";
-  out << "Il fuoco è F(−b/2a, (1 − Δ)/4a), cioè "
-      << puntoDiNome("F", asse, esatto(conica.fuoco.y))
-      << ", e la direttrice è la retta y = −(1 + Δ)/4a "
-      << uguale(esatto(conica.direttrice)) << ".\n";
-  out << "La parabola interseca l'asse y nel punto (0, c) "
-      << (scritti.c.arrotondato ? "\u2248 (0, " : "= (0, ") << scritti.c.testo
-      << ").\n";
+  righe.frase() << "Poiché " << mat(versoLAlto ? "a > 0" : "a < 0")
+                << ", la parabola volge la concavità verso "
+                << (versoLAlto ? "l'alto" : "il basso") << ".";
+  righe.frase() << "Il discriminante è";
+  righe.aggiungi(discriminante(parabola.sullAsseX, "Δ", true, cifre));
+  const TestoDelValore asse = esatto(conica.vertice.x, cifre);
+  righe.frase() << "Il vertice è " << mat("V(−b/2a, −Δ/4a)") << ", cioè "
+                << mat(puntoEsatto("V", conica.vertice.x, conica.vertice.y,
+                                   cifre))
+                << ", e l'asse di simmetria è la retta "
+                << mat("x " + uguale(asse))
+                << (sgn(conica.vertice.x) == 0 ? ", l'asse y" : "") << ".";
+  if (conica.vertice.x == dati.x && conica.vertice.y == dati.y) {
+    righe.frase() << mat("P") << " è il vertice della parabola.";
+  }
+  righe.frase() << "Il fuoco è " << mat("F(−b/2a, (1 − Δ)/4a)") << ", cioè "
+                << mat(puntoEsatto("F", conica.fuoco.x, conica.fuoco.y, cifre))
+                << ", e la direttrice è la retta "
+                << mat("y = −(1 + Δ)/4a " +
+                       uguale(esatto(conica.direttrice, cifre)))
+                << ".";
+  righe.frase() << "La parabola interseca l'asse y nel punto "
+                << mat(std::string("(0, c) ") +
+                       (scritti.c.arrotondato ? "\u2248 (0, " : "= (0, ") +
+                       scritti.c.testo + ")")
+                << ".";
   const esercizio::SecondoGrado& equazione = parabola.sullAsseX;
-  out << "Le ascisse dei punti di intersezione con l'asse x sono le soluzioni "
-         "dell'equazione\n  "
-      << equazioneDiSecondoGrado(equazione.a, equazione.b, equazione.c).testo
-      << '\n';
-  const int segno = sgn(equazione.delta);
-  if (segno < 0) {
-    out << "Poiché Δ < 0, l'equazione non ha soluzioni reali e la parabola "
-           "non interseca l'asse x.\n";
-    return;
-  }
-  const std::vector<esercizio::Radicale>& soluzioni = equazione.soluzioni;
-  const auto sullAsse = [](const esercizio::Radicale& x) {
-    return puntoDiNome("", testoDelRadicale(x), esatto(0));
+  righe.frase() << "Le ascisse dei punti di intersezione con l'asse x sono le "
+                   "soluzioni dell'equazione";
+  // The coefficients as typed, as the parabola's equation has them.
+  const TestoDelValore sullAsseX = equazioneDiSecondoGrado(
+      equazione.a, equazione.b, equazione.c, "x",
+      cifre == testo::kSoloFrazioni ? cifre : esercizio::kCifreMassime);
+  righe.formula() << mat(sullAsseX.testo)
+                  << (sullAsseX.arrotondato
+                          ? " (con i coefficienti arrotondati)"
+                          : "");
+  righe.aggiungi(risoluzione(equazione, "x", "Δ", true, cifre));
+  const std::vector<esercizio::Radicale>& radici = equazione.soluzioni;
+  const auto sullAsse = [cifre](const esercizio::Radicale& x) {
+    return puntoDiNome("", testoDelRadicale(x, cifre), esatto(0, cifre));
   };
-  if (segno == 0) {
-    out << "Poiché Δ = 0, l'equazione ha due soluzioni coincidenti, x₁ = x₂ = "
-           "−b/2a "
-        << uguale(testoDelRadicale(soluzioni.front()))
-        << ", e la parabola è tangente all'asse x nel vertice "
-        << sullAsse(soluzioni.front()) << ".\n";
-    return;
+  if (radici.empty()) {
+    righe.frase() << "La parabola non interseca l'asse x.";
+  } else if (radici.size() == 1) {
+    righe.frase() << "La parabola è tangente all'asse x nel vertice "
+                  << mat(sullAsse(radici.front())) << ".";
+  } else {
+    righe.frase() << "La parabola interseca l'asse x nei punti "
+                  << mat(sullAsse(radici.front())) << " e "
+                  << mat(sullAsse(radici.back())) << ".";
   }
-  out << "Poiché Δ > 0, le soluzioni sono due:\n";
-  scriviSoluzioni(out, equazione);
-  out << "La parabola interseca l'asse x nei punti "
-      << sullAsse(soluzioni.front()) << " e " << sullAsse(soluzioni.back())
-      << ".\n";
 }
 
 }  // namespace
 
-void spiegaLaParabola(std::ostream& out, const Contesto& contesto) {
+std::vector<Parte> partiDellaParabola(const Contesto& contesto) {
+  const int cifre = contesto.cifre;
   const esercizio::Dati& dati = contesto.dati;
   const esercizio::DellaParabola& parabola = contesto.calcoli.parabola;
   const Verifica& letti = contesto.verifica;
   const Scritti& scritti = contesto.scritti;
   const bool retta = sgn(dati.a) == 0;
+  Parte parte;
+  parte.quesito = Quesito::kParabola;
+  Righe righe;
 
   const std::string equazione =
       equazioneDellaParabola(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
   if (retta) {
-    out << "L'equazione " << equazione
-        << "\nCon a = 0 l'equazione non rappresenta una parabola, ma la retta "
-        << equazione << ".\n";
+    parte.titolo << "L'equazione " << mat(equazione);
+    righe.frase() << "Con " << mat("a = 0")
+                  << " la parabola è degenere: l'equazione non rappresenta "
+                     "una parabola, ma la retta "
+                  << mat(equazione) << ".";
   } else {
-    out << "La parabola " << equazione << '\n';
+    parte.titolo << "La parabola " << mat(equazione);
   }
   const char* allaCurva = retta ? "a questa retta" : "alla parabola";
-  out << "Il punto " << puntoDiNome("P", scritti.x, scritti.y) << " appartiene "
-      << allaCurva
-      << " se la sua ordinata è uguale al valore che ax² + bx + c assume per x "
-         "= "
-      << scritti.x.testo << ", con una tolleranza di "
-      << testoDelNumero(kTolleranza)
-      << ". Si sostituisce x = " << scritti.x.testo << ":\n";
-  const TestoDelValore f = esatto(parabola.valore);
-  out << "  " << fattore(scritti.a) << "·" << base(scritti.x) << "² + "
-      << fattore(scritti.b) << "·" << fattore(scritti.x) << " + "
-      << fattore(scritti.c) << ' ' << uguale(f) << '\n';
-  const TestoDelValore scarto = esatto(parabola.scarto);
-  out << "La differenza fra l'ordinata di P e questo valore è ";
+  righe.frase() << "Il punto " << mat(puntoDiNome("P", scritti.x, scritti.y))
+                << " appartiene " << allaCurva
+                << " se le sue coordinate ne soddisfano l'equazione: "
+                   "sostituendo "
+                << mat("x = " + scritti.x.testo) << ", il valore di "
+                << mat("ax² + bx + c") << " deve essere uguale all'ordinata di "
+                << mat("P") << ", a meno di "
+                << mat(testoDelNumero(kTolleranza)) << ":";
+  const TestoDelValore f = esatto(parabola.valore, cifre);
+  righe.formula() << mat(fattore(scritti.a) + "·" + base(scritti.x) + "² + " +
+                         fattore(scritti.b) + "·" + fattore(scritti.x) + " + " +
+                         fattore(scritti.c) + ' ' + uguale(f));
+  const TestoDelValore scarto =
+      distinto(parabola.scarto, contesto.calcoli.tolleranza, cifre);
+  Riga& differenza = righe.frase();
+  differenza << "La differenza fra l'ordinata di " << mat("P")
+             << " e questo valore è ";
   if (f.arrotondato) {
-    out << (scarto.arrotondato ? "circa " : "") << scarto.testo;
+    differenza << (scarto.arrotondato ? "circa " : "") << mat(scarto.testo);
   } else {
-    out << scritti.y.testo << " − " << sottratto(f) << ' ' << uguale(scarto);
+    differenza << mat(scritti.y.testo + " − " + sottratto(f) + ' ' +
+                      uguale(scarto));
   }
-  out << ".\n";
+  differenza << ".";
   const esercizio::DeiDoppi& doppi = contesto.doppi;
-  scriviConfronto(out,
-                  {"la differenza", parabola.scarto, parabola.entro,
-                   doppi.scarto, doppi.scartoCalcolato, letti.sullaParabola},
-                  allaCurva, contesto);
-  if (parabola.conica) {
-    scriviElementi(out, dati, scritti, parabola);
+  righe.aggiungi(
+      confronto({"la differenza", parabola.scarto, parabola.entro, doppi.scarto,
+                 doppi.scartoCalcolato, letti.sullaParabola},
+                allaCurva, contesto));
+  parte.risposta << mat("P") << " " << testo::verdetto(parabola.entro) << " "
+                 << (retta ? "alla retta " : "alla parabola")
+                 << (retta ? mat(equazione) : mat(""));
+  std::vector<Parte> parti;
+  piuVicini(righe, contesto.calcoli.piuVicini,
+            retta ? "da questa retta" : "dalla parabola", retta, cifre);
+  if (!parabola.conica) {
+    parte.righe = righe.prendi();
+    parti.push_back(std::move(parte));
+    return parti;
   }
-  scriviPiuVicini(out, contesto.calcoli.piuVicini,
-                  retta ? "da questa retta" : "dalla parabola");
+  parte.righe = righe.prendi();
+  parti.push_back(std::move(parte));
+  Parte diElementi;
+  diElementi.quesito = Quesito::kElementi;
+  diElementi.titolo << "Vertice, asse, fuoco e direttrice";
+  const esercizio::Conica& conica = *parabola.conica;
+  diElementi.risposta << "la parabola ha vertice "
+                      << mat(puntoEsatto("V", conica.vertice.x,
+                                         conica.vertice.y, cifre));
+  elementi(righe, dati, scritti, parabola, cifre);
+  diElementi.righe = righe.prendi();
+  parti.push_back(std::move(diElementi));
+  return parti;
 }
 
 }  // namespace spiegazione

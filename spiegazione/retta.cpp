@@ -7,9 +7,11 @@
 #include "curves/tolleranza.h"
 #include "esercizio/numero.h"
 #include "spiegazione/confronto.h"
+#include "spiegazione/righe.h"
 #include "spiegazione/valore.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
+#include "testo/verdetto.h"
 
 using testo::equazioneDellaRetta;
 using testo::testoDelNumero;
@@ -19,90 +21,127 @@ namespace spiegazione {
 
 namespace {
 
-// Writes x = k when b = 0, or the slope, the intercept and y = mx + q.
-void scriviFormaEsplicita(std::ostream& out,
-                          const esercizio::DellaRetta& retta) {
+// Adds x = k when b = 0, or the slope, the intercept and y = mx + q.
+void formaEsplicita(Righe& righe, const esercizio::DellaRetta& retta,
+                    int cifre) {
   if (retta.k) {
-    out << "Poiché b = 0, la retta è parallela all'asse y: x = −c/a "
-        << uguale(esatto(*retta.k)) << ".\n";
+    righe.frase() << "Poiché " << mat("b = 0") << ", la retta "
+                  << (sgn(*retta.k) == 0 ? "è l'asse y: "
+                                         : "è parallela all'asse y: ")
+                  << mat("x = −c/a " + uguale(esatto(*retta.k, cifre))) << ".";
     return;
   }
-  out << "Poiché b ≠ 0, si ricava y: la retta ha coefficiente angolare m = "
-         "−a/b "
-      << uguale(esatto(*retta.m)) << " e ordinata all'origine q = −c/b "
-      << uguale(esatto(*retta.q));
+  Riga& frase = righe.frase();
+  frase << "Poiché " << mat("b ≠ 0")
+        << ", si ricava y: la retta ha coefficiente angolare "
+        << mat("m = −a/b " + uguale(esatto(*retta.m, cifre)))
+        << " e ordinata all'origine "
+        << mat("q = −c/b " + uguale(esatto(*retta.q, cifre)));
   if (sgn(*retta.m) == 0) {
-    out << ", ed è parallela all'asse x";
+    frase << (sgn(*retta.q) == 0 ? ", ed è l'asse x"
+                                 : ", ed è parallela all'asse x");
   }
-  out << ". La sua equazione in forma esplicita è\n  "
-      << rettaEsplicita(*retta.m, *retta.q) << '\n';
+  frase << ". La sua equazione in forma esplicita è";
+  righe.formula() << mat(rettaEsplicita(*retta.m, *retta.q, cifre));
 }
 
-// Writes the distance |ax₀ + by₀ + c|/√(a² + b²) and the foot H of the
+// Adds the distance |ax₀ + by₀ + c|/√(a² + b²) and the foot H of the
 // perpendicular.
-void scriviDistanza(std::ostream& out, const esercizio::DellaRetta& retta) {
-  const TestoDelValore residuo = esatto(abs(retta.residuo));
-  const TestoDelValore norma = esatto(retta.normaQuadra);
-  out << "La distanza di P(x₀, y₀) dalla retta è\n  d = |ax₀ + by₀ + c|/√(a² + "
-         "b²)";
+void distanza(Righe& righe, const esercizio::DellaRetta& retta, int cifre) {
+  const TestoDelValore residuo = esatto(abs(retta.residuo), cifre);
+  const TestoDelValore norma = esatto(retta.normaQuadra, cifre);
+  righe.frase() << "La distanza di " << mat("P(x₀, y₀)") << " dalla retta è";
+  std::string formula = "d = |ax₀ + by₀ + c|/√(a² + b²)";
   // √4 is 2, and a division by 1 is left out: a root is written only
   // where it stays one.
   const esercizio::Radicale& radiceDellaNorma = retta.radiceDellaNorma;
   const bool uno =
       esercizio::eRazionale(radiceDellaNorma) && radiceDellaNorma.p == 1;
+  const TestoDelValore valore = testoDelRadicale(retta.distanza, cifre);
+  std::string quoziente;
   if (!residuo.arrotondato && !norma.arrotondato && !uno) {
-    out << " = " << termine(residuo) << "/"
-        << (esercizio::eRazionale(radiceDellaNorma)
-                ? termine(esatto(radiceDellaNorma.p))
-                : radice(norma));
+    quoziente = termine(residuo) + "/" +
+                (esercizio::eRazionale(radiceDellaNorma)
+                     ? termine(esatto(radiceDellaNorma.p, cifre))
+                     : radice(norma));
+    formula += " = " + quoziente;
   }
-  out << ' ' << uguale(testoDelRadicale(retta.distanza)) << '\n';
-  out << "Il piede della perpendicolare condotta da P alla retta è "
-      << puntoDiNome("H", esatto(retta.piede.x), esatto(retta.piede.y))
-      << ".\n";
+  // 13/2 is written once.
+  if (quoziente != valore.testo) {
+    formula += ' ' + uguale(valore);
+  }
+  righe.formula() << mat(formula);
+  righe.frase() << "Il piede della perpendicolare condotta da " << mat("P")
+                << " alla retta è "
+                << mat(puntoEsatto("H", retta.piede.x, retta.piede.y, cifre))
+                << (sgn(retta.residuo) == 0 ? ", cioè P stesso" : "") << ".";
 }
 
 }  // namespace
 
-void spiegaLaRetta(std::ostream& out, const Contesto& contesto) {
+Parte parteDellaRetta(const Contesto& contesto) {
+  const int cifre = contesto.cifre;
   const esercizio::Dati& dati = contesto.dati;
   const esercizio::DellaRetta& retta = contesto.calcoli.retta;
   const Verifica& letti = contesto.verifica;
   const Scritti& scritti = contesto.scritti;
+  Parte parte;
+  parte.quesito = Quesito::kRetta;
+  Righe righe;
 
   const std::string equazione =
       equazioneDellaRetta(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
   if (!retta.esiste) {
-    out << "L'equazione " << equazione
-        << "\nCon a = b = 0 l'equazione non rappresenta una retta: "
-        << (sgn(dati.c) == 0 ? "è sempre vera e ogni punto la soddisfa"
-                             : "è sempre falsa e nessun punto la soddisfa")
-        << ".\n";
+    parte.titolo << "L'equazione " << mat(equazione);
+    righe.frase() << "Con " << mat("a = b = 0")
+                  << " l'equazione non rappresenta una retta: "
+                  << (sgn(dati.c) == 0
+                          ? "è sempre vera e ogni punto la soddisfa"
+                          : "è sempre falsa e nessun punto la soddisfa")
+                  << ".";
   } else {
-    out << "La retta " << equazione << '\n';
+    parte.titolo << "La retta " << mat(equazione);
   }
-  out << "Il punto " << puntoDiNome("P", scritti.x, scritti.y)
-      << (retta.esiste ? " appartiene alla retta" : " soddisfa l'equazione")
-      << " se il primo membro, calcolato nelle sue coordinate, vale 0, con "
-         "una tolleranza di "
-      << testoDelNumero(kTolleranza)
-      << ". Si sostituiscono x = " << scritti.x.testo
-      << " e y = " << scritti.y.testo << ":\n";
-  out << "  " << fattore(scritti.a) << "·" << fattore(scritti.x) << " + "
-      << fattore(scritti.b) << "·" << fattore(scritti.y) << " + "
-      << fattore(scritti.c) << ' ' << uguale(esatto(retta.residuo)) << '\n';
+  righe.frase() << "Il punto " << mat(puntoDiNome("P", scritti.x, scritti.y))
+                << (retta.esiste
+                        ? " appartiene alla retta se le sue coordinate ne "
+                          "soddisfano l'equazione: sostituendo "
+                        : " soddisfa l'equazione se, sostituendo ")
+                << mat("x = " + scritti.x.testo) << " e "
+                << mat("y = " + scritti.y.testo)
+                << (retta.esiste
+                        ? ", il primo membro deve annullarsi, a meno di "
+                        : ", il primo membro si annulla, a meno di ")
+                << mat(testoDelNumero(kTolleranza)) << ":";
+  righe.formula() << mat(
+      fattore(scritti.a) + "·" + fattore(scritti.x) + " + " +
+      fattore(scritti.b) + "·" + fattore(scritti.y) + " + " +
+      fattore(scritti.c) + ' ' +
+      uguale(distinto(retta.residuo, contesto.calcoli.tolleranza, cifre)));
   const esercizio::DeiDoppi& doppi = contesto.doppi;
-  scriviConfronto(out,
-                  {"il primo membro", retta.residuo, retta.entro, doppi.residuo,
-                   doppi.residuoCalcolato, letti.sullaRetta},
-                  retta.esiste ? "alla retta"
-                               : "all'insieme delle soluzioni dell'equazione",
-                  contesto);
-  if (!retta.esiste) {
-    return;
+  righe.aggiungi(
+      confronto({"il primo membro", retta.residuo, retta.entro, doppi.residuo,
+                 doppi.residuoCalcolato, letti.sullaRetta},
+                retta.esiste ? "alla retta"
+                             : "all'insieme delle soluzioni dell'equazione",
+                contesto));
+  const std::string verdetto(testo::verdetto(retta.entro));
+  if (retta.esiste) {
+    parte.risposta << mat("P") << " " << verdetto << " alla retta";
+    if (retta.entro && sgn(retta.residuo) != 0) {
+      righe.frase() << "A rigore il primo membro non è nullo, e " << mat("P")
+                    << " non sta esattamente sulla retta: entro la tolleranza "
+                       "la si considera passante per "
+                    << mat("P") << ".";
+    }
+    formaEsplicita(righe, retta, cifre);
+    distanza(righe, retta, cifre);
+  } else {
+    parte.risposta << mat("P") << (retta.entro ? " soddisfa" : " non soddisfa")
+                   << " l'equazione";
   }
-  scriviFormaEsplicita(out, retta);
-  scriviDistanza(out, retta);
+  parte.righe = righe.prendi();
+  return parte;
 }
 
 }  // namespace spiegazione

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "esercizio/numero.h"
+#include "spiegazione/righe.h"
 #include "spiegazione/secondo_grado.h"
 #include "spiegazione/valore.h"
 #include "testo/equazione.h"
@@ -21,107 +22,175 @@ namespace spiegazione {
 namespace {
 
 // Returns the common point `nome`.
-std::string punto(const esercizio::PuntoRadicale& comune, const char* nome) {
-  return puntoDiNome(nome, testoDelRadicale(comune.x),
-                     testoDelRadicale(comune.y));
+std::string punto(const esercizio::PuntoRadicale& comune, const char* nome,
+                  int cifre) {
+  return puntoEsatto(nome, comune.x, comune.y, cifre);
 }
 
-// Writes the line's y = mx + q put into the parabola's equation, the
-// resolving equation, its discriminant and the common points.
-void scriviRisolvente(std::ostream& out, const esercizio::Dati& dati,
-                      const esercizio::DellaRetta& retta,
-                      const esercizio::DelSistema& sistema) {
-  const esercizio::SecondoGrado& risolvente = *sistema.risolvente;
+// Returns how the resolving equation is made from the one the substitution
+// gives, multiplied by `fattore` ≠ 1: "moltiplicando i due membri per 5".
+std::string passaggio(const mpq_class& fattore, int cifre) {
+  if (fattore == -1) {
+    return "cambiando il segno dei due membri";
+  }
+  return "moltiplicando i due membri per " + esatto(fattore, cifre).testo;
+}
+
+// Adds the line's y = mx + q put into the parabola's equation, the
+// resolving equation, its solutions and the common points, and returns the
+// answer.
+Riga risolvente(Righe& righe, const esercizio::Dati& dati,
+                const esercizio::DellaRetta& retta,
+                const esercizio::DelSistema& sistema, int cifre) {
+  const esercizio::SecondoGrado& equazione = *sistema.risolvente;
   const std::vector<esercizio::PuntoRadicale>& comuni = sistema.comuni;
-  const TestoDelValore primo = testoDelPolinomio(0, *retta.m, *retta.q);
+  const TestoDelValore primo = testoDelPolinomio(0, *retta.m, *retta.q, cifre);
   const TestoDelValore secondo =
       testoDelPolinomio(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
-  out << "Dall'equazione della retta si ricava "
-      << rettaEsplicita(*retta.m, *retta.q)
-      << (sgn(dati.a) == 0
-              ? "; sostituendo nella seconda equazione si ottiene\n  "
-              : "; sostituendo nell'equazione della parabola si ottiene\n  ")
-      << primo.testo << " = " << secondo.testo
-      << (primo.arrotondato || secondo.arrotondato
-              ? " (con i coefficienti arrotondati)"
-              : "")
-      << "\ncioè l'equazione risolvente\n  ";
-  const TestoDelValore equazione =
-      equazioneDiSecondoGrado(risolvente.a, risolvente.b, risolvente.c);
-  out << equazione.testo
-      << (equazione.arrotondato ? " (con i coefficienti arrotondati)" : "")
-      << '\n';
-  if (sistema.posizione == esercizio::Posizione::kDueRette) {
-    out << "L'equazione è di primo grado: x "
-        << uguale(testoDelRadicale(comuni.front().x))
-        << ", e le due rette si incontrano nel punto "
-        << punto(comuni.front(), "Q") << ".\n";
-    return;
+  const bool dueRette = sgn(dati.a) == 0;
+  righe.frase() << (dueRette ? "Dalla prima equazione si ricava "
+                             : "Dall'equazione della retta si ricava ")
+                << mat(rettaEsplicita(*retta.m, *retta.q, cifre))
+                << (dueRette
+                        ? "; sostituendo nella seconda equazione si ottiene"
+                        : "; sostituendo nell'equazione della parabola si "
+                          "ottiene");
+  righe.formula() << mat(primo.testo + " = " + secondo.testo)
+                  << (primo.arrotondato || secondo.arrotondato
+                          ? " (con i coefficienti arrotondati)"
+                          : "");
+  const esercizio::Coefficienti& sostituita = sistema.sostituita;
+  const TestoDelValore prima = equazioneDiSecondoGrado(
+      sostituita.a, sostituita.b, sostituita.c, "x", cifre);
+  const TestoDelValore scritta = equazioneDiSecondoGrado(
+      equazione.a, equazione.b, equazione.c, "x", cifre);
+  const char* arrotondati = " (con i coefficienti arrotondati)";
+  if (sistema.fattore == 1) {
+    righe.frase() << "cioè, portando tutti i termini al secondo membro, "
+                     "l'equazione risolvente";
+  } else {
+    righe.frase() << "cioè, portando tutti i termini al secondo membro,";
+    righe.formula() << mat(prima.testo)
+                    << (prima.arrotondato ? arrotondati : "");
+    righe.frase() << "e, " << passaggio(sistema.fattore, cifre)
+                  << ", l'equazione risolvente";
   }
-  out << "Il suo discriminante è\n";
-  scriviDiscriminante(out, risolvente);
+  righe.formula() << mat(scritta.testo)
+                  << (scritta.arrotondato ? arrotondati : "");
+  Riga risposta;
+  if (sistema.posizione == esercizio::Posizione::kDueRette) {
+    const std::string unico = punto(comuni.front(), "Q", cifre);
+    righe.frase() << "L'equazione, di primo grado, ha soluzione "
+                  << mat("x " +
+                         uguale(testoDelRadicale(comuni.front().x, cifre)))
+                  << ", e le due rette si incontrano nel punto " << mat(unico)
+                  << ".";
+    risposta << "le due rette si incontrano nel punto " << mat(unico);
+    return risposta;
+  }
+  righe.aggiungi(risoluzione(equazione, "x", "Δₓ", false, cifre));
   switch (sistema.posizione) {
     case esercizio::Posizione::kEsterna:
-      out << "Poiché Δ < 0, l'equazione non ha soluzioni reali: la retta è "
-             "esterna alla parabola e non ci sono punti di intersezione.\n";
+      righe.frase() << "La retta è dunque esterna alla parabola: non ci sono "
+                       "punti di intersezione.";
+      risposta << "la retta è esterna alla parabola";
       break;
-    case esercizio::Posizione::kTangente:
-      out << "Poiché Δ = 0, l'equazione ha due soluzioni coincidenti, "
-             "x₁ = x₂ = −b/2a "
-          << uguale(testoDelRadicale(comuni.front().x))
-          << ": la retta è tangente alla parabola nel punto "
-          << punto(comuni.front(), "T") << ".\n";
+    case esercizio::Posizione::kTangente: {
+      const std::string contatto = punto(comuni.front(), "T", cifre);
+      righe.frase() << "La retta è dunque tangente alla parabola nel punto "
+                    << mat(contatto) << ".";
+      risposta << "la retta è tangente alla parabola nel punto "
+               << mat(contatto);
       break;
-    default:
-      out << "Poiché Δ > 0, la retta è secante e le soluzioni sono due:\n";
-      scriviSoluzioni(out, risolvente);
-      out << "I punti di intersezione sono " << punto(comuni.front(), "Q₁")
-          << " e " << punto(comuni.back(), "Q₂") << ".\n";
+    }
+    default: {
+      Riga dueComuni;
+      dueComuni << mat(punto(comuni.front(), "Q₁", cifre)) << " e "
+                << mat(punto(comuni.back(), "Q₂", cifre));
+      righe.frase() << "La retta è dunque secante: sostituendo le due "
+                       "ascisse nella sua equazione, i punti di intersezione "
+                       "sono "
+                    << dueComuni << ".";
+      risposta << "la retta è secante e interseca la parabola in " << dueComuni;
       break;
+    }
   }
+  return risposta;
 }
 
 }  // namespace
 
-void spiegaIlSistema(std::ostream& out, const Contesto& contesto) {
+Parte parteDelSistema(const Contesto& contesto) {
+  const int cifre = contesto.cifre;
   const esercizio::Dati& dati = contesto.dati;
   const esercizio::DelSistema& sistema = contesto.calcoli.sistema;
   const std::string parabola =
       equazioneDellaParabola(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
+  Parte parte;
+  parte.quesito = Quesito::kSistema;
+  Righe righe;
 
-  out << (sgn(dati.a) == 0 ? "Il sistema\n" : "Retta e parabola\n");
+  parte.titolo << (sgn(dati.a) == 0 ? "Il sistema" : "Retta e parabola");
   if (sistema.posizione == esercizio::Posizione::kNessunaRetta) {
     const std::string equazione =
         equazioneDellaRetta(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
-    out << "L'equazione " << equazione
-        << (sgn(dati.c) == 0
-                ? " è sempre vera: le soluzioni del sistema sono tutti i punti "
-                  "della retta "
-                : " non ha soluzioni: il sistema è impossibile e non ci sono "
-                  "punti di intersezione con la retta ")
-        << parabola << ".\n";
-    return;
+    righe.frase() << "L'equazione " << mat(equazione)
+                  << (sgn(dati.c) == 0
+                          ? " è sempre vera: le soluzioni del sistema sono "
+                            "tutti i punti della retta "
+                          : " non ha soluzioni: il sistema è impossibile e non "
+                            "ci sono punti di intersezione con la retta ")
+                  << mat(parabola) << ".";
+    parte.risposta << (sgn(dati.c) == 0
+                           ? "le soluzioni del sistema sono tutti i punti "
+                             "della retta "
+                           : "il sistema è impossibile")
+                   << (sgn(dati.c) == 0 ? mat(parabola) : mat(""));
+    parte.righe = righe.prendi();
+    return parte;
   }
-  out << "Si mettono a sistema le due equazioni:\n  "
-      << equazioneDellaRetta(dati.a, dati.b, dati.c, esercizio::kCifreMassime)
-      << "\n  " << parabola << '\n';
+  righe.frase() << "Si mettono a sistema le due equazioni:";
+  righe.formula() << mat(
+      equazioneDellaRetta(dati.a, dati.b, dati.c, esercizio::kCifreMassime));
+  righe.formula() << mat(parabola);
   if (sistema.posizione == esercizio::Posizione::kVerticale) {
     const esercizio::PuntoRadicale& comune = sistema.comuni.front();
-    const TestoDelValore k = testoDelRadicale(comune.x);
-    out << "Poiché b = 0, la retta x " << uguale(k)
-        << " è parallela all'asse y e interseca la parabola in un solo "
-           "punto. Sostituendo x "
-        << uguale(k) << " nell'equazione della parabola si ottiene\n  y = "
-        << fattore(esatto(dati.a)) << "·" << base(k) << "² + "
-        << fattore(esatto(dati.b)) << "·" << fattore(k) << " + "
-        << fattore(esatto(dati.c)) << ' ' << uguale(testoDelRadicale(comune.y))
-        << "\ne il punto di intersezione è " << punto(comune, "Q") << ".\n";
-    return;
+    const TestoDelValore k = testoDelRadicale(comune.x, cifre);
+    const std::string unico = punto(comune, "Q", cifre);
+    righe.frase()
+        << "Poiché " << mat("b = 0") << ", la retta " << mat("x " + uguale(k))
+        << (sgn(comune.x.p) == 0 ? ", l'asse y," : "")
+        << (contesto.calcoli.parabola.conica &&
+                    contesto.calcoli.parabola.conica->vertice.x == comune.x.p
+                ? " è l'asse della parabola e la interseca in un solo "
+                  "punto, il vertice. Sostituendo "
+                : " è parallela all'asse della parabola e la "
+                  "interseca in un solo punto. Sostituendo ")
+        << mat("x " + uguale(k)) << " nell'equazione della parabola si ottiene";
+    if (k.arrotondato) {
+      // A rounded k is not put into a product as if it were exact.
+      righe.formula() << mat("y " + uguale(testoDelRadicale(comune.y, cifre)));
+    } else {
+      righe.formula() << mat("y = " + fattore(esatto(dati.a, cifre)) + "·" +
+                             base(k) + "² + " + fattore(esatto(dati.b, cifre)) +
+                             "·" + fattore(k) + " + " +
+                             fattore(esatto(dati.c, cifre)) + ' ' +
+                             uguale(testoDelRadicale(comune.y, cifre)));
+    }
+    righe.frase() << "e il punto di intersezione è " << mat(unico) << ".";
+    parte.risposta << "la retta interseca la parabola nel solo punto "
+                   << mat(unico);
+    parte.righe = righe.prendi();
+    return parte;
   }
   if (sgn(dati.a) == 0) {
-    out << "Con a = 0 anche la seconda equazione rappresenta una retta.\n";
+    righe.frase() << "Con " << mat("a = 0")
+                  << " anche la seconda equazione rappresenta una retta.";
   }
-  scriviRisolvente(out, dati, contesto.calcoli.retta, sistema);
+  parte.risposta =
+      risolvente(righe, dati, contesto.calcoli.retta, sistema, cifre);
+  parte.righe = righe.prendi();
+  return parte;
 }
 
 }  // namespace spiegazione

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "testo/meno.h"
 #include "testo/numero.h"
@@ -58,7 +59,9 @@ bool conPunto(Forma forma) {
 
 // Returns the sum of the terms that are not zero, or "0" if all are; rounded
 // when one of the coefficients is.
-TestoDelValore membro(std::initializer_list<Termine> termini) {
+// Any range of terms: a list written out, or a vector.
+template <typename Termini>
+TestoDelValore membro(const Termini& termini) {
   TestoDelValore somma{"", false, 0, Forma::kSomma};
   const Termine* solo = nullptr;
   int quanti = 0;
@@ -96,6 +99,11 @@ TestoDelValore membro(std::initializer_list<Termine> termini) {
   return somma;
 }
 
+// Returns the sum of `termini`, as membro above does.
+TestoDelValore membro(std::initializer_list<Termine> termini) {
+  return membro<std::initializer_list<Termine>>(termini);
+}
+
 // Returns `valore` as a term that follows another: " + 2", " − 2" for −2,
 // " − 1 + √2" for −1 + √2.
 std::string seguito(const TestoDelValore& valore) {
@@ -111,9 +119,10 @@ std::string perX(const TestoDelValore& pendenza) {
     // (2 − 2√2)x: a sum, or a denominator, would take the letter in.
     return "(" + testo + ")x";
   }
-  if (pendenza.forma == Forma::kProdotto) {
-    // 2.6·10³⁰⁶·x, but 10¹³x: the working's tangents have always kept a
-    // power of ten alone beside the letter.
+  if (pendenza.forma == Forma::kProdotto || pendenza.forma == Forma::kPotenza ||
+      pendenza.forma == Forma::kRadice) {
+    // 2.6·10³⁰⁶·x and 10¹³·x, as every equation writes them; 2√2·x, which
+    // would read as 2√(2x) without the dot.
     return testo + "\u00b7x";
   }
   if (uno(pendenza)) {
@@ -152,10 +161,11 @@ std::string equazioneDellaParabola(const mpq_class& a, const mpq_class& b,
 
 TestoDelValore equazioneDiSecondoGrado(const mpq_class& a, const mpq_class& b,
                                        const mpq_class& c,
-                                       std::string_view incognita) {
+                                       std::string_view incognita, int cifre) {
   const std::string quadrato = std::string(incognita) + "\u00b2";
   TestoDelValore equazione =
-      membro({termine(a, quadrato), termine(b, incognita), termine(c, "")});
+      membro({termine(a, quadrato, cifre), termine(b, incognita, cifre),
+              termine(c, "", cifre)});
   equazione.testo += " = 0";
   equazione.forma = Forma::kSomma;
   return equazione;
@@ -165,6 +175,15 @@ TestoDelValore testoDelPolinomio(const mpq_class& a, const mpq_class& b,
                                  const mpq_class& c, int cifre) {
   return membro({termine(a, "x\u00b2", cifre), termine(b, "x", cifre),
                  termine(c, "", cifre)});
+}
+
+TestoDelValore testoDellaSomma(const std::vector<Monomio>& monomi, int cifre) {
+  std::vector<Termine> termini;
+  termini.reserve(monomi.size());
+  for (const Monomio& monomio : monomi) {
+    termini.push_back(termine(monomio.coefficiente, monomio.lettere, cifre));
+  }
+  return membro(termini);
 }
 
 std::string differenza(std::string_view lettera, const TestoDelValore& valore) {

@@ -14,6 +14,7 @@
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
 #include "named_case.h"
+#include "spiegazione/svolgimento.h"
 #include "spiegazione/valore.h"
 
 namespace {
@@ -59,11 +60,12 @@ struct Blocks {
   std::string parabola;
   std::string system;
   std::string tangents;
+  std::string conclusion;
 };
 
 // Returns the working split at its blank lines; fails the test unless
 // there are three blocks, and a fourth with a parabola, each after a blank
-// line.
+// line, and the conclusion after them.
 Blocks blocksOf(const std::string& working, bool parabola) {
   if (working.empty() || working.front() != '\n') {
     ADD_FAILURE() << "no blank line before the first block:\n" << working;
@@ -79,11 +81,15 @@ Blocks blocksOf(const std::string& working, bool parabola) {
     }
     start = end + 2;
   }
-  if (blocks.size() != (parabola ? 4U : 3U)) {
+  // The line, the parabola, the system, the tangents, the conclusion.
+  constexpr std::size_t kWithAParabola = 5;
+  if (blocks.size() != (parabola ? kWithAParabola : kWithAParabola - 1) ||
+      blocks.back().rfind("In conclusione: ", 0) != 0) {
     ADD_FAILURE() << "not the blocks expected:\n" << working;
     return {};
   }
-  return {blocks[0], blocks[1], blocks[2], parabola ? blocks[3] : ""};
+  return {blocks[0], blocks[1], blocks[2], parabola ? blocks[3] : "",
+          blocks.back()};
 }
 
 class Working : public testing::TestWithParam<WorkingCase> {};
@@ -120,7 +126,7 @@ TEST_P(Working, ShowsTheValuesAndTheVerdicts) {
   // No computer's words, nor a root or a rounding that a textbook never
   // writes, anywhere.
   for (const char* word :
-       {"double", "NaN", "a meno di", "√(≈", "√9", "√1 ", "r = ", "s = "}) {
+       {"double", "NaN", "√(≈", "√9", "√1 ", "r = ", "s = "}) {
     EXPECT_THAT(out.str(), Not(HasSubstr(word)));
   }
 
@@ -169,19 +175,19 @@ const std::vector<WorkingCase> kWorkingCases = {
      1,
      kIn,
      kOut,
-     {"La retta x − y + 1 = 0", "P(1, 2)", "tolleranza di 10⁻⁶",
+     {"La retta x − y + 1 = 0", "P(1, 2)", "a meno di 10⁻⁶",
       "1·1 + (−1)·2 + 1 = 0", "|0| < 10⁻⁶",
       "coefficiente angolare m = −a/b = 1", "ordinata all'origine q = −c/b = 1",
       "y = x + 1", "= 0/√2 = 0", "H(1, 2)"},
      {"La parabola y = x² − x + 1", "1·1² + (−1)·1 + 1 = 1", "2 − 1 = 1",
-      "|1| ≥ 10⁻⁶", "verso l'alto", "(−1)² − 4·1·1 = −3", "V(0.5, 0.75)",
-      "asse di simmetria è la retta x = 0.5", "F(0.5, 1)",
-      "y = −(1 + Δ)/4a = 0.5", "(0, c) = (0, 1)", "x² − x + 1 = 0",
-      "non ha soluzioni reali", "d = √5/4", "N(1.5, 1.75)"},
+      "|1| ≥ 10⁻⁶", "verso l'alto", "(−1)² − 4·1·1 = −3", "V(1/2, 3/4)",
+      "asse di simmetria è la retta x = 1/2", "F(1/2, 1)",
+      "y = −(1 + Δ)/4a = 1/2", "(0, c) = (0, 1)", "x² − x + 1 = 0",
+      "non ha soluzioni reali", "d = √5/4", "N(3/2, 7/4)"},
      Incontro::kSecante,
      {"x − y + 1 = 0", "y = x² − x + 1", "y = x + 1", "x + 1 = x² − x + 1",
-      "x² − 2x = 0", "(−2)² − 4·1·0 = 4", "(2 ± 2)/2", "x₁ = 0", "x₂ = 2",
-      "Q₁(0, 1)", "Q₂(2, 3)"}},
+      "x² − 2x = 0", "x(x − 2) = 0", "x₁ = 0 e x₂ = 2", "Q₁(0, 1)",
+      "Q₂(2, 3)"}},
     {"TangentLine",
      {-1, 0.5},
      1,
@@ -195,7 +201,7 @@ const std::vector<WorkingCase> kWorkingCases = {
       "non ha soluzioni reali"},
      Incontro::kTangente,
      {"−x − 0.5 = x² + x + 0.5", "x² + 2x + 1 = 0", "2² − 4·1·1 = 0",
-      "x₁ = x₂ = −b/2a = −1", "T(−1, 0.5)"}},
+      "Δₓ = 2² − 4·1·1 = 0", "x₁ = x₂ = −1", "T(−1, 0.5)"}},
     {"ExternalLine",
      {3, 0},
      2,
@@ -204,9 +210,9 @@ const std::vector<WorkingCase> kWorkingCases = {
      kOut,
      kOut,
      {"2·3 + 1·0 + 5 = 11", "|11| ≥ 10⁻⁶", "y = −2x − 5", "11/√5 = 11√5/5",
-      "H(−1.4, −2.2)"},
-     {"2·3² + 1·3 + 5 = 26", "0 − 26 = −26", "|−26| ≥ 10⁻⁶", "V(−0.25, 4.875)",
-      "F(−0.25, 5)", "y = −(1 + Δ)/4a = 4.75", "1² − 4·2·5 = −39"},
+      "H(−7/5, −11/5)"},
+     {"2·3² + 1·3 + 5 = 26", "0 − 26 = −26", "|−26| ≥ 10⁻⁶", "V(−1/4, 39/8)",
+      "F(−1/4, 5)", "y = −(1 + Δ)/4a = 19/4", "1² − 4·2·5 = −39"},
      Incontro::kEsterna,
      {"2x² + 3x + 10 = 0", "3² − 4·2·10 = −71",
       "non ci sono punti di "
@@ -220,7 +226,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      kOut,
      kIn,
      {"q = −c/b = 2/3", "y = x + 2/3", "4/√18 = 2√2/3", "H(2/3, 4/3)"},
-     {"F(0.5, 4/3)", "y = −(1 + Δ)/4a = 7/6"},
+     {"F(1/2, 4/3)", "y = −(1 + Δ)/4a = 7/6"},
      Incontro::kTangente,
      {"x + 2/3 = 3x² − 3x + 2", "9x² − 12x + 4 = 0", "T(2/3, 4/3)"}},
     {"SlopeAndInterceptAsFractions",
@@ -274,7 +280,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      kOut,
      {"La retta x − 2 = 0", "1·2 + 0·5 + (−2) = 0", "x = −c/a = 2", "H(2, 5)"},
      {"y = x² − 2", "1·2² + 0·2 + (−2) = 2", "|3| ≥ 10⁻⁶", "V(0, −2)",
-      "F(0, −1.75)", "= −2.25", "0² − 4·1·(−2) = 8", "±√8/2 = ±√2",
+      "F(0, −7/4)", "= −9/4", "0² − 4·1·(−2) = 8", "x² = 2", "x = ±√2",
       "(−√2, 0) e (√2, 0)"},
      Incontro::kNone,
      {"b = 0", "y = 1·2² + 0·2 + (−2) = 2", "Q(2, 2)"}},
@@ -285,9 +291,9 @@ const std::vector<WorkingCase> kWorkingCases = {
      -1,
      kOut,
      kOut,
-     {"1/√2 = √2/2", "H(0.5, 0.5)"},
+     {"1/√2 = √2/2", "H(1/2, 1/2)"},
      {"(−1 ± √5)/2", "((−1 − √5)/2, 0) e ((−1 + √5)/2, 0)", "d = √5/4",
-      "N(0.5, −0.25)"},
+      "N(1/2, −1/4)"},
      Incontro::kSecante,
      {"x² + 2x − 2 = 0", "(−2 ± √12)/2 = −1 ± √3", "Q₁(−1 − √3, 2 + √3)",
       "Q₂(−1 + √3, 2 − √3)"}},
@@ -299,13 +305,13 @@ const std::vector<WorkingCase> kWorkingCases = {
      kOut,
      kOut,
      {"La retta 2y + 3 = 0", "0·0 + 2·5 + 3 = 13", "m = −a/b = 0",
-      "parallela all'asse x", "y = −1.5", "13/2 = 6.5", "H(0, −1.5)"},
+      "parallela all'asse x", "y = −3/2", "= 13/2\n", "H(0, −3/2)"},
      {"L'equazione y = 2x + 3",
       "non rappresenta una parabola, ma la retta y = 2x + 3",
-      "0·0² + 2·0 + 3 = 3", "|2| ≥ 10⁻⁶", "d = 2√5/5", "N(0.8, 4.6)"},
+      "0·0² + 2·0 + 3 = 3", "|2| ≥ 10⁻⁶", "d = 2√5/5", "N(4/5, 23/5)"},
      Incontro::kNone,
-     {"Il sistema", "−1.5 = 2x + 3", "4x + 9 = 0", "primo grado",
-      "Q(−2.25, −1.5)"},
+     {"Il sistema", "−3/2 = 2x + 3", "4x + 9 = 0", "primo grado",
+      "Q(−9/4, −3/2)"},
      {},
      {"La parabola y = 2x", "vera parabola"}},
     {"EquationAlwaysTrue",
@@ -418,7 +424,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      kOut,
      kOut,
      {"1·1.3 + 1·1 + (−2.300001) = −10⁻⁶", "|−10⁻⁶| ≥ 10⁻⁶",
-      "10⁻⁶/√2 ≈ 7.071067812·10⁻⁷", "H(1.3000005, 1.0000005)"},
+      "10⁻⁶/√2 ≈ 7.071·10⁻⁷", "H(1.3000005, 1.0000005)"},
      {},
      Incontro::kSecante,
      {},
@@ -432,7 +438,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      -2.300001,
      kOut,
      kOut,
-     {"≈ −9.999999999·10⁻⁷", "meno di 10⁻⁶",
+     {"≈ −9.99999999918·10⁻⁷", "meno di 10⁻⁶",
       "arrotonda il risultato di ogni operazione: trova che il primo membro",
       "vale circa −1.000000000139778·10⁻⁶"},
      {},
@@ -453,7 +459,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      {"(−1.5 ± √(2.1))/(−6) = (15 ± √210)/60"},
      Incontro::kTangente,
      {"2x + 1/120 = −3x² + 1.5x − 0.0125", "144x² + 24x + 1 = 0",
-      "24² − 4·144·1 = 0", "x₁ = x₂ = −b/2a = −1/12", "T(−1/12, −19/120)"},
+      "24² − 4·144·1 = 0", "x₁ = x₂ = −1/12", "T(−1/12, −19/120)"},
      {"0", "0", "-3", "1.5", "-0.0125"}},
     {"AnotherTangentTypedWithDecimals",
      {0, 0},
@@ -465,7 +471,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      {},
      {},
      Incontro::kTangente,
-     {"Δ = b² − 4ac", "= 0", "T(11/15, 11/30)"},
+     {"Δₓ = ", "= 0", "T(11/15, 11/30)"},
      {"0", "0", "-3", "-0.6", "2.42"}},
     // 10⁻⁴⁰⁰ is read as 0, yet the working uses it as typed; the verdicts
     // agree, and nothing is said about it.
@@ -534,7 +540,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      kOut,
      kIn,
      {"x = −c/a = 0"},
-     {"0.010000000001 − 0.01 = 10⁻¹²", "d ≈ 9.805806757·10⁻¹³",
+     {"0.010000000001 − 0.01 = 10⁻¹²", "d ≈ 9.806·10⁻¹³",
       "N ≈ (0.1000000000002, 0.01)"},
      Incontro::kNone,
      {"Q(0, 0)"},
@@ -546,7 +552,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      1,
      kOut,
      kIn,
-     {"0.999999999/√2 ≈ 0.7071067805", "H(0.5000000005, 1.5000000005)"},
+     {"0.999999999/√2 ≈ 0.7071", "H(0.5000000005, 1.5000000005)"},
      {"1.000000001 − 1 = 10⁻⁹", "|10⁻⁹| < 10⁻⁶",
       "N ≈ (1.0000000005, 1.0000000005)"},
      Incontro::kSecante,
@@ -572,7 +578,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      kIn,
      kOut,
      {},
-     {"d = 1.5", "N₁(−√2, 2)", "N₂(√2, 2)", "x₁ = x₂ = −b/2a = 0",
+     {"d = 1.5", "N₁(−√2, 2)", "N₂(√2, 2)", "x₁ = x₂ = 0",
       "tangente all'asse x nel vertice (0, 0)"},
      Incontro::kNone,
      {}},
@@ -586,8 +592,8 @@ const std::vector<WorkingCase> kWorkingCases = {
      kOut,
      kOut,
      {"(5·10⁻³²⁴)·(−9.826637496984098)"},
-     {"d ≈ 12.74325442", "N ≈ (1.571275756, 3.142551511)",
-      "V ≈ (−2·10³²³, −2·10³²³)", "(0, c) = (0, 10⁻³⁰⁰)"},
+     {"d ≈ 12.74", "N ≈ (1.571, 3.143)",
+      "V, di coordinate x = −2·10³²³ e y ≈ −2·10³²³", "(0, c) = (0, 10⁻³⁰⁰)"},
      Incontro::kSecante,
      {},
      {"-9.826637496984098", "8.841508137659215", "5e-324", "2", "1e-300"}},
@@ -600,7 +606,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      kOut,
      kIn,
      {},
-     {"d ≈ 9.950007353·10⁻³⁰¹", "N ≈ (9.973536694·10⁻³⁰³, 0.5)"},
+     {"d ≈ 9.95·10⁻³⁰¹", "N ≈ (9.974·10⁻³⁰³, 0.5)"},
      Incontro::kSecante,
      {}},
     // The residual is the tolerance itself: by hand and for the computer.
@@ -648,8 +654,8 @@ TEST_P(TangentsWorking, SolveTheConditionInTheSlope) {
 const std::vector<TangentsCase> kTangentsCases = {
     {"TwoFromOutside",
      {0, -1},
-     {"y + 1 = mx", "m² − 4 = 0", "Δ = 0² − 4·1·(−4) = 16", "esterno",
-      "m₁ = −2 e m₂ = 2", "y = −2x − 1", "T₁(−1, 1)", "y = 2x − 1",
+     {"y + 1 = mx", "x² − mx + 1 = 0", "m² − 4 = 0", "m² = 4", "m = ±2",
+      "esterno", "m₁ = −2 e m₂ = 2", "y = −2x − 1", "T₁(−1, 1)", "y = 2x − 1",
       "T₂(1, 1)"}},
     {"TwoThroughIrrationalPoints",
      {1, -1},
@@ -658,32 +664,327 @@ const std::vector<TangentsCase> kTangentsCases = {
       "y = (2 + 2√2)x − 3 − 2√2", "T₂(1 + √2, 3 + 2√2)"}},
     {"OneAtThePoint",
      {1, 1},
-     {"y − 1 = m(x − 1)", "m² − 4m + 4 = 0", "Δ = 0", "appartiene",
-      "tangente in P", "m = 2", "y = 2x − 1"}},
+     {"Poiché P appartiene alla parabola, da P si conduce una sola tangente",
+      "y − 1 = m(x − 1)", "m² − 4m + 4 = 0", "Δₘ = (−4)² − 4·1·4 = 0",
+      "m₁ = m₂ = 2", "y = 2x − 1"}},
     {"NoneFromInside",
      {0, 1},
-     {"y − 1 = mx", "m² + 4 = 0", "Δ < 0", "interno", "alcuna tangente"}},
+     {"y − 1 = mx", "m² + 4 = 0", "m² = −4", "non ha soluzioni reali",
+      "interno", "non si conducono tangenti"}},
     // Slopes of a root alone, and an intercept that is rational.
     {"TwoOfARootAlone",
      {0, -2},
-     {"y + 2 = mx", "m² − 8 = 0", "m₁,₂ = ±√32/2 = ±2√2", "y = −2√2x − 2",
-      "y = 2√2x − 2"}},
+     {"y + 2 = mx", "m² − 8 = 0", "m² = 8", "m = ±2√2", "y = −2√2·x − 2",
+      "y = 2√2·x − 2"}},
     // Rounded slopes: a product before "·x", a power of ten alone before
     // the letter.
     {"RoundedSlopes",
      {2.5e12, 1},
-     {"y ≈ 4·10⁻¹³·x − 4·10⁻²⁶", "y ≈ 10¹³x − 2.5·10²⁵"}},
+     {"y ≈ 4·10⁻¹³·x − 4·10⁻²⁶", "y ≈ 10¹³·x − 2.5·10²⁵"}},
     // A slope rounded to 1 is written as a textbook writes it.
     {"SlopeRoundedToOne", {1e11, 1e11}, {"esterno", "y \u2248 x \u2212 "}},
     // Within the tolerance P is on the parabola, yet just inside it.
     {"NoneFromJustInside",
      {1, 1.000001},
-     {"interno alla parabola, anche se le appartiene entro la tolleranza",
-      "alcuna tangente"}},
+     {"Poiché P appartiene alla parabola, da P si conduce una sola tangente",
+      "A rigore P è interno alla parabola", "P′(1, 1)", "y − 1 = m(x − 1)",
+      "y = 2x − 1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Spiegazione, TangentsWorking,
                          testing::ValuesIn(kTangentsCases),
+                         testing::PrintToStringParamName());
+
+// An exercise as typed, and what the working of it must hold, and must not,
+// for one rule of how a textbook solves it.
+struct RuleCase : NamedCase<RuleCase> {
+  esercizio::Testi typed;
+  std::vector<std::string> present;
+  std::vector<std::string> absent;
+};
+
+class WorkingRules : public testing::TestWithParam<RuleCase> {};
+
+// Returns the working of the numbers `typed`, with the dialogue's verdicts
+// those of the numbers as typed.
+std::string workingOf(const esercizio::Testi& typed) {
+  esercizio::Esercizio esercizio;
+  Verifica& letti = esercizio.verifica;
+  letti.punto = {std::stod(typed.x), std::stod(typed.y)};
+  letti.a = std::stod(typed.a);
+  letti.b = std::stod(typed.b);
+  letti.c = std::stod(typed.c);
+  esercizio.testi = typed;
+  const esercizio::Soluzione prima =
+      esercizio::risolviEsercizio(esercizio, false);
+  letti.sullaRetta = prima.valori->calcoli.retta.entro;
+  letti.sullaParabola = prima.valori->calcoli.parabola.entro;
+  std::ostringstream out;
+  spiegazione::scriviSpiegazione(out,
+                                 esercizio::risolviEsercizio(esercizio, false));
+  return out.str();
+}
+
+TEST_P(WorkingRules, AreThoseOfATextbook) {
+  const RuleCase& test = GetParam();
+  const std::string working = workingOf(test.typed);
+  for (const std::string& fragment : test.present) {
+    EXPECT_THAT(working, HasSubstr(fragment));
+  }
+  for (const std::string& fragment : test.absent) {
+    EXPECT_THAT(working, Not(HasSubstr(fragment)));
+  }
+}
+
+const std::vector<RuleCase> kRuleCases = {
+    // The tangents from P by the fascio of lines through it, with P's
+    // numbers: no x₀ nor y₀, and no general formula.
+    {"TangentsByTheFascioWithThePointsNumbers",
+     {"5", "5", "1", "-1", "1"},
+     {"Il fascio di rette di centro P ha equazione\n  y − 5 = m(x − 5)\n",
+      "La retta x = 5, parallela all'asse della parabola,",
+      "non appartiene al fascio", "senza esserle tangente",
+      "  x² − x + 1 = mx − 5m + 5\n", "  x² − (m + 1)x + 5m − 4 = 0\n",
+      "Imponendo la condizione di tangenza", "  (m + 1)² − 4(5m − 4) = 0\n",
+      "  m² − 18m + 17 = 0\n", "m₁ = 1 e m₂ = 17", "t₁: y = x", "T₁(1, 1)",
+      "t₂: y = 17x − 80", "T₂(9, 73)"},
+     {"mx₀", "(b − m)", "y − y₀"}},
+    // Within the tolerance P is on the parabola, and the tangents go on
+    // from that verdict: one, the tangent in P.
+    {"OneVerdictWithinTheTolerance",
+     {"0.5", "0.25000001", "1", "0", "0"},
+     {"il punto appartiene alla parabola",
+      "Poiché P appartiene alla parabola, da P si conduce una sola tangente",
+      "A rigore P è interno alla parabola: si trova 10⁻⁸ sopra",
+      "il suo punto di uguale ascissa, P′(0.5, 0.25)", "y − 0.25 = m(x − 0.5)",
+      "  y = x − 0.25\n"},
+     {"non si conducono tangenti", "due tangenti"}},
+    {"OneVerdictWithinTheToleranceBelowTheParabola",
+     {"1.4142135623730951", "0", "1", "0", "-2"},
+     {"una sola tangente", "A rigore P è esterno alla parabola",
+      "sotto il suo punto di uguale ascissa"},
+     {"due tangenti", "t₂"}},
+    {"OneVerdictWithinTheToleranceOfTheLine",
+     {"1.3", "1", "1", "1", "-2.3000005"},
+     {"il punto appartiene alla retta", "A rigore il primo membro non è nullo"},
+     {}},
+    // Δ is the parabola's; the resolving equation's and the equation in
+    // m's have their own names, with their numbers.
+    {"EachDiscriminantNamedForItsEquation",
+     {"3", "0", "2", "1", "5"},
+     {"Δ = b² − 4ac = 1² − 4·2·5 = −39", "Δₓ = 3² − 4·2·10 = −71",
+      "Poiché Δₓ < 0", "Δₘ = (−26)² − 4·1·(−39) = 832"},
+     {"Δ = 3²", "Δ = (−26)²", "(−b ± √Δ)/2a", "b/2a ="}},
+    // An incomplete equation is solved without Δ.
+    {"SpuriaByFactoring",
+     {"1", "2", "1", "-1", "1"},
+     {"L'equazione è spuria: raccogliendo x si ottiene\n  x(x − 2) = 0\n",
+      "x₁ = 0 e x₂ = 2"},
+     {"Δₓ"}},
+    {"PuraDirectly",
+     {"0", "-1", "1", "0", "0"},
+     {"  m² − 4 = 0\n", "L'equazione è pura: si ricava\n  m² = 4\n",
+      "m = ±2, cioè m₁ = −2 e m₂ = 2"},
+     {"Δₘ"}},
+    // The steps that a student must rebuild.
+    {"ClearingTheDenominators",
+     {"0.1", "0.2", "1", "1", "-0.3"},
+     {"  x² + 2x − 0.6 = 0\n",
+      "e, moltiplicando i due membri per 5, l'equazione risolvente\n"
+      "  5x² + 10x − 3 = 0\n"},
+     {}},
+    {"ChangingTheSigns",
+     {"1", "1", "-1", "-1", "0"},
+     {"  −x = −x² − x\n", "  −x² = 0\n",
+      "e, cambiando il segno dei due membri, l'equazione risolvente\n"
+      "  x² = 0\n"},
+     {}},
+    // Every typed number an integer: every exact value an integer, a
+    // fraction or a surd.
+    {"FractionsWhereEveryNumberIsAnInteger",
+     {"1", "1", "2", "-1", "-1"},
+     {"V(1/4, −9/8)", "F(1/4, −1)", "x = 1/4"},
+     {"0.25", "1.125"}},
+    {"DecimalsWhereTheyAreTyped",
+     {"0.5", "0.75", "1", "-1", "1"},
+     {"V(0.5, 0.75)"},
+     {"1/2"}},
+    {"OnePointNeverMixesAFractionAndADecimal",
+     {"0", "2.1", "1", "0", "0.1"},
+     {"N₁(−√6/2, 8/5)", "N₂(√6/2, 8/5)"},
+     {"1.6)"}},
+    // Rounding is told wherever it happens.
+    {"RoundedCoefficientsOfTheEquationInM",
+     {"1e20", "3", "2", "1", "1"},
+     {"m² − 8·10²⁰·m + 17 = 0 (con i coefficienti arrotondati)"},
+     {}},
+    {"RoundedCoefficientsOfAFactoredEquation",
+     {"1", "2", "1.23456789012345678901", "-1", "1"},
+     {"  1.235x² − 2.235x = 0 (con i coefficienti arrotondati)\n",
+      "  x(1.235x − 2.235) = 0 (con i coefficienti arrotondati)\n"},
+     {}},
+    {"BothCoordinatesDecimalsUnderApproximately",
+     {"45.1", "-4.39", "-43.5", "0.295", "0.431"},
+     {"H ≈ (−0.01779, −4.084)"},
+     {"13464539"}},
+    {"NoRoundedValueInASubstitution",
+     {"-8", "1e213", "7e65", "0", "-9"},
+     {"  y ≈ −9\n", "Q ≈ (1.286·10⁻⁶⁵, −9)"},
+     {"(1.286·10⁻⁶⁵)²"}},
+    {"NoFormulaReducedToItsName",
+     {"1e20", "1e20", "1", "-1", "0"},
+     {"l'equazione ha due soluzioni distinte, m₁ ≈ 1 e m₂ ≈ 4·10²⁰"},
+     {"m₁,₂\n"}},
+    // Four significant digits under "≈", more only to tell apart.
+    {"FourSignificantDigits",
+     {"5", "5", "1", "-1", "1"},
+     {"d ≈ 2.374", "N ≈ (2.686, 5.529)"},
+     {"2.373606815"}},
+    {"MoreDigitsBesideTheTolerance",
+     {"0.000000999999999999999999999", "0", "1", "0", "0"},
+     {"≈ 9.99999999999999999999·10⁻⁷", "meno di 10⁻⁶"},
+     {"≈ −10⁻⁶"}},
+    // The nearest point comes from a cubic.
+    {"TheNearestPointFromACubic",
+     {"1", "2", "1", "-1", "1"},
+     {"La distanza di P dalla parabola, che si ottiene da un'equazione di "
+      "terzo grado, è d = √5/4."},
+     {}},
+    // The wording a native reader asked for.
+    {"TheLineBlocksFirstSentence",
+     {"2", "3", "1", "-1", "1"},
+     {"Il punto P(2, 3) appartiene alla retta se le sue coordinate ne "
+      "soddisfano l'equazione: sostituendo x = 2 e y = 3, il primo membro "
+      "deve annullarsi, a meno di 10⁻⁶:"},
+     {"calcolato nelle sue coordinate"}},
+    {"TheAxesByTheirNames",
+     {"0", "0", "1", "0", "0"},
+     {"la retta è l'asse y: x = −c/a = 0", "La tangente è l'asse x."},
+     {"parallela all'asse y:"}},
+    {"TheXAxisByItsName",
+     {"3", "0", "0", "1", "0"},
+     {"ed è l'asse x"},
+     {"parallela all'asse x"}},
+    {"ARootBeforeTheLetter",
+     {"0", "-2", "1", "0", "0"},
+     {"y = −2√2·x − 2", "y = 2√2·x − 2"},
+     {"√2x"}},
+    {"OneTangentFromTheVerdict",
+     {"2", "3", "1", "-1", "1"},
+     {"Poiché P appartiene alla parabola, da P si conduce una sola tangente, "
+      "la tangente in P.",
+      "La tangente in P ha dunque equazione\n  y = 3x − 3\n"},
+     {"Poiché Δₘ = 0, P"}},
+    {"TwoStraightLines",
+     {"0", "5", "0", "2", "3"},
+     {"la parabola è degenere", "Dalla prima equazione si ricava",
+      "L'equazione, di primo grado, ha soluzione x = −9/4"},
+     {"Dall'equazione della retta"}},
+    {"ThePointIsTheVertex",
+     {"0.5", "0.75", "1", "-1", "1"},
+     {"P è il vertice della parabola.", "  y = 0.75\n"},
+     {}},
+    {"TheTangentIsTheGivenLine",
+     {"-1", "0.5", "1", "1", "0.5"},
+     {"La tangente è la retta data."},
+     {}},
+    {"OneNotationOfAPowerBeforeTheLetter",
+     {"2.5e12", "1", "1", "0", "0"},
+     {"10¹³·x"},
+     {"10¹³x"}},
+    // The working ends as a textbook's solution ends.
+    {"AConclusion",
+     {"1", "2", "1", "-1", "1"},
+     {"\n\nIn conclusione: P appartiene alla retta ma non alla parabola; la "
+      "retta è secante e interseca la parabola in Q₁(0, 1) e Q₂(2, 3); da P "
+      "non si conducono tangenti alla parabola.\n"},
+     {}},
+    {"AConclusionWithTwoTangents",
+     {"5", "5", "1", "-1", "1"},
+     {"In conclusione: P non appartiene né alla retta né alla parabola",
+      "da P si conducono alla parabola due tangenti, y = x in T₁(1, 1) e "
+      "y = 17x − 80 in T₂(9, 73)."},
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Spiegazione, WorkingRules,
+                         testing::ValuesIn(kRuleCases),
+                         testing::PrintToStringParamName());
+
+// The parts of a working, lettered, and what another printer sets of
+// them: each with a heading and an answer, its lines of words and
+// mathematics; without the parabola's elements and the tangents when
+// a = 0.
+struct StructureCase : NamedCase<StructureCase> {
+  esercizio::Testi typed;
+  std::vector<spiegazione::Quesito> parts;
+  const char* letters;
+};
+
+class WorkingStructure : public testing::TestWithParam<StructureCase> {};
+
+TEST_P(WorkingStructure, HasThePartsThatMakeSense) {
+  const StructureCase& test = GetParam();
+  esercizio::Esercizio esercizio;
+  Verifica& letti = esercizio.verifica;
+  letti.punto = {std::stod(test.typed.x), std::stod(test.typed.y)};
+  letti.a = std::stod(test.typed.a);
+  letti.b = std::stod(test.typed.b);
+  letti.c = std::stod(test.typed.c);
+  esercizio.testi = test.typed;
+  const esercizio::Soluzione soluzione =
+      esercizio::risolviEsercizio(esercizio, false);
+  const spiegazione::Svolgimento svolgimento = spiegazione::svolgi(soluzione);
+  std::vector<spiegazione::Quesito> parts;
+  std::string letters;
+  for (const spiegazione::Parte& parte : svolgimento.parti) {
+    parts.push_back(parte.quesito);
+    letters += spiegazione::lettera(parte.quesito);
+    EXPECT_FALSE(parte.titolo.pezzi.empty()) << letters;
+    EXPECT_FALSE(parte.risposta.pezzi.empty()) << letters;
+    ASSERT_FALSE(parte.righe.empty()) << letters;
+    bool mathematics = false;
+    for (const spiegazione::Riga& riga : parte.righe) {
+      for (const spiegazione::Pezzo& pezzo : riga.pezzi) {
+        EXPECT_FALSE(pezzo.testo.empty());
+        mathematics =
+            mathematics || pezzo.genere == spiegazione::Genere::kMatematica;
+      }
+      // A formula is mathematics, but a remark on its rounding.
+      if (riga.tipo == spiegazione::Tipo::kFormula) {
+        EXPECT_EQ(riga.pezzi.front().genere, spiegazione::Genere::kMatematica);
+      }
+    }
+    EXPECT_TRUE(mathematics) << letters;
+  }
+  EXPECT_EQ(parts, test.parts);
+  EXPECT_EQ(letters, test.letters);
+  EXPECT_THAT(spiegazione::testoDellaRiga(svolgimento.conclusione),
+              testing::StartsWith("In conclusione: P "));
+  // The terminal writes the structure as it is.
+  std::ostringstream scritto;
+  spiegazione::scriviSvolgimento(scritto, svolgimento);
+  std::ostringstream spiegato;
+  spiegazione::scriviSpiegazione(spiegato, soluzione);
+  EXPECT_EQ(scritto.str(), spiegato.str());
+}
+
+using spiegazione::Quesito;
+
+const std::vector<StructureCase> kStructureCases = {
+    {"AParabola",
+     {"1", "2", "1", "-1", "1"},
+     {Quesito::kRetta, Quesito::kParabola, Quesito::kElementi,
+      Quesito::kSistema, Quesito::kTangenti},
+     "abcde"},
+    {"TwoStraightLines",
+     {"0", "5", "0", "2", "3"},
+     {Quesito::kRetta, Quesito::kParabola, Quesito::kSistema},
+     "abd"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Spiegazione, WorkingStructure,
+                         testing::ValuesIn(kStructureCases),
                          testing::PrintToStringParamName());
 
 // A value, and how the working writes it as a factor, as the second term
@@ -702,7 +1003,8 @@ class Places : public testing::TestWithParam<PlaceCase> {};
 
 TEST_P(Places, PutAValueInParenthesesWhereItsTextNeedsThem) {
   const PlaceCase& test = GetParam();
-  const testo::TestoDelValore text = spiegazione::testoDelRadicale(test.value);
+  const testo::TestoDelValore text =
+      spiegazione::testoDelRadicale(test.value, testo::kCifreDelDecimale);
   EXPECT_EQ(spiegazione::fattore(text), test.factor);
   EXPECT_EQ(spiegazione::sottratto(text), test.subtrahend);
   EXPECT_EQ(spiegazione::base(text), test.base);
@@ -727,8 +1029,8 @@ const std::vector<PlaceCase> kPlaceCases = {
     {"Product", rational("2500000"), "(2.5·10⁶)", "2.5·10⁶", "(2.5·10⁶)",
      "(2.5·10⁶)", "√(2.5·10⁶)"},
     {"Fraction", rational("2/3"), "2/3", "2/3", "(2/3)", "(2/3)", "√(2/3)"},
-    {"Rounded", rational("1234567891/1234567892"), "0.9999999992",
-     "0.9999999992", "(0.9999999992)", "0.9999999992", "√(0.9999999992)"},
+    {"Rounded", rational("1234567891/9876543211"), "0.125", "0.125", "(0.125)",
+     "0.125", "√(0.125)"},
     {"Root", {0, 1, 2}, "√2", "√2", "(√2)", "√2", "√(√2)"},
     {"RootOverAnInteger",
      {0, mpq_class(1, 2), 2},

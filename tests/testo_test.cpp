@@ -168,7 +168,7 @@ TEST(QuadraticEquations, AreWrittenAsTheLinesAre) {
             "−2/3·x² + x = 0");
   const TestoDelValore long_ = equazioneDiSecondoGrado(
       1, 0, mpq_class(mpz_class(1), mpz_class("12157665459056928801")));
-  EXPECT_EQ(long_.testo, "x² + 8.22526334·10⁻²⁰ = 0");
+  EXPECT_EQ(long_.testo, "x² + 8.225·10⁻²⁰ = 0");
   EXPECT_TRUE(long_.arrotondato);
   EXPECT_EQ(testoDelPolinomio(0, -1, mpq_class(1, 3)).testo, "−x + 1/3");
   EXPECT_EQ(testoDelPolinomio(0, 0, 0).testo, "0");
@@ -209,9 +209,8 @@ const std::vector<FractionCase> kFractionCases = {
     {"LowestTerms", "-26/39", "−2/3", false},
     {"FractionOfTwentyCharacters", "123456789/1234567891",
      "123456789/1234567891", false},
-    {"LongerFractionRounded", "1234567891/1234567892", "0.9999999992", true},
-    {"TwentyOneDigitsRounded", "123456789012345678901/100", "1.23456789·10¹⁸",
-     true},
+    {"LongerFractionRounded", "1234567891/9876543211", "0.125", true},
+    {"TwentyOneDigitsRounded", "123456789012345678901/100", "1.235·10¹⁸", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Testo, Fractions, testing::ValuesIn(kFractionCases),
@@ -368,10 +367,10 @@ const std::vector<FormCase> kFormCases = {
     {"NegativeProduct", fraction("-2500000"), "−2.5·10⁶", -1, Forma::kProdotto,
      false},
     {"NegativeFraction", fraction("-2/3"), "−2/3", -1, Forma::kFrazione, false},
-    {"RoundedDecimal", fraction("1234567891/1234567892"), "0.9999999992", 1,
+    {"RoundedDecimal", fraction("1234567891/9876543211"), "0.125", 1,
      Forma::kDecimale, true},
-    {"RoundedProduct", fraction("123456789012345678901/100"), "1.23456789·10¹⁸",
-     1, Forma::kProdotto, true},
+    {"RoundedProduct", fraction("123456789012345678901/100"), "1.235·10¹⁸", 1,
+     Forma::kProdotto, true},
     {"RationalOfSeventeenDigits",
      [] { return testoDelRazionale(mpq_class(-1, 3)); }, "−0.33333333333333333",
      -1, Forma::kDecimale, true},
@@ -433,13 +432,13 @@ TEST(FormulasOfTexts, TakeTheSignOfTheirValues) {
   EXPECT_EQ(equazioneEsplicita(root(2, -2, 2), root(-3, 2, 2)),
             "y = (2 − 2√2)x − 3 + 2√2");
   EXPECT_EQ(equazioneEsplicita(root(0, -2, 2), number("-2", -2)),
-            "y = −2√2x − 2");
+            "y = −2√2·x − 2");
   EXPECT_EQ(equazioneEsplicita(root(0, mpq_class(1, 2), 2), number("0", 0)),
             "y = (√2/2)x");
   constexpr int kFive = 5;
   EXPECT_EQ(equazioneEsplicita(root(0, 1, 2),
                                root(mpq_class(-1, 2), mpq_class(1, 2), kFive)),
-            "y = √2x + (−1 + √5)/2");
+            "y = √2·x + (−1 + √5)/2");
   const auto rounded = [](const char* value) {
     return testoDelReale(mpf_class(value, kRealBits), kRealDigits);
   };
@@ -450,7 +449,7 @@ TEST(FormulasOfTexts, TakeTheSignOfTheirValues) {
   EXPECT_EQ(equazioneEsplicita(rounded("2.6e306"), rounded("-1e300")),
             "y ≈ 2.6·10³⁰⁶·x − 10³⁰⁰");
   EXPECT_EQ(equazioneEsplicita(rounded("1e13"), rounded("-2.5e19")),
-            "y ≈ 10¹³x − 2.5·10¹⁹");
+            "y ≈ 10¹³·x − 2.5·10¹⁹");
   EXPECT_EQ(equazioneEsplicita(rounded("1.5"), rounded("0")), "y ≈ 1.5x");
 }
 

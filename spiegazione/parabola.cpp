@@ -13,6 +13,7 @@
 #include "spiegazione/righe.h"
 #include "spiegazione/secondo_grado.h"
 #include "spiegazione/valore.h"
+#include "testo/coordinate.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
 #include "testo/verdetto.h"
@@ -104,7 +105,7 @@ void elementi(Righe& righe, const esercizio::Dati& dati, const Scritti& scritti,
   righe.frase() << "Il discriminante è";
   righe.aggiungi(discriminante(parabola.sullAsseX, "Δ", true, cifre));
   const TestoDelValore asse = esatto(conica.vertice.x, cifre);
-  righe.frase() << "Il vertice è " << mat("V(−b/2a, −Δ/4a)") << ", cioè "
+  righe.frase() << "Il vertice è " << mat("V" + testo::testoDellaCoppia("−b/2a", "−Δ/4a")) << ", cioè "
                 << mat(puntoEsatto("V", conica.vertice.x, conica.vertice.y,
                                    cifre))
                 << ", e l'asse di simmetria è la retta "
@@ -113,16 +114,16 @@ void elementi(Righe& righe, const esercizio::Dati& dati, const Scritti& scritti,
   if (conica.vertice.x == dati.x && conica.vertice.y == dati.y) {
     righe.frase() << mat("P") << " è il vertice della parabola.";
   }
-  righe.frase() << "Il fuoco è " << mat("F(−b/2a, (1 − Δ)/4a)") << ", cioè "
+  righe.frase() << "Il fuoco è " << mat("F" + testo::testoDellaCoppia("−b/2a", "(1 − Δ)/4a")) << ", cioè "
                 << mat(puntoEsatto("F", conica.fuoco.x, conica.fuoco.y, cifre))
                 << ", e la direttrice è la retta "
                 << mat("y = −(1 + Δ)/4a " +
                        uguale(esatto(conica.direttrice, cifre)))
                 << ".";
   righe.frase() << "La parabola interseca l'asse y nel punto "
-                << mat(std::string("(0, c) ") +
-                       (scritti.c.arrotondato ? "\u2248 (0, " : "= (0, ") +
-                       scritti.c.testo + ")")
+                << mat(testo::testoDellaCoppia("0", "c") +
+                       (scritti.c.arrotondato ? " \u2248 " : " = ") +
+                       testo::testoDellaCoppia("0", scritti.c.testo))
                 << ".";
   const esercizio::SecondoGrado& equazione = parabola.sullAsseX;
   righe.frase() << "Le ascisse dei punti di intersezione con l'asse x sono le "

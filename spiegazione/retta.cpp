@@ -9,6 +9,7 @@
 #include "spiegazione/confronto.h"
 #include "spiegazione/righe.h"
 #include "spiegazione/valore.h"
+#include "testo/coordinate.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
 #include "testo/verdetto.h"
@@ -50,7 +51,7 @@ void formaEsplicita(Righe& righe, const esercizio::DellaRetta& retta,
 void distanza(Righe& righe, const esercizio::DellaRetta& retta, int cifre) {
   const TestoDelValore residuo = esatto(abs(retta.residuo), cifre);
   const TestoDelValore norma = esatto(retta.normaQuadra, cifre);
-  righe.frase() << "La distanza di " << mat("P(x₀, y₀)") << " dalla retta è";
+  righe.frase() << "La distanza di " << mat("P" + testo::testoDellaCoppia("x₀", "y₀")) << " dalla retta è";
   std::string formula = "d = |ax₀ + by₀ + c|/√(a² + b²)";
   // √4 is 2, and a division by 1 is left out: a root is written only
   // where it stays one.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "testo/coordinate.h"
 #include "testo/equazione.h"
 #include "testo/radicale.h"
 #include "testo/reale.h"
@@ -121,7 +122,7 @@ std::string rettaEsplicita(const mpq_class& coefficienteAngolare,
 
 std::string puntoDiNome(std::string_view nome, const TestoDelValore& x,
                         const TestoDelValore& y) {
-  const std::string coppia = "(" + x.testo + ", " + y.testo + ")";
+  const std::string coppia = testo::testoDellaCoppia(x.testo, y.testo);
   if (x.arrotondato != y.arrotondato && !nome.empty()) {
     // One coordinate exact and one rounded: each with its own sign.
     return std::string(nome) + ", di coordinate x " + uguale(x) + " e y " +

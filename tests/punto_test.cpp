@@ -1521,6 +1521,11 @@ TEST_P(NumbersOfTheLocale, WriteTheWorking) {
   EXPECT_THAT(working, decimalsOf(test.comma)) << working;
   EXPECT_THAT(working, testing::HasSubstr(test.comma ? "0,75" : "0.75"));
   EXPECT_THAT(working, testing::HasSubstr(test.comma ? "0,5" : "0.5"));
+  // Every point, those of the formulas too, has the locale's separator.
+  EXPECT_THAT(working,
+              testing::HasSubstr(test.comma ? "P(0,5; 0,75)" : "P(0.5, 0.75)"));
+  EXPECT_THAT(working, testing::HasSubstr(test.comma ? "V(−b/2a; −Δ/4a)"
+                                                     : "V(−b/2a, −Δ/4a)"));
 }
 
 // The picture's text writes the numbers as the locale does, and its

@@ -3,11 +3,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <initializer_list>
+#include <iomanip>
+#include <locale>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +21,7 @@
 
 #include "app/base64.h"
 #include "app/html.h"
+#include "curves/verifica.h"
 #include "esercizio/soluzione.h"
 #include "salva_file.h"
 #include "salvataggio.h"
@@ -27,31 +34,52 @@ namespace app {
 
 namespace {
 
-// The page's title, and its first heading.
+// The page's title where the file of exercises does not open with one.
 constexpr std::string_view kTitolo = "Retta e parabola";
 
-// The print style: A4 with margins of 2 cm, black on white, so that it
-// reads in greyscale too; no exercise or solution split across two pages
-// where it fits on one. Fonts are named that have superscript and
-// subscript digits.
-constexpr std::string_view kStile = R"(@page { size: A4; margin: 2cm; }
+// The print style. A4, black on white, so that it reads in greyscale too.
+// The page's own margin boxes, the page number among them, take the place
+// of the browser's header and footer, which Chromium leaves out wherever a
+// page defines its own; the heading and the line that leads into a formula
+// stay with what follows them, and an exercise, a part of a solution and a
+// formula are not split across two pages. The fonts named have
+// superscript and subscript digits, and an italic.
+constexpr std::string_view kStile = R"(@page {
+  size: A4;
+  margin: 15mm 18mm;
+  @top-left { content: ""; }
+  @top-center { content: ""; }
+  @top-right { content: ""; }
+  @bottom-left { content: ""; }
+  @bottom-right { content: ""; }
+  @bottom-center {
+    content: counter(page);
+    font: 9pt "DejaVu Serif", "Liberation Serif", serif;
+  }
+}
 html { color: #000; background: #fff; }
 body {
   margin: 0;
   font-family: "DejaVu Serif", "Liberation Serif", serif;
-  font-size: 12pt;
-  line-height: 1.4;
+  font-size: 11pt;
+  line-height: 1.35;
 }
-@media screen { body { max-width: 17cm; margin: 2em auto; } }
-h1 { font-size: 20pt; margin: 0 0 0.8em; }
-h2 { font-size: 16pt; margin: 0 0 0.4em; break-after: avoid; }
-h3 { font-size: 13pt; margin: 0 0 0.4em; break-after: avoid; }
-ol { margin: 0; padding-left: 1.8em; }
-li { margin-bottom: 0.6em; break-inside: avoid; }
+@media screen { body { max-width: 17.4cm; margin: 2em auto; } }
+h1 { font-size: 17pt; margin: 0 0 0.3em; }
+h2 { font-size: 14pt; margin: 0 0 0.5em; break-after: avoid; }
+h3 { font-size: 11pt; margin: 0 0 0.3em; break-after: avoid; }
+p { margin: 0; }
+.intestazione { margin: 0 0 1.2em; }
+ol { list-style: none; margin: 0; padding: 0; }
+.esercizio { break-inside: avoid; margin: 0 0 0.9em; padding-left: 1.8em; }
+.parti li { padding-left: 1.6em; }
+.numero { display: inline-block; width: 1.8em; margin-left: -1.8em; font-weight: bold; }
+.lettera { display: inline-block; width: 1.6em; margin-left: -1.6em; }
 .formula { white-space: nowrap; }
 .soluzioni { break-before: page; }
-.soluzione { break-inside: avoid; margin-bottom: 1.5em; }
-.soluzione img { display: block; width: 8cm; margin: 0 0 0.5em; }
+.soluzione { break-inside: avoid; margin: 0 0 1.2em; font-size: 9.5pt; line-height: 1.3; }
+.soluzione h3 { font-size: 11pt; }
+.soluzione img { display: block; margin: 0 auto 0.4em; }
 pre {
   margin: 0;
   font-family: "DejaVu Sans Mono", "Liberation Mono", monospace;
@@ -61,47 +89,177 @@ pre {
 }
 )";
 
+// How high a letter of the picture prints at the least, in millimetres.
+constexpr double kCorpoDellaFigura = 2.5;
+
+// The width of the page's text, in millimetres: A4's less its margins.
+constexpr double kLarghezzaDelTesto = 210 - 2 * 18;
+
 // Returns `testo` as HTML, kept on one line: a point or an equation.
 std::string formula(std::string_view testo) {
   return "<span class=\"formula\">" + testoHtml(testo) + "</span>";
 }
 
-// Returns the exercise of `verifica` as a textbook words it, in HTML:
-// "Verifica se il punto P(1, 2) appartiene alla retta x − y + 1 = 0 e alla
-// parabola y = x² − x + 1.", the equations written as the legend writes
-// them.
-std::string consegna(const Verifica& verifica) {
+// Returns the part of an exercise, lettered `lettera`, that asks `domanda`,
+// HTML already, and ends with `fine`.
+std::string parte(char lettera, std::string_view domanda,
+                  std::string_view fine) {
+  std::string html = "<li><span class=\"lettera\">";
+  html.push_back(lettera);
+  html.append(")</span> ").append(domanda).append(fine).append("</li>\n");
+  return html;
+}
+
+// Returns the exercise of `soluzione`, the `progressivo`-th of the sheet and
+// on line `riga` of the file, as a textbook words it, in HTML: the data,
+// then what is asked, in lettered parts, a) to e), of which those that make
+// no sense for its equations are left out, the letters following one
+// another. The equations are written as the legend writes them.
+std::string consegna(std::size_t progressivo, std::size_t riga,
+                     const esercizio::Soluzione& soluzione) {
+  const Verifica& verifica = soluzione.esercizio.verifica;
   const double a = verifica.a;
   const double b = verifica.b;
   const double c = verifica.c;
   const std::string punto = formula(
       "P" + testo::testoDelleCoordinate(verifica.punto.x, verifica.punto.y));
-  const std::string parabola =
-      std::string(a == 0.0 ? "parabola degenere " : "parabola ") +
-      formula(testo::equazioneDellaParabola(a, b, c));
   const std::string retta = formula(testo::equazioneDellaRetta(a, b, c));
-  // With a = b = 0 the equation is no line's.
-  if (a == 0.0 && b == 0.0) {
-    return "Verifica se il punto " + punto + " soddisfa l'equazione " + retta +
-           " e se appartiene alla " + parabola + ".";
+  const std::string parabola =
+      formula(testo::equazioneDellaParabola(a, b, c));
+  const bool conRetta = a != 0.0 || b != 0.0;
+  const bool conParabola = a != 0.0;
+  std::string dati = "Dati il punto " + punto;
+  std::vector<std::string> domande;
+  if (conRetta) {
+    dati += ", la retta " + retta;
+    domande.emplace_back("verifica se P appartiene alla retta");
+  } else {
+    dati += ", l’equazione " + retta;
+    domande.emplace_back("verifica se le coordinate di P soddisfano l’equazione " + retta);
   }
-  return "Verifica se il punto " + punto + " appartiene alla retta " + retta +
-         " e alla " + parabola + ".";
+  if (conParabola) {
+    dati += " e la parabola " + parabola + ":";
+    domande.emplace_back("verifica se P appartiene alla parabola");
+    domande.emplace_back(
+        "determina il vertice, l’asse di simmetria, il fuoco e la direttrice "
+        "della parabola");
+    domande.emplace_back(
+        "stabilisci se la retta è secante, tangente o esterna alla parabola e "
+        "determina gli eventuali punti di intersezione");
+    domande.emplace_back(
+        "determina le equazioni delle eventuali rette tangenti alla parabola "
+        "condotte da P");
+  } else {
+    dati += " e la retta " + parabola + ":";
+    domande.emplace_back("verifica se P appartiene alla retta " + parabola);
+    domande.emplace_back(conRetta ? "determina gli eventuali punti comuni alle due rette"
+                                  : "risolvi il sistema delle due equazioni");
+  }
+  std::string html = "<li class=\"esercizio\" id=\"riga-" + std::to_string(riga) +
+                     "\">\n<p><span class=\"numero\">" +
+                     std::to_string(progressivo) + ".</span> " + dati +
+                     "</p>\n<ol class=\"parti\">\n";
+  char lettera = 'a';
+  for (std::size_t i = 0; i < domande.size(); ++i, ++lettera) {
+    html += parte(lettera, domande[i], i + 1 < domande.size() ? ";" : ".");
+  }
+  return html + "</ol>\n</li>\n";
 }
 
-// Returns the solution of exercise `numero`, `risolto`: its picture and its
-// working.
-std::string testoDellaSoluzione(std::size_t numero,
+// Returns the number that follows `nome` in `svg`, as `nome="N"` writes it,
+// from `da` on; or nothing, where there is none.
+std::optional<double> attributo(std::string_view svg, std::string_view nome,
+                                std::size_t da = 0) {
+  const std::string cercato = " " + std::string(nome) + "=\"";
+  const std::size_t trovato = svg.find(cercato, da);
+  if (trovato == std::string_view::npos) {
+    return std::nullopt;
+  }
+  return std::strtod(std::string(svg.substr(trovato + cercato.size(), 32)).c_str(),
+                     nullptr);
+}
+
+// Returns the width, in millimetres, at which the picture `svg` prints its
+// smallest letters kCorpoDellaFigura high, as far as the text's width: its
+// viewBox's width against its smallest font-size, that of the root, of a
+// group or of a text. A superscript's or a subscript's, in a <tspan>, is
+// left aside: a textbook sets those smaller too.
+double larghezzaDellaFigura(std::string_view svg) {
+  const std::size_t vista = svg.find(" viewBox=\"");
+  double larghezza = 0.0;
+  if (vista != std::string_view::npos) {
+    const std::string numeri(svg.substr(vista + 10, 64));
+    std::istringstream lettura(numeri);
+    double x = 0.0;
+    double y = 0.0;
+    lettura >> x >> y >> larghezza;
+  }
+  double corpo = 0.0;
+  for (std::size_t da = svg.find(" font-size=\""); da != std::string_view::npos;
+       da = svg.find(" font-size=\"", da + 1)) {
+    const std::size_t elemento = svg.rfind('<', da);
+    if (svg.substr(elemento, 6) == "<tspan") {
+      continue;
+    }
+    const double questo = attributo(svg, "font-size", da).value_or(0.0);
+    if (questo > 0.0 && (corpo == 0.0 || questo < corpo)) {
+      corpo = questo;
+    }
+  }
+  if (larghezza <= 0.0 || corpo <= 0.0) {
+    return kLarghezzaDelTesto;
+  }
+  return std::min(kLarghezzaDelTesto, kCorpoDellaFigura * larghezza / corpo);
+}
+
+// Returns the solution of `risolto`, the `progressivo`-th exercise of the
+// sheet: its picture, above, and its working.
+std::string testoDellaSoluzione(std::size_t progressivo,
                                 const esercizio::Soluzione& risolto) {
   std::string calcoli = calcoliDellEsercizio(risolto);
   // It starts with a blank line, which the page does not need.
   calcoli.erase(0, calcoli.find_first_not_of('\n'));
-  const std::string n = std::to_string(numero);
+  const std::string n = std::to_string(progressivo);
+  const std::string figura = figuraDellEsercizio(risolto);
+  std::ostringstream larghezza;
+  larghezza.imbue(std::locale::classic());
+  larghezza << std::fixed << std::setprecision(1)
+            << std::ceil(larghezzaDellaFigura(figura) * 10) / 10;
   return "<section class=\"soluzione\">\n<h3>Esercizio " + n +
-         "</h3>\n<img src=\"data:image/svg+xml;base64," +
-         inBase64(figuraDellEsercizio(risolto)) +
-         "\" alt=\"Il disegno dell'esercizio " + n + "\">\n<pre>" +
+         "</h3>\n<img style=\"width: " + larghezza.str() +
+         "mm\" src=\"data:image/svg+xml;base64," + inBase64(figura) +
+         "\" alt=\"Il disegno dell’esercizio " + n + "\">\n<pre>" +
          testoHtml(calcoli) + "</pre>\n</section>\n";
+}
+
+// Returns true if and only if `testo` is UTF-8 with no control character,
+// as a title can show it.
+bool testoScrivibile(std::string_view testo) {
+  constexpr unsigned char kSpazio = 0x20;
+  constexpr unsigned char kCancella = 0x7F;
+  constexpr unsigned char kSeguito = 0xC0;
+  constexpr unsigned char kContinua = 0x80;
+  std::size_t seguito = 0;
+  for (const char carattere : testo) {
+    const auto byte = static_cast<unsigned char>(carattere);
+    if (seguito > 0) {
+      if ((byte & kSeguito) != kContinua) {
+        return false;
+      }
+      --seguito;
+    } else if (byte < kSpazio || byte == kCancella) {
+      return false;
+    } else if (byte >= 0xC2 && byte <= 0xDF) {
+      seguito = 1;
+    } else if (byte >= 0xE0 && byte <= 0xEF) {
+      seguito = 2;
+    } else if (byte >= 0xF0 && byte <= 0xF4) {
+      seguito = 3;
+    } else if (byte >= kContinua) {
+      return false;
+    }
+  }
+  return seguito == 0;
 }
 
 // Returns the system's folder of temporary files.
@@ -200,26 +358,31 @@ void Scheda::accoda(int descrittore, const std::string& testo) {
 
 void Scheda::aggiungi(std::size_t numero,
                       const esercizio::Soluzione& soluzione) {
-  accoda(consegne_, "<li value=\"" + std::to_string(numero) + "\">" +
-                        consegna(soluzione.esercizio.verifica) + "</li>\n");
-  accoda(soluzioni_, testoDellaSoluzione(numero, soluzione));
-  vuota_ = false;
+  ++esercizi_;
+  accoda(consegne_, consegna(esercizi_, numero, soluzione));
+  accoda(soluzioni_, testoDellaSoluzione(esercizi_, soluzione));
 }
 
-bool Scheda::salva() const {
+
+bool Scheda::salva(std::string_view titolo) const {
   // Before the file is touched: written in place, it would be cut first.
   if (errore_ != 0) {
     return segnalaSalvataggio(percorso_, Salvataggio{errore_});
   }
+  const std::string intestazione = testoHtml(
+      !titolo.empty() && testoScrivibile(titolo) ? titolo : kTitolo);
   std::string inizio =
       "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta "
       "charset=\"utf-8\">\n<title>";
-  inizio.append(kTitolo).append("</title>\n<style>\n");
+  inizio.append(intestazione).append("</title>\n<style>\n");
   inizio.append(kStile).append("</style>\n</head>\n<body>\n<h1>");
-  inizio.append(kTitolo).append("</h1>\n");
+  inizio.append(intestazione).append(
+      "</h1>\n<p class=\"intestazione\">Nome "
+      "______________________________ Classe ________ Data "
+      "______________</p>\n");
   std::vector<Pezzo> pezzi{{inizio}};
-  if (!vuota_) {
-    pezzi.insert(pezzi.end(), {{"<ol>\n"},
+  if (esercizi_ > 0) {
+    pezzi.insert(pezzi.end(), {{"<ol class=\"esercizi\">\n"},
                                {{}, consegne_},
                                {"</ol>\n<section class=\"soluzioni\">\n"
                                 "<h2>Soluzioni</h2>\n"},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "curves/tolleranza.h"
+#include "spiegazione/righe.h"
 #include "spiegazione/valore.h"
 #include "testo/numero.h"
 #include "testo/verdetto.h"
@@ -22,52 +23,64 @@ std::string risposta(bool appartiene) {
 }
 
 // Returns the computer's own value, exact where its digits are few.
-std::string valoreDelCalcolatore(double valore) {
+Riga valoreDelCalcolatore(double valore) {
   const TestoDelValore scritto = testoDelRazionale(mpq_class(valore));
-  return scritto.arrotondato ? "circa " + testoDelNumero(valore)
-                             : scritto.testo;
+  Riga riga;
+  if (scritto.arrotondato) {
+    riga << "circa " << mat(testoDelNumero(valore));
+  } else {
+    riga << mat(scritto.testo);
+  }
+  return riga;
 }
 
 }  // namespace
 
-void scriviConfronto(std::ostream& out, const Prova& prova,
-                     std::string_view allaCurva, const Contesto& contesto) {
+std::vector<Riga> confronto(const Prova& prova, std::string_view allaCurva,
+                            const Contesto& contesto) {
+  Righe righe;
   const std::string soglia = testoDelNumero(kTolleranza);
   const bool dentro = prova.entro;
   const TestoDelValore valore = esatto(prova.digitato);
   const std::string verdetto = ": il punto " +
                                std::string(testo::verdetto(dentro)) + " " +
-                               std::string(allaCurva) + ".\n";
+                               std::string(allaCurva) + ".";
   if (valore.arrotondato) {
-    out << "In valore assoluto vale circa " << esatto(abs(prova.digitato)).testo
-        << (dentro ? ", meno di " : ", più di ") << soglia << verdetto;
+    righe.frase() << "In valore assoluto vale circa "
+                  << mat(esatto(abs(prova.digitato)).testo)
+                  << (dentro ? ", meno di " : ", più di ") << mat(soglia)
+                  << verdetto;
   } else {
-    out << "|" << valore.testo << (dentro ? "| < " : "| \u2265 ") << soglia
-        << verdetto;
+    righe.frase() << mat("|" + valore.testo + (dentro ? "| < " : "| \u2265 ") +
+                         soglia)
+                  << verdetto;
   }
   if (dentro == prova.appartiene) {
-    return;
+    return righe.prendi();
   }
   // The dialogue's verdict is the other: say why, in three steps.
-  out << "Il calcolatore, però, ";
-  if (!contesto.inesatti.empty()) {
-    out << "non rappresenta esattamente " << contesto.inesatti;
+  Riga& perche = righe.frase();
+  perche << "Il calcolatore, però, ";
+  if (!contesto.inesatti.pezzi.empty()) {
+    perche << "non rappresenta esattamente " << contesto.inesatti;
   }
   if (std::isfinite(prova.calcolato)) {
-    out << (contesto.inesatti.empty()
-                ? "arrotonda il risultato di ogni operazione: trova che "
-                : ": con i suoi numeri trova che ")
-        << prova.grandezza << " vale " << valoreDelCalcolatore(prova.calcolato);
+    perche << (contesto.inesatti.pezzi.empty()
+                   ? "arrotonda il risultato di ogni operazione: trova che "
+                   : ": con i suoi numeri trova che ")
+           << prova.grandezza << " vale "
+           << valoreDelCalcolatore(prova.calcolato);
   } else {
     const TestoDelValore deiDoppi = esatto(prova.deiDoppi);
-    out << (contesto.inesatti.empty() ? "" : ", e ")
-        << "nel calcolo supera il suo numero più grande: decide allora con il "
-           "valore esatto dei suoi numeri, per i quali "
-        << prova.grandezza << " vale " << (deiDoppi.arrotondato ? "circa " : "")
-        << deiDoppi.testo;
+    perche << (contesto.inesatti.pezzi.empty() ? "" : ", e ")
+           << "nel calcolo supera il suo numero più grande: decide allora con "
+              "il valore esatto dei suoi numeri, per i quali "
+           << prova.grandezza << " vale "
+           << (deiDoppi.arrotondato ? "circa " : "") << mat(deiDoppi.testo);
   }
-  out << ", e perciò il programma risponde " << risposta(prova.appartiene)
-      << ".\n";
+  perche << ", e perciò il programma risponde " << risposta(prova.appartiene)
+         << ".";
+  return righe.prendi();
 }
 
 }  // namespace spiegazione

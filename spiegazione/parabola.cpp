@@ -4,15 +4,18 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "curves/tolleranza.h"
 #include "esercizio/numero.h"
 #include "spiegazione/confronto.h"
+#include "spiegazione/righe.h"
 #include "spiegazione/secondo_grado.h"
 #include "spiegazione/valore.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
+#include "testo/verdetto.h"
 
 using testo::equazioneDellaParabola;
 using testo::equazioneDiSecondoGrado;
@@ -55,121 +58,157 @@ std::string vicino(const esercizio::PuntoReale& punto, const char* nome,
       testoDelCalcolato(punto.y, cifreDelPiuVicino(punto.y, distanza)));
 }
 
-// Writes the distance of P from the curve and its nearest points.
-void scriviPiuVicini(std::ostream& out, const esercizio::PiuVicini& vicini,
-                     const char* curva) {
-  out << "La distanza di P " << curva << " è d "
-      << uguale(testoDelCalcolato(vicini.distanza)) << ".\n";
+// Adds the distance of P from the curve and its nearest points.
+void piuVicini(Righe& righe, const esercizio::PiuVicini& vicini,
+               const char* curva) {
+  righe.frase() << "La distanza di " << mat("P") << " " << curva << " è "
+                << mat("d " + uguale(testoDelCalcolato(vicini.distanza)))
+                << ".";
   if (vicini.punti.size() == 1) {
-    out << "Il punto più vicino a P è "
-        << vicino(vicini.punti.front(), "N", vicini.distanza) << ".\n";
+    righe.frase() << "Il punto più vicino a " << mat("P") << " è "
+                  << mat(vicino(vicini.punti.front(), "N", vicini.distanza))
+                  << ".";
   } else {
-    out << "I punti più vicini a P sono due, simmetrici rispetto all'asse: "
-        << vicino(vicini.punti.front(), "N₁", vicini.distanza) << " e "
-        << vicino(vicini.punti.back(), "N₂", vicini.distanza) << ".\n";
+    righe.frase() << "I punti più vicini a " << mat("P")
+                  << " sono due, simmetrici rispetto all'asse: "
+                  << mat(vicino(vicini.punti.front(), "N₁", vicini.distanza))
+                  << " e "
+                  << mat(vicino(vicini.punti.back(), "N₂", vicini.distanza))
+                  << ".";
   }
 }
 
-// Writes the concavity, Δ, the vertex, the axis, the focus, the directrix
+// Adds the concavity, Δ, the vertex, the axis, the focus, the directrix
 // and the intersections with the axes, for a ≠ 0.
-void scriviElementi(std::ostream& out, const esercizio::Dati& dati,
-                    const Scritti& scritti,
-                    const esercizio::DellaParabola& parabola) {
+void elementi(Righe& righe, const esercizio::Dati& dati, const Scritti& scritti,
+              const esercizio::DellaParabola& parabola) {
   const esercizio::Conica& conica = *parabola.conica;
   const bool versoLAlto = sgn(dati.a) > 0;
-  out << "Poiché a " << (versoLAlto ? "> 0" : "< 0")
-      << ", la parabola volge la concavità verso "
-      << (versoLAlto ? "l'alto" : "il basso") << ".\nIl discriminante è\n";
-  scriviDiscriminante(out, parabola.sullAsseX);
+  righe.frase() << "Poiché " << mat(versoLAlto ? "a > 0" : "a < 0")
+                << ", la parabola volge la concavità verso "
+                << (versoLAlto ? "l'alto" : "il basso") << ".";
+  righe.frase() << "Il discriminante è";
+  righe.aggiungi(discriminante(parabola.sullAsseX));
   const TestoDelValore asse = esatto(conica.vertice.x);
-  out << "Il vertice è V(−b/2a, −Δ/4a), cioè "
-      << puntoDiNome("V", asse, esatto(conica.vertice.y))
-      << ", e l'asse di simmetria è la retta x " << uguale(asse) << ".\n";
-  out << "Il fuoco è F(−b/2a, (1 − Δ)/4a), cioè "
-      << puntoDiNome("F", asse, esatto(conica.fuoco.y))
-      << ", e la direttrice è la retta y = −(1 + Δ)/4a "
-      << uguale(esatto(conica.direttrice)) << ".\n";
-  out << "La parabola interseca l'asse y nel punto (0, c) "
-      << (scritti.c.arrotondato ? "\u2248 (0, " : "= (0, ") << scritti.c.testo
-      << ").\n";
+  righe.frase() << "Il vertice è " << mat("V(−b/2a, −Δ/4a)") << ", cioè "
+                << mat(puntoDiNome("V", asse, esatto(conica.vertice.y)))
+                << ", e l'asse di simmetria è la retta "
+                << mat("x " + uguale(asse)) << ".";
+  righe.frase() << "Il fuoco è " << mat("F(−b/2a, (1 − Δ)/4a)") << ", cioè "
+                << mat(puntoDiNome("F", asse, esatto(conica.fuoco.y)))
+                << ", e la direttrice è la retta "
+                << mat("y = −(1 + Δ)/4a " + uguale(esatto(conica.direttrice)))
+                << ".";
+  righe.frase() << "La parabola interseca l'asse y nel punto "
+                << mat(std::string("(0, c) ") +
+                       (scritti.c.arrotondato ? "\u2248 (0, " : "= (0, ") +
+                       scritti.c.testo + ")")
+                << ".";
   const esercizio::SecondoGrado& equazione = parabola.sullAsseX;
-  out << "Le ascisse dei punti di intersezione con l'asse x sono le soluzioni "
-         "dell'equazione\n  "
-      << equazioneDiSecondoGrado(equazione.a, equazione.b, equazione.c).testo
-      << '\n';
+  righe.frase() << "Le ascisse dei punti di intersezione con l'asse x sono le "
+                   "soluzioni dell'equazione";
+  righe.formula() << mat(
+      equazioneDiSecondoGrado(equazione.a, equazione.b, equazione.c).testo);
   const int segno = sgn(equazione.delta);
   if (segno < 0) {
-    out << "Poiché Δ < 0, l'equazione non ha soluzioni reali e la parabola "
-           "non interseca l'asse x.\n";
+    righe.frase() << "Poiché " << mat("Δ < 0")
+                  << ", l'equazione non ha soluzioni reali e la parabola non "
+                     "interseca l'asse x.";
     return;
   }
-  const std::vector<esercizio::Radicale>& soluzioni = equazione.soluzioni;
+  const std::vector<esercizio::Radicale>& radici = equazione.soluzioni;
   const auto sullAsse = [](const esercizio::Radicale& x) {
     return puntoDiNome("", testoDelRadicale(x), esatto(0));
   };
   if (segno == 0) {
-    out << "Poiché Δ = 0, l'equazione ha due soluzioni coincidenti, x₁ = x₂ = "
-           "−b/2a "
-        << uguale(testoDelRadicale(soluzioni.front()))
-        << ", e la parabola è tangente all'asse x nel vertice "
-        << sullAsse(soluzioni.front()) << ".\n";
+    righe.frase() << "Poiché " << mat("Δ = 0")
+                  << ", l'equazione ha due soluzioni coincidenti, "
+                  << mat("x₁ = x₂ = −b/2a " +
+                         uguale(testoDelRadicale(radici.front())))
+                  << ", e la parabola è tangente all'asse x nel vertice "
+                  << mat(sullAsse(radici.front())) << ".";
     return;
   }
-  out << "Poiché Δ > 0, le soluzioni sono due:\n";
-  scriviSoluzioni(out, equazione);
-  out << "La parabola interseca l'asse x nei punti "
-      << sullAsse(soluzioni.front()) << " e " << sullAsse(soluzioni.back())
-      << ".\n";
+  righe.frase() << "Poiché " << mat("Δ > 0") << ", le soluzioni sono due:";
+  righe.aggiungi(soluzioni(equazione));
+  righe.frase() << "La parabola interseca l'asse x nei punti "
+                << mat(sullAsse(radici.front())) << " e "
+                << mat(sullAsse(radici.back())) << ".";
 }
 
 }  // namespace
 
-void spiegaLaParabola(std::ostream& out, const Contesto& contesto) {
+std::vector<Parte> partiDellaParabola(const Contesto& contesto) {
   const esercizio::Dati& dati = contesto.dati;
   const esercizio::DellaParabola& parabola = contesto.calcoli.parabola;
   const Verifica& letti = contesto.verifica;
   const Scritti& scritti = contesto.scritti;
   const bool retta = sgn(dati.a) == 0;
+  Parte parte;
+  parte.quesito = Quesito::kParabola;
+  Righe righe;
 
   const std::string equazione =
       equazioneDellaParabola(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
   if (retta) {
-    out << "L'equazione " << equazione
-        << "\nCon a = 0 l'equazione non rappresenta una parabola, ma la retta "
-        << equazione << ".\n";
+    parte.titolo << "L'equazione " << mat(equazione);
+    righe.frase() << "Con " << mat("a = 0")
+                  << " l'equazione non rappresenta una parabola, ma la retta "
+                  << mat(equazione) << ".";
   } else {
-    out << "La parabola " << equazione << '\n';
+    parte.titolo << "La parabola " << mat(equazione);
   }
   const char* allaCurva = retta ? "a questa retta" : "alla parabola";
-  out << "Il punto " << puntoDiNome("P", scritti.x, scritti.y) << " appartiene "
-      << allaCurva
-      << " se la sua ordinata è uguale al valore che ax² + bx + c assume per x "
-         "= "
-      << scritti.x.testo << ", con una tolleranza di "
-      << testoDelNumero(kTolleranza)
-      << ". Si sostituisce x = " << scritti.x.testo << ":\n";
+  righe.frase() << "Il punto " << mat(puntoDiNome("P", scritti.x, scritti.y))
+                << " appartiene " << allaCurva
+                << " se la sua ordinata è uguale al valore che "
+                << mat("ax² + bx + c") << " assume per "
+                << mat("x = " + scritti.x.testo) << ", con una tolleranza di "
+                << mat(testoDelNumero(kTolleranza)) << ". Si sostituisce "
+                << mat("x = " + scritti.x.testo) << ":";
   const TestoDelValore f = esatto(parabola.valore);
-  out << "  " << fattore(scritti.a) << "·" << base(scritti.x) << "² + "
-      << fattore(scritti.b) << "·" << fattore(scritti.x) << " + "
-      << fattore(scritti.c) << ' ' << uguale(f) << '\n';
+  righe.formula() << mat(fattore(scritti.a) + "·" + base(scritti.x) + "² + " +
+                         fattore(scritti.b) + "·" + fattore(scritti.x) + " + " +
+                         fattore(scritti.c) + ' ' + uguale(f));
   const TestoDelValore scarto = esatto(parabola.scarto);
-  out << "La differenza fra l'ordinata di P e questo valore è ";
+  Riga& differenza = righe.frase();
+  differenza << "La differenza fra l'ordinata di " << mat("P")
+             << " e questo valore è ";
   if (f.arrotondato) {
-    out << (scarto.arrotondato ? "circa " : "") << scarto.testo;
+    differenza << (scarto.arrotondato ? "circa " : "") << mat(scarto.testo);
   } else {
-    out << scritti.y.testo << " − " << sottratto(f) << ' ' << uguale(scarto);
+    differenza << mat(scritti.y.testo + " − " + sottratto(f) + ' ' +
+                      uguale(scarto));
   }
-  out << ".\n";
+  differenza << ".";
   const esercizio::DeiDoppi& doppi = contesto.doppi;
-  scriviConfronto(out,
-                  {"la differenza", parabola.scarto, parabola.entro,
-                   doppi.scarto, doppi.scartoCalcolato, letti.sullaParabola},
-                  allaCurva, contesto);
-  if (parabola.conica) {
-    scriviElementi(out, dati, scritti, parabola);
+  righe.aggiungi(
+      confronto({"la differenza", parabola.scarto, parabola.entro, doppi.scarto,
+                 doppi.scartoCalcolato, letti.sullaParabola},
+                allaCurva, contesto));
+  parte.risposta << mat("P") << " " << testo::verdetto(parabola.entro) << " "
+                 << allaCurva;
+  std::vector<Parte> parti;
+  if (!parabola.conica) {
+    piuVicini(righe, contesto.calcoli.piuVicini, "da questa retta");
+    parte.righe = righe.prendi();
+    parti.push_back(std::move(parte));
+    return parti;
   }
-  scriviPiuVicini(out, contesto.calcoli.piuVicini,
-                  retta ? "da questa retta" : "dalla parabola");
+  parte.righe = righe.prendi();
+  parti.push_back(std::move(parte));
+  Parte diElementi;
+  diElementi.quesito = Quesito::kElementi;
+  diElementi.titolo << "Vertice, asse, fuoco e direttrice";
+  const esercizio::Conica& conica = *parabola.conica;
+  diElementi.risposta << "la parabola ha vertice "
+                      << mat(puntoDiNome("V", esatto(conica.vertice.x),
+                                         esatto(conica.vertice.y)));
+  elementi(righe, dati, scritti, parabola);
+  piuVicini(righe, contesto.calcoli.piuVicini, "dalla parabola");
+  diElementi.righe = righe.prendi();
+  parti.push_back(std::move(diElementi));
+  return parti;
 }
 
 }  // namespace spiegazione

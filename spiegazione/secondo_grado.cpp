@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "spiegazione/righe.h"
 #include "spiegazione/valore.h"
 #include "testo/radicale.h"
 
@@ -12,34 +13,36 @@ using testo::TestoDelValore;
 
 namespace spiegazione {
 
-void scriviDiscriminante(std::ostream& out,
-                         const esercizio::SecondoGrado& equazione,
-                         bool conLettere) {
+std::vector<Riga> discriminante(const esercizio::SecondoGrado& equazione,
+                                bool conLettere) {
   const TestoDelValore testoA = esatto(equazione.a);
   const TestoDelValore testoB = esatto(equazione.b);
   const TestoDelValore testoC = esatto(equazione.c);
-  out << "  Δ";
+  std::string formula = "Δ";
   if (conLettere) {
-    out << " = b² − 4ac";
+    formula += " = b² − 4ac";
   }
   if (!testoA.arrotondato && !testoB.arrotondato && !testoC.arrotondato) {
-    out << " = " << base(testoB) << "² − 4·" << fattore(testoA) << "·"
-        << fattore(testoC);
+    formula += " = " + base(testoB) + "² − 4·" + fattore(testoA) + "·" +
+               fattore(testoC);
   }
-  out << ' ' << uguale(esatto(equazione.delta)) << '\n';
+  formula += ' ' + uguale(esatto(equazione.delta));
+  Righe righe;
+  righe.formula() << mat(formula);
+  return righe.prendi();
 }
 
-void scriviSoluzioni(std::ostream& out,
-                     const esercizio::SecondoGrado& equazione,
-                     std::string_view incognita) {
+std::vector<Riga> soluzioni(const esercizio::SecondoGrado& equazione,
+                            std::string_view incognita) {
   const TestoDelValore menoB = esatto(-equazione.b);
   const TestoDelValore delta = esatto(equazione.delta);
   const TestoDelValore dueA = esatto(2 * equazione.a);
   const bool conLettere = incognita == "x";
   const std::string nome(incognita);
-  out << "  " << nome << "₁,₂";
+  Righe righe;
+  std::string prima = nome + "₁,₂";
   if (conLettere) {
-    out << " = (−b ± √Δ)/2a";
+    prima += " = (−b ± √Δ)/2a";
   }
   std::string formula;
   if (!menoB.arrotondato && !delta.arrotondato && !dueA.arrotondato) {
@@ -52,19 +55,24 @@ void scriviSoluzioni(std::ostream& out,
         (menoB.segno == 0 ? "±" + radiceScritta
                           : "(" + menoB.testo + " ± " + radiceScritta + ")") +
         "/" + termine(dueA);
-    out << " = " << formula;
+    prima += " = " + formula;
   }
   const esercizio::Radicale& maggiore = equazione.soluzioni.back();
   if (!esercizio::eRazionale(maggiore)) {
     if (const std::optional<std::string> coppia =
             testo::testoDeiDueRadicali(maggiore.p, maggiore.q, maggiore.d)) {
-      out << (*coppia == formula ? "" : " = " + *coppia) << '\n';
-      return;
+      righe.formula() << mat(prima +
+                             (*coppia == formula ? "" : " = " + *coppia));
+      return righe.prendi();
     }
   }
-  out << "\nda cui " << nome << "₁ "
-      << uguale(testoDelRadicale(equazione.soluzioni.front())) << " e " << nome
-      << "₂ " << uguale(testoDelRadicale(maggiore)) << ".\n";
+  righe.formula() << mat(prima);
+  righe.frase() << "da cui "
+                << mat(nome + "₁ " +
+                       uguale(testoDelRadicale(equazione.soluzioni.front())))
+                << " e "
+                << mat(nome + "₂ " + uguale(testoDelRadicale(maggiore))) << ".";
+  return righe.prendi();
 }
 
 }  // namespace spiegazione

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "esercizio/numero.h"
+#include "spiegazione/righe.h"
 #include "spiegazione/secondo_grado.h"
 #include "spiegazione/valore.h"
 #include "testo/equazione.h"
@@ -26,102 +27,139 @@ std::string punto(const esercizio::PuntoRadicale& comune, const char* nome) {
                      testoDelRadicale(comune.y));
 }
 
-// Writes the line's y = mx + q put into the parabola's equation, the
-// resolving equation, its discriminant and the common points.
-void scriviRisolvente(std::ostream& out, const esercizio::Dati& dati,
-                      const esercizio::DellaRetta& retta,
-                      const esercizio::DelSistema& sistema) {
-  const esercizio::SecondoGrado& risolvente = *sistema.risolvente;
+// Adds the line's y = mx + q put into the parabola's equation, the
+// resolving equation, its discriminant and the common points, and returns
+// the answer.
+Riga risolvente(Righe& righe, const esercizio::Dati& dati,
+                const esercizio::DellaRetta& retta,
+                const esercizio::DelSistema& sistema) {
+  const esercizio::SecondoGrado& equazione = *sistema.risolvente;
   const std::vector<esercizio::PuntoRadicale>& comuni = sistema.comuni;
   const TestoDelValore primo = testoDelPolinomio(0, *retta.m, *retta.q);
   const TestoDelValore secondo =
       testoDelPolinomio(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
-  out << "Dall'equazione della retta si ricava "
-      << rettaEsplicita(*retta.m, *retta.q)
-      << (sgn(dati.a) == 0
-              ? "; sostituendo nella seconda equazione si ottiene\n  "
-              : "; sostituendo nell'equazione della parabola si ottiene\n  ")
-      << primo.testo << " = " << secondo.testo
-      << (primo.arrotondato || secondo.arrotondato
-              ? " (con i coefficienti arrotondati)"
-              : "")
-      << "\ncioè l'equazione risolvente\n  ";
-  const TestoDelValore equazione =
-      equazioneDiSecondoGrado(risolvente.a, risolvente.b, risolvente.c);
-  out << equazione.testo
-      << (equazione.arrotondato ? " (con i coefficienti arrotondati)" : "")
-      << '\n';
+  righe.frase() << "Dall'equazione della retta si ricava "
+                << mat(rettaEsplicita(*retta.m, *retta.q))
+                << (sgn(dati.a) == 0
+                        ? "; sostituendo nella seconda equazione si ottiene"
+                        : "; sostituendo nell'equazione della parabola si "
+                          "ottiene");
+  righe.formula() << mat(primo.testo + " = " + secondo.testo)
+                  << (primo.arrotondato || secondo.arrotondato
+                          ? " (con i coefficienti arrotondati)"
+                          : "");
+  righe.frase() << "cioè l'equazione risolvente";
+  const TestoDelValore scritta =
+      equazioneDiSecondoGrado(equazione.a, equazione.b, equazione.c);
+  righe.formula() << mat(scritta.testo)
+                  << (scritta.arrotondato ? " (con i coefficienti arrotondati)"
+                                          : "");
+  Riga risposta;
   if (sistema.posizione == esercizio::Posizione::kDueRette) {
-    out << "L'equazione è di primo grado: x "
-        << uguale(testoDelRadicale(comuni.front().x))
-        << ", e le due rette si incontrano nel punto "
-        << punto(comuni.front(), "Q") << ".\n";
-    return;
+    righe.frase() << "L'equazione è di primo grado: "
+                  << mat("x " + uguale(testoDelRadicale(comuni.front().x)))
+                  << ", e le due rette si incontrano nel punto "
+                  << mat(punto(comuni.front(), "Q")) << ".";
+    risposta << "le due rette si incontrano nel punto "
+             << mat(punto(comuni.front(), "Q"));
+    return risposta;
   }
-  out << "Il suo discriminante è\n";
-  scriviDiscriminante(out, risolvente);
+  righe.frase() << "Il suo discriminante è";
+  righe.aggiungi(discriminante(equazione));
   switch (sistema.posizione) {
     case esercizio::Posizione::kEsterna:
-      out << "Poiché Δ < 0, l'equazione non ha soluzioni reali: la retta è "
-             "esterna alla parabola e non ci sono punti di intersezione.\n";
+      righe.frase() << "Poiché " << mat("Δ < 0")
+                    << ", l'equazione non ha soluzioni reali: la retta è "
+                       "esterna alla parabola e non ci sono punti di "
+                       "intersezione.";
+      risposta << "la retta è esterna alla parabola";
       break;
     case esercizio::Posizione::kTangente:
-      out << "Poiché Δ = 0, l'equazione ha due soluzioni coincidenti, "
-             "x₁ = x₂ = −b/2a "
-          << uguale(testoDelRadicale(comuni.front().x))
-          << ": la retta è tangente alla parabola nel punto "
-          << punto(comuni.front(), "T") << ".\n";
+      righe.frase() << "Poiché " << mat("Δ = 0")
+                    << ", l'equazione ha due soluzioni coincidenti, "
+                    << mat("x₁ = x₂ = −b/2a " +
+                           uguale(testoDelRadicale(comuni.front().x)))
+                    << ": la retta è tangente alla parabola nel punto "
+                    << mat(punto(comuni.front(), "T")) << ".";
+      risposta << "la retta è tangente alla parabola nel punto "
+               << mat(punto(comuni.front(), "T"));
       break;
     default:
-      out << "Poiché Δ > 0, la retta è secante e le soluzioni sono due:\n";
-      scriviSoluzioni(out, risolvente);
-      out << "I punti di intersezione sono " << punto(comuni.front(), "Q₁")
-          << " e " << punto(comuni.back(), "Q₂") << ".\n";
+      righe.frase() << "Poiché " << mat("Δ > 0")
+                    << ", la retta è secante e le soluzioni sono due:";
+      righe.aggiungi(soluzioni(equazione));
+      righe.frase() << "I punti di intersezione sono "
+                    << mat(punto(comuni.front(), "Q₁")) << " e "
+                    << mat(punto(comuni.back(), "Q₂")) << ".";
+      risposta << "la retta è secante e interseca la parabola in "
+               << mat(punto(comuni.front(), "Q₁")) << " e "
+               << mat(punto(comuni.back(), "Q₂"));
       break;
   }
+  return risposta;
 }
 
 }  // namespace
 
-void spiegaIlSistema(std::ostream& out, const Contesto& contesto) {
+Parte parteDelSistema(const Contesto& contesto) {
   const esercizio::Dati& dati = contesto.dati;
   const esercizio::DelSistema& sistema = contesto.calcoli.sistema;
   const std::string parabola =
       equazioneDellaParabola(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
+  Parte parte;
+  parte.quesito = Quesito::kSistema;
+  Righe righe;
 
-  out << (sgn(dati.a) == 0 ? "Il sistema\n" : "Retta e parabola\n");
+  parte.titolo << (sgn(dati.a) == 0 ? "Il sistema" : "Retta e parabola");
   if (sistema.posizione == esercizio::Posizione::kNessunaRetta) {
     const std::string equazione =
         equazioneDellaRetta(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
-    out << "L'equazione " << equazione
-        << (sgn(dati.c) == 0
-                ? " è sempre vera: le soluzioni del sistema sono tutti i punti "
-                  "della retta "
-                : " non ha soluzioni: il sistema è impossibile e non ci sono "
-                  "punti di intersezione con la retta ")
-        << parabola << ".\n";
-    return;
+    righe.frase() << "L'equazione " << mat(equazione)
+                  << (sgn(dati.c) == 0
+                          ? " è sempre vera: le soluzioni del sistema sono "
+                            "tutti i punti della retta "
+                          : " non ha soluzioni: il sistema è impossibile e non "
+                            "ci sono punti di intersezione con la retta ")
+                  << mat(parabola) << ".";
+    parte.risposta << (sgn(dati.c) == 0
+                           ? "le soluzioni del sistema sono tutti i punti "
+                             "della retta "
+                           : "il sistema è impossibile")
+                   << (sgn(dati.c) == 0 ? mat(parabola) : mat(""));
+    parte.righe = righe.prendi();
+    return parte;
   }
-  out << "Si mettono a sistema le due equazioni:\n  "
-      << equazioneDellaRetta(dati.a, dati.b, dati.c, esercizio::kCifreMassime)
-      << "\n  " << parabola << '\n';
+  righe.frase() << "Si mettono a sistema le due equazioni:";
+  righe.formula() << mat(
+      equazioneDellaRetta(dati.a, dati.b, dati.c, esercizio::kCifreMassime));
+  righe.formula() << mat(parabola);
   if (sistema.posizione == esercizio::Posizione::kVerticale) {
     const esercizio::PuntoRadicale& comune = sistema.comuni.front();
     const TestoDelValore k = testoDelRadicale(comune.x);
-    out << "Poiché b = 0, la retta x " << uguale(k)
-        << " è parallela all'asse y e interseca la parabola in un solo "
-           "punto. Sostituendo x "
-        << uguale(k) << " nell'equazione della parabola si ottiene\n  y = "
-        << fattore(esatto(dati.a)) << "·" << base(k) << "² + "
-        << fattore(esatto(dati.b)) << "·" << fattore(k) << " + "
-        << fattore(esatto(dati.c)) << ' ' << uguale(testoDelRadicale(comune.y))
-        << "\ne il punto di intersezione è " << punto(comune, "Q") << ".\n";
-    return;
+    righe.frase() << "Poiché " << mat("b = 0") << ", la retta "
+                  << mat("x " + uguale(k))
+                  << " è parallela all'asse y e interseca la parabola in un "
+                     "solo punto. Sostituendo "
+                  << mat("x " + uguale(k))
+                  << " nell'equazione della parabola si ottiene";
+    righe.formula() << mat("y = " + fattore(esatto(dati.a)) + "·" + base(k) +
+                           "² + " + fattore(esatto(dati.b)) + "·" + fattore(k) +
+                           " + " + fattore(esatto(dati.c)) + ' ' +
+                           uguale(testoDelRadicale(comune.y)));
+    righe.frase() << "e il punto di intersezione è " << mat(punto(comune, "Q"))
+                  << ".";
+    parte.risposta << "la retta interseca la parabola nel solo punto "
+                   << mat(punto(comune, "Q"));
+    parte.righe = righe.prendi();
+    return parte;
   }
   if (sgn(dati.a) == 0) {
-    out << "Con a = 0 anche la seconda equazione rappresenta una retta.\n";
+    righe.frase() << "Con " << mat("a = 0")
+                  << " anche la seconda equazione rappresenta una retta.";
   }
-  scriviRisolvente(out, dati, contesto.calcoli.retta, sistema);
+  parte.risposta = risolvente(righe, dati, contesto.calcoli.retta, sistema);
+  parte.righe = righe.prendi();
+  return parte;
 }
 
 }  // namespace spiegazione

@@ -1,6 +1,7 @@
 #include "spiegazione/spiegazione.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "esercizio/calcoli.h"
@@ -10,6 +11,7 @@
 #include "spiegazione/contesto.h"
 #include "spiegazione/parabola.h"
 #include "spiegazione/retta.h"
+#include "spiegazione/righe.h"
 #include "spiegazione/sistema.h"
 #include "spiegazione/tangenti.h"
 
@@ -23,21 +25,25 @@ namespace {
 // computer, before "…".
 constexpr int kCifreDelCalcolatore = 30;
 
-// Writes which numbers are taken at the computer's values, if any.
-void scriviNumeriDalDoppio(std::ostream& out, const std::string& nomi) {
+// Adds which numbers are taken at the computer's values, if any.
+void numeriDalDoppio(Righe& righe, const std::string& nomi) {
   if (nomi.empty()) {
     return;
   }
-  out << (nomi.size() == 1 ? "Il numero " : "I numeri ");
+  Riga& frase = righe.frase();
+  frase << (nomi.size() == 1 ? "Il numero " : "I numeri ");
   for (std::size_t i = 0; i < nomi.size(); ++i) {
-    out << (i == 0 ? "" : i + 1 == nomi.size() ? " e " : ", ") << nomi[i];
+    frase << (i == 0                 ? ""
+              : i + 1 == nomi.size() ? " e "
+                                     : ", ")
+          << mat(std::string(1, nomi[i]));
   }
-  out << (nomi.size() == 1 ? " ha" : " hanno") << " più di "
-      << esercizio::kCifreMassime
-      << " cifre significative, o un esponente oltre ±"
-      << esercizio::kEsponenteMassimo << ": i calcoli "
-      << (nomi.size() == 1 ? "lo usano" : "li usano")
-      << " con il valore che ne legge il calcolatore.\n";
+  frase << (nomi.size() == 1 ? " ha" : " hanno") << " più di "
+        << mat(std::to_string(esercizio::kCifreMassime))
+        << " cifre significative, o un esponente oltre "
+        << mat("±" + std::to_string(esercizio::kEsponenteMassimo))
+        << ": i calcoli " << (nomi.size() == 1 ? "lo usano" : "li usano")
+        << " con il valore che ne legge il calcolatore.";
 }
 
 // Returns the typed number `testo`, whose exact value is `valore`, as the
@@ -49,8 +55,8 @@ TestoDelValore scritto(const std::string& testo, const mpq_class& valore) {
 // Returns the clause that tells which typed numbers the computer's numbers
 // cannot hold, and what they become: "0.1, che diventa 0.1000…", or "i
 // numeri 0.1 e 0.2, che diventano 0.1000… e 0.2000…".
-std::string inesatti(const esercizio::Esercizio& esercizio,
-                     const esercizio::Dati& dati, const Scritti& scritti) {
+Riga inesatti(const esercizio::Esercizio& esercizio,
+              const esercizio::Dati& dati, const Scritti& scritti) {
   const Verifica& letti = esercizio.verifica;
   const esercizio::Testi& testi = esercizio.testi;
   struct Numero {
@@ -85,32 +91,76 @@ std::string inesatti(const esercizio::Esercizio& esercizio,
     diventano.push_back(
         testo::testoTroncato(letto, kCifreDelCalcolatore, posizionale));
   }
-  const auto elenco = [](const std::vector<std::string>& voci) {
-    std::string testo;
+  Riga clausola;
+  const auto elenco = [&clausola](const std::vector<std::string>& voci) {
     for (std::size_t i = 0; i < voci.size(); ++i) {
-      testo += (i == 0 ? "" : i + 1 == voci.size() ? " e " : ", ") + voci[i];
+      clausola << (i == 0                 ? ""
+                   : i + 1 == voci.size() ? " e "
+                                          : ", ")
+               << mat(voci[i]);
     }
-    return testo;
   };
   if (digitati.empty()) {
-    return "";
+    return clausola;
   }
   if (digitati.size() == 1) {
-    return digitati.front() + ", che diventa " + diventano.front();
+    clausola << mat(digitati.front()) << ", che diventa "
+             << mat(diventano.front());
+    return clausola;
   }
-  return "i numeri " + elenco(digitati) + ", che diventano " +
-         elenco(diventano);
+  clausola << "i numeri ";
+  elenco(digitati);
+  clausola << ", che diventano ";
+  elenco(diventano);
+  return clausola;
+}
+
+// Writes `riga` on a line, a formula after two spaces.
+void scriviRiga(std::ostream& out, const Riga& riga) {
+  if (riga.tipo == Tipo::kFormula) {
+    out << "  ";
+  }
+  for (const Pezzo& pezzo : riga.pezzi) {
+    out << pezzo.testo;
+  }
+  out << '\n';
 }
 
 }  // namespace
 
-void scriviSpiegazione(std::ostream& out,
-                       const esercizio::Soluzione& soluzione) {
+char lettera(Quesito quesito) {
+  switch (quesito) {
+    case Quesito::kRetta:
+      return 'a';
+    case Quesito::kParabola:
+      return 'b';
+    case Quesito::kElementi:
+      return 'c';
+    case Quesito::kSistema:
+      return 'd';
+    case Quesito::kTangenti:
+      break;
+  }
+  return 'e';
+}
+
+std::string testoDellaRiga(const Riga& riga) {
+  std::string testo;
+  for (const Pezzo& pezzo : riga.pezzi) {
+    testo += pezzo.testo;
+  }
+  return testo;
+}
+
+Svolgimento svolgi(const esercizio::Soluzione& soluzione) {
+  Svolgimento svolgimento;
+  Righe premessa;
   if (!soluzione.valori) {
     // No exact value is there to work with.
-    out << "\nI calcoli non si possono mostrare: non tutti i numeri sono "
-           "finiti.\n";
-    return;
+    premessa.frase() << "I calcoli non si possono mostrare: non tutti i "
+                        "numeri sono finiti.";
+    svolgimento.premessa = premessa.prendi();
+    return svolgimento;
   }
   const esercizio::Esercizio& esercizio = soluzione.esercizio;
   const esercizio::Valori& valori = *soluzione.valori;
@@ -123,17 +173,48 @@ void scriviSpiegazione(std::ostream& out,
   const Contesto contesto{
       esercizio.verifica, dati,    calcoli,
       valori.doppi,       scritti, inesatti(esercizio, dati, scritti)};
-  out << '\n';
-  scriviNumeriDalDoppio(out, valori.dalDoppio);
-  spiegaLaRetta(out, contesto);
-  out << '\n';
-  spiegaLaParabola(out, contesto);
-  out << '\n';
-  spiegaIlSistema(out, contesto);
-  if (calcoli.tangenti) {
-    out << '\n';
-    spiegaLeTangenti(out, contesto);
+  numeriDalDoppio(premessa, valori.dalDoppio);
+  svolgimento.premessa = premessa.prendi();
+  std::vector<Parte>& parti = svolgimento.parti;
+  parti.push_back(parteDellaRetta(contesto));
+  for (Parte& parte : partiDellaParabola(contesto)) {
+    parti.push_back(std::move(parte));
   }
+  parti.push_back(parteDelSistema(contesto));
+  if (calcoli.tangenti) {
+    parti.push_back(parteDelleTangenti(contesto));
+  }
+  return svolgimento;
+}
+
+void scriviSvolgimento(std::ostream& out, const Svolgimento& svolgimento) {
+  out << '\n';
+  for (const Riga& riga : svolgimento.premessa) {
+    scriviRiga(out, riga);
+  }
+  bool prima = true;
+  for (const Parte& parte : svolgimento.parti) {
+    // The parabola's elements go on under the parabola's heading.
+    if (parte.quesito != Quesito::kElementi) {
+      if (!prima) {
+        out << '\n';
+      }
+      scriviRiga(out, parte.titolo);
+    }
+    prima = false;
+    for (const Riga& riga : parte.righe) {
+      scriviRiga(out, riga);
+    }
+  }
+  if (!svolgimento.conclusione.pezzi.empty()) {
+    out << '\n';
+    scriviRiga(out, svolgimento.conclusione);
+  }
+}
+
+void scriviSpiegazione(std::ostream& out,
+                       const esercizio::Soluzione& soluzione) {
+  scriviSvolgimento(out, svolgi(soluzione));
 }
 
 }  // namespace spiegazione

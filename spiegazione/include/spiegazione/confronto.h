@@ -2,10 +2,11 @@
 
 #include <gmpxx.h>
 
-#include <ostream>
 #include <string_view>
+#include <vector>
 
 #include "spiegazione/contesto.h"
+#include "spiegazione/svolgimento.h"
 
 namespace spiegazione {
 
@@ -23,11 +24,12 @@ struct Prova {
   bool appartiene;
 };
 
-// Writes the comparison of the typed value of `prova` with the tolerance
+// Returns the comparison of the typed value of `prova` with the tolerance
 // and the verdict it gives about the curve `allaCurva` ("alla retta"); and,
 // only when the dialogue's verdict is the other one, why the computer finds
 // it.
-void scriviConfronto(std::ostream& out, const Prova& prova,
-                     std::string_view allaCurva, const Contesto& contesto);
+[[nodiscard]] std::vector<Riga> confronto(const Prova& prova,
+                                          std::string_view allaCurva,
+                                          const Contesto& contesto);
 
 }  // namespace spiegazione

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "curves/verifica.h"
 #include "esercizio/calcoli.h"
 #include "esercizio/dati.h"
 #include "esercizio/soluzione.h"
+#include "spiegazione/svolgimento.h"
 #include "testo/razionale.h"
 
 namespace spiegazione {
@@ -30,8 +29,8 @@ struct Contesto {
   const Scritti& scritti;
   // The typed numbers that the computer's numbers cannot hold, and what
   // they become, as a clause: "0.1, che diventa 0.1000000000000000055…";
-  // empty when there are none.
-  std::string inesatti;
+  // no pieces when there are none.
+  Riga inesatti;
 };
 
 }  // namespace spiegazione

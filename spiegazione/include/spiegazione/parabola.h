@@ -1,16 +1,17 @@
 #pragma once
 
-#include <ostream>
+#include <vector>
 
 #include "spiegazione/contesto.h"
+#include "spiegazione/svolgimento.h"
 
 namespace spiegazione {
 
-// Writes the working of the parabola y = a·x² + b·x + c: its equation, the
-// point's abscissa put into it, the deviation and the verdict, the distance
-// of the point and its nearest point; with a ≠ 0 the vertex, the axis, the
-// focus, the directrix and the real roots, and with a = 0 that it is a
-// line.
-void spiegaLaParabola(std::ostream& out, const Contesto& contesto);
+// Returns the parts b) and c) of the working, the parabola
+// y = a·x² + b·x + c: its equation, the point's abscissa put into it, the
+// deviation and the verdict; with a ≠ 0 the vertex, the axis, the focus,
+// the directrix and the real roots, and with a = 0, without c), that it is
+// a line; and the distance of the point and its nearest point.
+[[nodiscard]] std::vector<Parte> partiDellaParabola(const Contesto& contesto);
 
 }  // namespace spiegazione

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <ostream>
-
 #include "spiegazione/contesto.h"
+#include "spiegazione/svolgimento.h"
 
 namespace spiegazione {
 
-// Writes the working of the tangents to the parabola from the point, for
-// a ≠ 0: the lines through P, the condition Δ = 0 as an equation in m, its
-// solutions, and each tangent with its point of contact.
-void spiegaLeTangenti(std::ostream& out, const Contesto& contesto);
+// Returns the part e) of the working, the tangents to the parabola from the
+// point, for a ≠ 0: the lines through P, the condition of tangency as an
+// equation in m, its solutions, and each tangent with its point of contact.
+[[nodiscard]] Parte parteDelleTangenti(const Contesto& contesto);
 
 }  // namespace spiegazione

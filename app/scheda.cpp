@@ -27,6 +27,8 @@
 #include "salvataggio.h"
 #include "scrivi_tutto.h"
 #include "svolgimento.h"
+#include "spiegazione/svolgimento.h"
+#include "testo/caratteri.h"
 #include "testo/coordinate.h"
 #include "testo/equazione.h"
 
@@ -46,7 +48,7 @@ constexpr std::string_view kTitolo = "Retta e parabola";
 // superscript and subscript digits, and an italic.
 constexpr std::string_view kStile = R"(@page {
   size: A4;
-  margin: 15mm 18mm;
+  margin: 12mm 18mm;
   @top-left { content: ""; }
   @top-center { content: ""; }
   @top-right { content: ""; }
@@ -77,16 +79,26 @@ ol { list-style: none; margin: 0; padding: 0; }
 .lettera { display: inline-block; width: 1.6em; margin-left: -1.6em; }
 .formula { white-space: nowrap; }
 .soluzioni { break-before: page; }
-.soluzione { break-inside: avoid; margin: 0 0 1.2em; font-size: 9.5pt; line-height: 1.3; }
-.soluzione h3 { font-size: 11pt; }
-.soluzione img { display: block; margin: 0 auto 0.4em; }
-pre {
-  margin: 0;
-  font-family: "DejaVu Sans Mono", "Liberation Mono", monospace;
-  font-size: 8pt;
-  line-height: 1.15;
-  white-space: pre-wrap;
+.soluzione {
+  margin: 0 0 1.5em;
+  font-size: 8.5pt;
+  line-height: 1.2;
 }
+.svolgimento { columns: 2; column-gap: 6mm; }
+.testa {
+  display: flex;
+  align-items: flex-start;
+  break-inside: avoid;
+  break-after: avoid;
+  margin: 0 0 0.4em;
+}
+.dati { flex: 1; padding-right: 3mm; }
+.soluzione h3 { font-size: 11pt; margin: 0 0 0.3em; }
+.soluzione img { display: block; flex: none; }
+.parte { margin: 0 0 0.35em; }
+.risposta { break-after: avoid; }
+.guida { break-after: avoid; }
+.mostrata { break-inside: avoid; padding-left: 1.5em; }
 )";
 
 // How high a letter of the picture prints at the least, in millimetres.
@@ -95,73 +107,131 @@ constexpr double kCorpoDellaFigura = 2.5;
 // The width of the page's text, in millimetres: A4's less its margins.
 constexpr double kLarghezzaDelTesto = 210 - 2 * 18;
 
-// Returns `testo` as HTML, kept on one line: a point or an equation.
-std::string formula(std::string_view testo) {
-  return "<span class=\"formula\">" + testoHtml(testo) + "</span>";
+// The longest piece of mathematics, in characters, that a line keeps
+// whole: a longer one may break, rather than run past the margin.
+constexpr std::size_t kFormulaIntera = 32;
+
+// Returns true if and only if `carattere` is a Latin letter, which
+// mathematics sets in italics.
+bool letteraLatina(char carattere) {
+  return (carattere >= 'a' && carattere <= 'z') ||
+         (carattere >= 'A' && carattere <= 'Z');
 }
 
-// Returns the part of an exercise, lettered `lettera`, that asks `domanda`,
-// HTML already, and ends with `fine`.
-std::string parte(char lettera, std::string_view domanda,
-                  std::string_view fine) {
-  std::string html = "<li><span class=\"lettera\">";
-  html.push_back(lettera);
-  html.append(")</span> ").append(domanda).append(fine).append("</li>\n");
+// Returns the mathematics `testo` in HTML: its Latin letters in italics,
+// whole on its line where it is short.
+std::string matematica(std::string_view testo) {
+  std::string html = testo::caratteri(testo) <= kFormulaIntera
+                         ? "<span class=\"formula\">"
+                         : "<span>";
+  bool corsivo = false;
+  for (const char carattere : testo) {
+    if (letteraLatina(carattere) != corsivo) {
+      corsivo = !corsivo;
+      html += corsivo ? "<i>" : "</i>";
+    }
+    html += testoHtml(std::string_view(&carattere, 1));
+  }
+  if (corsivo) {
+    html += "</i>";
+  }
+  return html + "</span>";
+}
+
+// Returns the piece `pezzo` of a line of the working in HTML: words with
+// typographic apostrophes, or mathematics.
+std::string pezzoHtml(const spiegazione::Pezzo& pezzo) {
+  if (pezzo.genere == spiegazione::Genere::kMatematica) {
+    return matematica(pezzo.testo);
+  }
+  std::string html;
+  for (const char carattere : pezzo.testo) {
+    html += carattere == '\'' ? std::string("’")
+                              : testoHtml(std::string_view(&carattere, 1));
+  }
   return html;
+}
+
+// Returns what the part `quesito` of an exercise asks, in HTML, as a
+// textbook words it: `conRetta` when a and b are not both 0, `conParabola`
+// when a is not 0, `rettaScritta` and `parabolaScritta` the two equations.
+std::string domanda(spiegazione::Quesito quesito, bool conRetta,
+                    bool conParabola, const std::string& rettaScritta,
+                    const std::string& parabolaScritta) {
+  switch (quesito) {
+    case spiegazione::Quesito::kRetta:
+      return conRetta ? "verifica se <i>P</i> appartiene alla retta"
+                      : "verifica se le coordinate di <i>P</i> soddisfano "
+                        "l’equazione " +
+                            rettaScritta;
+    case spiegazione::Quesito::kParabola:
+      return conParabola ? "verifica se <i>P</i> appartiene alla parabola"
+                         : "verifica se <i>P</i> appartiene alla retta " +
+                               parabolaScritta;
+    case spiegazione::Quesito::kElementi:
+      return "determina il vertice, l’asse di simmetria, il fuoco e la "
+             "direttrice della parabola";
+    case spiegazione::Quesito::kSistema:
+      if (conParabola) {
+        return "stabilisci se la retta è secante, tangente o esterna alla "
+               "parabola e determina gli eventuali punti di intersezione";
+      }
+      return conRetta ? "determina gli eventuali punti comuni alle due rette"
+                      : "risolvi il sistema delle due equazioni";
+    case spiegazione::Quesito::kTangenti:
+      break;
+  }
+  return "determina le equazioni delle eventuali rette tangenti alla "
+         "parabola condotte da <i>P</i>";
 }
 
 // Returns the exercise of `soluzione`, the `progressivo`-th of the sheet and
 // on line `riga` of the file, as a textbook words it, in HTML: the data,
-// then what is asked, in lettered parts, a) to e), of which those that make
-// no sense for its equations are left out, the letters following one
-// another. The equations are written as the legend writes them.
+// then what is asked, a lettered part for each part of its working
+// `svolgimento`, the letters following one another. The equations are
+// written as the legend writes them.
 std::string consegna(std::size_t progressivo, std::size_t riga,
-                     const esercizio::Soluzione& soluzione) {
+                     const esercizio::Soluzione& soluzione,
+                     const spiegazione::Svolgimento& svolgimento) {
   const Verifica& verifica = soluzione.esercizio.verifica;
   const double a = verifica.a;
   const double b = verifica.b;
   const double c = verifica.c;
-  const std::string punto = formula(
+  const std::string punto = matematica(
       "P" + testo::testoDelleCoordinate(verifica.punto.x, verifica.punto.y));
-  const std::string retta = formula(testo::equazioneDellaRetta(a, b, c));
+  const std::string retta = matematica(testo::equazioneDellaRetta(a, b, c));
   const std::string parabola =
-      formula(testo::equazioneDellaParabola(a, b, c));
-  const bool conRetta = a != 0.0 || b != 0.0;
-  const bool conParabola = a != 0.0;
-  std::string dati = "Dati il punto " + punto;
-  std::vector<std::string> domande;
-  if (conRetta) {
-    dati += ", la retta " + retta;
-    domande.emplace_back("verifica se P appartiene alla retta");
-  } else {
-    dati += ", l’equazione " + retta;
-    domande.emplace_back("verifica se le coordinate di P soddisfano l’equazione " + retta);
+      matematica(testo::equazioneDellaParabola(a, b, c));
+  // As the working judges them, from the numbers as typed.
+  const bool conRetta = soluzione.valori
+                            ? sgn(soluzione.valori->digitati.a) != 0 ||
+                                  sgn(soluzione.valori->digitati.b) != 0
+                            : a != 0.0 || b != 0.0;
+  bool conParabola = false;
+  for (const spiegazione::Parte& parte : svolgimento.parti) {
+    conParabola = conParabola ||
+                  parte.quesito == spiegazione::Quesito::kElementi;
   }
-  if (conParabola) {
-    dati += " e la parabola " + parabola + ":";
-    domande.emplace_back("verifica se P appartiene alla parabola");
-    domande.emplace_back(
-        "determina il vertice, l’asse di simmetria, il fuoco e la direttrice "
-        "della parabola");
-    domande.emplace_back(
-        "stabilisci se la retta è secante, tangente o esterna alla parabola e "
-        "determina gli eventuali punti di intersezione");
-    domande.emplace_back(
-        "determina le equazioni delle eventuali rette tangenti alla parabola "
-        "condotte da P");
-  } else {
-    dati += " e la retta " + parabola + ":";
-    domande.emplace_back("verifica se P appartiene alla retta " + parabola);
-    domande.emplace_back(conRetta ? "determina gli eventuali punti comuni alle due rette"
-                                  : "risolvi il sistema delle due equazioni");
+  std::string html = "<li class=\"esercizio\" id=\"riga-" +
+                     std::to_string(riga) + "\">\n<p><span class=\"numero\">" +
+                     std::to_string(progressivo) + ".</span>";
+  if (svolgimento.parti.empty()) {
+    // No working: the exercise as a whole.
+    return html + "Verifica se il punto " + punto + " appartiene alla retta " +
+           retta + " e alla parabola " + parabola + ".</p>\n</li>\n";
   }
-  std::string html = "<li class=\"esercizio\" id=\"riga-" + std::to_string(riga) +
-                     "\">\n<p><span class=\"numero\">" +
-                     std::to_string(progressivo) + ".</span> " + dati +
-                     "</p>\n<ol class=\"parti\">\n";
+  html += "Dati il punto " + punto +
+          (conRetta ? ", la retta " : ", l’equazione ") + retta +
+          (conParabola ? " e la parabola " : " e la retta ") + parabola +
+          ":</p>\n<ol class=\"parti\">\n";
   char lettera = 'a';
-  for (std::size_t i = 0; i < domande.size(); ++i, ++lettera) {
-    html += parte(lettera, domande[i], i + 1 < domande.size() ? ";" : ".");
+  for (std::size_t i = 0; i < svolgimento.parti.size(); ++i) {
+    html += "<li><span class=\"lettera\">";
+    html.push_back(lettera++);
+    html += ")</span>" +
+            domanda(svolgimento.parti[i].quesito, conRetta, conParabola, retta,
+                    parabola) +
+            (i + 1 < svolgimento.parti.size() ? ";" : ".") + "</li>\n";
   }
   return html + "</ol>\n</li>\n";
 }
@@ -212,24 +282,73 @@ double larghezzaDellaFigura(std::string_view svg) {
   return std::min(kLarghezzaDelTesto, kCorpoDellaFigura * larghezza / corpo);
 }
 
+// Returns the pieces of `riga` in HTML.
+std::string rigaHtml(const spiegazione::Riga& riga) {
+  std::string html;
+  for (const spiegazione::Pezzo& pezzo : riga.pezzi) {
+    html += pezzoHtml(pezzo);
+  }
+  return html;
+}
+
+// Returns the lines `righe` of the working in HTML: a sentence a
+// paragraph, and a formula displayed on a line of its own; a sentence that
+// leads into a formula stays on the page of the formula.
+std::string righeHtml(const std::vector<spiegazione::Riga>& righe) {
+  std::string html;
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    const spiegazione::Riga& riga = righe[i];
+    if (riga.tipo == spiegazione::Tipo::kFormula) {
+      html += "<p class=\"mostrata\">" + rigaHtml(riga) + "</p>\n";
+    } else {
+      const bool guida = i + 1 < righe.size() &&
+                         righe[i + 1].tipo == spiegazione::Tipo::kFormula;
+      html += std::string(guida ? "<p class=\"guida\">" : "<p>") +
+              rigaHtml(riga) + "</p>\n";
+    }
+  }
+  return html;
+}
+
 // Returns the solution of `risolto`, the `progressivo`-th exercise of the
-// sheet: its picture, above, and its working.
+// sheet, whose working is `svolgimento`: its picture, above, and its
+// working, part by part, each with its
+// letter and its answer first; the letters those of the exercise's parts.
 std::string testoDellaSoluzione(std::size_t progressivo,
-                                const esercizio::Soluzione& risolto) {
-  std::string calcoli = calcoliDellEsercizio(risolto);
-  // It starts with a blank line, which the page does not need.
-  calcoli.erase(0, calcoli.find_first_not_of('\n'));
+                                const esercizio::Soluzione& risolto,
+                                const spiegazione::Svolgimento& svolgimento) {
   const std::string n = std::to_string(progressivo);
   const std::string figura = figuraDellEsercizio(risolto);
   std::ostringstream larghezza;
   larghezza.imbue(std::locale::classic());
   larghezza << std::fixed << std::setprecision(1)
             << std::ceil(larghezzaDellaFigura(figura) * 10) / 10;
-  return "<section class=\"soluzione\">\n<h3>Esercizio " + n +
-         "</h3>\n<img style=\"width: " + larghezza.str() +
-         "mm\" src=\"data:image/svg+xml;base64," + inBase64(figura) +
-         "\" alt=\"Il disegno dell’esercizio " + n + "\">\n<pre>" +
-         testoHtml(calcoli) + "</pre>\n</section>\n";
+  const Verifica& verifica = risolto.esercizio.verifica;
+  std::string html =
+      "<section class=\"soluzione\">\n<div class=\"testa\">\n<div "
+      "class=\"dati\">\n<h3>Esercizio " +
+      n + "</h3>\n<p>" +
+      matematica("P" + testo::testoDelleCoordinate(verifica.punto.x,
+                                                   verifica.punto.y)) +
+      "</p>\n<p>" +
+      matematica(
+          testo::equazioneDellaRetta(verifica.a, verifica.b, verifica.c)) +
+      "</p>\n<p>" +
+      matematica(
+          testo::equazioneDellaParabola(verifica.a, verifica.b, verifica.c)) +
+      "</p>\n</div>\n<img style=\"width: " + larghezza.str() +
+                     "mm\" src=\"data:image/svg+xml;base64," +
+                     inBase64(figura) + "\" alt=\"Il disegno dell’esercizio " +
+                     n + "\">\n</div>\n<div class=\"svolgimento\">\n" +
+                     righeHtml(svolgimento.premessa);
+  char lettera = 'a';
+  for (const spiegazione::Parte& parte : svolgimento.parti) {
+    html += "<section class=\"parte\">\n<p class=\"risposta\"><b>";
+    html.push_back(lettera++);
+    html += ")</b> " + rigaHtml(parte.risposta) + ".</p>\n" +
+            righeHtml(parte.righe) + "</section>\n";
+  }
+  return html + "</div>\n</section>\n";
 }
 
 // Returns true if and only if `testo` is UTF-8 with no control character,
@@ -358,9 +477,10 @@ void Scheda::accoda(int descrittore, const std::string& testo) {
 
 void Scheda::aggiungi(std::size_t numero,
                       const esercizio::Soluzione& soluzione) {
+  const spiegazione::Svolgimento svolgimento = spiegazione::svolgi(soluzione);
   ++esercizi_;
-  accoda(consegne_, consegna(esercizi_, numero, soluzione));
-  accoda(soluzioni_, testoDellaSoluzione(esercizi_, soluzione));
+  accoda(consegne_, consegna(esercizi_, numero, soluzione, svolgimento));
+  accoda(soluzioni_, testoDellaSoluzione(esercizi_, soluzione, svolgimento));
 }
 
 

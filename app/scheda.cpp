@@ -26,8 +26,8 @@
 #include "salva_file.h"
 #include "salvataggio.h"
 #include "scrivi_tutto.h"
-#include "svolgimento.h"
 #include "spiegazione/svolgimento.h"
+#include "svolgimento.h"
 #include "testo/caratteri.h"
 #include "testo/coordinate.h"
 #include "testo/equazione.h"
@@ -209,8 +209,8 @@ std::string consegna(std::size_t progressivo, std::size_t riga,
                             : a != 0.0 || b != 0.0;
   bool conParabola = false;
   for (const spiegazione::Parte& parte : svolgimento.parti) {
-    conParabola = conParabola ||
-                  parte.quesito == spiegazione::Quesito::kElementi;
+    conParabola =
+        conParabola || parte.quesito == spiegazione::Quesito::kElementi;
   }
   std::string html = "<li class=\"esercizio\" id=\"riga-" +
                      std::to_string(riga) + "\">\n<p><span class=\"numero\">" +
@@ -245,8 +245,8 @@ std::optional<double> attributo(std::string_view svg, std::string_view nome,
   if (trovato == std::string_view::npos) {
     return std::nullopt;
   }
-  return std::strtod(std::string(svg.substr(trovato + cercato.size(), 32)).c_str(),
-                     nullptr);
+  return std::strtod(
+      std::string(svg.substr(trovato + cercato.size(), 32)).c_str(), nullptr);
 }
 
 // Returns the width, in millimetres, at which the picture `svg` prints its
@@ -337,10 +337,10 @@ std::string testoDellaSoluzione(std::size_t progressivo,
       matematica(
           testo::equazioneDellaParabola(verifica.a, verifica.b, verifica.c)) +
       "</p>\n</div>\n<img style=\"width: " + larghezza.str() +
-                     "mm\" src=\"data:image/svg+xml;base64," +
-                     inBase64(figura) + "\" alt=\"Il disegno dell’esercizio " +
-                     n + "\">\n</div>\n<div class=\"svolgimento\">\n" +
-                     righeHtml(svolgimento.premessa);
+      "mm\" src=\"data:image/svg+xml;base64," + inBase64(figura) +
+      "\" alt=\"Il disegno dell’esercizio " + n +
+      "\">\n</div>\n<div class=\"svolgimento\">\n" +
+      righeHtml(svolgimento.premessa);
   char lettera = 'a';
   for (const spiegazione::Parte& parte : svolgimento.parti) {
     html += "<section class=\"parte\">\n<p class=\"risposta\"><b>";
@@ -483,23 +483,23 @@ void Scheda::aggiungi(std::size_t numero,
   accoda(soluzioni_, testoDellaSoluzione(esercizi_, soluzione, svolgimento));
 }
 
-
 bool Scheda::salva(std::string_view titolo) const {
   // Before the file is touched: written in place, it would be cut first.
   if (errore_ != 0) {
     return segnalaSalvataggio(percorso_, Salvataggio{errore_});
   }
-  const std::string intestazione = testoHtml(
-      !titolo.empty() && testoScrivibile(titolo) ? titolo : kTitolo);
+  const std::string intestazione =
+      testoHtml(!titolo.empty() && testoScrivibile(titolo) ? titolo : kTitolo);
   std::string inizio =
       "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta "
       "charset=\"utf-8\">\n<title>";
   inizio.append(intestazione).append("</title>\n<style>\n");
   inizio.append(kStile).append("</style>\n</head>\n<body>\n<h1>");
-  inizio.append(intestazione).append(
-      "</h1>\n<p class=\"intestazione\">Nome "
-      "______________________________ Classe ________ Data "
-      "______________</p>\n");
+  inizio.append(intestazione)
+      .append(
+          "</h1>\n<p class=\"intestazione\">Nome "
+          "______________________________ Classe ________ Data "
+          "______________</p>\n");
   std::vector<Pezzo> pezzi{{inizio}};
   if (esercizi_ > 0) {
     pezzi.insert(pezzi.end(), {{"<ol class=\"esercizi\">\n"},

@@ -38,9 +38,10 @@ class Scheda {
 
   // Writes the page to its file as salvaOSegnala does, with the title
   // `titolo`, the comment that opens the file of exercises; or "Retta e
-  // parabola" where that is empty, not UTF-8, or has a control character. Returns true, or
-  // tells on std::cerr why it could not, also when a temporary file could
-  // not be written, and returns false: then the file is left as it was.
+  // parabola" where that is empty, not UTF-8, or has a control character.
+  // Returns true, or tells on std::cerr why it could not, also when a temporary
+  // file could not be written, and returns false: then the file is left as it
+  // was.
   [[nodiscard]] bool salva(std::string_view titolo = {}) const;
 
  private:

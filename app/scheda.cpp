@@ -63,8 +63,8 @@ html { color: #000; background: #fff; }
 body {
   margin: 0;
   font-family: "DejaVu Serif", "Liberation Serif", serif;
-  font-size: 11pt;
-  line-height: 1.35;
+  font-size: 10.5pt;
+  line-height: 1.3;
 }
 @media screen { body { max-width: 17.4cm; margin: 2em auto; } }
 h1 { font-size: 17pt; margin: 0 0 0.3em; }
@@ -73,9 +73,11 @@ h3 { font-size: 11pt; margin: 0 0 0.3em; break-after: avoid; }
 p { margin: 0; }
 .intestazione { margin: 0 0 1.2em; }
 ol { list-style: none; margin: 0; padding: 0; }
-.esercizio { break-inside: avoid; margin: 0 0 0.9em; padding-left: 1.8em; }
-.parti li { padding-left: 1.6em; }
-.numero { display: inline-block; width: 1.8em; margin-left: -1.8em; font-weight: bold; }
+.esercizio { break-inside: avoid; margin: 0 0 0.7em; padding-left: 2.1em; }
+.parti { display: grid; grid-template-columns: 1fr 1fr; column-gap: 1em; }
+.parti li { grid-column: 1 / -1; padding-left: 1.6em; }
+.parti li.breve { grid-column: auto; }
+.numero { display: inline-block; width: 2.1em; margin-left: -2.1em; font-weight: bold; }
 .lettera { display: inline-block; width: 1.6em; margin-left: -1.6em; }
 .formula { white-space: nowrap; }
 .soluzioni { break-before: page; }
@@ -169,20 +171,19 @@ std::string domanda(spiegazione::Quesito quesito, bool conRetta,
                          : "verifica se <i>P</i> appartiene alla retta " +
                                parabolaScritta;
     case spiegazione::Quesito::kElementi:
-      return "determina il vertice, l’asse di simmetria, il fuoco e la "
-             "direttrice della parabola";
+      return "determina vertice, asse di simmetria, fuoco e direttrice della "
+             "parabola";
     case spiegazione::Quesito::kSistema:
       if (conParabola) {
-        return "stabilisci se la retta è secante, tangente o esterna alla "
-               "parabola e determina gli eventuali punti di intersezione";
+        return "stabilisci se la retta è secante, tangente o esterna e trova i "
+               "punti comuni";
       }
       return conRetta ? "determina gli eventuali punti comuni alle due rette"
                       : "risolvi il sistema delle due equazioni";
     case spiegazione::Quesito::kTangenti:
       break;
   }
-  return "determina le equazioni delle eventuali rette tangenti alla "
-         "parabola condotte da <i>P</i>";
+  return "determina le eventuali tangenti alla parabola condotte da <i>P</i>";
 }
 
 // Returns the exercise of `soluzione`, the `progressivo`-th of the sheet and
@@ -226,11 +227,16 @@ std::string consegna(std::size_t progressivo, std::size_t riga,
           ":</p>\n<ol class=\"parti\">\n";
   char lettera = 'a';
   for (std::size_t i = 0; i < svolgimento.parti.size(); ++i) {
-    html += "<li><span class=\"lettera\">";
+    // The two questions of membership are short, and share a line.
+    const spiegazione::Quesito quesito = svolgimento.parti[i].quesito;
+    const bool breve = conRetta && conParabola &&
+                       (quesito == spiegazione::Quesito::kRetta ||
+                        quesito == spiegazione::Quesito::kParabola);
+    html += breve ? "<li class=\"breve\"><span class=\"lettera\">"
+                  : "<li><span class=\"lettera\">";
     html.push_back(lettera++);
     html += ")</span>" +
-            domanda(svolgimento.parti[i].quesito, conRetta, conParabola, retta,
-                    parabola) +
+            domanda(quesito, conRetta, conParabola, retta, parabola) +
             (i + 1 < svolgimento.parti.size() ? ";" : ".") + "</li>\n";
   }
   return html + "</ol>\n</li>\n";

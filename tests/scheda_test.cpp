@@ -128,12 +128,11 @@ std::vector<std::string> picturesOf(const std::string& html) {
 const std::vector<std::string> kParts = {
     "a)verifica se P appartiene alla retta;",
     "b)verifica se P appartiene alla parabola;",
-    "c)determina il vertice, l’asse di simmetria, il fuoco e la direttrice "
-    "della parabola;",
-    "d)stabilisci se la retta è secante, tangente o esterna alla parabola e "
-    "determina gli eventuali punti di intersezione;",
-    "e)determina le equazioni delle eventuali rette tangenti alla parabola "
-    "condotte da P.",
+    "c)determina vertice, asse di simmetria, fuoco e direttrice della "
+    "parabola;",
+    "d)stabilisci se la retta è secante, tangente o esterna e trova i punti "
+    "comuni;",
+    "e)determina le eventuali tangenti alla parabola condotte da P.",
 };
 
 // Returns the data of an exercise with a line and a parabola, as the sheet

@@ -140,16 +140,29 @@ std::string matematica(std::string_view testo) {
   return html + "</span>";
 }
 
-// Returns the piece `pezzo` of a line of the working in HTML: words with
-// typographic apostrophes, or mathematics.
+// Returns the piece `pezzo` of a line of the working in HTML: mathematics,
+// or words with typographic apostrophes, where the letter x or y that
+// stands alone, the name of an axis, is set as mathematics is.
 std::string pezzoHtml(const spiegazione::Pezzo& pezzo) {
   if (pezzo.genere == spiegazione::Genere::kMatematica) {
     return matematica(pezzo.testo);
   }
+  const std::string& parole = pezzo.testo;
   std::string html;
-  for (const char carattere : pezzo.testo) {
-    html += carattere == '\'' ? std::string("’")
-                              : testoHtml(std::string_view(&carattere, 1));
+  for (std::size_t i = 0; i < parole.size(); ++i) {
+    const char carattere = parole[i];
+    const bool sola =
+        (carattere == 'x' || carattere == 'y') &&
+        (i == 0 || !letteraLatina(parole[i - 1])) &&
+        (i + 1 == parole.size() || !letteraLatina(parole[i + 1])) &&
+        (i == 0 || parole[i - 1] != '\'');
+    if (sola) {
+      html += std::string("<i>") + carattere + "</i>";
+    } else if (carattere == '\'') {
+      html += "’";
+    } else {
+      html += testoHtml(std::string_view(&carattere, 1));
+    }
   }
   return html;
 }

@@ -254,6 +254,7 @@ TEST(PuntoSheet, HoldsTheExercisesAndThenTheirSolutions) {
   // apostrophes typographic.
   EXPECT_THAT(html, Not(HasSubstr("<pre")));
   EXPECT_THAT(html, HasSubstr("<i>x</i> − <i>y</i> + 1 = 0"));
+  EXPECT_THAT(html, HasSubstr("l’asse <i>y</i>"));
   EXPECT_THAT(html, HasSubstr("&lt; 10⁻⁶"));
   EXPECT_THAT(text, HasSubstr("l’asse"));
   EXPECT_THAT(text, Not(HasSubstr("l'")));
@@ -319,6 +320,15 @@ TEST(PuntoSheet, LoadsNothingFromOutside) {
         "@import", "url(", "@font-face", "http:", "https:", "//"}) {
     EXPECT_THAT(html, Not(HasSubstr(outside)));
   }
+}
+
+// Returns `text` `times` times over.
+std::string repeated(const std::string& text, std::size_t times) {
+  std::string all;
+  for (std::size_t i = 0; i < times; ++i) {
+    all += text;
+  }
+  return all;
 }
 
 // "{dir}" in the arguments and in the standard error stands for the case's
@@ -421,6 +431,14 @@ const std::vector<SheetCase> kSheetCases = {
      "",
      0,
      {{"Retta e parabola\nNome "}}},
+    // A title is a title's length: a long comment is cut between two
+    // characters.
+    {"LongTitleCutBetweenCharacters",
+     {"--tabella", "--scheda", "{dir}/s.html"},
+     "# " + repeated("è", 200) + "\n1 2 1 -1 1\n",
+     "",
+     0,
+     {{"\n" + repeated("è", 127) + "\nNome "}}},
     {"NoTitleThatIsNotUtf8",
      {"--tabella", "--scheda", "{dir}/s.html"},
      "# Verifica \xE8\n1 2 1 -1 1\n",

@@ -188,8 +188,8 @@ std::string domanda(spiegazione::Quesito quesito, bool conRetta,
              "parabola";
     case spiegazione::Quesito::kSistema:
       if (conParabola) {
-        return "stabilisci se la retta è secante, tangente o esterna e trova i "
-               "punti comuni";
+        return "stabilisci se la retta è secante, tangente o esterna e trova "
+               "gli eventuali punti comuni";
       }
       return conRetta ? "determina gli eventuali punti comuni alle due rette"
                       : "risolvi il sistema delle due equazioni";

@@ -130,8 +130,8 @@ const std::vector<std::string> kParts = {
     "b)verifica se P appartiene alla parabola;",
     "c)determina vertice, asse di simmetria, fuoco e direttrice della "
     "parabola;",
-    "d)stabilisci se la retta è secante, tangente o esterna e trova i punti "
-    "comuni;",
+    "d)stabilisci se la retta è secante, tangente o esterna e trova gli "
+    "eventuali punti comuni;",
     "e)determina le eventuali tangenti alla parabola condotte da P.",
 };
 

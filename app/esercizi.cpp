@@ -109,25 +109,7 @@ void LettoreDiEsercizi::leggiINumeri(RigaDiEsercizio& riga) {
 }
 
 std::string LettoreDiEsercizi::commentoIniziale() const {
-  std::string commento = righe_.commentoIniziale();
-  if (commento.size() == Righe::kCommentoIniziale) {
-    // Cut where a character of UTF-8 ends, not within one.
-    constexpr unsigned char kSeguito = 0xC0;
-    constexpr unsigned char kContinua = 0x80;
-    std::size_t inizio = commento.size();
-    while (inizio > 0 && (static_cast<unsigned char>(commento[inizio - 1]) &
-                          kSeguito) == kContinua) {
-      --inizio;
-    }
-    if (inizio > 0 &&
-        static_cast<unsigned char>(commento[inizio - 1]) >= kSeguito) {
-      const auto primo = static_cast<unsigned char>(commento[inizio - 1]);
-      const std::size_t lunghezza = primo >= 0xF0 ? 4 : primo >= 0xE0 ? 3 : 2;
-      if (commento.size() - (inizio - 1) < lunghezza) {
-        commento.erase(inizio - 1);
-      }
-    }
-  }
+  const std::string& commento = righe_.commentoIniziale();
   // "## Titolo" too, as a Markdown title is written.
   const std::size_t inizio = commento.find_first_not_of("# \t\r\v\f");
   if (inizio == std::string::npos) {

@@ -45,8 +45,8 @@ class LettoreDiEsercizi {
 
   // Returns the text of the comment that opens the input, with no blanks
   // around it, once it has been read: "" if there is none. It is the first
-  // Righe::kCommentoIniziale bytes of the comment, at most, cut where a
-  // character of UTF-8 ends.
+  // Righe::kCommentoIniziale bytes of the comment, at most, which may cut
+  // its last character short.
   [[nodiscard]] std::string commentoIniziale() const;
 
  private:

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <iomanip>
 #include <locale>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -189,17 +188,12 @@ std::string domanda(spiegazione::Quesito quesito, bool conRetta,
   return "determina le eventuali tangenti alla parabola condotte da <i>P</i>";
 }
 
-// Returns the number that follows `nome` in `svg`, as `nome="N"` writes it,
-// from `da` on; or nothing, where there is none.
-std::optional<double> attributo(std::string_view svg, std::string_view nome,
-                                std::size_t da = 0) {
-  const std::string cercato = " " + std::string(nome) + "=\"";
-  const std::size_t trovato = svg.find(cercato, da);
-  if (trovato == std::string_view::npos) {
-    return std::nullopt;
-  }
-  return std::strtod(
-      std::string(svg.substr(trovato + cercato.size(), 32)).c_str(), nullptr);
+// Returns the number that `testo` starts with, or 0.
+double numeroIniziale(std::string_view testo) {
+  // More than a number of the picture ever takes.
+  constexpr std::size_t kCaratteriDelNumero = 32;
+  const std::string numero(testo.substr(0, kCaratteriDelNumero));
+  return std::strtod(numero.c_str(), nullptr);
 }
 
 // Returns the width, in millimetres, at which the picture `svg` prints its
@@ -208,23 +202,27 @@ std::optional<double> attributo(std::string_view svg, std::string_view nome,
 // group or of a text. A superscript's or a subscript's, in a <tspan>, is
 // left aside: a textbook sets those smaller too.
 double larghezzaDellaFigura(std::string_view svg) {
-  const std::size_t vista = svg.find(" viewBox=\"");
+  constexpr std::string_view kVista = " viewBox=\"";
+  constexpr std::string_view kCorpo = " font-size=\"";
+  constexpr std::string_view kIndice = "<tspan";
   double larghezza = 0.0;
-  if (vista != std::string_view::npos) {
-    const std::string numeri(svg.substr(vista + 10, 64));
-    std::istringstream lettura(numeri);
-    double x = 0.0;
-    double y = 0.0;
-    lettura >> x >> y >> larghezza;
+  if (const std::size_t vista = svg.find(kVista);
+      vista != std::string_view::npos) {
+    const std::size_t inizio = vista + kVista.size();
+    std::istringstream lettura(
+        std::string(svg.substr(inizio, svg.find('"', inizio) - inizio)));
+    lettura.imbue(std::locale::classic());
+    double sinistra = 0.0;
+    double alto = 0.0;
+    lettura >> sinistra >> alto >> larghezza;
   }
   double corpo = 0.0;
-  for (std::size_t da = svg.find(" font-size=\""); da != std::string_view::npos;
-       da = svg.find(" font-size=\"", da + 1)) {
-    const std::size_t elemento = svg.rfind('<', da);
-    if (svg.substr(elemento, 6) == "<tspan") {
+  for (std::size_t dove = svg.find(kCorpo); dove != std::string_view::npos;
+       dove = svg.find(kCorpo, dove + 1)) {
+    if (svg.substr(svg.rfind('<', dove), kIndice.size()) == kIndice) {
       continue;
     }
-    const double questo = attributo(svg, "font-size", da).value_or(0.0);
+    const double questo = numeroIniziale(svg.substr(dove + kCorpo.size()));
     if (questo > 0.0 && (corpo == 0.0 || questo < corpo)) {
       corpo = questo;
     }
@@ -233,6 +231,17 @@ double larghezzaDellaFigura(std::string_view svg) {
     return kLarghezzaDelTesto;
   }
   return std::min(kLarghezzaDelTesto, kCorpoDellaFigura * larghezza / corpo);
+}
+
+// Returns `millimetri`, rounded up to a tenth, as CSS writes a length:
+// "133.4mm".
+std::string lunghezzaCss(double millimetri) {
+  constexpr double kDecimi = 10;
+  std::ostringstream testo;
+  testo.imbue(std::locale::classic());
+  testo << std::fixed << std::setprecision(1)
+        << std::ceil(millimetri * kDecimi) / kDecimi << "mm";
+  return testo.str();
 }
 
 // Returns the pieces of `riga` in HTML.
@@ -263,34 +272,50 @@ std::string righeHtml(const std::vector<spiegazione::Riga>& righe) {
   return html;
 }
 
-// Returns true if and only if `testo` is UTF-8 with no control character,
-// as a title can show it.
-bool testoScrivibile(std::string_view testo) {
+// Returns how many bytes of UTF-8 follow the first of a character,
+// `primo`: 0 for ASCII; or std::string_view::npos where no character starts
+// so.
+std::size_t seguitoDi(unsigned char primo) {
+  constexpr unsigned char kPrimoDiDue = 0xC2;
+  constexpr unsigned char kPrimoDiTre = 0xE0;
+  constexpr unsigned char kPrimoDiQuattro = 0xF0;
+  constexpr unsigned char kOltre = 0xF5;
+  constexpr unsigned char kContinua = 0x80;
+  if (primo < kContinua) {
+    return 0;
+  }
+  if (primo < kPrimoDiDue || primo >= kOltre) {
+    return std::string_view::npos;
+  }
+  return primo < kPrimoDiTre ? 1 : primo < kPrimoDiQuattro ? 2 : 3;
+}
+
+// Returns the title `testo`, as far as it is UTF-8 with no control
+// character: all of it, but for a character cut short at its end, as a
+// comment that the reader kept in part may end; or "" where it is not.
+std::string_view titoloScrivibile(std::string_view testo) {
   constexpr unsigned char kSpazio = 0x20;
   constexpr unsigned char kCancella = 0x7F;
-  constexpr unsigned char kSeguito = 0xC0;
+  constexpr unsigned char kMaschera = 0xC0;
   constexpr unsigned char kContinua = 0x80;
-  std::size_t seguito = 0;
-  for (const char carattere : testo) {
-    const auto byte = static_cast<unsigned char>(carattere);
-    if (seguito > 0) {
-      if ((byte & kSeguito) != kContinua) {
-        return false;
-      }
-      --seguito;
-    } else if (byte < kSpazio || byte == kCancella) {
-      return false;
-    } else if (byte >= 0xC2 && byte <= 0xDF) {
-      seguito = 1;
-    } else if (byte >= 0xE0 && byte <= 0xEF) {
-      seguito = 2;
-    } else if (byte >= 0xF0 && byte <= 0xF4) {
-      seguito = 3;
-    } else if (byte >= kContinua) {
-      return false;
+  for (std::size_t i = 0; i < testo.size();) {
+    const auto primo = static_cast<unsigned char>(testo[i]);
+    const std::size_t seguito = seguitoDi(primo);
+    if (primo < kSpazio || primo == kCancella ||
+        seguito == std::string_view::npos) {
+      return {};
     }
+    if (i + seguito >= testo.size()) {
+      return testo.substr(0, i);
+    }
+    for (std::size_t j = i + 1; j <= i + seguito; ++j) {
+      if ((static_cast<unsigned char>(testo[j]) & kMaschera) != kContinua) {
+        return {};
+      }
+    }
+    i += seguito + 1;
   }
-  return seguito == 0;
+  return testo;
 }
 
 }  // namespace
@@ -317,8 +342,9 @@ std::string consegnaDellaScheda(std::size_t progressivo, std::size_t riga,
     conParabola =
         conParabola || parte.quesito == spiegazione::Quesito::kElementi;
   }
-  std::string html = "<li class=\"esercizio\" id=\"riga-" +
-                     std::to_string(riga) + "\">\n<p><span class=\"numero\">" +
+  std::string html = R"(<li class="esercizio" id="riga-)" +
+                     std::to_string(riga) + R"(">
+<p><span class="numero">)" +
                      std::to_string(progressivo) + ".</span>";
   if (svolgimento.parti.empty()) {
     // No working: the exercise as a whole.
@@ -336,8 +362,8 @@ std::string consegnaDellaScheda(std::size_t progressivo, std::size_t riga,
     const bool breve = conRetta && conParabola &&
                        (quesito == spiegazione::Quesito::kRetta ||
                         quesito == spiegazione::Quesito::kParabola);
-    html += breve ? "<li class=\"breve\"><span class=\"lettera\">"
-                  : "<li><span class=\"lettera\">";
+    html += breve ? R"(<li class="breve"><span class="lettera">)"
+                  : R"(<li><span class="lettera">)";
     html.push_back(lettera++);
     html += ")</span>" +
             domanda(quesito, conRetta, conParabola, retta, parabola) +
@@ -347,18 +373,16 @@ std::string consegnaDellaScheda(std::size_t progressivo, std::size_t riga,
 }
 
 std::string soluzioneDellaScheda(std::size_t progressivo,
-                                 const esercizio::Soluzione& risolto,
+                                 const esercizio::Soluzione& soluzione,
                                  const spiegazione::Svolgimento& svolgimento) {
   const std::string n = std::to_string(progressivo);
-  const std::string figura = figuraDellEsercizio(risolto);
-  std::ostringstream larghezza;
-  larghezza.imbue(std::locale::classic());
-  larghezza << std::fixed << std::setprecision(1)
-            << std::ceil(larghezzaDellaFigura(figura) * 10) / 10;
-  const Verifica& verifica = risolto.esercizio.verifica;
+  const std::string figura = figuraDellEsercizio(soluzione);
+  const Verifica& verifica = soluzione.esercizio.verifica;
   std::string html =
-      "<section class=\"soluzione\">\n<div class=\"testa\">\n<div "
-      "class=\"dati\">\n<h3>Esercizio " +
+      R"(<section class="soluzione">
+<div class="testa">
+<div class="dati">
+<h3>Esercizio )" +
       n + "</h3>\n<p>" +
       matematica("P" + testo::testoDelleCoordinate(verifica.punto.x,
                                                    verifica.punto.y)) +
@@ -368,8 +392,9 @@ std::string soluzioneDellaScheda(std::size_t progressivo,
       "</p>\n<p>" +
       matematica(
           testo::equazioneDellaParabola(verifica.a, verifica.b, verifica.c)) +
-      "</p>\n</div>\n<img style=\"width: " + larghezza.str() +
-      "mm\" src=\"data:image/svg+xml;base64," + inBase64(figura) +
+      "</p>\n</div>\n<img style=\"width: " +
+      lunghezzaCss(larghezzaDellaFigura(figura)) +
+      R"(" src="data:image/svg+xml;base64,)" + inBase64(figura) +
       "\" alt=\"Il disegno dell’esercizio " + n +
       "\">\n</div>\n<div class=\"svolgimento\">\n" +
       righeHtml(svolgimento.premessa);
@@ -384,8 +409,9 @@ std::string soluzioneDellaScheda(std::size_t progressivo,
 }
 
 std::string inizioDellaScheda(std::string_view titolo) {
+  const std::string_view scrivibile = titoloScrivibile(titolo);
   const std::string intestazione =
-      testoHtml(!titolo.empty() && testoScrivibile(titolo) ? titolo : kTitolo);
+      testoHtml(scrivibile.empty() ? kTitolo : scrivibile);
   std::string inizio =
       "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta "
       "charset=\"utf-8\">\n<title>";

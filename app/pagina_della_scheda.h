@@ -16,8 +16,9 @@ namespace app {
 
 // Returns the page's start, as far as its body's first lines: its print
 // style, its title `titolo`, or "Retta e parabola" where that is empty, not
-// UTF-8, or has a control character; and the line for the pupil's name,
-// class and date.
+// UTF-8, or has a control character, but for a character cut short at its
+// end, which is left out; and the line for the pupil's name, class and
+// date.
 [[nodiscard]] std::string inizioDellaScheda(std::string_view titolo);
 
 // Returns the question of `soluzione`, whose working is `svolgimento`: the

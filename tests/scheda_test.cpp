@@ -125,13 +125,17 @@ std::vector<std::string> picturesOf(const std::string& html) {
 
 // The parts that an exercise with a parabola asks, as the sheet words
 // them, after their letters.
+const std::string kPartC =
+    "c)determina vertice, asse di simmetria, fuoco e direttrice della "
+    "parabola;";
+const std::string kPartD =
+    "d)stabilisci se la retta è secante, tangente o esterna e trova gli "
+    "eventuali punti comuni;";
 const std::vector<std::string> kParts = {
     "a)verifica se P appartiene alla retta;",
     "b)verifica se P appartiene alla parabola;",
-    "c)determina vertice, asse di simmetria, fuoco e direttrice della "
-    "parabola;",
-    "d)stabilisci se la retta è secante, tangente o esterna e trova gli "
-    "eventuali punti comuni;",
+    kPartC,
+    kPartD,
     "e)determina le eventuali tangenti alla parabola condotte da P.",
 };
 
@@ -172,13 +176,14 @@ std::vector<std::string> displayedFormulas(const std::string& working) {
   return formulas;
 }
 
-// Returns the number that the attribute `name` of the first element of
-// `svg` that has it, from `from` on, gives; 0 if none does.
-double attributeOf(const std::string& svg, const std::string& name,
-                   std::size_t from = 0) {
-  const std::size_t at = svg.find(" " + name + "=\"", from);
-  return at == std::string::npos ? 0.0
-                                 : std::stod(svg.substr(at + name.size() + 3));
+// Returns the font size of the first element of `svg` that gives one, from
+// `from` on; 0 if none does.
+double fontSizeOf(const std::string& svg, std::size_t from = 0) {
+  const std::string start = " font-size=\"";
+  const std::size_t found = svg.find(start, from);
+  return found == std::string::npos
+             ? 0.0
+             : std::stod(svg.substr(found + start.size()));
 }
 
 // Runs punto with `args` on `input`, in `folder`.
@@ -241,12 +246,13 @@ TEST(PuntoSheet, HoldsTheExercisesAndThenTheirSolutions) {
   }
   EXPECT_EQ(firstMissingInOrder(text, inOrder), "");
   // The first exercise's answers, each first in its part.
+  const std::string secant =
+      "d) la retta è secante e interseca la parabola in Q₁(0, 1) e "
+      "Q₂(2, 3).\n";
   EXPECT_EQ(firstMissingInOrder(
                 text, {"Esercizio 1\n", "a) P appartiene alla retta.\n",
                        "b) P non appartiene alla parabola.\n",
-                       "c) la parabola ha vertice V(0.5, 0.75)",
-                       "d) la retta è secante e interseca la parabola in "
-                       "Q₁(0, 1) e Q₂(2, 3).\n",
+                       "c) la parabola ha vertice V(0.5, 0.75)", secant,
                        "e) da P non si conducono tangenti alla parabola.\n",
                        "Esercizio 2\n"}),
             "");
@@ -266,30 +272,33 @@ TEST(PuntoSheet, HoldsTheExercisesAndThenTheirSolutions) {
   const std::vector<std::string> pictures = picturesOf(html);
   ASSERT_EQ(pictures.size(), lines.size());
   const std::string width = "<img style=\"width: ";
-  std::size_t at = 0;
+  const std::string viewBoxStart = " viewBox=\"";
+  const std::string superscript = "<tspan";
+  std::size_t place = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(pictures[i],
               folder.read("f-" + std::to_string(lines[i]) + ".svg"))
         << "picture " << i + 1;
     // Its smallest letters, superscripts aside, print 2.5 mm high at the
     // least, and the picture fits the page's text.
-    at = html.find(width, at + 1);
-    ASSERT_NE(at, std::string::npos);
-    const double millimetres = std::stod(html.substr(at + width.size()));
+    place = html.find(width, place + 1);
+    ASSERT_NE(place, std::string::npos);
+    const double millimetres = std::stod(html.substr(place + width.size()));
     const std::string& svg = pictures[i];
-    const std::size_t viewBox = svg.find(" viewBox=\"");
+    const std::size_t viewBox = svg.find(viewBoxStart);
     ASSERT_NE(viewBox, std::string::npos);
-    std::istringstream box(svg.substr(viewBox + 10));
+    std::istringstream box(svg.substr(viewBox + viewBoxStart.size()));
     double x = 0;
     double y = 0;
     double boxWidth = 0;
     box >> x >> y >> boxWidth;
-    double smallest = attributeOf(svg, "font-size");
+    double smallest = fontSizeOf(svg);
     for (std::size_t size = svg.find(" font-size=\"");
          size != std::string::npos;
          size = svg.find(" font-size=\"", size + 1)) {
-      if (svg.compare(svg.rfind('<', size), 6, "<tspan") != 0) {
-        smallest = std::min(smallest, attributeOf(svg, "font-size", size));
+      if (svg.compare(svg.rfind('<', size), superscript.size(), superscript) !=
+          0) {
+        smallest = std::min(smallest, fontSizeOf(svg, size));
       }
     }
     EXPECT_GE(millimetres * smallest / boxWidth, 2.5) << "picture " << i + 1;
@@ -441,7 +450,7 @@ const std::vector<SheetCase> kSheetCases = {
      {{"\n" + repeated("è", 127) + "\nNome "}}},
     {"NoTitleThatIsNotUtf8",
      {"--tabella", "--scheda", "{dir}/s.html"},
-     "# Verifica \xE8\n1 2 1 -1 1\n",
+     "# Verifica \xE8 3\n1 2 1 -1 1\n",
      "",
      0,
      {{"Retta e parabola\nNome "}}},

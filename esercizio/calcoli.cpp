@@ -116,7 +116,9 @@ DelSistema delSistema(const Dati& dati) {
     return sistema;
   }
   // y = m·x + q put into y = a·x² + b·x + c, with m = −a/b and q = −c/b.
-  sistema.risolvente = risolviSemplificata(a, b + a / b, c + c / b);
+  sistema.sostituita = {a, b + a / b, c + c / b};
+  sistema.fattore = fattoreSemplificante(sistema.sostituita);
+  sistema.risolvente = risolviSemplificata(sistema.sostituita);
   const SecondoGrado& risolvente = *sistema.risolvente;
   for (const Radicale& x : risolvente.soluzioni) {
     // y from the line: −(a/b)·x − c/b.

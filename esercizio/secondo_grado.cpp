@@ -36,8 +36,10 @@ SecondoGrado risolvi(const mpq_class& a, const mpq_class& b,
   return equazione;
 }
 
-SecondoGrado risolviSemplificata(const mpq_class& a, const mpq_class& b,
-                                 const mpq_class& c) {
+mpq_class fattoreSemplificante(const Coefficienti& equazione) {
+  const mpq_class& a = equazione.a;
+  const mpq_class& b = equazione.b;
+  const mpq_class& c = equazione.c;
   const mpq_class& primo = sgn(a) != 0 ? a : sgn(b) != 0 ? b : c;
   mpq_class fattore = sgn(primo) < 0 ? -1 : 1;
   mpz_class denominatore;
@@ -54,7 +56,18 @@ SecondoGrado risolviSemplificata(const mpq_class& a, const mpq_class& b,
     fattore *= mpq_class(denominatore, comune);
     fattore.canonicalize();
   }
-  return risolvi(fattore * a, fattore * b, fattore * c);
+  return fattore;
+}
+
+SecondoGrado risolviSemplificata(const Coefficienti& equazione) {
+  const mpq_class fattore = fattoreSemplificante(equazione);
+  return risolvi(fattore * equazione.a, fattore * equazione.b,
+                 fattore * equazione.c);
+}
+
+SecondoGrado risolviSemplificata(const mpq_class& a, const mpq_class& b,
+                                 const mpq_class& c) {
+  return risolviSemplificata(Coefficienti{a, b, c});
 }
 
 }  // namespace esercizio

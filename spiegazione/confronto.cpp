@@ -38,16 +38,19 @@ Riga valoreDelCalcolatore(double valore) {
 
 std::vector<Riga> confronto(const Prova& prova, std::string_view allaCurva,
                             const Contesto& contesto) {
+  const int cifre = contesto.cifre;
   Righe righe;
   const std::string soglia = testoDelNumero(kTolleranza);
   const bool dentro = prova.entro;
-  const TestoDelValore valore = esatto(prova.digitato);
+  // Rounded, the value has the digits that tell it from the tolerance.
+  const mpq_class tolleranza(kTolleranza);
+  const TestoDelValore valore = distinto(prova.digitato, tolleranza, cifre);
   const std::string verdetto = ": il punto " +
                                std::string(testo::verdetto(dentro)) + " " +
                                std::string(allaCurva) + ".";
   if (valore.arrotondato) {
     righe.frase() << "In valore assoluto vale circa "
-                  << mat(esatto(abs(prova.digitato)).testo)
+                  << mat(distinto(abs(prova.digitato), tolleranza, cifre).testo)
                   << (dentro ? ", meno di " : ", più di ") << mat(soglia)
                   << verdetto;
   } else {
@@ -71,7 +74,7 @@ std::vector<Riga> confronto(const Prova& prova, std::string_view allaCurva,
            << prova.grandezza << " vale "
            << valoreDelCalcolatore(prova.calcolato);
   } else {
-    const TestoDelValore deiDoppi = esatto(prova.deiDoppi);
+    const TestoDelValore deiDoppi = esatto(prova.deiDoppi, cifre);
     perche << (contesto.inesatti.pezzi.empty() ? "" : ", e ")
            << "nel calcolo supera il suo numero più grande: decide allora con "
               "il valore esatto dei suoi numeri, per i quali "

@@ -52,52 +52,63 @@ int cifreDelPiuVicino(const esercizio::Reale& coordinata,
 
 // Returns the point `nome` of the curve nearest to P.
 std::string vicino(const esercizio::PuntoReale& punto, const char* nome,
-                   const esercizio::Reale& distanza) {
+                   const esercizio::Reale& distanza, int cifre) {
   return puntoDiNome(
-      nome, testoDelCalcolato(punto.x, cifreDelPiuVicino(punto.x, distanza)),
-      testoDelCalcolato(punto.y, cifreDelPiuVicino(punto.y, distanza)));
+      nome,
+      testoDelCalcolato(punto.x, cifre, cifreDelPiuVicino(punto.x, distanza)),
+      testoDelCalcolato(punto.y, cifre, cifreDelPiuVicino(punto.y, distanza)));
 }
 
 // Adds the distance of P from the curve and its nearest points.
 void piuVicini(Righe& righe, const esercizio::PiuVicini& vicini,
-               const char* curva) {
-  righe.frase() << "La distanza di " << mat("P") << " " << curva << " è "
-                << mat("d " + uguale(testoDelCalcolato(vicini.distanza)))
+               const char* curva, bool retta, int cifre) {
+  righe.frase() << "La distanza di " << mat("P") << " " << curva
+                << (retta ? ""
+                          : ", che si ottiene da un'equazione di terzo grado,")
+                << " è "
+                << mat("d " + uguale(testoDelCalcolato(vicini.distanza, cifre)))
                 << ".";
   if (vicini.punti.size() == 1) {
     righe.frase() << "Il punto più vicino a " << mat("P") << " è "
-                  << mat(vicino(vicini.punti.front(), "N", vicini.distanza))
+                  << mat(vicino(vicini.punti.front(), "N", vicini.distanza,
+                                cifre))
                   << ".";
   } else {
-    righe.frase() << "I punti più vicini a " << mat("P")
-                  << " sono due, simmetrici rispetto all'asse: "
-                  << mat(vicino(vicini.punti.front(), "N₁", vicini.distanza))
-                  << " e "
-                  << mat(vicino(vicini.punti.back(), "N₂", vicini.distanza))
-                  << ".";
+    righe.frase()
+        << "I punti più vicini a " << mat("P")
+        << " sono due, simmetrici rispetto all'asse: "
+        << mat(vicino(vicini.punti.front(), "N₁", vicini.distanza, cifre))
+        << " e "
+        << mat(vicino(vicini.punti.back(), "N₂", vicini.distanza, cifre))
+        << ".";
   }
 }
 
 // Adds the concavity, Δ, the vertex, the axis, the focus, the directrix
 // and the intersections with the axes, for a ≠ 0.
 void elementi(Righe& righe, const esercizio::Dati& dati, const Scritti& scritti,
-              const esercizio::DellaParabola& parabola) {
+              const esercizio::DellaParabola& parabola, int cifre) {
   const esercizio::Conica& conica = *parabola.conica;
   const bool versoLAlto = sgn(dati.a) > 0;
   righe.frase() << "Poiché " << mat(versoLAlto ? "a > 0" : "a < 0")
                 << ", la parabola volge la concavità verso "
                 << (versoLAlto ? "l'alto" : "il basso") << ".";
   righe.frase() << "Il discriminante è";
-  righe.aggiungi(discriminante(parabola.sullAsseX));
-  const TestoDelValore asse = esatto(conica.vertice.x);
+  righe.aggiungi(discriminante(parabola.sullAsseX, "Δ", true, cifre));
+  const TestoDelValore asse = esatto(conica.vertice.x, cifre);
   righe.frase() << "Il vertice è " << mat("V(−b/2a, −Δ/4a)") << ", cioè "
-                << mat(puntoDiNome("V", asse, esatto(conica.vertice.y)))
+                << mat(puntoDiNome("V", asse, esatto(conica.vertice.y, cifre)))
                 << ", e l'asse di simmetria è la retta "
-                << mat("x " + uguale(asse)) << ".";
+                << mat("x " + uguale(asse))
+                << (sgn(conica.vertice.x) == 0 ? ", l'asse y" : "") << ".";
+  if (conica.vertice.x == dati.x && conica.vertice.y == dati.y) {
+    righe.frase() << mat("P") << " è il vertice della parabola.";
+  }
   righe.frase() << "Il fuoco è " << mat("F(−b/2a, (1 − Δ)/4a)") << ", cioè "
-                << mat(puntoDiNome("F", asse, esatto(conica.fuoco.y)))
+                << mat(puntoDiNome("F", asse, esatto(conica.fuoco.y, cifre)))
                 << ", e la direttrice è la retta "
-                << mat("y = −(1 + Δ)/4a " + uguale(esatto(conica.direttrice)))
+                << mat("y = −(1 + Δ)/4a " +
+                       uguale(esatto(conica.direttrice, cifre)))
                 << ".";
   righe.frase() << "La parabola interseca l'asse y nel punto "
                 << mat(std::string("(0, c) ") +
@@ -109,36 +120,27 @@ void elementi(Righe& righe, const esercizio::Dati& dati, const Scritti& scritti,
                    "soluzioni dell'equazione";
   righe.formula() << mat(
       equazioneDiSecondoGrado(equazione.a, equazione.b, equazione.c).testo);
-  const int segno = sgn(equazione.delta);
-  if (segno < 0) {
-    righe.frase() << "Poiché " << mat("Δ < 0")
-                  << ", l'equazione non ha soluzioni reali e la parabola non "
-                     "interseca l'asse x.";
-    return;
-  }
+  righe.aggiungi(risoluzione(equazione, "x", "Δ", true, cifre));
   const std::vector<esercizio::Radicale>& radici = equazione.soluzioni;
-  const auto sullAsse = [](const esercizio::Radicale& x) {
-    return puntoDiNome("", testoDelRadicale(x), esatto(0));
+  const auto sullAsse = [cifre](const esercizio::Radicale& x) {
+    return puntoDiNome("", testoDelRadicale(x, cifre), esatto(0, cifre));
   };
-  if (segno == 0) {
-    righe.frase() << "Poiché " << mat("Δ = 0")
-                  << ", l'equazione ha due soluzioni coincidenti, "
-                  << mat("x₁ = x₂ = −b/2a " +
-                         uguale(testoDelRadicale(radici.front())))
-                  << ", e la parabola è tangente all'asse x nel vertice "
+  if (radici.empty()) {
+    righe.frase() << "La parabola non interseca l'asse x.";
+  } else if (radici.size() == 1) {
+    righe.frase() << "La parabola è tangente all'asse x nel vertice "
                   << mat(sullAsse(radici.front())) << ".";
-    return;
+  } else {
+    righe.frase() << "La parabola interseca l'asse x nei punti "
+                  << mat(sullAsse(radici.front())) << " e "
+                  << mat(sullAsse(radici.back())) << ".";
   }
-  righe.frase() << "Poiché " << mat("Δ > 0") << ", le soluzioni sono due:";
-  righe.aggiungi(soluzioni(equazione));
-  righe.frase() << "La parabola interseca l'asse x nei punti "
-                << mat(sullAsse(radici.front())) << " e "
-                << mat(sullAsse(radici.back())) << ".";
 }
 
 }  // namespace
 
 std::vector<Parte> partiDellaParabola(const Contesto& contesto) {
+  const int cifre = contesto.cifre;
   const esercizio::Dati& dati = contesto.dati;
   const esercizio::DellaParabola& parabola = contesto.calcoli.parabola;
   const Verifica& letti = contesto.verifica;
@@ -161,16 +163,17 @@ std::vector<Parte> partiDellaParabola(const Contesto& contesto) {
   const char* allaCurva = retta ? "a questa retta" : "alla parabola";
   righe.frase() << "Il punto " << mat(puntoDiNome("P", scritti.x, scritti.y))
                 << " appartiene " << allaCurva
-                << " se la sua ordinata è uguale al valore che "
-                << mat("ax² + bx + c") << " assume per "
-                << mat("x = " + scritti.x.testo) << ", con una tolleranza di "
-                << mat(testoDelNumero(kTolleranza)) << ". Si sostituisce "
-                << mat("x = " + scritti.x.testo) << ":";
-  const TestoDelValore f = esatto(parabola.valore);
+                << " se le sue coordinate ne soddisfano l'equazione: "
+                   "sostituendo "
+                << mat("x = " + scritti.x.testo) << ", il valore di "
+                << mat("ax² + bx + c") << " deve essere uguale all'ordinata di "
+                << mat("P") << ", a meno di "
+                << mat(testoDelNumero(kTolleranza)) << ":";
+  const TestoDelValore f = esatto(parabola.valore, cifre);
   righe.formula() << mat(fattore(scritti.a) + "·" + base(scritti.x) + "² + " +
                          fattore(scritti.b) + "·" + fattore(scritti.x) + " + " +
                          fattore(scritti.c) + ' ' + uguale(f));
-  const TestoDelValore scarto = esatto(parabola.scarto);
+  const TestoDelValore scarto = esatto(parabola.scarto, cifre);
   Riga& differenza = righe.frase();
   differenza << "La differenza fra l'ordinata di " << mat("P")
              << " e questo valore è ";
@@ -187,10 +190,12 @@ std::vector<Parte> partiDellaParabola(const Contesto& contesto) {
                  doppi.scartoCalcolato, letti.sullaParabola},
                 allaCurva, contesto));
   parte.risposta << mat("P") << " " << testo::verdetto(parabola.entro) << " "
-                 << allaCurva;
+                 << (retta ? "alla retta " : "alla parabola")
+                 << (retta ? mat(equazione) : mat(""));
   std::vector<Parte> parti;
+  piuVicini(righe, contesto.calcoli.piuVicini,
+            retta ? "da questa retta" : "dalla parabola", retta, cifre);
   if (!parabola.conica) {
-    piuVicini(righe, contesto.calcoli.piuVicini, "da questa retta");
     parte.righe = righe.prendi();
     parti.push_back(std::move(parte));
     return parti;
@@ -202,10 +207,9 @@ std::vector<Parte> partiDellaParabola(const Contesto& contesto) {
   diElementi.titolo << "Vertice, asse, fuoco e direttrice";
   const esercizio::Conica& conica = *parabola.conica;
   diElementi.risposta << "la parabola ha vertice "
-                      << mat(puntoDiNome("V", esatto(conica.vertice.x),
-                                         esatto(conica.vertice.y)));
-  elementi(righe, dati, scritti, parabola);
-  piuVicini(righe, contesto.calcoli.piuVicini, "dalla parabola");
+                      << mat(puntoDiNome("V", esatto(conica.vertice.x, cifre),
+                                         esatto(conica.vertice.y, cifre)));
+  elementi(righe, dati, scritti, parabola, cifre);
   diElementi.righe = righe.prendi();
   parti.push_back(std::move(diElementi));
   return parti;

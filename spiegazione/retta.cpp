@@ -22,31 +22,34 @@ namespace spiegazione {
 namespace {
 
 // Adds x = k when b = 0, or the slope, the intercept and y = mx + q.
-void formaEsplicita(Righe& righe, const esercizio::DellaRetta& retta) {
+void formaEsplicita(Righe& righe, const esercizio::DellaRetta& retta,
+                    int cifre) {
   if (retta.k) {
-    righe.frase() << "Poiché " << mat("b = 0")
-                  << ", la retta è parallela all'asse y: "
-                  << mat("x = −c/a " + uguale(esatto(*retta.k))) << ".";
+    righe.frase() << "Poiché " << mat("b = 0") << ", la retta "
+                  << (sgn(*retta.k) == 0 ? "è l'asse y: "
+                                         : "è parallela all'asse y: ")
+                  << mat("x = −c/a " + uguale(esatto(*retta.k, cifre))) << ".";
     return;
   }
   Riga& frase = righe.frase();
   frase << "Poiché " << mat("b ≠ 0")
         << ", si ricava y: la retta ha coefficiente angolare "
-        << mat("m = −a/b " + uguale(esatto(*retta.m)))
+        << mat("m = −a/b " + uguale(esatto(*retta.m, cifre)))
         << " e ordinata all'origine "
-        << mat("q = −c/b " + uguale(esatto(*retta.q)));
+        << mat("q = −c/b " + uguale(esatto(*retta.q, cifre)));
   if (sgn(*retta.m) == 0) {
-    frase << ", ed è parallela all'asse x";
+    frase << (sgn(*retta.q) == 0 ? ", ed è l'asse x"
+                                 : ", ed è parallela all'asse x");
   }
   frase << ". La sua equazione in forma esplicita è";
-  righe.formula() << mat(rettaEsplicita(*retta.m, *retta.q));
+  righe.formula() << mat(rettaEsplicita(*retta.m, *retta.q, cifre));
 }
 
 // Adds the distance |ax₀ + by₀ + c|/√(a² + b²) and the foot H of the
 // perpendicular.
-void distanza(Righe& righe, const esercizio::DellaRetta& retta) {
-  const TestoDelValore residuo = esatto(abs(retta.residuo));
-  const TestoDelValore norma = esatto(retta.normaQuadra);
+void distanza(Righe& righe, const esercizio::DellaRetta& retta, int cifre) {
+  const TestoDelValore residuo = esatto(abs(retta.residuo), cifre);
+  const TestoDelValore norma = esatto(retta.normaQuadra, cifre);
   righe.frase() << "La distanza di " << mat("P(x₀, y₀)") << " dalla retta è";
   std::string formula = "d = |ax₀ + by₀ + c|/√(a² + b²)";
   // √4 is 2, and a division by 1 is left out: a root is written only
@@ -54,24 +57,30 @@ void distanza(Righe& righe, const esercizio::DellaRetta& retta) {
   const esercizio::Radicale& radiceDellaNorma = retta.radiceDellaNorma;
   const bool uno =
       esercizio::eRazionale(radiceDellaNorma) && radiceDellaNorma.p == 1;
+  const TestoDelValore valore = testoDelRadicale(retta.distanza, cifre);
+  std::string quoziente;
   if (!residuo.arrotondato && !norma.arrotondato && !uno) {
-    formula += " = " + termine(residuo) + "/" +
-               (esercizio::eRazionale(radiceDellaNorma)
-                    ? termine(esatto(radiceDellaNorma.p))
-                    : radice(norma));
+    quoziente = termine(residuo) + "/" +
+                (esercizio::eRazionale(radiceDellaNorma)
+                     ? termine(esatto(radiceDellaNorma.p, cifre))
+                     : radice(norma));
+    formula += " = " + quoziente;
   }
-  formula += ' ' + uguale(testoDelRadicale(retta.distanza));
+  // 13/2 is written once.
+  if (quoziente != valore.testo) {
+    formula += ' ' + uguale(valore);
+  }
   righe.formula() << mat(formula);
   righe.frase() << "Il piede della perpendicolare condotta da " << mat("P")
                 << " alla retta è "
-                << mat(puntoDiNome("H", esatto(retta.piede.x),
-                                   esatto(retta.piede.y)))
+                << mat(puntoEsatto("H", retta.piede.x, retta.piede.y, cifre))
                 << ".";
 }
 
 }  // namespace
 
 Parte parteDellaRetta(const Contesto& contesto) {
+  const int cifre = contesto.cifre;
   const esercizio::Dati& dati = contesto.dati;
   const esercizio::DellaRetta& retta = contesto.calcoli.retta;
   const Verifica& letti = contesto.verifica;
@@ -94,17 +103,21 @@ Parte parteDellaRetta(const Contesto& contesto) {
     parte.titolo << "La retta " << mat(equazione);
   }
   righe.frase() << "Il punto " << mat(puntoDiNome("P", scritti.x, scritti.y))
-                << (retta.esiste ? " appartiene alla retta"
-                                 : " soddisfa l'equazione")
-                << " se il primo membro, calcolato nelle sue coordinate, vale "
-                << mat("0") << ", con una tolleranza di "
-                << mat(testoDelNumero(kTolleranza)) << ". Si sostituiscono "
+                << (retta.esiste
+                        ? " appartiene alla retta se le sue coordinate ne "
+                          "soddisfano l'equazione: sostituendo "
+                        : " soddisfa l'equazione se, sostituendo ")
                 << mat("x = " + scritti.x.testo) << " e "
-                << mat("y = " + scritti.y.testo) << ":";
-  righe.formula() << mat(fattore(scritti.a) + "·" + fattore(scritti.x) + " + " +
-                         fattore(scritti.b) + "·" + fattore(scritti.y) + " + " +
-                         fattore(scritti.c) + ' ' +
-                         uguale(esatto(retta.residuo)));
+                << mat("y = " + scritti.y.testo)
+                << (retta.esiste
+                        ? ", il primo membro deve annullarsi, a meno di "
+                        : ", il primo membro si annulla, a meno di ")
+                << mat(testoDelNumero(kTolleranza)) << ":";
+  righe.formula() << mat(
+      fattore(scritti.a) + "·" + fattore(scritti.x) + " + " +
+      fattore(scritti.b) + "·" + fattore(scritti.y) + " + " +
+      fattore(scritti.c) + ' ' +
+      uguale(distinto(retta.residuo, mpq_class(kTolleranza), cifre)));
   const esercizio::DeiDoppi& doppi = contesto.doppi;
   righe.aggiungi(
       confronto({"il primo membro", retta.residuo, retta.entro, doppi.residuo,
@@ -115,8 +128,14 @@ Parte parteDellaRetta(const Contesto& contesto) {
   const std::string verdetto(testo::verdetto(retta.entro));
   if (retta.esiste) {
     parte.risposta << mat("P") << " " << verdetto << " alla retta";
-    formaEsplicita(righe, retta);
-    distanza(righe, retta);
+    if (retta.entro && sgn(retta.residuo) != 0) {
+      righe.frase() << "A rigore il primo membro non è nullo, e " << mat("P")
+                    << " non sta esattamente sulla retta: entro la tolleranza "
+                       "la si considera passante per "
+                    << mat("P") << ".";
+    }
+    formaEsplicita(righe, retta, cifre);
+    distanza(righe, retta, cifre);
   } else {
     parte.risposta << mat("P") << (retta.entro ? " soddisfa" : " non soddisfa")
                    << " l'equazione";

@@ -7,18 +7,116 @@
 
 #include "spiegazione/righe.h"
 #include "spiegazione/valore.h"
+#include "testo/equazione.h"
 #include "testo/radicale.h"
 
 using testo::TestoDelValore;
 
 namespace spiegazione {
 
+namespace {
+
+// Returns "x₁ = 0 e x₂ = 2", the two solutions named.
+Riga dueSoluzioni(const esercizio::SecondoGrado& equazione,
+                  const std::string& incognita, int cifre) {
+  Riga riga;
+  riga << mat(incognita + "₁ " +
+              uguale(testoDelRadicale(equazione.soluzioni.front(), cifre)))
+       << " e "
+       << mat(incognita + "₂ " +
+              uguale(testoDelRadicale(equazione.soluzioni.back(), cifre)));
+  return riga;
+}
+
+// Adds a spuria equation, a·x² + b·x = 0, solved by factoring.
+void spuria(Righe& righe, const esercizio::SecondoGrado& equazione,
+            const std::string& incognita, int cifre) {
+  const TestoDelValore fattore = testo::testoDellaSomma(
+      {{equazione.a, incognita}, {equazione.b, ""}}, cifre);
+  righe.frase() << "L'equazione è spuria: raccogliendo " << mat(incognita)
+                << " si ottiene";
+  righe.formula() << mat(incognita + "(" + fattore.testo + ") = 0");
+  righe.frase() << "da cui " << mat(incognita + " = 0") << " oppure "
+                << mat(fattore.testo + " = 0") << ": "
+                << dueSoluzioni(equazione, incognita, cifre) << ".";
+}
+
+// Adds a pura equation, a·x² + c = 0, or a·x² = 0, solved directly.
+void pura(Righe& righe, const esercizio::SecondoGrado& equazione,
+          const std::string& incognita, int cifre) {
+  const mpq_class quadrato = -equazione.c / equazione.a;
+  const std::string quadro = incognita + "² = " + esatto(quadrato, cifre).testo;
+  if (sgn(quadrato) == 0) {
+    righe.frase() << (equazione.a == 1 ? "L'equazione"
+                                       : "L'equazione si riduce a ")
+                  << (equazione.a == 1 ? mat("") : mat(quadro))
+                  << (equazione.a == 1 ? " ha" : ", e ha")
+                  << " due soluzioni coincidenti, "
+                  << mat(incognita + "₁ = " + incognita + "₂ = 0") << ".";
+    return;
+  }
+  righe.frase() << "L'equazione è pura: si ricava";
+  righe.formula() << mat(quadro);
+  if (sgn(quadrato) < 0) {
+    righe.frase() << "Nessun numero reale ha il quadrato negativo: "
+                     "l'equazione non ha soluzioni reali.";
+    return;
+  }
+  const TestoDelValore radice =
+      testoDelRadicale(equazione.soluzioni.back(), cifre);
+  righe.frase() << "da cui "
+                << mat(incognita + (radice.arrotondato ? " ≈ ±" : " = ±") +
+                       radice.testo)
+                << ", cioè " << dueSoluzioni(equazione, incognita, cifre)
+                << ".";
+}
+
+// Returns the solving formula of a complete equation, Δ > 0, with its
+// numbers, "x₁,₂ = (2 ± √8)/2 = 1 ± √2", or nothing where they are rounded
+// and the solutions are not written as one.
+std::optional<std::string> formula(const esercizio::SecondoGrado& equazione,
+                                   const std::string& incognita, int cifre) {
+  const TestoDelValore menoB = esatto(-equazione.b, cifre);
+  const TestoDelValore delta = esatto(equazione.delta, cifre);
+  const TestoDelValore dueA = esatto(2 * equazione.a, cifre);
+  const std::string nome = incognita + "₁,₂";
+  std::string prima = nome;
+  std::string scritta;
+  if (!menoB.arrotondato && !delta.arrotondato && !dueA.arrotondato) {
+    // √9 is 3: a root is written only where it stays one.
+    const esercizio::Radicale& radiceDelDelta = equazione.radiceDelDelta;
+    const std::string radiceScritta =
+        esercizio::eRazionale(radiceDelDelta)
+            ? termine(esatto(radiceDelDelta.p, cifre))
+            : radice(delta);
+    scritta =
+        (menoB.segno == 0 ? "±" + radiceScritta
+                          : "(" + menoB.testo + " ± " + radiceScritta + ")") +
+        "/" + termine(dueA);
+    prima += " = " + scritta;
+  }
+  const esercizio::Radicale& maggiore = equazione.soluzioni.back();
+  if (!esercizio::eRazionale(maggiore)) {
+    if (const std::optional<std::string> coppia =
+            testo::testoDeiDueRadicali(maggiore.p, maggiore.q, maggiore.d)) {
+      prima += *coppia == scritta ? "" : " = " + *coppia;
+    }
+  }
+  if (prima == nome) {
+    return std::nullopt;
+  }
+  return prima;
+}
+
+}  // namespace
+
 std::vector<Riga> discriminante(const esercizio::SecondoGrado& equazione,
-                                bool conLettere) {
-  const TestoDelValore testoA = esatto(equazione.a);
-  const TestoDelValore testoB = esatto(equazione.b);
-  const TestoDelValore testoC = esatto(equazione.c);
-  std::string formula = "Δ";
+                                std::string_view nome, bool conLettere,
+                                int cifre) {
+  const TestoDelValore testoA = esatto(equazione.a, cifre);
+  const TestoDelValore testoB = esatto(equazione.b, cifre);
+  const TestoDelValore testoC = esatto(equazione.c, cifre);
+  std::string formula(nome);
   if (conLettere) {
     formula += " = b² − 4ac";
   }
@@ -26,52 +124,57 @@ std::vector<Riga> discriminante(const esercizio::SecondoGrado& equazione,
     formula += " = " + base(testoB) + "² − 4·" + fattore(testoA) + "·" +
                fattore(testoC);
   }
-  formula += ' ' + uguale(esatto(equazione.delta));
+  formula += ' ' + uguale(esatto(equazione.delta, cifre));
   Righe righe;
   righe.formula() << mat(formula);
   return righe.prendi();
 }
 
-std::vector<Riga> soluzioni(const esercizio::SecondoGrado& equazione,
-                            std::string_view incognita) {
-  const TestoDelValore menoB = esatto(-equazione.b);
-  const TestoDelValore delta = esatto(equazione.delta);
-  const TestoDelValore dueA = esatto(2 * equazione.a);
-  const bool conLettere = incognita == "x";
-  const std::string nome(incognita);
+std::vector<Riga> risoluzione(const esercizio::SecondoGrado& equazione,
+                              std::string_view incognita, std::string_view nome,
+                              bool giaScritto, int cifre) {
+  const std::string lettera(incognita);
   Righe righe;
-  std::string prima = nome + "₁,₂";
-  if (conLettere) {
-    prima += " = (−b ± √Δ)/2a";
+  if (sgn(equazione.b) == 0) {
+    pura(righe, equazione, lettera, cifre);
+    return righe.prendi();
   }
-  std::string formula;
-  if (!menoB.arrotondato && !delta.arrotondato && !dueA.arrotondato) {
-    // √9 is 3: a root is written only where it stays one.
-    const esercizio::Radicale& radiceDelDelta = equazione.radiceDelDelta;
-    const std::string radiceScritta = esercizio::eRazionale(radiceDelDelta)
-                                          ? termine(esatto(radiceDelDelta.p))
-                                          : radice(delta);
-    formula =
-        (menoB.segno == 0 ? "±" + radiceScritta
-                          : "(" + menoB.testo + " ± " + radiceScritta + ")") +
-        "/" + termine(dueA);
-    prima += " = " + formula;
+  if (sgn(equazione.c) == 0) {
+    spuria(righe, equazione, lettera, cifre);
+    return righe.prendi();
   }
-  const esercizio::Radicale& maggiore = equazione.soluzioni.back();
-  if (!esercizio::eRazionale(maggiore)) {
-    if (const std::optional<std::string> coppia =
-            testo::testoDeiDueRadicali(maggiore.p, maggiore.q, maggiore.d)) {
-      righe.formula() << mat(prima +
-                             (*coppia == formula ? "" : " = " + *coppia));
-      return righe.prendi();
-    }
+  const std::string delta(nome);
+  if (!giaScritto) {
+    righe.frase() << "Il discriminante dell'equazione è";
+    righe.aggiungi(discriminante(equazione, delta, false, cifre));
   }
-  righe.formula() << mat(prima);
-  righe.frase() << "da cui "
-                << mat(nome + "₁ " +
-                       uguale(testoDelRadicale(equazione.soluzioni.front())))
-                << " e "
-                << mat(nome + "₂ " + uguale(testoDelRadicale(maggiore))) << ".";
+  const int segno = sgn(equazione.delta);
+  if (segno < 0) {
+    righe.frase() << "Poiché " << mat(delta + " < 0")
+                  << ", l'equazione non ha soluzioni reali.";
+    return righe.prendi();
+  }
+  if (segno == 0) {
+    righe.frase() << "Poiché " << mat(delta + " = 0")
+                  << ", l'equazione ha due soluzioni coincidenti, "
+                  << mat(lettera + "₁ = " + lettera + "₂ " +
+                         uguale(testoDelRadicale(equazione.soluzioni.front(),
+                                                 cifre)))
+                  << ".";
+    return righe.prendi();
+  }
+  const std::optional<std::string> risolutiva =
+      formula(equazione, lettera, cifre);
+  if (!risolutiva) {
+    righe.frase() << "Poiché " << mat(delta + " > 0")
+                  << ", l'equazione ha due soluzioni distinte, "
+                  << dueSoluzioni(equazione, lettera, cifre) << ".";
+    return righe.prendi();
+  }
+  righe.frase() << "Poiché " << mat(delta + " > 0")
+                << ", l'equazione ha due soluzioni distinte:";
+  righe.formula() << mat(*risolutiva);
+  righe.frase() << "da cui " << dueSoluzioni(equazione, lettera, cifre) << ".";
   return righe.prendi();
 }
 

@@ -22,25 +22,36 @@ namespace spiegazione {
 namespace {
 
 // Returns the common point `nome`.
-std::string punto(const esercizio::PuntoRadicale& comune, const char* nome) {
-  return puntoDiNome(nome, testoDelRadicale(comune.x),
-                     testoDelRadicale(comune.y));
+std::string punto(const esercizio::PuntoRadicale& comune, const char* nome,
+                  int cifre) {
+  return puntoEsatto(nome, comune.x, comune.y, cifre);
+}
+
+// Returns how the resolving equation is made from the one the substitution
+// gives, multiplied by `fattore` ≠ 1: "moltiplicando i due membri per 5".
+std::string passaggio(const mpq_class& fattore, int cifre) {
+  if (fattore == -1) {
+    return "cambiando il segno dei due membri";
+  }
+  return "moltiplicando i due membri per " + esatto(fattore, cifre).testo;
 }
 
 // Adds the line's y = mx + q put into the parabola's equation, the
-// resolving equation, its discriminant and the common points, and returns
-// the answer.
+// resolving equation, its solutions and the common points, and returns the
+// answer.
 Riga risolvente(Righe& righe, const esercizio::Dati& dati,
                 const esercizio::DellaRetta& retta,
-                const esercizio::DelSistema& sistema) {
+                const esercizio::DelSistema& sistema, int cifre) {
   const esercizio::SecondoGrado& equazione = *sistema.risolvente;
   const std::vector<esercizio::PuntoRadicale>& comuni = sistema.comuni;
-  const TestoDelValore primo = testoDelPolinomio(0, *retta.m, *retta.q);
+  const TestoDelValore primo = testoDelPolinomio(0, *retta.m, *retta.q, cifre);
   const TestoDelValore secondo =
       testoDelPolinomio(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
-  righe.frase() << "Dall'equazione della retta si ricava "
-                << mat(rettaEsplicita(*retta.m, *retta.q))
-                << (sgn(dati.a) == 0
+  const bool dueRette = sgn(dati.a) == 0;
+  righe.frase() << (dueRette ? "Dalla prima equazione si ricava "
+                             : "Dall'equazione della retta si ricava ")
+                << mat(rettaEsplicita(*retta.m, *retta.q, cifre))
+                << (dueRette
                         ? "; sostituendo nella seconda equazione si ottiene"
                         : "; sostituendo nell'equazione della parabola si "
                           "ottiene");
@@ -48,52 +59,57 @@ Riga risolvente(Righe& righe, const esercizio::Dati& dati,
                   << (primo.arrotondato || secondo.arrotondato
                           ? " (con i coefficienti arrotondati)"
                           : "");
-  righe.frase() << "cioè l'equazione risolvente";
-  const TestoDelValore scritta =
-      equazioneDiSecondoGrado(equazione.a, equazione.b, equazione.c);
+  const esercizio::Coefficienti& sostituita = sistema.sostituita;
+  const TestoDelValore prima = equazioneDiSecondoGrado(
+      sostituita.a, sostituita.b, sostituita.c, "x", cifre);
+  const TestoDelValore scritta = equazioneDiSecondoGrado(
+      equazione.a, equazione.b, equazione.c, "x", cifre);
+  const char* arrotondati = " (con i coefficienti arrotondati)";
+  if (sistema.fattore == 1) {
+    righe.frase() << "cioè, portando tutti i termini nel secondo membro, "
+                     "l'equazione risolvente";
+  } else {
+    righe.frase() << "cioè, portando tutti i termini nel secondo membro,";
+    righe.formula() << mat(prima.testo)
+                    << (prima.arrotondato ? arrotondati : "");
+    righe.frase() << "e, " << passaggio(sistema.fattore, cifre)
+                  << ", l'equazione risolvente";
+  }
   righe.formula() << mat(scritta.testo)
-                  << (scritta.arrotondato ? " (con i coefficienti arrotondati)"
-                                          : "");
+                  << (scritta.arrotondato ? arrotondati : "");
   Riga risposta;
   if (sistema.posizione == esercizio::Posizione::kDueRette) {
-    righe.frase() << "L'equazione è di primo grado: "
-                  << mat("x " + uguale(testoDelRadicale(comuni.front().x)))
+    righe.frase() << "L'equazione, di primo grado, ha soluzione "
+                  << mat("x " +
+                         uguale(testoDelRadicale(comuni.front().x, cifre)))
                   << ", e le due rette si incontrano nel punto "
-                  << mat(punto(comuni.front(), "Q")) << ".";
+                  << mat(punto(comuni.front(), "Q", cifre)) << ".";
     risposta << "le due rette si incontrano nel punto "
-             << mat(punto(comuni.front(), "Q"));
+             << mat(punto(comuni.front(), "Q", cifre));
     return risposta;
   }
-  righe.frase() << "Il suo discriminante è";
-  righe.aggiungi(discriminante(equazione));
+  righe.aggiungi(risoluzione(equazione, "x", "Δₓ", false, cifre));
   switch (sistema.posizione) {
     case esercizio::Posizione::kEsterna:
-      righe.frase() << "Poiché " << mat("Δ < 0")
-                    << ", l'equazione non ha soluzioni reali: la retta è "
-                       "esterna alla parabola e non ci sono punti di "
-                       "intersezione.";
+      righe.frase() << "La retta è dunque esterna alla parabola: non ci sono "
+                       "punti di intersezione.";
       risposta << "la retta è esterna alla parabola";
       break;
     case esercizio::Posizione::kTangente:
-      righe.frase() << "Poiché " << mat("Δ = 0")
-                    << ", l'equazione ha due soluzioni coincidenti, "
-                    << mat("x₁ = x₂ = −b/2a " +
-                           uguale(testoDelRadicale(comuni.front().x)))
-                    << ": la retta è tangente alla parabola nel punto "
-                    << mat(punto(comuni.front(), "T")) << ".";
+      righe.frase() << "La retta è dunque tangente alla parabola nel punto "
+                    << mat(punto(comuni.front(), "T", cifre)) << ".";
       risposta << "la retta è tangente alla parabola nel punto "
-               << mat(punto(comuni.front(), "T"));
+               << mat(punto(comuni.front(), "T", cifre));
       break;
     default:
-      righe.frase() << "Poiché " << mat("Δ > 0")
-                    << ", la retta è secante e le soluzioni sono due:";
-      righe.aggiungi(soluzioni(equazione));
-      righe.frase() << "I punti di intersezione sono "
-                    << mat(punto(comuni.front(), "Q₁")) << " e "
-                    << mat(punto(comuni.back(), "Q₂")) << ".";
+      righe.frase() << "La retta è dunque secante: sostituendo le due "
+                       "ascisse nella sua equazione, i punti di intersezione "
+                       "sono "
+                    << mat(punto(comuni.front(), "Q₁", cifre)) << " e "
+                    << mat(punto(comuni.back(), "Q₂", cifre)) << ".";
       risposta << "la retta è secante e interseca la parabola in "
-               << mat(punto(comuni.front(), "Q₁")) << " e "
-               << mat(punto(comuni.back(), "Q₂"));
+               << mat(punto(comuni.front(), "Q₁", cifre)) << " e "
+               << mat(punto(comuni.back(), "Q₂", cifre));
       break;
   }
   return risposta;
@@ -102,6 +118,7 @@ Riga risolvente(Righe& righe, const esercizio::Dati& dati,
 }  // namespace
 
 Parte parteDelSistema(const Contesto& contesto) {
+  const int cifre = contesto.cifre;
   const esercizio::Dati& dati = contesto.dati;
   const esercizio::DelSistema& sistema = contesto.calcoli.sistema;
   const std::string parabola =
@@ -135,21 +152,28 @@ Parte parteDelSistema(const Contesto& contesto) {
   righe.formula() << mat(parabola);
   if (sistema.posizione == esercizio::Posizione::kVerticale) {
     const esercizio::PuntoRadicale& comune = sistema.comuni.front();
-    const TestoDelValore k = testoDelRadicale(comune.x);
+    const TestoDelValore k = testoDelRadicale(comune.x, cifre);
     righe.frase() << "Poiché " << mat("b = 0") << ", la retta "
                   << mat("x " + uguale(k))
-                  << " è parallela all'asse y e interseca la parabola in un "
-                     "solo punto. Sostituendo "
+                  << (sgn(comune.x.p) == 0 ? ", l'asse y," : "")
+                  << " è parallela all'asse della parabola e la interseca in "
+                     "un solo punto. Sostituendo "
                   << mat("x " + uguale(k))
                   << " nell'equazione della parabola si ottiene";
-    righe.formula() << mat("y = " + fattore(esatto(dati.a)) + "·" + base(k) +
-                           "² + " + fattore(esatto(dati.b)) + "·" + fattore(k) +
-                           " + " + fattore(esatto(dati.c)) + ' ' +
-                           uguale(testoDelRadicale(comune.y)));
-    righe.frase() << "e il punto di intersezione è " << mat(punto(comune, "Q"))
-                  << ".";
+    if (k.arrotondato) {
+      // A rounded k is not put into a product as if it were exact.
+      righe.formula() << mat("y " + uguale(testoDelRadicale(comune.y, cifre)));
+    } else {
+      righe.formula() << mat("y = " + fattore(esatto(dati.a, cifre)) + "·" +
+                             base(k) + "² + " + fattore(esatto(dati.b, cifre)) +
+                             "·" + fattore(k) + " + " +
+                             fattore(esatto(dati.c, cifre)) + ' ' +
+                             uguale(testoDelRadicale(comune.y, cifre)));
+    }
+    righe.frase() << "e il punto di intersezione è "
+                  << mat(punto(comune, "Q", cifre)) << ".";
     parte.risposta << "la retta interseca la parabola nel solo punto "
-                   << mat(punto(comune, "Q"));
+                   << mat(punto(comune, "Q", cifre));
     parte.righe = righe.prendi();
     return parte;
   }
@@ -157,7 +181,8 @@ Parte parteDelSistema(const Contesto& contesto) {
     righe.frase() << "Con " << mat("a = 0")
                   << " anche la seconda equazione rappresenta una retta.";
   }
-  parte.risposta = risolvente(righe, dati, contesto.calcoli.retta, sistema);
+  parte.risposta =
+      risolvente(righe, dati, contesto.calcoli.retta, sistema, cifre);
   parte.righe = righe.prendi();
   return parte;
 }

@@ -1,5 +1,6 @@
 #include "spiegazione/spiegazione.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,6 +116,45 @@ Riga inesatti(const esercizio::Esercizio& esercizio,
   return clausola;
 }
 
+// Returns "In conclusione: …", from the answers of `parti`: the two
+// verdicts in one clause, where both curves are there, then the common
+// points and the tangents.
+Riga conclusione(const std::vector<Parte>& parti,
+                 const esercizio::Calcoli& calcoli) {
+  Riga frase;
+  frase << "In conclusione: ";
+  const bool retta = calcoli.retta.esiste;
+  const bool parabola = calcoli.parabola.conica.has_value();
+  const bool sullaRetta = calcoli.retta.entro;
+  const bool sullaParabola = calcoli.parabola.entro;
+  std::size_t dopo = 0;
+  if (retta) {
+    // With a = 0 the parabola is a second line.
+    const std::string prima = parabola ? "alla retta" : "alla prima retta";
+    const std::string seconda =
+        parabola ? "alla parabola" : "alla seconda retta";
+    frase << mat("P");
+    if (sullaRetta == sullaParabola) {
+      frase << (sullaRetta ? " appartiene sia " + prima + " sia " + seconda
+                           : " non appartiene né " + prima + " né " + seconda);
+    } else {
+      frase << (sullaRetta
+                    ? " appartiene " + prima + " ma non " + seconda
+                    : " non appartiene " + prima + " ma appartiene " + seconda);
+    }
+    dopo = 2;
+  }
+  for (std::size_t i = dopo; i < parti.size(); ++i) {
+    const Parte& parte = parti[i];
+    if (parte.quesito == Quesito::kElementi) {
+      continue;
+    }
+    frase << (i == 0 ? "" : "; ") << parte.risposta;
+  }
+  frase << ".";
+  return frase;
+}
+
 // Writes `riga` on a line, a formula after two spaces.
 void scriviRiga(std::ostream& out, const Riga& riga) {
   if (riga.tipo == Tipo::kFormula) {
@@ -170,9 +210,21 @@ Svolgimento svolgi(const esercizio::Soluzione& soluzione) {
   const Scritti scritti{scritto(testi.x, dati.x), scritto(testi.y, dati.y),
                         scritto(testi.a, dati.a), scritto(testi.b, dati.b),
                         scritto(testi.c, dati.c)};
+  // Where every number typed is an integer, every value is written as an
+  // integer, a fraction or a surd, as a textbook does.
+  bool interi = true;
+  for (const mpq_class* numero :
+       {&dati.x, &dati.y, &dati.a, &dati.b, &dati.c}) {
+    interi = interi && numero->get_den() == 1;
+  }
   const Contesto contesto{
-      esercizio.verifica, dati,    calcoli,
-      valori.doppi,       scritti, inesatti(esercizio, dati, scritti)};
+      esercizio.verifica,
+      dati,
+      calcoli,
+      valori.doppi,
+      scritti,
+      interi ? testo::kSoloFrazioni : testo::kCifreDelDecimale,
+      inesatti(esercizio, dati, scritti)};
   numeriDalDoppio(premessa, valori.dalDoppio);
   svolgimento.premessa = premessa.prendi();
   std::vector<Parte>& parti = svolgimento.parti;
@@ -184,6 +236,7 @@ Svolgimento svolgi(const esercizio::Soluzione& soluzione) {
   if (calcoli.tangenti) {
     parti.push_back(parteDelleTangenti(contesto));
   }
+  svolgimento.conclusione = conclusione(parti, calcoli);
   return svolgimento;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "esercizio/numero.h"
 #include "spiegazione/righe.h"
 #include "spiegazione/secondo_grado.h"
 #include "spiegazione/valore.h"
@@ -12,6 +13,8 @@
 
 using testo::differenza;
 using testo::equazioneDiSecondoGrado;
+using testo::testoDelPolinomio;
+using testo::TestoDelValore;
 
 namespace spiegazione {
 
@@ -19,89 +22,231 @@ namespace {
 
 // Returns the tangent's equation, y = mx + q, with an irrational m in
 // parentheses before x: "y = (2 − 2√2)x − 3 + 2√2".
-std::string equazioneDellaTangente(const esercizio::Tangente& tangente) {
+std::string equazioneDellaTangente(const esercizio::Tangente& tangente,
+                                   int cifre) {
   if (esercizio::eRazionale(tangente.m) && esercizio::eRazionale(tangente.q)) {
-    return rettaEsplicita(tangente.m.p, tangente.q.p);
+    return rettaEsplicita(tangente.m.p, tangente.q.p, cifre);
   }
-  return testo::equazioneEsplicita(testoDelRadicale(tangente.m),
-                                   testoDelRadicale(tangente.q));
+  return testo::equazioneEsplicita(testoDelRadicale(tangente.m, cifre),
+                                   testoDelRadicale(tangente.q, cifre));
+}
+
+// Returns m − b, in parentheses where it is a sum, as the letters of a
+// term: "(m + 1)", "m".
+std::string mMenoB(const esercizio::Tangenti& tangenti) {
+  // B = b − m.
+  const mpq_class& b = tangenti.perX.noto;
+  const TestoDelValore scritto =
+      testo::testoDellaSomma({{1, "m"}, {-b, ""}}, esercizio::kCifreMassime);
+  return sgn(b) == 0 ? scritto.testo : "(" + scritto.testo + ")";
+}
+
+// Returns the digits of a sum of the fascio, in the notation `cifre`: the
+// typed numbers in full, unless every value is a fraction.
+int cifreDellaSomma(int cifre) {
+  return cifre == testo::kSoloFrazioni ? cifre : esercizio::kCifreMassime;
+}
+
+// Returns the fascio's equation with the parabola, a·x² + B·x + C = 0 with
+// B = b − m = −(m − b) and C = x₀·m + c − y₀: "x² − (m + 1)x + 5m − 4 =
+// 0"; `arrotondato` when a coefficient is rounded.
+TestoDelValore equazioneDelFascio(const esercizio::Dati& dati,
+                                  const esercizio::Tangenti& tangenti,
+                                  int cifre) {
+  TestoDelValore equazione =
+      testo::testoDellaSomma({{dati.a, "x²"},
+                              {-1, mMenoB(tangenti) + "x"},
+                              {tangenti.noto.perM, "m"},
+                              {tangenti.noto.noto, ""}},
+                             cifreDellaSomma(cifre));
+  equazione.testo += " = 0";
+  return equazione;
+}
+
+// Returns the condition of tangency, B² − 4a·C = 0 with B and C as above:
+// "(m + 1)² − 4(5m − 4) = 0", C in parentheses where it is a sum.
+TestoDelValore condizioneDiTangenza(const esercizio::Dati& dati,
+                                    const esercizio::Tangenti& tangenti,
+                                    int cifre) {
+  const std::string quadrato = mMenoB(tangenti) + "²";
+  const esercizio::InM& noto = tangenti.noto;
+  const mpq_class quattroA = -4 * dati.a;
+  TestoDelValore condizione;
+  if (sgn(noto.perM) != 0 && sgn(noto.noto) != 0) {
+    // In parentheses, which a line never breaks: with the digits of a
+    // decimal alone.
+    const TestoDelValore somma = testo::testoDellaSomma(
+        {{noto.perM, "m"}, {noto.noto, ""}},
+        cifre == testo::kSoloFrazioni ? cifre : testo::kCifreDelDecimale);
+    condizione = testo::testoDellaSomma(
+        {{1, quadrato}, {quattroA, "(" + somma.testo + ")"}},
+        cifreDellaSomma(cifre));
+    condizione.arrotondato = condizione.arrotondato || somma.arrotondato;
+  } else {
+    condizione = testo::testoDellaSomma({{1, quadrato},
+                                         {quattroA * noto.perM, "m"},
+                                         {quattroA * noto.noto, ""}},
+                                        cifreDellaSomma(cifre));
+  }
+  condizione.testo += " = 0";
+  return condizione;
+}
+
+// Returns the remark on a formula whose coefficients are rounded, or
+// nothing.
+const char* seArrotondata(const TestoDelValore& formula) {
+  return formula.arrotondato ? " (con i coefficienti arrotondati)" : "";
+}
+
+// Returns what the tangent is besides a tangent, "l'asse x" or "la retta
+// data", when it is one of them; or nothing.
+const char* coincidenza(const esercizio::Tangente& tangente,
+                        const esercizio::DellaRetta& retta) {
+  if (!esercizio::eRazionale(tangente.m) ||
+      !esercizio::eRazionale(tangente.q)) {
+    return nullptr;
+  }
+  if (retta.m && *retta.m == tangente.m.p && *retta.q == tangente.q.p) {
+    return "la retta data";
+  }
+  if (sgn(tangente.m.p) == 0 && sgn(tangente.q.p) == 0) {
+    return "l'asse x";
+  }
+  return nullptr;
+}
+
+// Returns the tangent as the conclusion names it: "y = x", or "y = 0,
+// l'asse x".
+Riga nomeDellaTangente(const esercizio::Tangente& tangente,
+                       const esercizio::DellaRetta& retta, int cifre) {
+  Riga nome;
+  nome << mat(equazioneDellaTangente(tangente, cifre));
+  if (const char* anche = coincidenza(tangente, retta)) {
+    nome << ", cioè " << anche;
+  }
+  return nome;
 }
 
 }  // namespace
 
 Parte parteDelleTangenti(const Contesto& contesto) {
+  const int cifre = contesto.cifre;
   const esercizio::Dati& dati = contesto.dati;
   const Scritti& scritti = contesto.scritti;
   const esercizio::Tangenti& tangenti = *contesto.calcoli.tangenti;
   const esercizio::SecondoGrado& condizione = tangenti.condizione;
+  const esercizio::DellaParabola& parabola = contesto.calcoli.parabola;
   Parte parte;
   parte.quesito = Quesito::kTangenti;
   parte.titolo << "Le tangenti da " << mat("P");
   Righe righe;
 
-  righe.frase() << "Le rette per " << mat("P")
-                << " non parallele all'asse y hanno equazione "
-                << mat("y − y₀ = m(x − x₀)") << ":";
-  const std::string x = differenza("x", scritti.x);
-  righe.formula() << mat(differenza("y", scritti.y) + " = m" +
+  // The centre of the fascio, P or its neighbour on the parabola, P′.
+  const bool altrove = tangenti.entroLaTolleranza;
+  const std::string centro = altrove ? "P′" : "P";
+  const TestoDelValore x0 = scritti.x;
+  const TestoDelValore y0 =
+      altrove ? esatto(tangenti.centro.y, cifre) : scritti.y;
+  if (parabola.entro) {
+    righe.frase() << "Poiché " << mat("P") << " appartiene alla parabola, da "
+                  << mat("P")
+                  << " si conduce una sola tangente, la tangente in "
+                  << mat("P") << ".";
+  }
+  if (altrove) {
+    const bool sopra = sgn(parabola.scarto) > 0;
+    const bool interno = sopra == (sgn(dati.a) > 0);
+    righe.frase() << "A rigore " << mat("P") << " è "
+                  << (interno ? "interno" : "esterno")
+                  << " alla parabola: si trova "
+                  << mat(esatto(abs(parabola.scarto), cifre).testo)
+                  << (sopra ? " sopra" : " sotto")
+                  << " il suo punto di uguale ascissa, "
+                  << mat(puntoDiNome("P′", x0, y0))
+                  << ", nel quale si calcola la tangente.";
+  }
+  righe.frase() << "Le rette per " << mat(centro)
+                << ", esclusa la parallela all'asse y, formano il fascio di "
+                   "centro "
+                << mat(centro) << ":";
+  const std::string x = differenza("x", x0);
+  righe.formula() << mat(differenza("y", y0) + " = m" +
                          (sgn(dati.x) == 0 ? x : "(" + x + ")"));
-  righe.frase() << "Sostituendo nell'equazione della parabola si ottiene "
-                << mat("ax² + (b − m)x + c + mx₀ − y₀ = 0")
-                << ", e la retta è tangente quando il discriminante di questa "
-                   "equazione è nullo, "
-                << mat("(b − m)² − 4a(c + mx₀ − y₀) = 0") << ", cioè";
-  righe.formula() << mat(
-      equazioneDiSecondoGrado(condizione.a, condizione.b, condizione.c, "m")
-          .testo);
-  righe.frase() << "Il suo discriminante è";
-  righe.aggiungi(discriminante(condizione, false));
+  const bool sullAsse = parabola.conica->vertice.x == tangenti.centro.x;
+  righe.frase() << "La retta " << mat("x " + uguale(x0))
+                << (sullAsse ? ", l'asse della parabola,"
+                             : ", parallela all'asse della parabola,")
+                << " non è nel fascio così scritto: interseca la parabola in "
+                   "un solo punto senza esserle tangente.";
+  const TestoDelValore parabolaScritta =
+      testoDelPolinomio(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
+  const TestoDelValore fascio = testo::testoDellaSomma(
+      {{1, "mx"}, {-tangenti.centro.x, "m"}, {tangenti.centro.y, ""}},
+      esercizio::kCifreMassime);
+  // The parabola's coefficients as typed: the fascio's, where one is
+  // rounded, say so.
+  righe.frase() << "Mettendo a sistema il fascio con la parabola si ottiene";
+  righe.formula() << mat(parabolaScritta.testo + " = " + fascio.testo)
+                  << (parabolaScritta.arrotondato
+                          ? seArrotondata(parabolaScritta)
+                          : seArrotondata(fascio));
+  righe.frase() << "cioè";
+  const TestoDelValore equazione = equazioneDelFascio(dati, tangenti, cifre);
+  righe.formula() << mat(equazione.testo) << seArrotondata(equazione);
+  righe.frase() << "Imponendo la condizione di tangenza, che il discriminante "
+                   "di questa equazione sia nullo, si ottiene";
+  const TestoDelValore tangenza = condizioneDiTangenza(dati, tangenti, cifre);
+  righe.formula() << mat(tangenza.testo) << seArrotondata(tangenza);
+  const TestoDelValore inM = equazioneDiSecondoGrado(condizione.a, condizione.b,
+                                                     condizione.c, "m", cifre);
+  if (inM.testo != tangenza.testo) {
+    righe.frase() << "cioè";
+    righe.formula() << mat(inM.testo) << seArrotondata(inM);
+  }
+  righe.aggiungi(risoluzione(condizione, "m", "Δₘ", false, cifre));
   const std::vector<esercizio::Tangente>& tutte = tangenti.tangenti;
-  const int segno = sgn(condizione.delta);
-  // Within the tolerance, P was found on the parabola: it is near it only.
-  const char* quasiSopra = segno != 0 && contesto.calcoli.parabola.entro
-                               ? ", anche se le appartiene entro la tolleranza,"
-                               : "";
-  if (segno < 0) {
-    righe.frase() << "Poiché " << mat("Δ < 0") << ", " << mat("P")
-                  << " è interno alla parabola" << quasiSopra << " e da "
-                  << mat("P") << " non si conduce alcuna tangente.";
+  const esercizio::DellaRetta& retta = contesto.calcoli.retta;
+  if (tutte.empty()) {
+    righe.frase() << mat("P") << " è dunque interno alla parabola, e da "
+                  << mat("P") << " non si conducono tangenti.";
     parte.risposta << "da " << mat("P")
                    << " non si conducono tangenti alla parabola";
     parte.righe = righe.prendi();
     return parte;
   }
-  if (segno == 0) {
+  if (tutte.size() == 1) {
     const esercizio::Tangente& tangente = tutte.front();
-    righe.frase() << "Poiché " << mat("Δ = 0") << ", " << mat("P")
-                  << " appartiene alla parabola e la tangente è una sola, la "
-                     "tangente in "
-                  << mat("P") << ": "
-                  << mat("m " + uguale(testoDelRadicale(tangente.m)))
-                  << ", e la sua equazione è";
-    righe.formula() << mat(equazioneDellaTangente(tangente));
-    righe.frase() << "La tangente tocca la parabola nel punto " << mat("P")
-                  << " stesso.";
-    parte.risposta << "la tangente in " << mat("P") << " è "
-                   << mat(equazioneDellaTangente(tangente));
+    righe.frase() << "La tangente in " << mat(centro) << " ha dunque equazione";
+    righe.formula() << mat(equazioneDellaTangente(tangente, cifre));
+    const Riga nome = nomeDellaTangente(tangente, retta, cifre);
+    if (const char* anche = coincidenza(tangente, retta)) {
+      righe.frase() << "La tangente è " << anche << ".";
+    }
+    parte.risposta << "la tangente in " << mat("P") << " è " << nome;
     parte.righe = righe.prendi();
     return parte;
   }
-  righe.frase() << "Poiché " << mat("Δ > 0") << ", " << mat("P")
-                << " è esterno alla parabola" << quasiSopra
-                << " e le tangenti sono due:";
-  righe.aggiungi(soluzioni(condizione, "m"));
-  parte.risposta << "da " << mat("P") << " si conducono due tangenti, ";
+  righe.frase() << mat("P") << " è dunque esterno alla parabola, e da "
+                << mat("P") << " si conducono due tangenti.";
+  parte.risposta << "da " << mat("P")
+                 << " si conducono alla parabola due tangenti, ";
   const char* pedice = "₁";
   for (const esercizio::Tangente& tangente : tutte) {
-    const std::string nome = std::string("t") + pedice;
-    righe.frase() << "La tangente " << mat(nome) << " ha equazione";
-    righe.formula() << mat(equazioneDellaTangente(tangente));
     const std::string contatto =
-        puntoDiNome(std::string("T") + pedice, testoDelRadicale(tangente.x),
-                    testoDelRadicale(tangente.y));
-    righe.frase() << "e tocca la parabola nel punto " << mat(contatto) << ".";
-    parte.risposta << (pedice == std::string("₁") ? "" : " e ")
-                   << mat(nome + ": " + equazioneDellaTangente(tangente))
+        puntoEsatto(std::string("T") + pedice, tangente.x, tangente.y, cifre);
+    righe.frase() << "Per "
+                  << mat(std::string("m") + pedice + " " +
+                         uguale(testoDelRadicale(tangente.m, cifre)))
+                  << " si ottiene la tangente";
+    righe.formula() << mat(std::string("t") + pedice + ": " +
+                           equazioneDellaTangente(tangente, cifre));
+    const Riga nome = nomeDellaTangente(tangente, retta, cifre);
+    Riga& tocca = righe.frase();
+    if (const char* anche = coincidenza(tangente, retta)) {
+      tocca << "che è " << anche << " e ";
+    }
+    tocca << "che tocca la parabola nel punto " << mat(contatto) << ".";
+    parte.risposta << (pedice == std::string("₁") ? "" : " e ") << nome
                    << " in " << mat(contatto);
     pedice = "₂";
   }

@@ -1,5 +1,6 @@
 #include "spiegazione/valore.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -32,13 +33,13 @@ std::string traParentesi(const std::string& testo, bool parentesi) {
 
 }  // namespace
 
-TestoDelValore esatto(const mpq_class& valore) {
-  return testo::testoDellaFrazione(valore);
+TestoDelValore esatto(const mpq_class& valore, int cifre) {
+  return testo::testoDellaFrazione(valore, cifre);
 }
 
-TestoDelValore testoDelRadicale(const esercizio::Radicale& valore) {
+TestoDelValore testoDelRadicale(const esercizio::Radicale& valore, int cifre) {
   if (esercizio::eRazionale(valore)) {
-    return esatto(valore.p);
+    return esatto(valore.p, cifre);
   }
   if (std::optional<TestoDelValore> scritto =
           testo::testoDelRadicale(valore.p, valore.q, valore.d)) {
@@ -48,11 +49,32 @@ TestoDelValore testoDelRadicale(const esercizio::Radicale& valore) {
                        testo::kCifreArrotondate);
 }
 
-TestoDelValore testoDelCalcolato(const esercizio::Reale& valore, int cifre) {
+TestoDelValore testoDelCalcolato(const esercizio::Reale& valore, int cifre,
+                                 int arrotondate) {
   if (valore.esatto) {
-    return testoDelRadicale(*valore.esatto);
+    return testoDelRadicale(*valore.esatto, cifre);
   }
-  return testoDelReale(esercizio::approssimato(valore), cifre);
+  return testoDelReale(esercizio::approssimato(valore), arrotondate);
+}
+
+TestoDelValore distinto(const mpq_class& valore, const mpq_class& altro,
+                        int cifre) {
+  TestoDelValore scritto = esatto(valore, cifre);
+  const mpq_class scarto = abs(abs(valore) - abs(altro));
+  if (!scritto.arrotondato || sgn(scarto) == 0 || sgn(valore) == 0) {
+    return scritto;
+  }
+  // The digits down to a tenth of the gap between the two, and one.
+  const mpf_class rapporto(abs(valore) / scarto, kBit);
+  long esponente = 0;
+  mpf_get_d_2exp(&esponente, rapporto.get_mpf_t());
+  constexpr double kLog10Di2 = 0.302;
+  constexpr int kInPiu = 2;
+  constexpr int kCifreMassime = 20;
+  const int arrotondate = std::clamp(
+      static_cast<int>(static_cast<double>(esponente) * kLog10Di2) + kInPiu,
+      testo::kCifreArrotondate, kCifreMassime);
+  return testoDelReale(mpf_class(valore, kBit), arrotondate);
 }
 
 std::string uguale(const TestoDelValore& valore) {
@@ -82,20 +104,51 @@ std::string termine(const TestoDelValore& valore) {
 }
 
 std::string rettaEsplicita(const mpq_class& coefficienteAngolare,
-                           const mpq_class& ordinataAllOrigine) {
-  const testo::TestoDelValore membro =
-      testo::testoDelPolinomio(0, coefficienteAngolare, ordinataAllOrigine);
+                           const mpq_class& ordinataAllOrigine, int cifre) {
+  const testo::TestoDelValore membro = testo::testoDelPolinomio(
+      0, coefficienteAngolare, ordinataAllOrigine, cifre);
   return (membro.arrotondato ? "y \u2248 " : "y = ") + membro.testo;
 }
 
 std::string puntoDiNome(std::string_view nome, const TestoDelValore& x,
                         const TestoDelValore& y) {
   const std::string coppia = "(" + x.testo + ", " + y.testo + ")";
+  if (x.arrotondato != y.arrotondato && !nome.empty()) {
+    // One coordinate exact and one rounded: each with its own sign.
+    return std::string(nome) + ", di coordinate x " + uguale(x) + " e y " +
+           uguale(y);
+  }
   if (x.arrotondato || y.arrotondato) {
     return nome.empty() ? "\u2248 " + coppia
                         : std::string(nome) + " \u2248 " + coppia;
   }
   return std::string(nome) + coppia;
+}
+
+std::string puntoEsatto(std::string_view nome, const esercizio::Radicale& x,
+                        const esercizio::Radicale& y, int cifre) {
+  TestoDelValore testoX = testoDelRadicale(x, cifre);
+  TestoDelValore testoY = testoDelRadicale(y, cifre);
+  // Under "≈" both coordinates are decimals: a fraction or a root beside a
+  // rounded value is rounded too.
+  const auto decimale = [](const TestoDelValore& valore) {
+    return valore.forma != Forma::kFrazione && valore.forma != Forma::kRadice &&
+           valore.forma != Forma::kSomma;
+  };
+  if (testoX.arrotondato && !testoY.arrotondato && !decimale(testoY)) {
+    testoY = testoDelReale(esercizio::approssimato(y, kBit),
+                           testo::kCifreArrotondate);
+  } else if (testoY.arrotondato && !testoX.arrotondato && !decimale(testoX)) {
+    testoX = testoDelReale(esercizio::approssimato(x, kBit),
+                           testo::kCifreArrotondate);
+  }
+  return puntoDiNome(nome, testoX, testoY);
+}
+
+std::string puntoEsatto(std::string_view nome, const mpq_class& x,
+                        const mpq_class& y, int cifre) {
+  return puntoEsatto(nome, esercizio::Radicale{x, 0, 1, true},
+                     esercizio::Radicale{y, 0, 1, true}, cifre);
 }
 
 std::string radice(const TestoDelValore& radicando) {

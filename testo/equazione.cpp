@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "testo/meno.h"
 #include "testo/numero.h"
@@ -58,11 +59,12 @@ bool conPunto(Forma forma) {
 
 // Returns the sum of the terms that are not zero, or "0" if all are; rounded
 // when one of the coefficients is.
-TestoDelValore membro(std::initializer_list<Termine> termini) {
+TestoDelValore membro(const Termine* primo, const Termine* fine) {
   TestoDelValore somma{"", false, 0, Forma::kSomma};
   const Termine* solo = nullptr;
   int quanti = 0;
-  for (const Termine& termine : termini) {
+  for (const Termine* corrente = primo; corrente != fine; ++corrente) {
+    const Termine& termine = *corrente;
     if (termine.segno == 0) {
       continue;
     }
@@ -94,6 +96,11 @@ TestoDelValore membro(std::initializer_list<Termine> termini) {
     somma.forma = solo->modulo.forma;
   }
   return somma;
+}
+
+// Returns the sum of `termini`, as membro above does.
+TestoDelValore membro(std::initializer_list<Termine> termini) {
+  return membro(termini.begin(), termini.end());
 }
 
 // Returns `valore` as a term that follows another: " + 2", " − 2" for −2,
@@ -152,10 +159,11 @@ std::string equazioneDellaParabola(const mpq_class& a, const mpq_class& b,
 
 TestoDelValore equazioneDiSecondoGrado(const mpq_class& a, const mpq_class& b,
                                        const mpq_class& c,
-                                       std::string_view incognita) {
+                                       std::string_view incognita, int cifre) {
   const std::string quadrato = std::string(incognita) + "\u00b2";
   TestoDelValore equazione =
-      membro({termine(a, quadrato), termine(b, incognita), termine(c, "")});
+      membro({termine(a, quadrato, cifre), termine(b, incognita, cifre),
+              termine(c, "", cifre)});
   equazione.testo += " = 0";
   equazione.forma = Forma::kSomma;
   return equazione;
@@ -165,6 +173,15 @@ TestoDelValore testoDelPolinomio(const mpq_class& a, const mpq_class& b,
                                  const mpq_class& c, int cifre) {
   return membro({termine(a, "x\u00b2", cifre), termine(b, "x", cifre),
                  termine(c, "", cifre)});
+}
+
+TestoDelValore testoDellaSomma(const std::vector<Monomio>& monomi, int cifre) {
+  std::vector<Termine> termini;
+  termini.reserve(monomi.size());
+  for (const Monomio& monomio : monomi) {
+    termini.push_back(termine(monomio.coefficiente, monomio.lettere, cifre));
+  }
+  return membro(termini.data(), termini.data() + termini.size());
 }
 
 std::string differenza(std::string_view lettera, const TestoDelValore& valore) {

@@ -231,8 +231,12 @@ TestoDelValore testoDelRazionale(const mpq_class& valore) {
 }
 
 TestoDelValore testoDellaFrazione(const mpq_class& valore, int cifre) {
-  if (std::optional<TestoDelValore> esatto = decimale(valore, cifre)) {
-    return std::move(*esatto);
+  const bool soloFrazioni = cifre == kSoloFrazioni;
+  if (std::optional<TestoDelValore> esatto =
+          decimale(valore, soloFrazioni ? kCifreDelDecimale : cifre)) {
+    if (!soloFrazioni || valore.get_den() == 1) {
+      return std::move(*esatto);
+    }
   }
   // The digits of an integer in full: 1234567/3, not 1.234567·10⁶/3; but
   // not written at all when their sizes tell that they are too many.

@@ -782,7 +782,7 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen,
      Stdout::kCaptured,
      testing::AllOf(dialogueThenWorking(kIn, kOut, {"secante"}),
-                    testing::HasSubstr("alcuna tangente.\n<?xml ")),
+                    testing::HasSubstr("alla parabola.\n<?xml ")),
      "",
      0,
      Folder::kStdoutLink},
@@ -1310,7 +1310,9 @@ TEST_P(WorkingWidth, FollowsColumnsOutsideATerminal) {
   const WidthCase& test = GetParam();
   Process punto(PUNTO_PATH, {"--spiega"}, Stdin::kPipe, Stdout::kCaptured,
                 RLIM_INFINITY, test.environment);
-  punto.write("1e-9 2e-9\n1e-9 1e-9 -3e-18\n");
+  punto.write(
+      "1.000000001e-9 2.000000003e-9\n"
+      "1.000000007e-9 1.000000009e-9 -3.000000011e-18\n");
   const std::optional<Outcome> outcome = punto.wait(kLimit);
   ASSERT_TRUE(outcome.has_value()) << "punto is still waiting for input";
   ASSERT_EQ(outcome->status, 0);
@@ -1327,7 +1329,9 @@ TEST_P(WorkingWidth, FollowsColumnsInTheTableToo) {
   const WidthCase& test = GetParam();
   Process punto(PUNTO_PATH, {"--tabella", "--spiega"}, Stdin::kPipe,
                 Stdout::kCaptured, RLIM_INFINITY, test.environment);
-  punto.write("1e-9 2e-9 1e-9 1e-9 -3e-18\n");
+  punto.write(
+      "1.000000001e-9 2.000000003e-9 1.000000007e-9 1.000000009e-9 "
+      "-3.000000011e-18\n");
   punto.closeInput();
   const std::optional<Outcome> outcome = punto.wait(kLimit);
   ASSERT_TRUE(outcome.has_value()) << "punto is still running";

@@ -59,11 +59,12 @@ struct Blocks {
   std::string parabola;
   std::string system;
   std::string tangents;
+  std::string conclusion;
 };
 
 // Returns the working split at its blank lines; fails the test unless
 // there are three blocks, and a fourth with a parabola, each after a blank
-// line.
+// line, and the conclusion after them.
 Blocks blocksOf(const std::string& working, bool parabola) {
   if (working.empty() || working.front() != '\n') {
     ADD_FAILURE() << "no blank line before the first block:\n" << working;
@@ -79,11 +80,13 @@ Blocks blocksOf(const std::string& working, bool parabola) {
     }
     start = end + 2;
   }
-  if (blocks.size() != (parabola ? 4U : 3U)) {
+  if (blocks.size() != (parabola ? 5U : 4U) ||
+      blocks.back().rfind("In conclusione: ", 0) != 0) {
     ADD_FAILURE() << "not the blocks expected:\n" << working;
     return {};
   }
-  return {blocks[0], blocks[1], blocks[2], parabola ? blocks[3] : ""};
+  return {blocks[0], blocks[1], blocks[2], parabola ? blocks[3] : "",
+          blocks.back()};
 }
 
 class Working : public testing::TestWithParam<WorkingCase> {};
@@ -120,7 +123,7 @@ TEST_P(Working, ShowsTheValuesAndTheVerdicts) {
   // No computer's words, nor a root or a rounding that a textbook never
   // writes, anywhere.
   for (const char* word :
-       {"double", "NaN", "a meno di", "√(≈", "√9", "√1 ", "r = ", "s = "}) {
+       {"double", "NaN", "√(≈", "√9", "√1 ", "r = ", "s = "}) {
     EXPECT_THAT(out.str(), Not(HasSubstr(word)));
   }
 
@@ -169,19 +172,19 @@ const std::vector<WorkingCase> kWorkingCases = {
      1,
      kIn,
      kOut,
-     {"La retta x − y + 1 = 0", "P(1, 2)", "tolleranza di 10⁻⁶",
+     {"La retta x − y + 1 = 0", "P(1, 2)", "a meno di 10⁻⁶",
       "1·1 + (−1)·2 + 1 = 0", "|0| < 10⁻⁶",
       "coefficiente angolare m = −a/b = 1", "ordinata all'origine q = −c/b = 1",
       "y = x + 1", "= 0/√2 = 0", "H(1, 2)"},
      {"La parabola y = x² − x + 1", "1·1² + (−1)·1 + 1 = 1", "2 − 1 = 1",
-      "|1| ≥ 10⁻⁶", "verso l'alto", "(−1)² − 4·1·1 = −3", "V(0.5, 0.75)",
-      "asse di simmetria è la retta x = 0.5", "F(0.5, 1)",
-      "y = −(1 + Δ)/4a = 0.5", "(0, c) = (0, 1)", "x² − x + 1 = 0",
-      "non ha soluzioni reali", "d = √5/4", "N(1.5, 1.75)"},
+      "|1| ≥ 10⁻⁶", "verso l'alto", "(−1)² − 4·1·1 = −3", "V(1/2, 3/4)",
+      "asse di simmetria è la retta x = 1/2", "F(1/2, 1)",
+      "y = −(1 + Δ)/4a = 1/2", "(0, c) = (0, 1)", "x² − x + 1 = 0",
+      "non ha soluzioni reali", "d = √5/4", "N(3/2, 7/4)"},
      Incontro::kSecante,
      {"x − y + 1 = 0", "y = x² − x + 1", "y = x + 1", "x + 1 = x² − x + 1",
-      "x² − 2x = 0", "(−2)² − 4·1·0 = 4", "(2 ± 2)/2", "x₁ = 0", "x₂ = 2",
-      "Q₁(0, 1)", "Q₂(2, 3)"}},
+      "x² − 2x = 0", "x(x − 2) = 0", "x₁ = 0 e x₂ = 2", "Q₁(0, 1)",
+      "Q₂(2, 3)"}},
     {"TangentLine",
      {-1, 0.5},
      1,
@@ -195,7 +198,7 @@ const std::vector<WorkingCase> kWorkingCases = {
       "non ha soluzioni reali"},
      Incontro::kTangente,
      {"−x − 0.5 = x² + x + 0.5", "x² + 2x + 1 = 0", "2² − 4·1·1 = 0",
-      "x₁ = x₂ = −b/2a = −1", "T(−1, 0.5)"}},
+      "Δₓ = 2² − 4·1·1 = 0", "x₁ = x₂ = −1", "T(−1, 0.5)"}},
     {"ExternalLine",
      {3, 0},
      2,
@@ -204,9 +207,9 @@ const std::vector<WorkingCase> kWorkingCases = {
      kOut,
      kOut,
      {"2·3 + 1·0 + 5 = 11", "|11| ≥ 10⁻⁶", "y = −2x − 5", "11/√5 = 11√5/5",
-      "H(−1.4, −2.2)"},
-     {"2·3² + 1·3 + 5 = 26", "0 − 26 = −26", "|−26| ≥ 10⁻⁶", "V(−0.25, 4.875)",
-      "F(−0.25, 5)", "y = −(1 + Δ)/4a = 4.75", "1² − 4·2·5 = −39"},
+      "H(−7/5, −11/5)"},
+     {"2·3² + 1·3 + 5 = 26", "0 − 26 = −26", "|−26| ≥ 10⁻⁶", "V(−1/4, 39/8)",
+      "F(−1/4, 5)", "y = −(1 + Δ)/4a = 19/4", "1² − 4·2·5 = −39"},
      Incontro::kEsterna,
      {"2x² + 3x + 10 = 0", "3² − 4·2·10 = −71",
       "non ci sono punti di "
@@ -220,7 +223,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      kOut,
      kIn,
      {"q = −c/b = 2/3", "y = x + 2/3", "4/√18 = 2√2/3", "H(2/3, 4/3)"},
-     {"F(0.5, 4/3)", "y = −(1 + Δ)/4a = 7/6"},
+     {"F(1/2, 4/3)", "y = −(1 + Δ)/4a = 7/6"},
      Incontro::kTangente,
      {"x + 2/3 = 3x² − 3x + 2", "9x² − 12x + 4 = 0", "T(2/3, 4/3)"}},
     {"SlopeAndInterceptAsFractions",
@@ -274,7 +277,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      kOut,
      {"La retta x − 2 = 0", "1·2 + 0·5 + (−2) = 0", "x = −c/a = 2", "H(2, 5)"},
      {"y = x² − 2", "1·2² + 0·2 + (−2) = 2", "|3| ≥ 10⁻⁶", "V(0, −2)",
-      "F(0, −1.75)", "= −2.25", "0² − 4·1·(−2) = 8", "±√8/2 = ±√2",
+      "F(0, −7/4)", "= −9/4", "0² − 4·1·(−2) = 8", "x² = 2", "x = ±√2",
       "(−√2, 0) e (√2, 0)"},
      Incontro::kNone,
      {"b = 0", "y = 1·2² + 0·2 + (−2) = 2", "Q(2, 2)"}},
@@ -285,9 +288,9 @@ const std::vector<WorkingCase> kWorkingCases = {
      -1,
      kOut,
      kOut,
-     {"1/√2 = √2/2", "H(0.5, 0.5)"},
+     {"1/√2 = √2/2", "H(1/2, 1/2)"},
      {"(−1 ± √5)/2", "((−1 − √5)/2, 0) e ((−1 + √5)/2, 0)", "d = √5/4",
-      "N(0.5, −0.25)"},
+      "N(1/2, −1/4)"},
      Incontro::kSecante,
      {"x² + 2x − 2 = 0", "(−2 ± √12)/2 = −1 ± √3", "Q₁(−1 − √3, 2 + √3)",
       "Q₂(−1 + √3, 2 − √3)"}},
@@ -299,13 +302,13 @@ const std::vector<WorkingCase> kWorkingCases = {
      kOut,
      kOut,
      {"La retta 2y + 3 = 0", "0·0 + 2·5 + 3 = 13", "m = −a/b = 0",
-      "parallela all'asse x", "y = −1.5", "13/2 = 6.5", "H(0, −1.5)"},
+      "parallela all'asse x", "y = −3/2", "= 13/2\n", "H(0, −3/2)"},
      {"L'equazione y = 2x + 3",
       "non rappresenta una parabola, ma la retta y = 2x + 3",
-      "0·0² + 2·0 + 3 = 3", "|2| ≥ 10⁻⁶", "d = 2√5/5", "N(0.8, 4.6)"},
+      "0·0² + 2·0 + 3 = 3", "|2| ≥ 10⁻⁶", "d = 2√5/5", "N(4/5, 23/5)"},
      Incontro::kNone,
-     {"Il sistema", "−1.5 = 2x + 3", "4x + 9 = 0", "primo grado",
-      "Q(−2.25, −1.5)"},
+     {"Il sistema", "−3/2 = 2x + 3", "4x + 9 = 0", "primo grado",
+      "Q(−9/4, −3/2)"},
      {},
      {"La parabola y = 2x", "vera parabola"}},
     {"EquationAlwaysTrue",
@@ -418,7 +421,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      kOut,
      kOut,
      {"1·1.3 + 1·1 + (−2.300001) = −10⁻⁶", "|−10⁻⁶| ≥ 10⁻⁶",
-      "10⁻⁶/√2 ≈ 7.071067812·10⁻⁷", "H(1.3000005, 1.0000005)"},
+      "10⁻⁶/√2 ≈ 7.071·10⁻⁷", "H(1.3000005, 1.0000005)"},
      {},
      Incontro::kSecante,
      {},
@@ -432,7 +435,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      -2.300001,
      kOut,
      kOut,
-     {"≈ −9.999999999·10⁻⁷", "meno di 10⁻⁶",
+     {"≈ −9.99999999918·10⁻⁷", "meno di 10⁻⁶",
       "arrotonda il risultato di ogni operazione: trova che il primo membro",
       "vale circa −1.000000000139778·10⁻⁶"},
      {},
@@ -453,7 +456,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      {"(−1.5 ± √(2.1))/(−6) = (15 ± √210)/60"},
      Incontro::kTangente,
      {"2x + 1/120 = −3x² + 1.5x − 0.0125", "144x² + 24x + 1 = 0",
-      "24² − 4·144·1 = 0", "x₁ = x₂ = −b/2a = −1/12", "T(−1/12, −19/120)"},
+      "24² − 4·144·1 = 0", "x₁ = x₂ = −1/12", "T(−1/12, −19/120)"},
      {"0", "0", "-3", "1.5", "-0.0125"}},
     {"AnotherTangentTypedWithDecimals",
      {0, 0},
@@ -465,7 +468,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      {},
      {},
      Incontro::kTangente,
-     {"Δ = b² − 4ac", "= 0", "T(11/15, 11/30)"},
+     {"Δₓ = ", "= 0", "T(11/15, 11/30)"},
      {"0", "0", "-3", "-0.6", "2.42"}},
     // 10⁻⁴⁰⁰ is read as 0, yet the working uses it as typed; the verdicts
     // agree, and nothing is said about it.
@@ -534,7 +537,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      kOut,
      kIn,
      {"x = −c/a = 0"},
-     {"0.010000000001 − 0.01 = 10⁻¹²", "d ≈ 9.805806757·10⁻¹³",
+     {"0.010000000001 − 0.01 = 10⁻¹²", "d ≈ 9.806·10⁻¹³",
       "N ≈ (0.1000000000002, 0.01)"},
      Incontro::kNone,
      {"Q(0, 0)"},
@@ -546,7 +549,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      1,
      kOut,
      kIn,
-     {"0.999999999/√2 ≈ 0.7071067805", "H(0.5000000005, 1.5000000005)"},
+     {"0.999999999/√2 ≈ 0.7071", "H(0.5000000005, 1.5000000005)"},
      {"1.000000001 − 1 = 10⁻⁹", "|10⁻⁹| < 10⁻⁶",
       "N ≈ (1.0000000005, 1.0000000005)"},
      Incontro::kSecante,
@@ -572,7 +575,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      kIn,
      kOut,
      {},
-     {"d = 1.5", "N₁(−√2, 2)", "N₂(√2, 2)", "x₁ = x₂ = −b/2a = 0",
+     {"d = 1.5", "N₁(−√2, 2)", "N₂(√2, 2)", "x₁ = x₂ = 0",
       "tangente all'asse x nel vertice (0, 0)"},
      Incontro::kNone,
      {}},
@@ -586,8 +589,8 @@ const std::vector<WorkingCase> kWorkingCases = {
      kOut,
      kOut,
      {"(5·10⁻³²⁴)·(−9.826637496984098)"},
-     {"d ≈ 12.74325442", "N ≈ (1.571275756, 3.142551511)",
-      "V ≈ (−2·10³²³, −2·10³²³)", "(0, c) = (0, 10⁻³⁰⁰)"},
+     {"d ≈ 12.74", "N ≈ (1.571, 3.143)",
+      "V, di coordinate x = −2·10³²³ e y ≈ −2·10³²³", "(0, c) = (0, 10⁻³⁰⁰)"},
      Incontro::kSecante,
      {},
      {"-9.826637496984098", "8.841508137659215", "5e-324", "2", "1e-300"}},
@@ -600,7 +603,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      kOut,
      kIn,
      {},
-     {"d ≈ 9.950007353·10⁻³⁰¹", "N ≈ (9.973536694·10⁻³⁰³, 0.5)"},
+     {"d ≈ 9.95·10⁻³⁰¹", "N ≈ (9.974·10⁻³⁰³, 0.5)"},
      Incontro::kSecante,
      {}},
     // The residual is the tolerance itself: by hand and for the computer.
@@ -648,8 +651,8 @@ TEST_P(TangentsWorking, SolveTheConditionInTheSlope) {
 const std::vector<TangentsCase> kTangentsCases = {
     {"TwoFromOutside",
      {0, -1},
-     {"y + 1 = mx", "m² − 4 = 0", "Δ = 0² − 4·1·(−4) = 16", "esterno",
-      "m₁ = −2 e m₂ = 2", "y = −2x − 1", "T₁(−1, 1)", "y = 2x − 1",
+     {"y + 1 = mx", "x² − mx + 1 = 0", "m² − 4 = 0", "m² = 4", "m = ±2",
+      "esterno", "m₁ = −2 e m₂ = 2", "y = −2x − 1", "T₁(−1, 1)", "y = 2x − 1",
       "T₂(1, 1)"}},
     {"TwoThroughIrrationalPoints",
      {1, -1},
@@ -658,15 +661,17 @@ const std::vector<TangentsCase> kTangentsCases = {
       "y = (2 + 2√2)x − 3 − 2√2", "T₂(1 + √2, 3 + 2√2)"}},
     {"OneAtThePoint",
      {1, 1},
-     {"y − 1 = m(x − 1)", "m² − 4m + 4 = 0", "Δ = 0", "appartiene",
-      "tangente in P", "m = 2", "y = 2x − 1"}},
+     {"Poiché P appartiene alla parabola, da P si conduce una sola tangente",
+      "y − 1 = m(x − 1)", "m² − 4m + 4 = 0", "Δₘ = (−4)² − 4·1·4 = 0",
+      "m₁ = m₂ = 2", "y = 2x − 1"}},
     {"NoneFromInside",
      {0, 1},
-     {"y − 1 = mx", "m² + 4 = 0", "Δ < 0", "interno", "alcuna tangente"}},
+     {"y − 1 = mx", "m² + 4 = 0", "m² = −4", "non ha soluzioni reali",
+      "interno", "non si conducono tangenti"}},
     // Slopes of a root alone, and an intercept that is rational.
     {"TwoOfARootAlone",
      {0, -2},
-     {"y + 2 = mx", "m² − 8 = 0", "m₁,₂ = ±√32/2 = ±2√2", "y = −2√2x − 2",
+     {"y + 2 = mx", "m² − 8 = 0", "m² = 8", "m = ±2√2", "y = −2√2x − 2",
       "y = 2√2x − 2"}},
     // Rounded slopes: a product before "·x", a power of ten alone before
     // the letter.
@@ -678,8 +683,9 @@ const std::vector<TangentsCase> kTangentsCases = {
     // Within the tolerance P is on the parabola, yet just inside it.
     {"NoneFromJustInside",
      {1, 1.000001},
-     {"interno alla parabola, anche se le appartiene entro la tolleranza",
-      "alcuna tangente"}},
+     {"Poiché P appartiene alla parabola, da P si conduce una sola tangente",
+      "A rigore P è interno alla parabola", "P′(1, 1)", "y − 1 = m(x − 1)",
+      "y = 2x − 1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Spiegazione, TangentsWorking,
@@ -702,7 +708,8 @@ class Places : public testing::TestWithParam<PlaceCase> {};
 
 TEST_P(Places, PutAValueInParenthesesWhereItsTextNeedsThem) {
   const PlaceCase& test = GetParam();
-  const testo::TestoDelValore text = spiegazione::testoDelRadicale(test.value);
+  const testo::TestoDelValore text =
+      spiegazione::testoDelRadicale(test.value, testo::kCifreDelDecimale);
   EXPECT_EQ(spiegazione::fattore(text), test.factor);
   EXPECT_EQ(spiegazione::sottratto(text), test.subtrahend);
   EXPECT_EQ(spiegazione::base(text), test.base);
@@ -727,8 +734,8 @@ const std::vector<PlaceCase> kPlaceCases = {
     {"Product", rational("2500000"), "(2.5·10⁶)", "2.5·10⁶", "(2.5·10⁶)",
      "(2.5·10⁶)", "√(2.5·10⁶)"},
     {"Fraction", rational("2/3"), "2/3", "2/3", "(2/3)", "(2/3)", "√(2/3)"},
-    {"Rounded", rational("1234567891/1234567892"), "0.9999999992",
-     "0.9999999992", "(0.9999999992)", "0.9999999992", "√(0.9999999992)"},
+    {"Rounded", rational("1234567891/9876543211"), "0.125", "0.125", "(0.125)",
+     "0.125", "√(0.125)"},
     {"Root", {0, 1, 2}, "√2", "√2", "(√2)", "√2", "√(√2)"},
     {"RootOverAnInteger",
      {0, mpq_class(1, 2), 2},

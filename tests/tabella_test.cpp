@@ -280,13 +280,13 @@ const std::vector<TableCase> kTableCases = {
      testing::AllOf(
          testing::StartsWith(std::string(kHeader) + kRow1 +
                              "\nEsercizio 1\n\nLa retta x − y + 1 = 0\n"),
-         HasSubstr("alcuna tangente.\n\n   2 errore\n"
+         HasSubstr("tangenti alla parabola.\n\n   2 errore\n"
                    "   3            2            3            1           -1"
                    "            1  appartiene      appartiene\n"
                    "\nEsercizio 3\n\nLa retta x − y + 1 = 0\n"
                    "Il punto P(2, 3) appartiene"),
          Not(HasSubstr("Esercizio 2")),
-         testing::EndsWith("nel punto P stesso.\n\n")),
+         testing::EndsWith("la tangente in P è\ny = 3x − 3.\n\n")),
      "riga 2: impossibile leggere b: non è un numero\n",
      1},
 

@@ -168,7 +168,7 @@ TEST(QuadraticEquations, AreWrittenAsTheLinesAre) {
             "−2/3·x² + x = 0");
   const TestoDelValore long_ = equazioneDiSecondoGrado(
       1, 0, mpq_class(mpz_class(1), mpz_class("12157665459056928801")));
-  EXPECT_EQ(long_.testo, "x² + 8.22526334·10⁻²⁰ = 0");
+  EXPECT_EQ(long_.testo, "x² + 8.225·10⁻²⁰ = 0");
   EXPECT_TRUE(long_.arrotondato);
   EXPECT_EQ(testoDelPolinomio(0, -1, mpq_class(1, 3)).testo, "−x + 1/3");
   EXPECT_EQ(testoDelPolinomio(0, 0, 0).testo, "0");
@@ -209,9 +209,8 @@ const std::vector<FractionCase> kFractionCases = {
     {"LowestTerms", "-26/39", "−2/3", false},
     {"FractionOfTwentyCharacters", "123456789/1234567891",
      "123456789/1234567891", false},
-    {"LongerFractionRounded", "1234567891/1234567892", "0.9999999992", true},
-    {"TwentyOneDigitsRounded", "123456789012345678901/100", "1.23456789·10¹⁸",
-     true},
+    {"LongerFractionRounded", "1234567891/9876543211", "0.125", true},
+    {"TwentyOneDigitsRounded", "123456789012345678901/100", "1.235·10¹⁸", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Testo, Fractions, testing::ValuesIn(kFractionCases),
@@ -368,10 +367,10 @@ const std::vector<FormCase> kFormCases = {
     {"NegativeProduct", fraction("-2500000"), "−2.5·10⁶", -1, Forma::kProdotto,
      false},
     {"NegativeFraction", fraction("-2/3"), "−2/3", -1, Forma::kFrazione, false},
-    {"RoundedDecimal", fraction("1234567891/1234567892"), "0.9999999992", 1,
+    {"RoundedDecimal", fraction("1234567891/9876543211"), "0.125", 1,
      Forma::kDecimale, true},
-    {"RoundedProduct", fraction("123456789012345678901/100"), "1.23456789·10¹⁸",
-     1, Forma::kProdotto, true},
+    {"RoundedProduct", fraction("123456789012345678901/100"), "1.235·10¹⁸", 1,
+     Forma::kProdotto, true},
     {"RationalOfSeventeenDigits",
      [] { return testoDelRazionale(mpq_class(-1, 3)); }, "−0.33333333333333333",
      -1, Forma::kDecimale, true},

@@ -19,6 +19,12 @@ inline constexpr unsigned long kDenominatorePiccolo = 1000;
 // textbook does, by the number that makes its first coefficient that is
 // not 0 positive and, when their least common denominator is at most
 // kDenominatorePiccolo, its coefficients integers with no common factor.
+[[nodiscard]] SecondoGrado risolviSemplificata(const Coefficienti& equazione);
+
+// Returns the number by which risolviSemplificata multiplies a·x² + b·x + c.
+[[nodiscard]] mpq_class fattoreSemplificante(const Coefficienti& equazione);
+
+// Returns the solutions of a·x² + b·x + c = 0 as risolviSemplificata does.
 [[nodiscard]] SecondoGrado risolviSemplificata(const mpq_class& a,
                                                const mpq_class& b,
                                                const mpq_class& c);

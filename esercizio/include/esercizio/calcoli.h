@@ -6,23 +6,12 @@
 #include <vector>
 
 #include "esercizio/piu_vicino.h"
+#include "esercizio/punto.h"
 #include "esercizio/radicale.h"
 #include "esercizio/secondo_grado.h"
 #include "esercizio/tangenti.h"
 
 namespace esercizio {
-
-// A point with rational coordinates.
-struct PuntoRazionale {
-  mpq_class x;
-  mpq_class y;
-};
-
-// A point whose coordinates are quadratic surds.
-struct PuntoRadicale {
-  Radicale x;
-  Radicale y;
-};
 
 // What the line a·x + b·y + c = 0 gives.
 struct DellaRetta {
@@ -89,6 +78,11 @@ struct DelSistema {
   // line's y = m·x + q put into the parabola's equation, as
   // risolviSemplificata makes it, with its solutions.
   std::optional<SecondoGrado> risolvente;
+  // The same equation as the substitution gives it, before it is
+  // multiplied by `fattore` to clear its denominators, or to make its first
+  // coefficient positive; `fattore` is 1 when nothing is done.
+  Coefficienti sostituita;
+  mpq_class fattore{1};
   // The common points, by increasing x; none when a = b = 0.
   std::vector<PuntoRadicale> comuni;
 };

@@ -8,6 +8,13 @@
 
 namespace esercizio {
 
+// The coefficients of a·x² + b·x + c, as an equation has them.
+struct Coefficienti {
+  mpq_class a;
+  mpq_class b;
+  mpq_class c;
+};
+
 // The equation a·x² + b·x + c = 0 and its real solutions, exactly.
 struct SecondoGrado {
   mpq_class a;

@@ -27,6 +27,9 @@ struct Contesto {
   const esercizio::Calcoli& calcoli;
   const esercizio::DeiDoppi& doppi;
   const Scritti& scritti;
+  // The notation of exact values, as valore.h has it: fractions where every
+  // typed number is an integer.
+  int cifre;
   // The typed numbers that the computer's numbers cannot hold, and what
   // they become, as a clause: "0.1, che diventa 0.1000000000000000055…";
   // no pieces when there are none.

@@ -8,18 +8,24 @@
 
 namespace spiegazione {
 
-// Returns the discriminant Δ = b² − 4ac of `equazione`, a ≠ 0, with its
-// numbers, as a formula on a line of its own; without "b² − 4ac" unless
-// `conLettere`, where those letters would mean other numbers.
+// Returns the discriminant of `equazione`, a ≠ 0, named `nome`, with its
+// numbers in the notation `cifre` of valore.h, as a formula on a line of its
+// own: "Δ = b² − 4ac = (−1)² − 4·1·1 = −3" with `conLettere`, for the
+// parabola's own coefficients alone, and "Δₘ = (−18)² − 4·1·17 = 256"
+// otherwise.
 [[nodiscard]] std::vector<Riga> discriminante(
-    const esercizio::SecondoGrado& equazione, bool conLettere = true);
+    const esercizio::SecondoGrado& equazione, std::string_view nome,
+    bool conLettere, int cifre);
 
-// Returns the two solutions of `equazione`, Δ > 0, in the unknown
-// `incognita`, with the solving formula on a line of its own:
-// "x₁,₂ = (−b ± √Δ)/2a = (2 ± √8)/2 = 1 ± √2", or, when they are rational
-// or long, each after it. The formula's letters are written for x only,
-// where they are the equation's own.
-[[nodiscard]] std::vector<Riga> soluzioni(
-    const esercizio::SecondoGrado& equazione, std::string_view incognita = "x");
+// Returns `equazione`, a ≠ 0, in the unknown `incognita`, solved as a
+// textbook solves it: an incomplete one without a discriminant, a spuria
+// one by factoring and a pura one directly; a complete one by its
+// discriminant `nome` ("Δₓ"), which is written first unless `giaScritto`;
+// its values in the notation `cifre` of valore.h.
+// It ends with the solutions, each named: "da cui x₁ = 0 e x₂ = 2", or that
+// there are none.
+[[nodiscard]] std::vector<Riga> risoluzione(
+    const esercizio::SecondoGrado& equazione, std::string_view incognita,
+    std::string_view nome, bool giaScritto, int cifre);
 
 }  // namespace spiegazione

@@ -11,19 +11,32 @@
 
 namespace spiegazione {
 
-// Returns a rational as a textbook writes it: a decimal, a fraction in
-// lowest terms, or, when that is long, rounded.
-[[nodiscard]] testo::TestoDelValore esatto(const mpq_class& valore);
+// The working's notation of exact values, the digits of
+// testo::testoDellaFrazione: testo::kCifreDelDecimale, where a decimal that
+// ends stays a decimal, or testo::kSoloFrazioni, where every typed number
+// is an integer and every value that is not one is a fraction or a surd.
+
+// Returns a rational as a textbook writes it in the notation `cifre`: a
+// decimal, a fraction in lowest terms, or, when that is long, rounded.
+[[nodiscard]] testo::TestoDelValore esatto(const mpq_class& valore, int cifre);
 
 // Returns a surd as a textbook writes it, "3√10/10", or rounded when that
 // is long.
 [[nodiscard]] testo::TestoDelValore testoDelRadicale(
-    const esercizio::Radicale& valore);
+    const esercizio::Radicale& valore, int cifre);
 
-// Returns a real the exercise derives: exact where it is known, and
-// otherwise rounded to `cifre` significant digits.
+// Returns a real the exercise derives: exact where it is known, in the
+// notation `cifre`, and otherwise rounded to `arrotondate` significant
+// digits.
 [[nodiscard]] testo::TestoDelValore testoDelCalcolato(
-    const esercizio::Reale& valore, int cifre = testo::kCifreArrotondate);
+    const esercizio::Reale& valore, int cifre,
+    int arrotondate = testo::kCifreArrotondate);
+
+// Returns `valore` as esatto() writes it, but, where it is rounded, with
+// as many digits as tell its absolute value from that of `altro`, which
+// the working compares it with.
+[[nodiscard]] testo::TestoDelValore distinto(const mpq_class& valore,
+                                             const mpq_class& altro, int cifre);
 
 // Returns "= testo", or "≈ testo" when it is rounded.
 [[nodiscard]] std::string uguale(const testo::TestoDelValore& valore);
@@ -48,14 +61,24 @@ namespace spiegazione {
 // `ordinataAllOrigine`, "y = −2/3·x + 1", or with "≈" when one of them is
 // rounded.
 [[nodiscard]] std::string rettaEsplicita(const mpq_class& coefficienteAngolare,
-                                         const mpq_class& ordinataAllOrigine);
+                                         const mpq_class& ordinataAllOrigine,
+                                         int cifre);
 
 // Returns the point `nome` with these coordinates, "H(1, 2)", or
-// "N ≈ (0.5, 0.25)" when a coordinate is rounded; "(1, 2)" or
-// "≈ (0.5, 0.25)" without a name.
+// "N ≈ (0.5, 0.25)" when both are rounded, or "N, di coordinate x = 0 e
+// y ≈ 0.25," when one only is; "(1, 2)" or "≈ (0.5, 0.25)" without a
+// name.
 [[nodiscard]] std::string puntoDiNome(std::string_view nome,
                                       const testo::TestoDelValore& x,
                                       const testo::TestoDelValore& y);
+
+// Returns the point `nome` of these coordinates as puntoDiNome writes it,
+// but with a fraction or a root beside a rounded coordinate rounded too.
+[[nodiscard]] std::string puntoEsatto(std::string_view nome,
+                                      const esercizio::Radicale& x,
+                                      const esercizio::Radicale& y, int cifre);
+[[nodiscard]] std::string puntoEsatto(std::string_view nome, const mpq_class& x,
+                                      const mpq_class& y, int cifre);
 
 // Returns the square root of `radicando` as a formula: "√2", or "√(2.5)"
 // for any number but a plain integer.

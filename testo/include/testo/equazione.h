@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "testo/razionale.h"
 
@@ -31,11 +32,12 @@ namespace testo {
                                                  int cifre = kCifreDelDecimale);
 
 // Returns the equation a·x² + b·x + c = 0 written as the line's, "−x² + 2x
-// = 0" for (−1, 2, 0), each coefficient as testo::testoDellaFrazione writes it,
-// in the unknown `incognita`; `arrotondato` when one of them is rounded.
+// = 0" for (−1, 2, 0), each coefficient as testo::testoDellaFrazione writes it
+// with `cifre`, in the unknown `incognita`; `arrotondato` when one of them
+// is rounded.
 [[nodiscard]] TestoDelValore equazioneDiSecondoGrado(
     const mpq_class& a, const mpq_class& b, const mpq_class& c,
-    std::string_view incognita = "x");
+    std::string_view incognita = "x", int cifre = kCifreDelDecimale);
 
 // Returns the polynomial a·x² + b·x + c as the equations write it, with
 // `cifre`: "x² − 2x", or "0"; `arrotondato` when a coefficient is rounded.
@@ -43,6 +45,19 @@ namespace testo {
                                                const mpq_class& b,
                                                const mpq_class& c,
                                                int cifre = kCifreDelDecimale);
+
+// A term of a sum: its rational coefficient and the letters it multiplies,
+// "m", "x²", or none for a number.
+struct Monomio {
+  mpq_class coefficiente;
+  std::string lettere;
+};
+
+// Returns the sum of `monomi` as the equations write it, each coefficient
+// with `cifre`, zero terms left out and 1 and −1 written as a sign:
+// "mx − 5m + 5", or "0"; `arrotondato` when a coefficient is rounded.
+[[nodiscard]] TestoDelValore testoDellaSomma(const std::vector<Monomio>& monomi,
+                                             int cifre = kCifreDelDecimale);
 
 // Returns `lettera` − `valore` as a textbook writes it: "y − 2", "x + 1"
 // for −1, the letter alone for 0, and a sum taken away in parentheses.

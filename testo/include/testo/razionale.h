@@ -25,13 +25,18 @@ constexpr int kCifreDelRazionale = 17;
 // kCifreArrotondate significant digits.
 inline constexpr int kCifreDelDecimale = 20;
 inline constexpr std::size_t kFrazioneMassima = 20;
-inline constexpr int kCifreArrotondate = 10;
+inline constexpr int kCifreArrotondate = 4;
+
+// The digits of testoDellaFrazione that write every value that is not an
+// integer as a fraction, as a textbook does where every number typed is an
+// integer: "1/2", not "0.5".
+inline constexpr int kSoloFrazioni = 0;
 
 // Returns `valore` as a textbook writes it: a decimal whose expansion ends
-// within `cifre` significant digits as such ("−0.25", "10⁻⁹"); otherwise the
-// fraction in lowest terms, "−2/3", when it has at most kFrazioneMassima
-// characters; otherwise rounded to kCifreArrotondate digits, with
-// `arrotondato` set.
+// within `cifre` significant digits as such ("−0.25", "10⁻⁹"), but with
+// `cifre` kSoloFrazioni an integer alone; otherwise the fraction in lowest
+// terms, "−2/3", when it has at most kFrazioneMassima characters; otherwise
+// rounded to kCifreArrotondate digits, with `arrotondato` set.
 [[nodiscard]] TestoDelValore testoDellaFrazione(const mpq_class& valore,
                                                 int cifre = kCifreDelDecimale);
 

@@ -73,25 +73,34 @@ letters_of() {
     }' | sort | tr '\n' ' '
 }
 
-# Prints the line of the page on standard input, as pdftotext -layout
-# writes it, that a reader reads last, its number aside: the last line of
-# its second column, where it has two, or its last line.
+# Prints the line of the page on standard input, as pdftotext -bbox-layout
+# writes it, that a reader reads last, its number aside: the lowest line;
+# or, with $1 = columns, the lowest of the second column, where it has one.
 last_line() {
-  awk '
-    /^[[:space:]]*[0-9]*[[:space:]]*$/ { next }
-    { lines[++count] = $0; if (length($0) > width) width = length($0) }
-    END {
-      for (i = 1; i <= count; i++) {
-        line = lines[i]
-        if (match(line, /   +[^ ]/) && RSTART + RLENGTH > width / 2) {
-          right = substr(line, RSTART + RLENGTH - 1)
-        }
+  awk -v columns="$1" '
+    function attribute(name,   found) {
+      if (match($0, name "=\"[0-9.]*\"")) {
+        found = substr($0, RSTART + length(name) + 2)
+        return substr(found, 1, index(found, "\"") - 1) + 0
       }
-      last = right != "" ? right : lines[count]
-      sub(/^ +/, "", last)
-      sub(/ +$/, "", last)
-      print last
-    }'
+      return 0
+    }
+    /<page / { half = attribute("width") / 2 }
+    /<line / { left = attribute("xMin"); bottom = attribute("yMax"); text = "" }
+    /<word / {
+      word = $0
+      sub(/^[^>]*>/, "", word)
+      sub(/<\/word>.*/, "", word)
+      text = text == "" ? word : text " " word
+    }
+    /<\/line>/ && text !~ /^[0-9]+$/ {
+      if (bottom > lowest) { lowest = bottom; last = text }
+      if (left >= half && bottom > lowestRight) {
+        lowestRight = bottom
+        lastRight = text
+      }
+    }
+    END { print columns == "columns" && lastRight != "" ? lastRight : last }'
 }
 
 # Checks the sheet of the file $1, called $2, of $3 exercises, in at most
@@ -171,18 +180,13 @@ check_sheet() {
   done
 
   # The last line of each page, its number aside, as it reads: of the
-  # solutions' second column where there are two. No heading, no part's letter with
+  # solutions' second column where there is one. No heading, no part's letter with
   # its answer alone, and no line that leads into a formula, which ends
   # with a colon or with the words that lead into one.
   local last
   for ((page = 1; page <= pages; page++)); do
-    if ((page >= first)); then
-      last=$(pdftotext -layout -f "$page" -l "$page" "$pdf" - | last_line)
-    else
-      last=$(pdftotext -layout -f "$page" -l "$page" "$pdf" - |
-        grep -v '^[[:space:]]*[0-9]*[[:space:]]*$' | tail -n 1 |
-        sed 's/^ *//; s/ *$//')
-    fi
+    last=$(pdftotext -bbox-layout -f "$page" -l "$page" "$pdf" - |
+      last_line "$( ((page >= first)) && echo columns)")
     if [[ "$last" =~ ^(Soluzioni|Esercizio\ [0-9]+)$ ||
           "$last" =~ (:|\ è|cioè|si\ ottiene|risolvente)$ ]] ||
         { ((page >= first)) && [[ "$last" =~ ^[a-e]\)\  ]]; }; then

@@ -252,7 +252,7 @@ TEST(PuntoSheet, HoldsTheExercisesAndThenTheirSolutions) {
   EXPECT_EQ(firstMissingInOrder(
                 text, {"Esercizio 1\n", "a) P appartiene alla retta.\n",
                        "b) P non appartiene alla parabola.\n",
-                       "c) la parabola ha vertice V(0.5, 0.75)", secant,
+                       "c) la parabola ha vertice V(1/2, 3/4)", secant,
                        "e) da P non si conducono tangenti alla parabola.\n",
                        "Esercizio 2\n"}),
             "");

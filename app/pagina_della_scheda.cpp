@@ -72,7 +72,7 @@ ol { list-style: none; margin: 0; padding: 0; }
 .soluzioni { break-before: page; }
 .soluzione {
   margin: 0 0 1.5em;
-  font-size: 8.5pt;
+  font-size: 8pt;
   line-height: 1.2;
 }
 .svolgimento { columns: 2; column-gap: 6mm; }

@@ -31,10 +31,12 @@ constexpr std::string_view kTitolo = "Retta e parabola";
 // The print style. A4, black on white, so that it reads in greyscale too.
 // The page's own margin boxes, the page number among them, take the place
 // of the browser's header and footer, which Chromium leaves out wherever a
-// page defines its own; the heading and the line that leads into a formula
-// stay with what follows them, and an exercise, a part of a solution and a
-// formula are not split across two pages. The fonts named have
-// superscript and subscript digits, and an italic.
+// page defines its own. A heading, a part's answer and the line that leads
+// into a formula stay with what follows them, and an exercise, a formula
+// and a solution's picture with its title are not split across two pages;
+// the solutions follow one another, each from a new page only where its
+// picture does not fit. The fonts named have superscript and subscript
+// digits, and an italic.
 constexpr std::string_view kStile = R"(@page {
   size: A4;
   margin: 12mm 18mm;
@@ -95,7 +97,8 @@ ol { list-style: none; margin: 0; padding: 0; }
 // How high a letter of the picture prints at the least, in millimetres.
 constexpr double kCorpoDellaFigura = 2.5;
 
-// The width of the page's text, in millimetres: A4's less its margins.
+// The width of the page's text, in millimetres: A4's less the margins of
+// kStile's @page.
 constexpr double kLarghezzaDelTesto = 210 - 2 * 18;
 
 // The longest piece of mathematics, in characters, that a line keeps

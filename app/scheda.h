@@ -13,9 +13,9 @@ namespace app {
 // the exercises, numbered 1, 2, 3, ... and each asking in lettered parts
 // what its solution answers, as a textbook words them; and then, from a new
 // page, "Soluzioni": for each exercise its picture, as --svg draws it, and
-// its working. The page needs nothing from outside
-// itself. The exercises and the solutions wait in two temporary files, with
-// no name, beside the page's file, or in the system's folder of temporary
+// its working, part by part. The page needs nothing from outside itself.
+// The exercises and the solutions wait in two temporary files, with no
+// name, beside the page's file, or in the system's folder of temporary
 // files where that folder takes none: the memory it takes does not grow
 // with the exercises, and nothing is left behind, however the program ends.
 class Scheda {

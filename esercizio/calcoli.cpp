@@ -136,7 +136,10 @@ DelSistema delSistema(const Dati& dati) {
 }
 
 Calcoli calcola(const Dati& dati) {
-  return {dellaRetta(dati), dellaParabola(dati), piuVicini(dati),
+  return {tolleranzaEsatta(),
+          dellaRetta(dati),
+          dellaParabola(dati),
+          piuVicini(dati),
           delSistema(dati),
           sgn(dati.a) != 0 ? std::optional<Tangenti>(tangentiDa(dati))
                            : std::nullopt};

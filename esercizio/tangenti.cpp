@@ -19,27 +19,28 @@ Tangenti tangentiDa(const Dati& dati) {
   // the one at the parabola's point of its abscissa.
   mpq_class scarto = scartoEsattoDallaParabola(dati.x, dati.y, a, b, c);
   const bool entro = sgn(scarto) != 0 && abs(scarto) < tolleranzaEsatta();
-  const mpq_class x0 = dati.x;
-  const mpq_class y0 = entro ? mpq_class(dati.y - scarto) : dati.y;
+  const mpq_class xCentro = dati.x;
+  const mpq_class yCentro = entro ? mpq_class(dati.y - scarto) : dati.y;
   if (entro) {
     scarto = 0;
   }
   // The centre of the solutions m, and y₀ − f(x₀), the centre's deviation.
-  const mpq_class centro = b + 2 * a * x0;
-  Tangenti risultato{{x0, y0},
-                     entro,
-                     {-1, b},
-                     {x0, c - y0},
-                     risolvi(1, -2 * centro, b * b - 4 * a * c + 4 * a * y0),
-                     {}};
+  const mpq_class centro = b + 2 * a * xCentro;
+  Tangenti risultato{
+      {xCentro, yCentro},
+      entro,
+      {-1, b},
+      {xCentro, c - yCentro},
+      risolvi(1, -2 * centro, b * b - 4 * a * c + 4 * a * yCentro),
+      {}};
   for (const Radicale& m : risultato.condizione.soluzioni) {
     // With u = m − centro: the point of contact is x₀ + u/2a, where the
     // tangent's y is y₀ + m·u/2a, and m·u = centro·u + u² with
     // u² = −4a·scarto.
     const Radicale u = affine(1, m, -centro);
     risultato.tangenti.push_back(
-        {m, affine(-x0, m, y0), affine(1 / (2 * a), u, x0),
-         affine(centro / (2 * a), u, y0 - 2 * scarto)});
+        {m, affine(-xCentro, m, yCentro), affine(1 / (2 * a), u, xCentro),
+         affine(centro / (2 * a), u, yCentro - 2 * scarto)});
   }
   return risultato;
 }

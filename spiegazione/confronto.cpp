@@ -43,7 +43,7 @@ std::vector<Riga> confronto(const Prova& prova, std::string_view allaCurva,
   const std::string soglia = testoDelNumero(kTolleranza);
   const bool dentro = prova.entro;
   // Rounded, the value has the digits that tell it from the tolerance.
-  const mpq_class tolleranza(kTolleranza);
+  const mpq_class& tolleranza = contesto.calcoli.tolleranza;
   const TestoDelValore valore = distinto(prova.digitato, tolleranza, cifre);
   const std::string verdetto = ": il punto " +
                                std::string(testo::verdetto(dentro)) + " " +

@@ -53,6 +53,9 @@ int cifreDelPiuVicino(const esercizio::Reale& coordinata,
 // Returns the point `nome` of the curve nearest to P.
 std::string vicino(const esercizio::PuntoReale& punto, const char* nome,
                    const esercizio::Reale& distanza, int cifre) {
+  if (punto.x.esatto && punto.y.esatto) {
+    return puntoEsatto(nome, *punto.x.esatto, *punto.y.esatto, cifre);
+  }
   return puntoDiNome(
       nome,
       testoDelCalcolato(punto.x, cifre, cifreDelPiuVicino(punto.x, distanza)),
@@ -72,6 +75,11 @@ void piuVicini(Righe& righe, const esercizio::PiuVicini& vicini,
     righe.frase() << "Il punto più vicino a " << mat("P") << " è "
                   << mat(vicino(vicini.punti.front(), "N", vicini.distanza,
                                 cifre))
+                  << (vicini.distanza.esatto &&
+                              sgn(vicini.distanza.esatto->p) == 0 &&
+                              esercizio::eRazionale(*vicini.distanza.esatto)
+                          ? ", cioè P stesso"
+                          : "")
                   << ".";
   } else {
     righe.frase()
@@ -155,7 +163,8 @@ std::vector<Parte> partiDellaParabola(const Contesto& contesto) {
   if (retta) {
     parte.titolo << "L'equazione " << mat(equazione);
     righe.frase() << "Con " << mat("a = 0")
-                  << " l'equazione non rappresenta una parabola, ma la retta "
+                  << " la parabola è degenere: l'equazione non rappresenta "
+                     "una parabola, ma la retta "
                   << mat(equazione) << ".";
   } else {
     parte.titolo << "La parabola " << mat(equazione);
@@ -173,7 +182,8 @@ std::vector<Parte> partiDellaParabola(const Contesto& contesto) {
   righe.formula() << mat(fattore(scritti.a) + "·" + base(scritti.x) + "² + " +
                          fattore(scritti.b) + "·" + fattore(scritti.x) + " + " +
                          fattore(scritti.c) + ' ' + uguale(f));
-  const TestoDelValore scarto = esatto(parabola.scarto, cifre);
+  const TestoDelValore scarto =
+      distinto(parabola.scarto, contesto.calcoli.tolleranza, cifre);
   Riga& differenza = righe.frase();
   differenza << "La differenza fra l'ordinata di " << mat("P")
              << " e questo valore è ";

@@ -74,7 +74,7 @@ void distanza(Righe& righe, const esercizio::DellaRetta& retta, int cifre) {
   righe.frase() << "Il piede della perpendicolare condotta da " << mat("P")
                 << " alla retta è "
                 << mat(puntoEsatto("H", retta.piede.x, retta.piede.y, cifre))
-                << ".";
+                << (sgn(retta.residuo) == 0 ? ", cioè P stesso" : "") << ".";
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ Parte parteDellaRetta(const Contesto& contesto) {
       fattore(scritti.a) + "·" + fattore(scritti.x) + " + " +
       fattore(scritti.b) + "·" + fattore(scritti.y) + " + " +
       fattore(scritti.c) + ' ' +
-      uguale(distinto(retta.residuo, mpq_class(kTolleranza), cifre)));
+      uguale(distinto(retta.residuo, contesto.calcoli.tolleranza, cifre)));
   const esercizio::DeiDoppi& doppi = contesto.doppi;
   righe.aggiungi(
       confronto({"il primo membro", retta.residuo, retta.entro, doppi.residuo,

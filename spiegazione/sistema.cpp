@@ -153,13 +153,16 @@ Parte parteDelSistema(const Contesto& contesto) {
   if (sistema.posizione == esercizio::Posizione::kVerticale) {
     const esercizio::PuntoRadicale& comune = sistema.comuni.front();
     const TestoDelValore k = testoDelRadicale(comune.x, cifre);
-    righe.frase() << "Poiché " << mat("b = 0") << ", la retta "
-                  << mat("x " + uguale(k))
-                  << (sgn(comune.x.p) == 0 ? ", l'asse y," : "")
-                  << " è parallela all'asse della parabola e la interseca in "
-                     "un solo punto. Sostituendo "
-                  << mat("x " + uguale(k))
-                  << " nell'equazione della parabola si ottiene";
+    righe.frase()
+        << "Poiché " << mat("b = 0") << ", la retta " << mat("x " + uguale(k))
+        << (sgn(comune.x.p) == 0 ? ", l'asse y," : "")
+        << (contesto.calcoli.parabola.conica &&
+                    contesto.calcoli.parabola.conica->vertice.x == comune.x.p
+                ? " è l'asse della parabola e la interseca in un solo "
+                  "punto, il vertice. Sostituendo "
+                : " è parallela all'asse della parabola e la "
+                  "interseca in un solo punto. Sostituendo ")
+        << mat("x " + uguale(k)) << " nell'equazione della parabola si ottiene";
     if (k.arrotondato) {
       // A rounded k is not put into a product as if it were exact.
       righe.formula() << mat("y " + uguale(testoDelRadicale(comune.y, cifre)));

@@ -144,8 +144,8 @@ Parte parteDelleTangenti(const Contesto& contesto) {
   // The centre of the fascio, P or its neighbour on the parabola, P′.
   const bool altrove = tangenti.entroLaTolleranza;
   const std::string centro = altrove ? "P′" : "P";
-  const TestoDelValore x0 = scritti.x;
-  const TestoDelValore y0 =
+  const TestoDelValore ascissa = scritti.x;
+  const TestoDelValore ordinata =
       altrove ? esatto(tangenti.centro.y, cifre) : scritti.y;
   if (parabola.entro) {
     righe.frase() << "Poiché " << mat("P") << " appartiene alla parabola, da "
@@ -162,22 +162,20 @@ Parte parteDelleTangenti(const Contesto& contesto) {
                   << mat(esatto(abs(parabola.scarto), cifre).testo)
                   << (sopra ? " sopra" : " sotto")
                   << " il suo punto di uguale ascissa, "
-                  << mat(puntoDiNome("P′", x0, y0))
+                  << mat(puntoDiNome("P′", ascissa, ordinata))
                   << ", nel quale si calcola la tangente.";
   }
-  righe.frase() << "Le rette per " << mat(centro)
-                << ", esclusa la parallela all'asse y, formano il fascio di "
-                   "centro "
-                << mat(centro) << ":";
-  const std::string x = differenza("x", x0);
-  righe.formula() << mat(differenza("y", y0) + " = m" +
+  righe.frase() << "Il fascio di rette di centro " << mat(centro)
+                << " ha equazione";
+  const std::string x = differenza("x", ascissa);
+  righe.formula() << mat(differenza("y", ordinata) + " = m" +
                          (sgn(dati.x) == 0 ? x : "(" + x + ")"));
   const bool sullAsse = parabola.conica->vertice.x == tangenti.centro.x;
-  righe.frase() << "La retta " << mat("x " + uguale(x0))
+  righe.frase() << "La retta " << mat("x " + uguale(ascissa))
                 << (sullAsse ? ", l'asse della parabola,"
                              : ", parallela all'asse della parabola,")
-                << " non è nel fascio così scritto: interseca la parabola in "
-                   "un solo punto senza esserle tangente.";
+                << " non appartiene al fascio così scritto: interseca la "
+                   "parabola in un solo punto senza esserle tangente.";
   const TestoDelValore parabolaScritta =
       testoDelPolinomio(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
   const TestoDelValore fascio = testo::testoDellaSomma(

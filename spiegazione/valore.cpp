@@ -70,7 +70,7 @@ TestoDelValore distinto(const mpq_class& valore, const mpq_class& altro,
   mpf_get_d_2exp(&esponente, rapporto.get_mpf_t());
   constexpr double kLog10Di2 = 0.302;
   constexpr int kInPiu = 2;
-  constexpr int kCifreMassime = 20;
+  constexpr int kCifreMassime = 60;
   const int arrotondate = std::clamp(
       static_cast<int>(static_cast<double>(esponente) * kLog10Di2) + kInPiu,
       testo::kCifreArrotondate, kCifreMassime);
@@ -135,6 +135,14 @@ std::string puntoEsatto(std::string_view nome, const esercizio::Radicale& x,
     return valore.forma != Forma::kFrazione && valore.forma != Forma::kRadice &&
            valore.forma != Forma::kSomma;
   };
+  // Nor does one point mix a fraction and a decimal: N(−√6/2, 3/2).
+  if (!testoX.arrotondato && !testoY.arrotondato) {
+    if (!decimale(testoX) && testoY.forma == Forma::kDecimale) {
+      testoY = testoDelRadicale(y, testo::kSoloFrazioni);
+    } else if (!decimale(testoY) && testoX.forma == Forma::kDecimale) {
+      testoX = testoDelRadicale(x, testo::kSoloFrazioni);
+    }
+  }
   if (testoX.arrotondato && !testoY.arrotondato && !decimale(testoY)) {
     testoY = testoDelReale(esercizio::approssimato(y, kBit),
                            testo::kCifreArrotondate);

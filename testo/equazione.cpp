@@ -118,9 +118,10 @@ std::string perX(const TestoDelValore& pendenza) {
     // (2 − 2√2)x: a sum, or a denominator, would take the letter in.
     return "(" + testo + ")x";
   }
-  if (pendenza.forma == Forma::kProdotto) {
-    // 2.6·10³⁰⁶·x, but 10¹³x: the working's tangents have always kept a
-    // power of ten alone beside the letter.
+  if (pendenza.forma == Forma::kProdotto || pendenza.forma == Forma::kPotenza ||
+      pendenza.forma == Forma::kRadice) {
+    // 2.6·10³⁰⁶·x and 10¹³·x, as every equation writes them; 2√2·x, which
+    // would read as 2√(2x) without the dot.
     return testo + "\u00b7x";
   }
   if (uno(pendenza)) {

@@ -671,13 +671,13 @@ const std::vector<TangentsCase> kTangentsCases = {
     // Slopes of a root alone, and an intercept that is rational.
     {"TwoOfARootAlone",
      {0, -2},
-     {"y + 2 = mx", "m² − 8 = 0", "m² = 8", "m = ±2√2", "y = −2√2x − 2",
-      "y = 2√2x − 2"}},
+     {"y + 2 = mx", "m² − 8 = 0", "m² = 8", "m = ±2√2", "y = −2√2·x − 2",
+      "y = 2√2·x − 2"}},
     // Rounded slopes: a product before "·x", a power of ten alone before
     // the letter.
     {"RoundedSlopes",
      {2.5e12, 1},
-     {"y ≈ 4·10⁻¹³·x − 4·10⁻²⁶", "y ≈ 10¹³x − 2.5·10²⁵"}},
+     {"y ≈ 4·10⁻¹³·x − 4·10⁻²⁶", "y ≈ 10¹³·x − 2.5·10²⁵"}},
     // A slope rounded to 1 is written as a textbook writes it.
     {"SlopeRoundedToOne", {1e11, 1e11}, {"esterno", "y \u2248 x \u2212 "}},
     // Within the tolerance P is on the parabola, yet just inside it.
@@ -690,6 +690,219 @@ const std::vector<TangentsCase> kTangentsCases = {
 
 INSTANTIATE_TEST_SUITE_P(Spiegazione, TangentsWorking,
                          testing::ValuesIn(kTangentsCases),
+                         testing::PrintToStringParamName());
+
+// An exercise as typed, and what the working of it must hold, and must not,
+// for one rule of how a textbook solves it.
+struct RuleCase : NamedCase<RuleCase> {
+  esercizio::Testi typed;
+  std::vector<std::string> present;
+  std::vector<std::string> absent;
+};
+
+class WorkingRules : public testing::TestWithParam<RuleCase> {};
+
+// Returns the working of the numbers `typed`, with the dialogue's verdicts
+// those of the numbers as typed.
+std::string workingOf(const esercizio::Testi& typed) {
+  esercizio::Esercizio esercizio;
+  Verifica& letti = esercizio.verifica;
+  letti.punto = {std::stod(typed.x), std::stod(typed.y)};
+  letti.a = std::stod(typed.a);
+  letti.b = std::stod(typed.b);
+  letti.c = std::stod(typed.c);
+  esercizio.testi = typed;
+  const esercizio::Soluzione prima =
+      esercizio::risolviEsercizio(esercizio, false);
+  letti.sullaRetta = prima.valori->calcoli.retta.entro;
+  letti.sullaParabola = prima.valori->calcoli.parabola.entro;
+  std::ostringstream out;
+  spiegazione::scriviSpiegazione(out,
+                                 esercizio::risolviEsercizio(esercizio, false));
+  return out.str();
+}
+
+TEST_P(WorkingRules, AreThoseOfATextbook) {
+  const RuleCase& test = GetParam();
+  const std::string working = workingOf(test.typed);
+  for (const std::string& fragment : test.present) {
+    EXPECT_THAT(working, HasSubstr(fragment));
+  }
+  for (const std::string& fragment : test.absent) {
+    EXPECT_THAT(working, Not(HasSubstr(fragment)));
+  }
+}
+
+const std::vector<RuleCase> kRuleCases = {
+    // The tangents from P by the fascio of lines through it, with P's
+    // numbers: no x₀ nor y₀, and no general formula.
+    {"TangentsByTheFascioWithThePointsNumbers",
+     {"5", "5", "1", "-1", "1"},
+     {"Il fascio di rette di centro P ha equazione\n  y − 5 = m(x − 5)\n",
+      "La retta x = 5, parallela all'asse della parabola, non appartiene al "
+      "fascio",
+      "senza esserle tangente", "  x² − x + 1 = mx − 5m + 5\n",
+      "  x² − (m + 1)x + 5m − 4 = 0\n", "Imponendo la condizione di tangenza",
+      "  (m + 1)² − 4(5m − 4) = 0\n", "  m² − 18m + 17 = 0\n",
+      "m₁ = 1 e m₂ = 17", "t₁: y = x", "T₁(1, 1)", "t₂: y = 17x − 80",
+      "T₂(9, 73)"},
+     {"mx₀", "(b − m)", "y − y₀"}},
+    // Within the tolerance P is on the parabola, and the tangents go on
+    // from that verdict: one, the tangent in P.
+    {"OneVerdictWithinTheTolerance",
+     {"0.5", "0.25000001", "1", "0", "0"},
+     {"il punto appartiene alla parabola",
+      "Poiché P appartiene alla parabola, da P si conduce una sola tangente, "
+      "la tangente in P.",
+      "A rigore P è interno alla parabola: si trova 10⁻⁸ sopra il suo punto "
+      "di uguale ascissa, P′(0.5, 0.25)",
+      "y − 0.25 = m(x − 0.5)", "  y = x − 0.25\n"},
+     {"non si conducono tangenti", "due tangenti"}},
+    {"OneVerdictWithinTheToleranceBelowTheParabola",
+     {"1.4142135623730951", "0", "1", "0", "-2"},
+     {"una sola tangente", "A rigore P è esterno alla parabola",
+      "sotto il suo punto di uguale ascissa"},
+     {"due tangenti", "t₂"}},
+    {"OneVerdictWithinTheToleranceOfTheLine",
+     {"1.3", "1", "1", "1", "-2.3000005"},
+     {"il punto appartiene alla retta", "A rigore il primo membro non è nullo"},
+     {}},
+    // Δ is the parabola's; the resolving equation's and the equation in
+    // m's have their own names, with their numbers.
+    {"EachDiscriminantNamedForItsEquation",
+     {"3", "0", "2", "1", "5"},
+     {"Δ = b² − 4ac = 1² − 4·2·5 = −39", "Δₓ = 3² − 4·2·10 = −71",
+      "Poiché Δₓ < 0", "Δₘ = (−26)² − 4·1·(−39) = 832"},
+     {"Δ = 3²", "Δ = (−26)²", "(−b ± √Δ)/2a", "b/2a ="}},
+    // An incomplete equation is solved without Δ.
+    {"SpuriaByFactoring",
+     {"1", "2", "1", "-1", "1"},
+     {"L'equazione è spuria: raccogliendo x si ottiene\n  x(x − 2) = 0\n",
+      "x₁ = 0 e x₂ = 2"},
+     {"Δₓ"}},
+    {"PuraDirectly",
+     {"0", "-1", "1", "0", "0"},
+     {"  m² − 4 = 0\n", "L'equazione è pura: si ricava\n  m² = 4\n",
+      "m = ±2, cioè m₁ = −2 e m₂ = 2"},
+     {"Δₘ"}},
+    // The steps that a student must rebuild.
+    {"ClearingTheDenominators",
+     {"0.1", "0.2", "1", "1", "-0.3"},
+     {"  x² + 2x − 0.6 = 0\n",
+      "e, moltiplicando i due membri per 5, l'equazione risolvente\n"
+      "  5x² + 10x − 3 = 0\n"},
+     {}},
+    {"ChangingTheSigns",
+     {"1", "1", "-1", "-1", "0"},
+     {"  −x = −x² − x\n", "  −x² = 0\n",
+      "e, cambiando il segno dei due membri, l'equazione risolvente\n"
+      "  x² = 0\n"},
+     {}},
+    // Every typed number an integer: every exact value an integer, a
+    // fraction or a surd.
+    {"FractionsWhereEveryNumberIsAnInteger",
+     {"1", "1", "2", "-1", "-1"},
+     {"V(1/4, −9/8)", "F(1/4, −1)", "x = 1/4"},
+     {"0.25", "1.125"}},
+    {"DecimalsWhereTheyAreTyped",
+     {"0.5", "0.75", "1", "-1", "1"},
+     {"V(0.5, 0.75)"},
+     {"1/2"}},
+    {"OnePointNeverMixesAFractionAndADecimal",
+     {"0", "2.1", "1", "0", "0.1"},
+     {"N₁(−√6/2, 8/5)", "N₂(√6/2, 8/5)"},
+     {"1.6)"}},
+    // Rounding is told wherever it happens.
+    {"RoundedCoefficientsOfTheEquationInM",
+     {"1e20", "3", "2", "1", "1"},
+     {"m² − 8·10²⁰·m + 17 = 0 (con i coefficienti arrotondati)"},
+     {}},
+    {"BothCoordinatesDecimalsUnderApproximately",
+     {"45.1", "-4.39", "-43.5", "0.295", "0.431"},
+     {"H ≈ (−0.01779, −4.084)"},
+     {"13464539"}},
+    {"NoRoundedValueInASubstitution",
+     {"-8", "1e213", "7e65", "0", "-9"},
+     {"  y ≈ −9\n", "Q ≈ (1.286·10⁻⁶⁵, −9)"},
+     {"(1.286·10⁻⁶⁵)²"}},
+    {"NoFormulaReducedToItsName",
+     {"1e20", "1e20", "1", "-1", "0"},
+     {"l'equazione ha due soluzioni distinte, m₁ ≈ 1 e m₂ ≈ 4·10²⁰"},
+     {"m₁,₂\n"}},
+    // Four significant digits under "≈", more only to tell apart.
+    {"FourSignificantDigits",
+     {"5", "5", "1", "-1", "1"},
+     {"d ≈ 2.374", "N ≈ (2.686, 5.529)"},
+     {"2.373606815"}},
+    {"MoreDigitsBesideTheTolerance",
+     {"0.000000999999999999999999999", "0", "1", "0", "0"},
+     {"≈ 9.99999999999999999999·10⁻⁷", "meno di 10⁻⁶"},
+     {"≈ −10⁻⁶"}},
+    // The nearest point comes from a cubic.
+    {"TheNearestPointFromACubic",
+     {"1", "2", "1", "-1", "1"},
+     {"La distanza di P dalla parabola, che si ottiene da un'equazione di "
+      "terzo grado, è d = √5/4."},
+     {}},
+    // The wording a native reader asked for.
+    {"TheLineBlocksFirstSentence",
+     {"2", "3", "1", "-1", "1"},
+     {"Il punto P(2, 3) appartiene alla retta se le sue coordinate ne "
+      "soddisfano l'equazione: sostituendo x = 2 e y = 3, il primo membro "
+      "deve annullarsi, a meno di 10⁻⁶:"},
+     {"calcolato nelle sue coordinate"}},
+    {"TheAxesByTheirNames",
+     {"0", "0", "1", "0", "0"},
+     {"la retta è l'asse y: x = −c/a = 0", "La tangente è l'asse x."},
+     {"parallela all'asse y:"}},
+    {"TheXAxisByItsName",
+     {"3", "0", "0", "1", "0"},
+     {"ed è l'asse x"},
+     {"parallela all'asse x"}},
+    {"ARootBeforeTheLetter",
+     {"0", "-2", "1", "0", "0"},
+     {"y = −2√2·x − 2", "y = 2√2·x − 2"},
+     {"√2x"}},
+    {"OneTangentFromTheVerdict",
+     {"2", "3", "1", "-1", "1"},
+     {"Poiché P appartiene alla parabola, da P si conduce una sola tangente, "
+      "la tangente in P.",
+      "La tangente in P ha dunque equazione\n  y = 3x − 3\n"},
+     {"Poiché Δₘ = 0, P"}},
+    {"TwoStraightLines",
+     {"0", "5", "0", "2", "3"},
+     {"la parabola è degenere", "Dalla prima equazione si ricava",
+      "L'equazione, di primo grado, ha soluzione x = −9/4"},
+     {"Dall'equazione della retta"}},
+    {"ThePointIsTheVertex",
+     {"0.5", "0.75", "1", "-1", "1"},
+     {"P è il vertice della parabola.", "  y = 0.75\n"},
+     {}},
+    {"TheTangentIsTheGivenLine",
+     {"-1", "0.5", "1", "1", "0.5"},
+     {"La tangente è la retta data."},
+     {}},
+    {"OneNotationOfAPowerBeforeTheLetter",
+     {"2.5e12", "1", "1", "0", "0"},
+     {"10¹³·x"},
+     {"10¹³x"}},
+    // The working ends as a textbook's solution ends.
+    {"AConclusion",
+     {"1", "2", "1", "-1", "1"},
+     {"\n\nIn conclusione: P appartiene alla retta ma non alla parabola; la "
+      "retta è secante e interseca la parabola in Q₁(0, 1) e Q₂(2, 3); da P "
+      "non si conducono tangenti alla parabola.\n"},
+     {}},
+    {"AConclusionWithTwoTangents",
+     {"5", "5", "1", "-1", "1"},
+     {"In conclusione: P non appartiene né alla retta né alla parabola",
+      "da P si conducono alla parabola due tangenti, y = x in T₁(1, 1) e "
+      "y = 17x − 80 in T₂(9, 73)."},
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Spiegazione, WorkingRules,
+                         testing::ValuesIn(kRuleCases),
                          testing::PrintToStringParamName());
 
 // A value, and how the working writes it as a factor, as the second term

@@ -432,13 +432,13 @@ TEST(FormulasOfTexts, TakeTheSignOfTheirValues) {
   EXPECT_EQ(equazioneEsplicita(root(2, -2, 2), root(-3, 2, 2)),
             "y = (2 − 2√2)x − 3 + 2√2");
   EXPECT_EQ(equazioneEsplicita(root(0, -2, 2), number("-2", -2)),
-            "y = −2√2x − 2");
+            "y = −2√2·x − 2");
   EXPECT_EQ(equazioneEsplicita(root(0, mpq_class(1, 2), 2), number("0", 0)),
             "y = (√2/2)x");
   constexpr int kFive = 5;
   EXPECT_EQ(equazioneEsplicita(root(0, 1, 2),
                                root(mpq_class(-1, 2), mpq_class(1, 2), kFive)),
-            "y = √2x + (−1 + √5)/2");
+            "y = √2·x + (−1 + √5)/2");
   const auto rounded = [](const char* value) {
     return testoDelReale(mpf_class(value, kRealBits), kRealDigits);
   };
@@ -449,7 +449,7 @@ TEST(FormulasOfTexts, TakeTheSignOfTheirValues) {
   EXPECT_EQ(equazioneEsplicita(rounded("2.6e306"), rounded("-1e300")),
             "y ≈ 2.6·10³⁰⁶·x − 10³⁰⁰");
   EXPECT_EQ(equazioneEsplicita(rounded("1e13"), rounded("-2.5e19")),
-            "y ≈ 10¹³x − 2.5·10¹⁹");
+            "y ≈ 10¹³·x − 2.5·10¹⁹");
   EXPECT_EQ(equazioneEsplicita(rounded("1.5"), rounded("0")), "y ≈ 1.5x");
 }
 

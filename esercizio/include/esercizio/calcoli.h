@@ -89,6 +89,9 @@ struct DelSistema {
 
 // Every value of one exercise.
 struct Calcoli {
+  // The tolerance as its decimal is written, 10⁻⁶ exactly, which the
+  // verdicts `entro` compare with.
+  mpq_class tolleranza;
   DellaRetta retta;
   DellaParabola parabola;
   PiuVicini piuVicini;

@@ -67,8 +67,8 @@ struct Monomio {
 // Returns the line y = mx + q of slope m and intercept q written as
 // `coefficienteAngolare` and `ordinataAllOrigine`, of any kind, with "≈"
 // when one of them is rounded; a slope that is a sum or a fraction in
-// parentheses before x, "y = (2 − 2√2)x − 3 + 2√2", and a slope of 1 or −1
-// as a sign.
+// parentheses before x, "y = (2 − 2√2)x − 3 + 2√2", a root, a power of ten
+// or a product before "·x", "y = 2√2·x", and a slope of 1 or −1 as a sign.
 [[nodiscard]] std::string equazioneEsplicita(
     const TestoDelValore& coefficienteAngolare,
     const TestoDelValore& ordinataAllOrigine);

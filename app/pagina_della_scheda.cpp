@@ -167,10 +167,14 @@ std::string domanda(spiegazione::Quesito quesito, bool conRetta,
                     const std::string& parabolaScritta) {
   switch (quesito) {
     case spiegazione::Quesito::kRetta:
-      return conRetta ? "verifica se <i>P</i> appartiene alla retta"
-                      : "verifica se le coordinate di <i>P</i> soddisfano "
-                        "l’equazione " +
-                            rettaScritta;
+      if (!conRetta) {
+        return "verifica se le coordinate di <i>P</i> soddisfano l’equazione " +
+               rettaScritta;
+      }
+      // Beside a second line, each is named by its equation.
+      return conParabola
+                 ? "verifica se <i>P</i> appartiene alla retta"
+                 : "verifica se <i>P</i> appartiene alla retta " + rettaScritta;
     case spiegazione::Quesito::kParabola:
       return conParabola ? "verifica se <i>P</i> appartiene alla parabola"
                          : "verifica se <i>P</i> appartiene alla retta " +
@@ -354,10 +358,17 @@ std::string consegnaDellaScheda(std::size_t progressivo, std::size_t riga,
     return html + "Verifica se il punto " + punto + " appartiene alla retta " +
            retta + " e alla parabola " + parabola + ".</p>\n</li>\n";
   }
-  html += "Dati il punto " + punto +
-          (conRetta ? ", la retta " : ", l’equazione ") + retta +
-          (conParabola ? " e la parabola " : " e la retta ") + parabola +
-          ":</p>\n<ol class=\"parti\">\n";
+  if (conParabola) {
+    html += "Dati il punto " + punto + ", la retta " + retta +
+            " e la parabola " + parabola;
+  } else if (conRetta) {
+    html +=
+        "Dati il punto " + punto + " e le rette " + retta + " e " + parabola;
+  } else {
+    html += "Dati il punto " + punto + ", l’equazione " + retta +
+            " e la retta " + parabola;
+  }
+  html += ":</p>\n<ol class=\"parti\">\n";
   char lettera = 'a';
   for (std::size_t i = 0; i < svolgimento.parti.size(); ++i) {
     // The two questions of membership are short, and share a line.

@@ -108,6 +108,17 @@ void LettoreDiEsercizi::leggiINumeri(RigaDiEsercizio& riga) {
   }
 }
 
+std::string LettoreDiEsercizi::commentoIniziale() const {
+  const std::string& commento = righe_.commentoIniziale();
+  // "## Titolo" too, as a Markdown title is written.
+  const std::size_t inizio = commento.find_first_not_of("# \t\r\v\f");
+  if (inizio == std::string::npos) {
+    return "";
+  }
+  const std::size_t fine = commento.find_last_not_of(" \t\r\v\f");
+  return commento.substr(inizio, fine + 1 - inizio);
+}
+
 std::string LettoreDiEsercizi::motivoDellaMancanza(double& valore, char nome) {
   if (righe_.finita()) {
     return testoDelFallimento(

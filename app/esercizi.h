@@ -43,6 +43,12 @@ class LettoreDiEsercizi {
   // as the input can still be read.
   [[nodiscard]] std::optional<RigaDiEsercizio> prossimo();
 
+  // Returns the text of the comment that opens the input, with no blanks
+  // around it, once it has been read: "" if there is none. It is the first
+  // Righe::kCommentoIniziale bytes of the comment, at most, which may cut
+  // its last character short.
+  [[nodiscard]] std::string commentoIniziale() const;
+
  private:
   // Takes the blanks of the current line; returns true if and only if
   // nothing is left of it.

@@ -11,7 +11,8 @@ namespace app {
 // the input ended there, until prossima(). A '#' starts a comment, which it
 // hands on as the line end: what follows it, up to the end of its line, is
 // skipped. It keeps no characters of its own beyond those asked for with
-// registra(), so that a line of any length takes no memory.
+// registra(), and the first bytes of the comment that opens the input, so
+// that a line of any length takes no memory.
 class Righe : public std::streambuf {
  public:
   // Hands on the lines of `sorgente`, from the first, once prossima() has
@@ -37,6 +38,17 @@ class Righe : public std::streambuf {
   // Returns the characters kept since registra(), and keeps no more.
   [[nodiscard]] std::string registrati();
 
+  // Returns what follows the '#' of the comment that opens the input, where
+  // nothing but blanks comes before it, up to its line end and as far as
+  // kCommentoIniziale bytes; "" until that comment has been handed on, or
+  // if another character opens the input.
+  [[nodiscard]] const std::string& commentoIniziale() const {
+    return commentoIniziale_;
+  }
+
+  // How many bytes of the opening comment are kept: a title's worth.
+  static constexpr std::size_t kCommentoIniziale = 256;
+
  protected:
   int_type underflow() override;
   int_type uflow() override;
@@ -48,6 +60,9 @@ class Righe : public std::streambuf {
   bool finita_ = true;
   bool registrando_ = false;
   std::string registrati_;
+  // True until a character other than a blank has been handed on.
+  bool inApertura_ = true;
+  std::string commentoIniziale_;
 };
 
 }  // namespace app

@@ -2,18 +2,20 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "esercizio/soluzione.h"
 
 namespace app {
 
 // The worksheet of --scheda, made as the table is read: one HTML5 page to
-// print on A4, the title "Retta e parabola", the exercises, numbered as in
-// the table, as a textbook words them, and then, from a new page,
-// "Soluzioni": for each exercise its picture, as --svg draws it, and its
-// working, as --spiega writes it. The page needs nothing from outside
-// itself. The exercises and the solutions wait in two temporary files, with
-// no name, beside the page's file, or in the system's folder of temporary
+// print on A4, with its title, a line for the pupil's name, class and date,
+// the exercises, numbered 1, 2, 3, ... and each asking in lettered parts
+// what its solution answers, as a textbook words them; and then, from a new
+// page, "Soluzioni": for each exercise its picture, as --svg draws it, and
+// its working, part by part. The page needs nothing from outside itself.
+// The exercises and the solutions wait in two temporary files, with no
+// name, beside the page's file, or in the system's folder of temporary
 // files where that folder takes none: the memory it takes does not grow
 // with the exercises, and nothing is left behind, however the program ends.
 class Scheda {
@@ -27,16 +29,20 @@ class Scheda {
   Scheda(Scheda&&) = delete;
   Scheda& operator=(Scheda&&) = delete;
 
-  // Adds the exercise of `soluzione`, solved with its distances, whose
-  // number in the table is `numero`, with its verdicts. Throws
+  // Adds the exercise of `soluzione`, solved with its distances, after those
+  // added so far; `numero` is its line in the file, which the page keeps
+  // as its exercise's id, the teacher's way back to the table. Throws
   // std::bad_alloc when memory runs out: a page cut short would read as
   // whole.
   void aggiungi(std::size_t numero, const esercizio::Soluzione& soluzione);
 
-  // Writes the page to its file as salvaOSegnala does. Returns true, or
-  // tells on std::cerr why it could not, also when a temporary file could
-  // not be written, and returns false: then the file is left as it was.
-  [[nodiscard]] bool salva() const;
+  // Writes the page to its file as salvaOSegnala does, with the title
+  // `titolo`, the comment that opens the file of exercises; or "Retta e
+  // parabola" where that is empty, not UTF-8, or has a control character.
+  // Returns true, or tells on std::cerr why it could not, also when a temporary
+  // file could not be written, and returns false: then the file is left as it
+  // was.
+  [[nodiscard]] bool salva(std::string_view titolo = {}) const;
 
  private:
   // Writes `testo` to the temporary file `descrittore`, unless a write has
@@ -48,7 +54,8 @@ class Scheda {
   int soluzioni_;
   // The errno of the first failure of a temporary file, or 0.
   int errore_ = 0;
-  bool vuota_ = true;
+  // How many exercises the page holds.
+  std::size_t esercizi_ = 0;
 };
 
 }  // namespace app

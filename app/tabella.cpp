@@ -73,7 +73,7 @@ int eseguiTabella(Ingresso& ingresso, const Opzioni& opzioni) {
       scheda->aggiungi(riga->numero, soluzione);
     }
   }
-  if (scheda && !scheda->salva()) {
+  if (scheda && !scheda->salva(lettore.commentoIniziale())) {
     stato = EXIT_FAILURE;
   }
   return stato;

@@ -1,11 +1,13 @@
 // The worksheet of --scheda, end to end: the program run with a file of
 // exercises on its standard input.
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,7 +68,8 @@ std::string textOf(const std::string& html) {
 }
 
 // Returns the first of `fragments` that `text` does not hold after the
-// ones before it, or "" if it holds them all in that order.
+// ones before it, or "" if it holds them all in that order; a fragment
+// that ends a line may share its line end with the next.
 std::string firstMissingInOrder(const std::string& text,
                                 const std::vector<std::string>& fragments) {
   std::size_t from = 0;
@@ -75,7 +78,9 @@ std::string firstMissingInOrder(const std::string& text,
     if (found == std::string::npos) {
       return fragment;
     }
-    from = found + fragment.size();
+    // A line's end may also start the line after it.
+    from = found + fragment.size() -
+           (!fragment.empty() && fragment.back() == '\n' ? 1 : 0);
   }
   return "";
 }
@@ -107,7 +112,7 @@ std::string fromBase64(const std::string& text) {
 
 // Returns the pictures of `html`, decoded, in their order.
 std::vector<std::string> picturesOf(const std::string& html) {
-  const std::string start = "<img src=\"data:image/svg+xml;base64,";
+  const std::string start = " src=\"data:image/svg+xml;base64,";
   std::vector<std::string> pictures;
   for (std::size_t at = html.find(start); at != std::string::npos;
        at = html.find(start, at + 1)) {
@@ -118,14 +123,31 @@ std::vector<std::string> picturesOf(const std::string& html) {
   return pictures;
 }
 
-// Returns an exercise as the sheet words it, when there is a line.
+// The parts that an exercise with a parabola asks, as the sheet words
+// them, after their letters.
+const std::string kPartC =
+    "c)determina vertice, asse di simmetria, fuoco e direttrice della "
+    "parabola;";
+const std::string kPartD =
+    "d)stabilisci se la retta è secante, tangente o esterna e trova gli "
+    "eventuali punti comuni;";
+const std::vector<std::string> kParts = {
+    "a)verifica se P appartiene alla retta;",
+    "b)verifica se P appartiene alla parabola;",
+    kPartC,
+    kPartD,
+    "e)determina le eventuali tangenti alla parabola condotte da P.",
+};
+
+// Returns the data of an exercise with a line and a parabola, as the sheet
+// words them after the exercise's number.
 std::string exercise(const std::string& point, const std::string& line,
                      const std::string& parabola) {
-  return "Verifica se il punto " + point + " appartiene alla retta " + line +
-         " e alla parabola " + parabola + ".";
+  return "Dati il punto " + point + ", la retta " + line + " e la parabola " +
+         parabola + ":";
 }
 
-// The exercises of the example file, as the sheet words them.
+// The data of the exercises of the example file, as the sheet words them.
 const std::vector<std::string> kExampleExercises = {
     exercise("P(1, 2)", "x − y + 1 = 0", "y = x² − x + 1"),
     exercise("P(2, 3)", "x − y + 1 = 0", "y = x² − x + 1"),
@@ -134,6 +156,35 @@ const std::vector<std::string> kExampleExercises = {
     exercise("P(1, 1)", "2x − y − 1 = 0", "y = 2x² − x − 1"),
     exercise("P(−1, 4)", "−2x + 6 = 0", "y = −2x² + 6"),
 };
+
+// Returns the formulas that `working`, as --spiega writes it, displays on
+// lines of their own, in their order.
+std::vector<std::string> displayedFormulas(const std::string& working) {
+  std::vector<std::string> formulas;
+  std::size_t from = 0;
+  while (from < working.size()) {
+    std::size_t end = working.find('\n', from);
+    if (end == std::string::npos) {
+      end = working.size();
+    }
+    const std::string line = working.substr(from, end - from);
+    if (line.rfind("  ", 0) == 0) {
+      formulas.push_back(line.substr(2));
+    }
+    from = end + 1;
+  }
+  return formulas;
+}
+
+// Returns the font size of the first element of `svg` that gives one, from
+// `from` on; 0 if none does.
+double fontSizeOf(const std::string& svg, std::size_t from = 0) {
+  const std::string start = " font-size=\"";
+  const std::size_t found = svg.find(start, from);
+  return found == std::string::npos
+             ? 0.0
+             : std::stod(svg.substr(found + start.size()));
+}
 
 // Runs punto with `args` on `input`, in `folder`.
 Outcome run(const CaseFolder& folder, const std::vector<std::string>& args,
@@ -151,9 +202,11 @@ Outcome run(const CaseFolder& folder, const std::vector<std::string>& args,
   return *outcome;
 }
 
-// The sheet of the example: its exercises, and then their solutions, each
-// picture the very one that --svg draws and each working the one that
-// --spiega writes.
+// The sheet of the example: its title, from the file's first comment, the
+// pupil's line, its exercises, numbered 1, 2, 3, ..., each asking its
+// lettered parts, and then their solutions, each with its picture, the
+// very one that --svg draws, and its working part by part, the part's
+// letter and answer first.
 TEST(PuntoSheet, HoldsTheExercisesAndThenTheirSolutions) {
   const CaseFolder folder(Folder::kEmpty);
   const Outcome outcome = run(folder,
@@ -164,36 +217,92 @@ TEST(PuntoSheet, HoldsTheExercisesAndThenTheirSolutions) {
   const std::string html = folder.read("s.html");
   const std::string text = textOf(html);
 
-  std::vector<std::string> inOrder = {"Retta e parabola"};
-  inOrder.insert(inOrder.end(), kExampleExercises.begin(),
-                 kExampleExercises.end());
+  std::vector<std::string> inOrder = {
+      "Retta e parabola, 3ª B\n",
+      "Nome ______________________________ Classe ________ Data "
+      "______________"};
+  for (std::size_t i = 0; i < kExampleExercises.size(); ++i) {
+    inOrder.push_back(std::to_string(i + 1) + "." + kExampleExercises[i]);
+    inOrder.insert(inOrder.end(), kParts.begin(), kParts.end());
+  }
   inOrder.emplace_back("Soluzioni");
+  // The lines of the file, which the table and the pictures keep.
   const std::vector<int> lines = {2, 3, 4, 6, 7, 8};
-  for (const int line : lines) {
-    // The table's working, under its heading, is the solution's.
-    const std::string heading = "\nEsercizio " + std::to_string(line) + "\n\n";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string heading =
+        "\nEsercizio " + std::to_string(lines[i]) + "\n\n";
     const std::size_t from = outcome.out.find(heading);
     ASSERT_NE(from, std::string::npos) << heading;
     const std::size_t end = outcome.out.find("\n\n   ", from);
     const std::string working = outcome.out.substr(
         from + heading.size(), end - from - heading.size() + 1);
-    inOrder.push_back("Esercizio " + std::to_string(line) + "\n");
-    inOrder.push_back(working);
+    inOrder.push_back("Esercizio " + std::to_string(i + 1) + "\n");
+    // Each part's letter, with its answer; then, in the parts, the
+    // working's formulas, each on a line of its own.
+    inOrder.emplace_back("a)");
+    for (const std::string& formula : displayedFormulas(working)) {
+      inOrder.push_back("\n" + formula + "\n");
+    }
   }
   EXPECT_EQ(firstMissingInOrder(text, inOrder), "");
-  // The list numbers each exercise as the table does, by its line.
+  // The first exercise's answers, each first in its part.
+  const std::string secant =
+      "d) la retta è secante e interseca la parabola in Q₁(0, 1) e "
+      "Q₂(2, 3).\n";
+  EXPECT_EQ(firstMissingInOrder(
+                text, {"Esercizio 1\n", "a) P appartiene alla retta.\n",
+                       "b) P non appartiene alla parabola.\n",
+                       "c) la parabola ha vertice V(1/2, 3/4)", secant,
+                       "e) da P non si conducono tangenti alla parabola.\n",
+                       "Esercizio 2\n"}),
+            "");
+  // The solutions are text, the letters of mathematics in italics, the
+  // apostrophes typographic.
+  EXPECT_THAT(html, Not(HasSubstr("<pre")));
+  EXPECT_THAT(html, HasSubstr("<i>x</i> − <i>y</i> + 1 = 0"));
+  EXPECT_THAT(html, HasSubstr("l’asse <i>y</i>"));
+  EXPECT_THAT(html, HasSubstr("&lt; 10⁻⁶"));
+  EXPECT_THAT(text, HasSubstr("l’asse"));
+  EXPECT_THAT(text, Not(HasSubstr("l'")));
+  // Each exercise keeps its line as its id, the teacher's way back.
   for (const int line : lines) {
-    EXPECT_THAT(html, HasSubstr("<li value=\"" + std::to_string(line) + "\">"));
+    EXPECT_THAT(html, HasSubstr("id=\"riga-" + std::to_string(line) + "\""));
   }
-  EXPECT_THAT(html, HasSubstr("|0| &lt; 10⁻⁶"));
-  EXPECT_THAT(html, HasSubstr("Δ &gt; 0"));
 
   const std::vector<std::string> pictures = picturesOf(html);
   ASSERT_EQ(pictures.size(), lines.size());
+  const std::string width = "<img style=\"width: ";
+  const std::string viewBoxStart = " viewBox=\"";
+  const std::string superscript = "<tspan";
+  std::size_t place = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(pictures[i],
               folder.read("f-" + std::to_string(lines[i]) + ".svg"))
         << "picture " << i + 1;
+    // Its smallest letters, superscripts aside, print 2.5 mm high at the
+    // least, and the picture fits the page's text.
+    place = html.find(width, place + 1);
+    ASSERT_NE(place, std::string::npos);
+    const double millimetres = std::stod(html.substr(place + width.size()));
+    const std::string& svg = pictures[i];
+    const std::size_t viewBox = svg.find(viewBoxStart);
+    ASSERT_NE(viewBox, std::string::npos);
+    std::istringstream box(svg.substr(viewBox + viewBoxStart.size()));
+    double x = 0;
+    double y = 0;
+    double boxWidth = 0;
+    box >> x >> y >> boxWidth;
+    double smallest = fontSizeOf(svg);
+    for (std::size_t size = svg.find(" font-size=\"");
+         size != std::string::npos;
+         size = svg.find(" font-size=\"", size + 1)) {
+      if (svg.compare(svg.rfind('<', size), superscript.size(), superscript) !=
+          0) {
+        smallest = std::min(smallest, fontSizeOf(svg, size));
+      }
+    }
+    EXPECT_GE(millimetres * smallest / boxWidth, 2.5) << "picture " << i + 1;
+    EXPECT_LE(millimetres, 174.0) << "picture " << i + 1;
   }
 }
 
@@ -220,6 +329,15 @@ TEST(PuntoSheet, LoadsNothingFromOutside) {
         "@import", "url(", "@font-face", "http:", "https:", "//"}) {
     EXPECT_THAT(html, Not(HasSubstr(outside)));
   }
+}
+
+// Returns `text` `times` times over.
+std::string repeated(const std::string& text, std::size_t times) {
+  std::string all;
+  for (std::size_t i = 0; i < times; ++i) {
+    all += text;
+  }
+  return all;
 }
 
 // "{dir}" in the arguments and in the standard error stands for the case's
@@ -257,34 +375,85 @@ TEST_P(PuntoSheetRun, WritesTheSheetErrorsAndStatus) {
 }
 
 const std::vector<SheetCase> kSheetCases = {
-    // The sheet numbers each exercise as the table does, by its line; a
-    // line that cannot be read is not there.
+    // The sheet numbers the exercises 1, 2, 3, ...; a line that cannot be
+    // read is not there. The comment that opens the file is the title.
     {"UnreadableLinesLeftOut",
      {"--tabella", "--scheda", "{dir}/s.html"},
      "# esercizi\n1 2 1 -1 1\n1 2 1 x 1\n2 3 1 -1 1\n",
      "riga 3: impossibile leggere b: non è un numero\n",
      1,
-     {{"Verifica se il punto P(1, 2)", "Verifica se il punto P(2, 3)",
-       "Soluzioni", "Esercizio 2\n", "P(1, 2)", "Esercizio 4\n", "P(2, 3)"}}},
-    // Without a and b there is no line, and with a = 0 the parabola is
-    // one.
+     {{"esercizi\n", "1.Dati il punto P(1, 2)", "2.Dati il punto P(2, 3)",
+       "Soluzioni", "Esercizio 1\n", "P(1, 2)", "Esercizio 2\n", "P(2, 3)"}}},
+    // With a = 0 there is no parabola: no vertex, no tangents, and the
+    // letters follow one another; without a and b there is no line either.
     {"CurvesThatAreNotWhatTheyAreCalled",
      {"--tabella", "--scheda={dir}/s.html"},
-     "1 2 0 0 1\n1 2 0 0 0\n1 2 0 2 1\n",
+     "1 2 0 2 1\n1 2 0 0 1\n",
      "",
      0,
-     {{"Verifica se il punto P(1, 2) soddisfa l'equazione 1 = 0 e se "
-       "appartiene alla parabola degenere y = 1.",
-       "Verifica se il punto P(1, 2) soddisfa l'equazione 0 = 0 e se "
-       "appartiene alla parabola degenere y = 0.",
-       "Verifica se il punto P(1, 2) appartiene alla retta 2y + 1 = 0 e alla "
-       "parabola degenere y = 2x + 1."}}},
+     {{"Retta e parabola\n",
+       "1.Dati il punto P(1, 2) e le rette 2y + 1 = 0 e y = 2x + 1:",
+       "a)verifica se P appartiene alla retta 2y + 1 = 0;",
+       "b)verifica se P appartiene alla retta y = 2x + 1;",
+       "c)determina gli eventuali punti comuni alle due rette.",
+       "2.Dati il punto P(1, 2), l’equazione 1 = 0 e la retta y = 1:",
+       "a)verifica se le coordinate di P soddisfano l’equazione 1 = 0;",
+       "b)verifica se P appartiene alla retta y = 1;",
+       "c)risolvi il sistema delle due equazioni.", "Soluzioni",
+       "Esercizio 1\n", "a) P non appartiene alla retta", "b) ", "c) ",
+       "Esercizio 2\n", "a) ", "b) ", "c) "}}},
     {"NoExercises",
      {"--tabella", "--scheda", "{dir}/s.html"},
-     "# nessuno\n",
+     "\n",
      "",
      0,
-     {{"Retta e parabola"}}},
+     {{"Retta e parabola\n", "Nome "}}},
+    // The title: the first comment, only where it opens the file, after
+    // blank lines too, without its '#'s and blanks.
+    {"TitleAfterBlankLines",
+     {"--tabella", "--scheda", "{dir}/s.html"},
+     "\n  \t\n  ## Verifica 3ª A - retta e parabola  \r\n1 2 1 -1 1\n",
+     "",
+     0,
+     {{"Verifica 3ª A - retta e parabola\nNome ", "1.Dati"}}},
+    {"TitleAfterAByteOrderMark",
+     {"--tabella", "--scheda", "{dir}/s.html"},
+     "\xEF\xBB\xBF# Compito <1> & \"2\"\n1 2 1 -1 1\n",
+     "",
+     0,
+     {{"Compito <1> & \"2\"\nNome "}}},
+    {"NoTitleAfterAnExercise",
+     {"--tabella", "--scheda", "{dir}/s.html"},
+     "1 2 1 -1 1\n# Verifica\n",
+     "",
+     0,
+     {{"Retta e parabola\nNome "}}},
+    {"NoTitleAfterACommentOnAnExercise",
+     {"--tabella", "--scheda", "{dir}/s.html"},
+     "1 2 1 -1 1 # Verifica\n",
+     "",
+     0,
+     {{"Retta e parabola\nNome "}}},
+    {"NoTitleFromAnEmptyComment",
+     {"--tabella", "--scheda", "{dir}/s.html"},
+     "#  #\n# Verifica\n1 2 1 -1 1\n",
+     "",
+     0,
+     {{"Retta e parabola\nNome "}}},
+    // A title is a title's length: a long comment is cut between two
+    // characters.
+    {"LongTitleCutBetweenCharacters",
+     {"--tabella", "--scheda", "{dir}/s.html"},
+     "# " + repeated("è", 200) + "\n1 2 1 -1 1\n",
+     "",
+     0,
+     {{"\n" + repeated("è", 127) + "\nNome "}}},
+    {"NoTitleThatIsNotUtf8",
+     {"--tabella", "--scheda", "{dir}/s.html"},
+     "# Verifica \xE8 3\n1 2 1 -1 1\n",
+     "",
+     0,
+     {{"Retta e parabola\nNome "}}},
     {"ReplacesAnOldSheet",
      {"--tabella", "--scheda", "{dir}/s.html"},
      "1 2 1 -1 1\n",

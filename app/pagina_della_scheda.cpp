@@ -1,0 +1,442 @@
+#include "pagina_della_scheda.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/base64.h"
+#include "app/html.h"
+#include "curves/verifica.h"
+#include "esercizio/soluzione.h"
+#include "spiegazione/svolgimento.h"
+#include "svolgimento.h"
+#include "testo/caratteri.h"
+#include "testo/coordinate.h"
+#include "testo/equazione.h"
+
+namespace app {
+
+namespace {
+
+// The page's title where the file of exercises does not open with one.
+constexpr std::string_view kTitolo = "Retta e parabola";
+
+// The print style. A4, black on white, so that it reads in greyscale too.
+// The page's own margin boxes, the page number among them, take the place
+// of the browser's header and footer, which Chromium leaves out wherever a
+// page defines its own. A heading, a part's answer and the line that leads
+// into a formula stay with what follows them, and an exercise, a formula
+// and a solution's picture with its title are not split across two pages;
+// the solutions follow one another, each from a new page only where its
+// picture does not fit. The fonts named have superscript and subscript
+// digits, and an italic.
+constexpr std::string_view kStile = R"(@page {
+  size: A4;
+  margin: 12mm 18mm;
+  @top-left { content: ""; }
+  @top-center { content: ""; }
+  @top-right { content: ""; }
+  @bottom-left { content: ""; }
+  @bottom-right { content: ""; }
+  @bottom-center {
+    content: counter(page);
+    font: 9pt "DejaVu Serif", "Liberation Serif", serif;
+  }
+}
+html { color: #000; background: #fff; }
+body {
+  margin: 0;
+  font-family: "DejaVu Serif", "Liberation Serif", serif;
+  font-size: 10.5pt;
+  line-height: 1.3;
+}
+@media screen { body { max-width: 17.4cm; margin: 2em auto; } }
+h1 { font-size: 17pt; margin: 0 0 0.3em; }
+h2 { font-size: 14pt; margin: 0 0 0.5em; break-after: avoid; }
+h3 { font-size: 11pt; margin: 0 0 0.3em; break-after: avoid; }
+p { margin: 0; }
+.intestazione { margin: 0 0 1.2em; }
+ol { list-style: none; margin: 0; padding: 0; }
+.esercizio { break-inside: avoid; margin: 0 0 0.7em; padding-left: 2.1em; }
+.parti { display: grid; grid-template-columns: 1fr 1fr; column-gap: 1em; }
+.parti li { grid-column: 1 / -1; padding-left: 1.6em; }
+.parti li.breve { grid-column: auto; }
+.numero { display: inline-block; width: 2.1em; margin-left: -2.1em; font-weight: bold; }
+.lettera { display: inline-block; width: 1.6em; margin-left: -1.6em; }
+.formula { white-space: nowrap; }
+.soluzioni { break-before: page; }
+.soluzione {
+  margin: 0 0 1.5em;
+  font-size: 8pt;
+  line-height: 1.2;
+}
+.svolgimento { columns: 2; column-gap: 6mm; }
+.testa {
+  display: flex;
+  align-items: flex-start;
+  break-inside: avoid;
+  break-after: avoid;
+  margin: 0 0 0.4em;
+}
+.dati { flex: 1; padding-right: 3mm; }
+.soluzione h3 { font-size: 11pt; margin: 0 0 0.3em; }
+.soluzione img { display: block; flex: none; }
+.parte { margin: 0 0 0.35em; }
+.risposta { break-after: avoid; }
+.guida { break-after: avoid; }
+.mostrata { break-inside: avoid; padding-left: 1.5em; }
+)";
+
+// How high a letter of the picture prints at the least, in millimetres.
+constexpr double kCorpoDellaFigura = 2.5;
+
+// The width of the page's text, in millimetres: A4's less the margins of
+// kStile's @page.
+constexpr double kLarghezzaDelTesto = 210 - 2 * 18;
+
+// The longest piece of mathematics, in characters, that a line keeps
+// whole: a longer one may break, rather than run past the margin.
+constexpr std::size_t kFormulaIntera = 32;
+
+// Returns true if and only if `carattere` is a Latin letter, which
+// mathematics sets in italics.
+bool letteraLatina(char carattere) {
+  return (carattere >= 'a' && carattere <= 'z') ||
+         (carattere >= 'A' && carattere <= 'Z');
+}
+
+// Returns the mathematics `testo` in HTML: its Latin letters in italics,
+// whole on its line where it is short.
+std::string matematica(std::string_view testo) {
+  std::string html = testo::caratteri(testo) <= kFormulaIntera
+                         ? "<span class=\"formula\">"
+                         : "<span>";
+  bool corsivo = false;
+  for (const char carattere : testo) {
+    if (letteraLatina(carattere) != corsivo) {
+      corsivo = !corsivo;
+      html += corsivo ? "<i>" : "</i>";
+    }
+    html += testoHtml(std::string_view(&carattere, 1));
+  }
+  if (corsivo) {
+    html += "</i>";
+  }
+  return html + "</span>";
+}
+
+// Returns the piece `pezzo` of a line of the working in HTML: mathematics,
+// or words with typographic apostrophes, where the letter x or y that
+// stands alone, the name of an axis, is set as mathematics is.
+std::string pezzoHtml(const spiegazione::Pezzo& pezzo) {
+  if (pezzo.genere == spiegazione::Genere::kMatematica) {
+    return matematica(pezzo.testo);
+  }
+  const std::string& parole = pezzo.testo;
+  std::string html;
+  for (std::size_t i = 0; i < parole.size(); ++i) {
+    const char carattere = parole[i];
+    const bool sola =
+        (carattere == 'x' || carattere == 'y') &&
+        (i == 0 || !letteraLatina(parole[i - 1])) &&
+        (i + 1 == parole.size() || !letteraLatina(parole[i + 1])) &&
+        (i == 0 || parole[i - 1] != '\'');
+    if (sola) {
+      html += std::string("<i>") + carattere + "</i>";
+    } else if (carattere == '\'') {
+      html += "’";
+    } else {
+      html += testoHtml(std::string_view(&carattere, 1));
+    }
+  }
+  return html;
+}
+
+// Returns what the part `quesito` of an exercise asks, in HTML, as a
+// textbook words it: `conRetta` when a and b are not both 0, `conParabola`
+// when a is not 0, `rettaScritta` and `parabolaScritta` the two equations.
+std::string domanda(spiegazione::Quesito quesito, bool conRetta,
+                    bool conParabola, const std::string& rettaScritta,
+                    const std::string& parabolaScritta) {
+  switch (quesito) {
+    case spiegazione::Quesito::kRetta:
+      if (!conRetta) {
+        return "verifica se le coordinate di <i>P</i> soddisfano l’equazione " +
+               rettaScritta;
+      }
+      // Beside a second line, each is named by its equation.
+      return conParabola
+                 ? "verifica se <i>P</i> appartiene alla retta"
+                 : "verifica se <i>P</i> appartiene alla retta " + rettaScritta;
+    case spiegazione::Quesito::kParabola:
+      return conParabola ? "verifica se <i>P</i> appartiene alla parabola"
+                         : "verifica se <i>P</i> appartiene alla retta " +
+                               parabolaScritta;
+    case spiegazione::Quesito::kElementi:
+      return "determina vertice, asse di simmetria, fuoco e direttrice della "
+             "parabola";
+    case spiegazione::Quesito::kSistema:
+      if (conParabola) {
+        return "stabilisci se la retta è secante, tangente o esterna e trova "
+               "gli eventuali punti comuni";
+      }
+      return conRetta ? "determina gli eventuali punti comuni alle due rette"
+                      : "risolvi il sistema delle due equazioni";
+    case spiegazione::Quesito::kTangenti:
+      break;
+  }
+  return "determina le eventuali tangenti alla parabola condotte da <i>P</i>";
+}
+
+// Returns the number that `testo` starts with, or 0.
+double numeroIniziale(std::string_view testo) {
+  // More than a number of the picture ever takes.
+  constexpr std::size_t kCaratteriDelNumero = 32;
+  const std::string numero(testo.substr(0, kCaratteriDelNumero));
+  return std::strtod(numero.c_str(), nullptr);
+}
+
+// Returns the width, in millimetres, at which the picture `svg` prints its
+// smallest letters kCorpoDellaFigura high, as far as the text's width: its
+// viewBox's width against its smallest font-size, that of the root, of a
+// group or of a text. A superscript's or a subscript's, in a <tspan>, is
+// left aside: a textbook sets those smaller too.
+double larghezzaDellaFigura(std::string_view svg) {
+  constexpr std::string_view kVista = " viewBox=\"";
+  constexpr std::string_view kCorpo = " font-size=\"";
+  constexpr std::string_view kIndice = "<tspan";
+  double larghezza = 0.0;
+  if (const std::size_t vista = svg.find(kVista);
+      vista != std::string_view::npos) {
+    const std::size_t inizio = vista + kVista.size();
+    std::istringstream lettura(
+        std::string(svg.substr(inizio, svg.find('"', inizio) - inizio)));
+    lettura.imbue(std::locale::classic());
+    double sinistra = 0.0;
+    double alto = 0.0;
+    lettura >> sinistra >> alto >> larghezza;
+  }
+  double corpo = 0.0;
+  for (std::size_t dove = svg.find(kCorpo); dove != std::string_view::npos;
+       dove = svg.find(kCorpo, dove + 1)) {
+    if (svg.substr(svg.rfind('<', dove), kIndice.size()) == kIndice) {
+      continue;
+    }
+    const double questo = numeroIniziale(svg.substr(dove + kCorpo.size()));
+    if (questo > 0.0 && (corpo == 0.0 || questo < corpo)) {
+      corpo = questo;
+    }
+  }
+  if (larghezza <= 0.0 || corpo <= 0.0) {
+    return kLarghezzaDelTesto;
+  }
+  return std::min(kLarghezzaDelTesto, kCorpoDellaFigura * larghezza / corpo);
+}
+
+// Returns `millimetri`, rounded up to a tenth, as CSS writes a length:
+// "133.4mm".
+std::string lunghezzaCss(double millimetri) {
+  constexpr double kDecimi = 10;
+  std::ostringstream testo;
+  testo.imbue(std::locale::classic());
+  testo << std::fixed << std::setprecision(1)
+        << std::ceil(millimetri * kDecimi) / kDecimi << "mm";
+  return testo.str();
+}
+
+// Returns the pieces of `riga` in HTML.
+std::string rigaHtml(const spiegazione::Riga& riga) {
+  std::string html;
+  for (const spiegazione::Pezzo& pezzo : riga.pezzi) {
+    html += pezzoHtml(pezzo);
+  }
+  return html;
+}
+
+// Returns the lines `righe` of the working in HTML: a sentence a
+// paragraph, and a formula displayed on a line of its own; a sentence that
+// leads into a formula stays on the page of the formula.
+std::string righeHtml(const std::vector<spiegazione::Riga>& righe) {
+  std::string html;
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    const spiegazione::Riga& riga = righe[i];
+    if (riga.tipo == spiegazione::Tipo::kFormula) {
+      html += "<p class=\"mostrata\">" + rigaHtml(riga) + "</p>\n";
+    } else {
+      const bool guida = i + 1 < righe.size() &&
+                         righe[i + 1].tipo == spiegazione::Tipo::kFormula;
+      html += std::string(guida ? "<p class=\"guida\">" : "<p>") +
+              rigaHtml(riga) + "</p>\n";
+    }
+  }
+  return html;
+}
+
+// Returns how many bytes of UTF-8 follow the first of a character,
+// `primo`: 0 for ASCII; or std::string_view::npos where no character starts
+// so.
+std::size_t seguitoDi(unsigned char primo) {
+  constexpr unsigned char kPrimoDiDue = 0xC2;
+  constexpr unsigned char kPrimoDiTre = 0xE0;
+  constexpr unsigned char kPrimoDiQuattro = 0xF0;
+  constexpr unsigned char kOltre = 0xF5;
+  constexpr unsigned char kContinua = 0x80;
+  if (primo < kContinua) {
+    return 0;
+  }
+  if (primo < kPrimoDiDue || primo >= kOltre) {
+    return std::string_view::npos;
+  }
+  return primo < kPrimoDiTre ? 1 : primo < kPrimoDiQuattro ? 2 : 3;
+}
+
+// Returns the title `testo`, as far as it is UTF-8 with no control
+// character: all of it, but for a character cut short at its end, as a
+// comment that the reader kept in part may end; or "" where it is not.
+std::string_view titoloScrivibile(std::string_view testo) {
+  constexpr unsigned char kSpazio = 0x20;
+  constexpr unsigned char kCancella = 0x7F;
+  constexpr unsigned char kMaschera = 0xC0;
+  constexpr unsigned char kContinua = 0x80;
+  for (std::size_t i = 0; i < testo.size();) {
+    const auto primo = static_cast<unsigned char>(testo[i]);
+    const std::size_t seguito = seguitoDi(primo);
+    if (primo < kSpazio || primo == kCancella ||
+        seguito == std::string_view::npos) {
+      return {};
+    }
+    if (i + seguito >= testo.size()) {
+      return testo.substr(0, i);
+    }
+    for (std::size_t j = i + 1; j <= i + seguito; ++j) {
+      if ((static_cast<unsigned char>(testo[j]) & kMaschera) != kContinua) {
+        return {};
+      }
+    }
+    i += seguito + 1;
+  }
+  return testo;
+}
+
+}  // namespace
+
+std::string consegnaDellaScheda(std::size_t progressivo, std::size_t riga,
+                                const esercizio::Soluzione& soluzione,
+                                const spiegazione::Svolgimento& svolgimento) {
+  const Verifica& verifica = soluzione.esercizio.verifica;
+  const double a = verifica.a;
+  const double b = verifica.b;
+  const double c = verifica.c;
+  const std::string punto = matematica(
+      "P" + testo::testoDelleCoordinate(verifica.punto.x, verifica.punto.y));
+  const std::string retta = matematica(testo::equazioneDellaRetta(a, b, c));
+  const std::string parabola =
+      matematica(testo::equazioneDellaParabola(a, b, c));
+  // As the working judges them, from the numbers as typed.
+  const bool conRetta = soluzione.valori
+                            ? sgn(soluzione.valori->digitati.a) != 0 ||
+                                  sgn(soluzione.valori->digitati.b) != 0
+                            : a != 0.0 || b != 0.0;
+  bool conParabola = false;
+  for (const spiegazione::Parte& parte : svolgimento.parti) {
+    conParabola =
+        conParabola || parte.quesito == spiegazione::Quesito::kElementi;
+  }
+  std::string html = R"(<li class="esercizio" id="riga-)" +
+                     std::to_string(riga) + R"(">
+<p><span class="numero">)" +
+                     std::to_string(progressivo) + ".</span>";
+  if (svolgimento.parti.empty()) {
+    // No working: the exercise as a whole.
+    return html + "Verifica se il punto " + punto + " appartiene alla retta " +
+           retta + " e alla parabola " + parabola + ".</p>\n</li>\n";
+  }
+  if (conParabola) {
+    html += "Dati il punto " + punto + ", la retta " + retta +
+            " e la parabola " + parabola;
+  } else if (conRetta) {
+    html +=
+        "Dati il punto " + punto + " e le rette " + retta + " e " + parabola;
+  } else {
+    html += "Dati il punto " + punto + ", l’equazione " + retta +
+            " e la retta " + parabola;
+  }
+  html += ":</p>\n<ol class=\"parti\">\n";
+  char lettera = 'a';
+  for (std::size_t i = 0; i < svolgimento.parti.size(); ++i) {
+    // The two questions of membership are short, and share a line.
+    const spiegazione::Quesito quesito = svolgimento.parti[i].quesito;
+    const bool breve = conRetta && conParabola &&
+                       (quesito == spiegazione::Quesito::kRetta ||
+                        quesito == spiegazione::Quesito::kParabola);
+    html += breve ? R"(<li class="breve"><span class="lettera">)"
+                  : R"(<li><span class="lettera">)";
+    html.push_back(lettera++);
+    html += ")</span>" +
+            domanda(quesito, conRetta, conParabola, retta, parabola) +
+            (i + 1 < svolgimento.parti.size() ? ";" : ".") + "</li>\n";
+  }
+  return html + "</ol>\n</li>\n";
+}
+
+std::string soluzioneDellaScheda(std::size_t progressivo,
+                                 const esercizio::Soluzione& soluzione,
+                                 const spiegazione::Svolgimento& svolgimento) {
+  const std::string n = std::to_string(progressivo);
+  const std::string figura = figuraDellEsercizio(soluzione);
+  const Verifica& verifica = soluzione.esercizio.verifica;
+  std::string html =
+      R"(<section class="soluzione">
+<div class="testa">
+<div class="dati">
+<h3>Esercizio )" +
+      n + "</h3>\n<p>" +
+      matematica("P" + testo::testoDelleCoordinate(verifica.punto.x,
+                                                   verifica.punto.y)) +
+      "</p>\n<p>" +
+      matematica(
+          testo::equazioneDellaRetta(verifica.a, verifica.b, verifica.c)) +
+      "</p>\n<p>" +
+      matematica(
+          testo::equazioneDellaParabola(verifica.a, verifica.b, verifica.c)) +
+      "</p>\n</div>\n<img style=\"width: " +
+      lunghezzaCss(larghezzaDellaFigura(figura)) +
+      R"(" src="data:image/svg+xml;base64,)" + inBase64(figura) +
+      "\" alt=\"Il disegno dell’esercizio " + n +
+      "\">\n</div>\n<div class=\"svolgimento\">\n" +
+      righeHtml(svolgimento.premessa);
+  char lettera = 'a';
+  for (const spiegazione::Parte& parte : svolgimento.parti) {
+    html += "<section class=\"parte\">\n<p class=\"risposta\"><b>";
+    html.push_back(lettera++);
+    html += ")</b> " + rigaHtml(parte.risposta) + ".</p>\n" +
+            righeHtml(parte.righe) + "</section>\n";
+  }
+  return html + "</div>\n</section>\n";
+}
+
+std::string inizioDellaScheda(std::string_view titolo) {
+  const std::string_view scrivibile = titoloScrivibile(titolo);
+  const std::string intestazione =
+      testoHtml(scrivibile.empty() ? kTitolo : scrivibile);
+  std::string inizio =
+      "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta "
+      "charset=\"utf-8\">\n<title>";
+  inizio.append(intestazione).append("</title>\n<style>\n");
+  inizio.append(kStile).append("</style>\n</head>\n<body>\n<h1>");
+  inizio.append(intestazione)
+      .append(
+          "</h1>\n<p class=\"intestazione\">Nome "
+          "______________________________ Classe ________ Data "
+          "______________</p>\n");
+  return inizio;
+}
+
+}  // namespace app

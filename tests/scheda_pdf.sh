@@ -11,9 +11,9 @@
 # aim of 26 pages is measured and told, not checked: each of its solutions
 # takes a page and a little more, its picture half of it, so that the next
 # starts a page of its own (29 pages in all); it is checked once a solution
-# fits in less. Every check runs, and those that fail are named at the end. Leaves
-# each sheet, its PDF and a PNG of each page, to be looked at, in the
-# folder given.
+# fits in less. Every check runs, and those that fail are named at the
+# end. Leaves each sheet, its PDF and a PNG of each page, to be looked at,
+# in the folder given.
 # Usage: tests/scheda_pdf.sh PUNTO FOLDER
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -262,11 +262,15 @@ std::string rigaHtml(const spiegazione::Riga& riga) {
 
 // Returns the lines `righe` of the working in HTML: a sentence a
 // paragraph, and a formula displayed on a line of its own; a sentence that
-// leads into a formula stays on the page of the formula.
+// leads into a formula stays on the page of the formula. A line beyond
+// what its part asks is left out: the sheet answers what it asks.
 std::string righeHtml(const std::vector<spiegazione::Riga>& righe) {
   std::string html;
   for (std::size_t i = 0; i < righe.size(); ++i) {
     const spiegazione::Riga& riga = righe[i];
+    if (riga.oltreIlQuesito) {
+      continue;
+    }
     if (riga.tipo == spiegazione::Tipo::kFormula) {
       html += "<p class=\"mostrata\">" + rigaHtml(riga) + "</p>\n";
     } else {

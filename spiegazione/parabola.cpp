@@ -120,6 +120,7 @@ void elementi(Righe& righe, const esercizio::Dati& dati, const Scritti& scritti,
                 << mat("y = −(1 + Δ)/4a " +
                        uguale(esatto(conica.direttrice, cifre)))
                 << ".";
+  const std::size_t oltre = righe.quante();
   righe.frase() << "La parabola interseca l'asse y nel punto "
                 << mat(testo::testoDellaCoppia("0", "c") +
                        (scritti.c.arrotondato ? " \u2248 " : " = ") +
@@ -151,6 +152,7 @@ void elementi(Righe& righe, const esercizio::Dati& dati, const Scritti& scritti,
                   << mat(sullAsse(radici.front())) << " e "
                   << mat(sullAsse(radici.back())) << ".";
   }
+  righe.oltreIlQuesito(oltre);
 }
 
 }  // namespace
@@ -211,8 +213,10 @@ std::vector<Parte> partiDellaParabola(const Contesto& contesto) {
                  << (retta ? "alla retta " : "alla parabola")
                  << (retta ? mat(equazione) : mat(""));
   std::vector<Parte> parti;
+  const std::size_t oltre = righe.quante();
   piuVicini(righe, contesto.calcoli.piuVicini,
             retta ? "da questa retta" : "dalla parabola", retta, cifre);
+  righe.oltreIlQuesito(oltre);
   if (!parabola.conica) {
     parte.righe = righe.prendi();
     parti.push_back(std::move(parte));

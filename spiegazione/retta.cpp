@@ -136,7 +136,9 @@ Parte parteDellaRetta(const Contesto& contesto) {
                     << mat("P") << ".";
     }
     formaEsplicita(righe, retta, cifre);
+    const std::size_t oltre = righe.quante();
     distanza(righe, retta, cifre);
+    righe.oltreIlQuesito(oltre);
   } else {
     parte.risposta << mat("P") << (retta.entro ? " soddisfa" : " non soddisfa")
                    << " l'equazione";

@@ -1,5 +1,6 @@
 #include "spiegazione/righe.h"
 
+#include <cassert>
 #include <cstddef>
 
 namespace spiegazione {
@@ -46,6 +47,13 @@ Riga& Righe::frase() {
   righe_.push_back({Tipo::kFrase, {}});
   righe_.back().pezzi.reserve(kPezzi);
   return righe_.back();
+}
+
+void Righe::oltreIlQuesito(std::size_t dalla) {
+  assert(dalla <= righe_.size());
+  for (std::size_t i = dalla; i < righe_.size(); ++i) {
+    righe_[i].oltreIlQuesito = true;
+  }
 }
 
 Riga& Righe::formula() {

@@ -238,13 +238,27 @@ TEST(PuntoSheet, HoldsTheExercisesAndThenTheirSolutions) {
         from + heading.size(), end - from - heading.size() + 1);
     inOrder.push_back("Esercizio " + std::to_string(i + 1) + "\n");
     // Each part's letter, with its answer; then, in the parts, the
-    // working's formulas, each on a line of its own.
+    // working's formulas, each on a line of its own: from the line and the
+    // parabola together on, all of them, since what comes before has lines
+    // that go beyond the questions asked, left out below.
     inOrder.emplace_back("a)");
-    for (const std::string& formula : displayedFormulas(working)) {
+    const std::size_t together = working.find("\nRetta e parabola\n");
+    const std::string asked =
+        together == std::string::npos ? "" : working.substr(together);
+    for (const std::string& formula : displayedFormulas(asked)) {
       inOrder.push_back("\n" + formula + "\n");
     }
   }
   EXPECT_EQ(firstMissingInOrder(text, inOrder), "");
+  // The sheet answers what it asks: not the distances of P, the foot of
+  // the perpendicular, the nearest point or where the parabola meets the
+  // axes, which the working at the terminal adds.
+  EXPECT_THAT(outcome.out, HasSubstr("La distanza di P"));
+  for (const char* beyond :
+       {"distanza", "piede della perpendicolare", "più vicino",
+        "interseca l’asse"}) {
+    EXPECT_THAT(text, Not(HasSubstr(beyond))) << beyond;
+  }
   // The first exercise's answers, each first in its part.
   const std::string secant =
       "d) la retta è secante e interseca la parabola in Q₁(0, 1) e "

@@ -40,6 +40,13 @@ class Righe {
   // Appends `altre`, in their order.
   void aggiungi(std::vector<Riga> altre);
 
+  // Returns how many lines have been made.
+  [[nodiscard]] std::size_t quante() const { return righe_.size(); }
+
+  // Marks the lines made from the one numbered `dalla` on as beyond what
+  // their part asks.
+  void oltreIlQuesito(std::size_t dalla);
+
   // Returns the lines made, and leaves none.
   [[nodiscard]] std::vector<Riga> prendi() { return std::move(righe_); }
 

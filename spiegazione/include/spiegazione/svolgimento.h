@@ -38,6 +38,11 @@ enum class Tipo {
 struct Riga {
   Tipo tipo = Tipo::kFrase;
   std::vector<Pezzo> pezzi;
+  // Whether the line goes beyond what its part asks: the distances of P,
+  // the foot H, the nearest point N, where the parabola meets the axes. The
+  // terminal writes it all the same; the worksheet, which asks no more than
+  // the parts' questions, leaves it out.
+  bool oltreIlQuesito = false;
 };
 
 // The parts of the working, in their order, each lettered as a textbook

@@ -172,10 +172,9 @@ std::vector<Parte> partiDellaParabola(const Contesto& contesto) {
       equazioneDellaParabola(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
   if (retta) {
     parte.titolo << "L'equazione " << mat(equazione);
-    righe.frase() << "Con " << mat("a = 0")
-                  << " la parabola è degenere: l'equazione non rappresenta "
-                     "una parabola, ma la retta "
-                  << mat(equazione) << ".";
+    righe.frase() << "Poiché " << mat("a = 0")
+                  << ", l'equazione è di primo grado e rappresenta la retta "
+                  << mat(equazione) << ", non una parabola.";
   } else {
     parte.titolo << "La parabola " << mat(equazione);
   }

@@ -154,7 +154,8 @@ std::vector<Riga> risoluzione(const esercizio::SecondoGrado& equazione,
   }
   const std::string delta(nome);
   if (!giaScritto) {
-    righe.frase() << "Il discriminante dell'equazione è";
+    righe.frase() << "Il discriminante dell'equazione in " << mat(lettera)
+                  << " è";
     righe.aggiungi(discriminante(equazione, delta, false, cifre));
   }
   const int segno = sgn(equazione.delta);

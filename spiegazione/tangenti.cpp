@@ -148,11 +148,16 @@ Parte parteDelleTangenti(const Contesto& contesto) {
   const TestoDelValore ascissa = scritti.x;
   const TestoDelValore ordinata =
       altrove ? esatto(tangenti.centro.y, cifre) : scritti.y;
-  if (parabola.entro) {
+  if (parabola.entro && !altrove) {
     righe.frase() << "Poiché " << mat("P") << " appartiene alla parabola, da "
                   << mat("P")
                   << " si conduce una sola tangente, la tangente in "
                   << mat("P") << ".";
+  } else if (altrove) {
+    righe.frase() << "Poiché " << mat("P")
+                  << " appartiene alla parabola entro la tolleranza, si "
+                     "conduce una sola tangente: quella nel punto della "
+                     "parabola di uguale ascissa.";
   }
   if (altrove) {
     const bool sopra = sgn(parabola.scarto) > 0;
@@ -224,7 +229,12 @@ Parte parteDelleTangenti(const Contesto& contesto) {
     if (const char* anche = coincidenza(tangente, retta)) {
       righe.frase() << "La tangente è " << anche << ".";
     }
-    parte.risposta << "la tangente in " << mat("P") << " è " << nome;
+    parte.risposta << "la tangente in " << mat(centro);
+    if (altrove) {
+      // P is not on it, strictly: the answer names the point it touches.
+      parte.risposta << ", il punto della parabola di uguale ascissa,";
+    }
+    parte.risposta << " è " << nome;
     parte.righe = righe.prendi();
     return parte;
   }

@@ -307,7 +307,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      {"La retta 2y + 3 = 0", "0·0 + 2·5 + 3 = 13", "m = −a/b = 0",
       "parallela all'asse x", "y = −3/2", "= 13/2\n", "H(0, −3/2)"},
      {"L'equazione y = 2x + 3",
-      "non rappresenta una parabola, ma la retta y = 2x + 3",
+      "è di primo grado e rappresenta la retta y = 2x + 3, non una parabola",
       "0·0² + 2·0 + 3 = 3", "|2| ≥ 10⁻⁶", "d = 2√5/5", "N(4/5, 23/5)"},
      Incontro::kNone,
      {"Il sistema", "−3/2 = 2x + 3", "4x + 9 = 0", "primo grado",
@@ -686,7 +686,8 @@ const std::vector<TangentsCase> kTangentsCases = {
     // Within the tolerance P is on the parabola, yet just inside it.
     {"NoneFromJustInside",
      {1, 1.000001},
-     {"Poiché P appartiene alla parabola, da P si conduce una sola tangente",
+     {"Poiché P appartiene alla parabola entro la tolleranza, si conduce una "
+      "sola tangente: quella nel punto della parabola di uguale ascissa.",
       "A rigore P è interno alla parabola", "P′(1, 1)", "y − 1 = m(x − 1)",
       "y = 2x − 1"}},
 };
@@ -754,10 +755,14 @@ const std::vector<RuleCase> kRuleCases = {
     {"OneVerdictWithinTheTolerance",
      {"0.5", "0.25000001", "1", "0", "0"},
      {"il punto appartiene alla parabola",
-      "Poiché P appartiene alla parabola, da P si conduce una sola tangente",
+      "Poiché P appartiene alla parabola entro la tolleranza, si conduce una "
+      "sola tangente: quella nel punto della parabola di uguale ascissa.",
       "A rigore P è interno alla parabola: si trova 10⁻⁸ sopra",
       "il suo punto di uguale ascissa, P′(0.5, 0.25)", "y − 0.25 = m(x − 0.5)",
-      "  y = x − 0.25\n"},
+      "  y = x − 0.25\n",
+      // The conclusion names the point that the tangent touches, P′.
+      "la tangente in P′, il punto della parabola di uguale ascissa, è "
+      "y = x − 0.25"},
      {"non si conducono tangenti", "due tangenti"}},
     {"OneVerdictWithinTheToleranceBelowTheParabola",
      {"1.4142135623730951", "0", "1", "0", "-2"},
@@ -877,7 +882,9 @@ const std::vector<RuleCase> kRuleCases = {
      {"Poiché Δₘ = 0, P"}},
     {"TwoStraightLines",
      {"0", "5", "0", "2", "3"},
-     {"la parabola è degenere", "Dalla prima equazione si ricava",
+     {"Poiché a = 0, l'equazione è di primo grado e rappresenta la retta "
+      "y = 2x + 3, non una parabola.",
+      "Dalla prima equazione si ricava",
       "L'equazione, di primo grado, ha soluzione x = −9/4"},
      {"Dall'equazione della retta"}},
     {"ThePointIsTheVertex",

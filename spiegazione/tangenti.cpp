@@ -257,7 +257,13 @@ Parte parteDelleTangenti(const Contesto& contesto) {
     if (const char* anche = coincidenza(tangente, retta)) {
       tocca << "che è " << anche << " e ";
     }
-    tocca << "che tocca la parabola nel punto " << mat(contatto) << ".";
+    // The point of contact as a student finds it: the double solution of
+    // the system's equation, −(b − m)/2a.
+    tocca << "che tocca la parabola nel punto di ascissa "
+          << mat(std::string("x = (m") + pedice + " − b)/2a " +
+                 uguale(testoDelRadicale(tangente.x, cifre)))
+          << ", soluzione doppia dell'equazione del sistema: "
+          << mat(contatto) << ".";
     parte.risposta << (pedice == std::string("₁") ? "" : " e ") << nome
                    << " in " << mat(contatto);
     pedice = "₂";

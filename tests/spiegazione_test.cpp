@@ -870,6 +870,15 @@ const std::vector<RuleCase> kRuleCases = {
      {"3", "0", "0", "1", "0"},
      {"ed è l'asse x"},
      {"parallela all'asse x"}},
+    // Each point of contact from the double solution of the system's
+    // equation, as a student finds it.
+    {"PointsOfContactFromTheDoubleSolution",
+     {"5", "5", "1", "-1", "1"},
+     {"nel punto di ascissa x = (m₁ − b)/2a = 1, soluzione doppia "
+      "dell'equazione del sistema: T₁(1, 1).",
+      "nel punto di ascissa x = (m₂ − b)/2a = 9, soluzione doppia "
+      "dell'equazione del sistema: T₂(9, 73)."},
+     {}},
     {"ARootBeforeTheLetter",
      {"0", "-2", "1", "0", "0"},
      {"y = −2√2·x − 2", "y = 2√2·x − 2"},

@@ -66,6 +66,17 @@ std::string vicino(const esercizio::PuntoReale& punto, const char* nome,
 // Adds the distance of P from the curve and its nearest points.
 void piuVicini(Righe& righe, const esercizio::PiuVicini& vicini,
                const char* curva, bool retta, int cifre) {
+  const bool sopra = vicini.distanza.esatto &&
+                     sgn(vicini.distanza.esatto->p) == 0 &&
+                     esercizio::eRazionale(*vicini.distanza.esatto);
+  if (sopra) {
+    // No cubic to speak of: P is on the curve, exactly.
+    righe.frase() << "Poiché " << mat("P") << " appartiene "
+                  << (retta ? "a questa retta" : "alla parabola")
+                  << ", la sua distanza " << curva << " è " << mat("d = 0")
+                  << ".";
+    return;
+  }
   righe.frase() << "La distanza di " << mat("P") << " " << curva
                 << (retta ? ""
                           : ", che si ottiene da un'equazione di terzo grado,")
@@ -76,11 +87,6 @@ void piuVicini(Righe& righe, const esercizio::PiuVicini& vicini,
     righe.frase() << "Il punto più vicino a " << mat("P") << " è "
                   << mat(vicino(vicini.punti.front(), "N", vicini.distanza,
                                 cifre))
-                  << (vicini.distanza.esatto &&
-                              sgn(vicini.distanza.esatto->p) == 0 &&
-                              esercizio::eRazionale(*vicini.distanza.esatto)
-                          ? ", cioè P stesso"
-                          : "")
                   << ".";
   } else {
     righe.frase()

@@ -197,7 +197,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      kIn,
      {"1·(−1) + 1·0.5 + 0.5 = 0", "y = −x − 0.5", "H(−1, 0.5)"},
      {"1·(−1)² + 1·(−1) + 0.5 = 0.5", "0.5 − 0.5 = 0", "|0| < 10⁻⁶", "d = 0",
-      "N(−1, 0.5)", "V(−0.5, 0.25)", "F(−0.5, 0.5)", "y = −(1 + Δ)/4a = 0",
+      "la sua distanza dalla parabola è d = 0", "V(−0.5, 0.25)", "F(−0.5, 0.5)", "y = −(1 + Δ)/4a = 0",
       "non ha soluzioni reali"},
      Incontro::kTangente,
      {"−x − 0.5 = x² + x + 0.5", "x² + 2x + 1 = 0", "2² − 4·1·1 = 0",

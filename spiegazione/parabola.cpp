@@ -233,9 +233,15 @@ std::vector<Parte> partiDellaParabola(const Contesto& contesto) {
   diElementi.quesito = Quesito::kElementi;
   diElementi.titolo << "Vertice, asse, fuoco e direttrice";
   const esercizio::Conica& conica = *parabola.conica;
-  diElementi.risposta << "la parabola ha vertice "
-                      << mat(puntoEsatto("V", conica.vertice.x,
-                                         conica.vertice.y, cifre));
+  // All that the part asks: the vertex, the axis, the focus, the directrix.
+  diElementi.risposta
+      << "la parabola ha vertice "
+      << mat(puntoEsatto("V", conica.vertice.x, conica.vertice.y, cifre))
+      << ", asse di simmetria "
+      << mat("x " + uguale(esatto(conica.vertice.x, cifre))) << ", fuoco "
+      << mat(puntoEsatto("F", conica.fuoco.x, conica.fuoco.y, cifre))
+      << " e direttrice "
+      << mat("y " + uguale(esatto(conica.direttrice, cifre)));
   elementi(righe, dati, scritti, parabola, cifre);
   diElementi.righe = righe.prendi();
   parti.push_back(std::move(diElementi));

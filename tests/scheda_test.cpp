@@ -266,7 +266,10 @@ TEST(PuntoSheet, HoldsTheExercisesAndThenTheirSolutions) {
   EXPECT_EQ(firstMissingInOrder(
                 text, {"Esercizio 1\n", "a) P appartiene alla retta.\n",
                        "b) P non appartiene alla parabola.\n",
-                       "c) la parabola ha vertice V(1/2, 3/4)", secant,
+                       "c) la parabola ha vertice V(1/2, 3/4), asse di "
+                       "simmetria x = 1/2, fuoco F(1/2, 1) e direttrice "
+                       "y = 1/2.\n",
+                       secant,
                        "e) da P non si conducono tangenti alla parabola.\n",
                        "Esercizio 2\n"}),
             "");

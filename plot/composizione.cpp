@@ -329,7 +329,7 @@ Ostacoli ostacoliDelleEtichette(const Composizione& composizione,
   ostacoli.linee.insert(ostacoli.linee.end(), assi.begin(), assi.end());
   if (composizione.nascosto && composizione.nascosto->lente) {
     ostacoli.riquadri.push_back(
-        riquadroDellaLente(*composizione.nascosto->lente));
+        riquadroDellaCornice(*composizione.nascosto->lente));
     ostacoli.riquadri.push_back(
         quadratoIntorno(composizione.punto.pixel, kCerchioDellaLente));
     if (composizione.filo) {
@@ -381,7 +381,8 @@ Composizione componiFigura(const esercizio::Soluzione& soluzione,
   Composizione composizione;
   Quadro& quadro = composizione.quadro;
   quadro = quadroDellaFigura(scena, notevoli);
-  composizione.griglia = grigliaDi(quadro, kMargineDellArea);
+  composizione.griglia =
+      grigliaDi(quadro, kMargineDellArea, kMargineDelleTacche);
   composizione.retta = ritagliaRetta(quadro, scena.a, scena.b, scena.c);
   composizione.parabola = ritagliaParabola(quadro, scena.a, scena.b, scena.c);
   segnaIPunti(composizione, scena, notevoli);

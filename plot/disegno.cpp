@@ -135,8 +135,8 @@ void scriviInizio(Documento& out, double larghezza, double altezza,
       << R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width=")"
       << numero(larghezza) << R"(" height=")" << numero(altezza)
       << R"(" viewBox="0 0 )" << numero(larghezza) << ' ' << numero(altezza)
-      << R"(" font-family="sans-serif" font-size=")" << kCorpo
-      << R"(" xml:space="preserve">)" << '\n'
+      << R"(" font-family="')" << kFonte << R"(', sans-serif" font-size=")"
+      << kCorpo << R"(" xml:space="preserve">)" << '\n'
       << "<title>Il punto " << perXml(punto, Dove::kContenuto)
       << ", la retta e la parabola</title>\n"
       << "<desc>Il piano cartesiano con il punto "
@@ -219,18 +219,24 @@ void scriviLente(Documento& out, const Lente& lente, Pixel punto,
   }
   out << "</g>\n"
       << R"(<rect fill="white" stroke="#222222" stroke-width="1.5" )"
-      << Rettangolo{quadrato} << "/>\n";
+      << Rettangolo{riquadroDellaCornice(lente)} << "/>\n"
+      << R"(<line stroke="#d9d9d9" stroke-width="1" x1=")"
+      << numero(ascissa({quadrato.sinistra, quadrato.basso})) << R"(" y1=")"
+      << numero(ordinata({quadrato.sinistra, quadrato.basso})) << R"(" x2=")"
+      << numero(ascissa({quadrato.destra, quadrato.basso})) << R"(" y2=")"
+      << numero(ordinata({quadrato.destra, quadrato.basso})) << "\"/>\n";
   scriviCurve(out, lente.retta, lente.parabola, lente.centro, "lente-area",
               "lente-");
   const double raggio = 4;
   out << R"(<circle id="lente-punto" fill="black" r=")" << raggio << R"(" cx=")"
       << numero(ascissa(lente.centro)) << R"(" cy=")"
       << numero(ordinata(lente.centro)) << "\"/>\n";
-  // The bar in the lower left corner, its length over a white ground that
-  // keeps clear of the frame.
+  // The bar in the strip below the square, where no curve runs, and its
+  // length beside it.
   constexpr double kMargine = 12;
   const double lunghezza = lente.barra * scala(lente.quadro);
-  const Pixel inizio{quadrato.sinistra + kMargine, quadrato.basso - kMargine};
+  const Pixel inizio{quadrato.sinistra + kMargine,
+                     quadrato.basso + kStriscia / 2};
   const Pixel fine{inizio.u + lunghezza, inizio.v};
   out << R"(<g stroke="#222222" stroke-width="2">)"
       << R"(<line x1=")" << numero(ascissa(inizio)) << R"(" y1=")"
@@ -247,7 +253,8 @@ void scriviLente(Documento& out, const Lente& lente, Pixel punto,
   const Pixel base{fine.u + kMargine / 2, fine.v + 4};
   out << R"(<g font-size=")" << kCorpoPiccolo << R"(" fill="#222222">)" << '\n';
   scriviSuFondo(out,
-                {testo, "start", base, riquadroDelTesto(testo, "start", base)},
+                {testo, "start", base,
+                 riquadroDelTesto(testo, "start", base, kCorpoPiccolo)},
                 kCorpoPiccolo);
   out << "</g>\n</g>\n";
 }
@@ -270,9 +277,9 @@ void disegnaSvg(std::ostream& out, const esercizio::Soluzione& soluzione) {
   // legend however many lines it takes.
   double larghezza = kPaginaLarghezza;
   if (lente != nullptr) {
-    larghezza =
-        std::max(larghezza,
-                 ascissa({riquadroDellaLente(*lente).destra, 0.0}) + kSinistra);
+    larghezza = std::max(
+        larghezza,
+        ascissa({riquadroDellaCornice(*lente).destra, 0.0}) + kMargineDellArea);
   }
   // Written whole into a string, and then to `out`, with the legend,
   // which writes to a stream.

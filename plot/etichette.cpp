@@ -7,33 +7,13 @@ namespace plot {
 
 namespace {
 
-// At the size of the picture's text, its letters rise this far above the
-// baseline and drop this far below it, and none but the minus is wider
-// than kLettera, in pixels.
-constexpr double kSopra = 12;
-constexpr double kSotto = 4;
-constexpr double kLettera = 9;
-constexpr double kMeno = 12;
-
 // The room left between a label and its marker, and between a label and
 // a curve's stroke, whose half-width it includes.
 constexpr double kStaccoDalSegno = 5;
 constexpr double kStaccoDallaCurva = 3;
 
-// Returns how wide `testo` is, at most.
-double larghezza(std::string_view testo) {
-  double pixel = 0;
-  for (std::size_t i = 0; i < testo.size(); ++i) {
-    // A byte 10xxxxxx continues a code point.
-    constexpr unsigned kMaschera = 0xC0;
-    constexpr unsigned kSeguito = 0x80;
-    if ((static_cast<unsigned char>(testo[i]) & kMaschera) == kSeguito) {
-      continue;
-    }
-    pixel += testo.substr(i, 3) == "\u2212" ? kMeno : kLettera;
-  }
-  return pixel;
-}
+// A label's box is this much wider than its letters on each side.
+constexpr double kBordino = 1;
 
 // A place for a label around its marker: which end of the baseline is
 // anchored, and where, in units of the distance from the marker; the
@@ -59,13 +39,15 @@ constexpr std::array<double, 3> kDistanze{1, 2.5, 4};
 // Returns where a label's baseline is anchored for `posto`, `distanza`
 // from the marker at `luogo`.
 Pixel base(const Posto& posto, Pixel luogo, double distanza) {
+  const double sopra = sopraLaBase("", kCorpo);
+  const double sotto = sottoLaBase(kCorpo);
   double v = luogo.v + posto.v * distanza;
   if (posto.v < 0) {
-    v -= kSotto;
+    v -= sotto;
   } else if (posto.v > 0) {
-    v += kSopra;
+    v += sopra;
   } else {
-    v += (kSopra - kSotto) / 2;
+    v += (sopra - sotto) / 2;
   }
   return {luogo.u + posto.u * distanza, v};
 }
@@ -113,15 +95,21 @@ std::optional<Etichetta> primoPosto(const Quadro& quadro,
 }  // namespace
 
 Riquadro riquadroDelTesto(std::string_view testo, std::string_view ancora,
-                          Pixel base) {
-  const double lungo = larghezza(testo);
+                          Pixel base, double corpo) {
+  const double lungo = larghezzaDelTesto(testo, corpo) + 2 * kBordino;
   double sinistra = base.u;
   if (ancora == "middle") {
     sinistra -= lungo / 2;
   } else if (ancora == "end") {
     sinistra -= lungo;
   }
-  return {sinistra, base.v - kSopra, sinistra + lungo, base.v + kSotto};
+  if (ancora == "start") {
+    sinistra -= kBordino;
+  } else if (ancora == "end") {
+    sinistra += kBordino;
+  }
+  return {sinistra, base.v - sopraLaBase(testo, corpo), sinistra + lungo,
+          base.v + sottoLaBase(corpo)};
 }
 
 std::vector<std::optional<Etichetta>> disponiEtichette(

@@ -154,7 +154,8 @@ void scriviCampione(std::ostream& out, std::string_view nome,
 // each as its width holds.
 std::vector<std::string> righeDellaLegenda(const std::string& frase) {
   const auto colonne = static_cast<std::size_t>(
-      (kPaginaLarghezza - kTestoDellaLegenda - kSinistra) / kCarattereGrande);
+      (kPaginaLarghezza - kTestoDellaLegenda - kMargineDellArea) /
+      kCarattereGrande);
   std::vector<std::string> righe;
   std::istringstream lettura(vaiACapo(frase, colonne));
   for (std::string riga; std::getline(lettura, riga);) {

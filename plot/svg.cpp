@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "plot/metrica.h"
 #include "plot/pagina.h"
 #include "testo/xml.h"
 
@@ -100,8 +101,6 @@ std::string numero(double valore) {
 }
 
 std::string testoSvg(std::string_view testo, double corpo) {
-  constexpr double kAlzato = 0.35;
-  constexpr double kRimpicciolito = 0.7;
   std::string risultato;
   bool dopoUnApice = false;
   while (!testo.empty()) {

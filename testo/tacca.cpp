@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "testo/numero.h"
 
@@ -18,6 +19,17 @@ int cifreDellaTacca(double valore, double passo) {
   return std::max(cifre, 1);
 }
 
+// Returns how many digits `testo` writes out.
+std::size_t cifreScritte(const std::string& testo) {
+  return static_cast<std::size_t>(std::count_if(
+      testo.begin(), testo.end(),
+      [](char carattere) { return carattere >= '0' && carattere <= '9'; }));
+}
+
+// A label writes out at most this many digits: beyond, as m·10ⁿ, which a
+// student reads at a glance.
+constexpr std::size_t kCifreAlPiu = 5;
+
 }  // namespace
 
 std::string testoDellaTacca(double valore, double passo) {
@@ -32,7 +44,8 @@ std::vector<std::string> testiDelleTacche(const std::vector<double>& valori,
   const bool conPotenza =
       std::any_of(valori.begin(), valori.end(), [&](double valore) {
         return valore != 0.0 &&
-               scrittoConPotenza(valore, cifreDellaTacca(valore, passo));
+               (scrittoConPotenza(valore, cifreDellaTacca(valore, passo)) ||
+                cifreScritte(testoDellaTacca(valore, passo)) > kCifreAlPiu);
       });
   std::vector<std::string> testi;
   testi.reserve(valori.size());

@@ -253,6 +253,8 @@ struct Scritta {
 struct Fondo {
   Scatola scatola;
   std::size_t ordine = 0;
+  // A framed ground, the magnifier's inset, hides all that is under it.
+  bool incorniciato = false;
 };
 
 // Returns the attribute `nome` of `nodo` as a string, or "".
@@ -294,20 +296,34 @@ bool dentroDi(const xmlNode* nodo, std::string_view gruppo) {
   return false;
 }
 
-// Returns how many characters the UTF-8 `testo` shows.
+// The part of the size of the text that its narrow characters take at
+// least across, and the others, digits and most letters: less than any
+// renderer's sans-serif font draws, so that a box found crossed is crossed.
+constexpr double kStretto = 0.25;
+constexpr double kLarghezzaMinima = 0.5;
+
+// Returns how many sizes of the text the UTF-8 `testo` takes at least,
+// across.
 double caratteri(std::string_view testo) {
-  return static_cast<double>(
-      std::count_if(testo.begin(), testo.end(), [](char byte) {
-        constexpr unsigned kMaschera = 0xC0;
-        constexpr unsigned kSeguito = 0x80;
-        return (static_cast<unsigned char>(byte) & kMaschera) != kSeguito;
-      }));
+  double larghezza = 0;
+  for (const char byte : testo) {
+    constexpr unsigned kMaschera = 0xC0;
+    constexpr unsigned kSeguito = 0x80;
+    if ((static_cast<unsigned char>(byte) & kMaschera) == kSeguito) {
+      continue;
+    }
+    // A space, the punctuation and the letters as narrow as a stroke; the
+    // middle dot, the minus and the subscripts start with a byte above.
+    const bool stretto = std::string_view(" ,.:;()'!|iIjJlfrt").find(byte) !=
+                             std::string_view::npos ||
+                         static_cast<unsigned char>(byte) >= kMaschera;
+    larghezza += stretto ? kStretto : kLarghezzaMinima;
+  }
+  return larghezza;
 }
 
-// The part of the size of the text that its letters take at least, on
-// average, across and above and below the baseline: smaller than any
-// renderer draws, so that a box found crossed is crossed.
-constexpr double kLarghezzaMinima = 0.5;
+// The part of the size of the text that its letters take at least above
+// and below the baseline.
 constexpr double kSopraMinimo = 0.7;
 constexpr double kSottoMinimo = 0.2;
 
@@ -319,14 +335,14 @@ Scatola scatolaDelTesto(const xmlNode* nodo) {
   for (const xmlNode* figlio = nodo->children; figlio != nullptr;
        figlio = figlio->next) {
     if (figlio->type == XML_TEXT_NODE) {
-      larghezza += caratteri(testo(figlio->content)) * kLarghezzaMinima * corpo;
+      larghezza += caratteri(testo(figlio->content)) * corpo;
     } else if (figlio->type == XML_ELEMENT_NODE) {
       const std::unique_ptr<xmlChar, xmlFreeFunc> contenuto(
           xmlNodeGetContent(figlio), xmlFree);
       const std::string proprio = attributo(figlio, "font-size");
       const double suo =
           proprio.empty() ? corpo : std::strtod(proprio.c_str(), nullptr);
-      larghezza += caratteri(testo(contenuto.get())) * kLarghezzaMinima * suo;
+      larghezza += caratteri(testo(contenuto.get())) * suo;
     }
   }
   const std::string ancora = ereditato(nodo, "text-anchor");
@@ -483,7 +499,8 @@ void dipingiUno(const xmlNode* nodo, std::size_t ordine, Pittura& pittura) {
           {bordo(scatola), std::nullopt, genere, ordine, "a frame"});
     }
     if (attributo(nodo, "fill") == "white") {
-      pittura.fondi.push_back({scatola, ordine});
+      pittura.fondi.push_back(
+          {scatola, ordine, !attributo(nodo, "stroke").empty()});
     }
   } else if (nome == "text") {
     const std::unique_ptr<xmlChar, xmlFreeFunc> contenuto(
@@ -525,14 +542,18 @@ Pittura dipingi(const xmlNode* radice) {
 std::string problemaDellaScritta(const Scritta& scritta,
                                  const Pittura& pittura) {
   std::size_t coperto = 0;
+  std::size_t incorniciato = 0;
   for (const Fondo& fondo : pittura.fondi) {
     if (fondo.ordine < scritta.ordine &&
         contiene(fondo.scatola, scritta.scatola)) {
       coperto = std::max(coperto, fondo.ordine);
+      if (fondo.incorniciato) {
+        incorniciato = std::max(incorniciato, fondo.ordine);
+      }
     }
   }
   for (const Tratto& tratto : pittura.tratti) {
-    if (!entra(tratto, scritta.scatola)) {
+    if (!entra(tratto, scritta.scatola) || tratto.ordine < incorniciato) {
       continue;
     }
     const bool nascosto = tratto.ordine < coperto;

@@ -20,6 +20,9 @@ namespace plot {
 inline constexpr double kLarghezzaDellArea = 608;
 inline constexpr double kAltezzaDellArea = 456;
 inline constexpr double kMargineDellArea = 16;
+// The room left of the area for the numbers of the y axis, which no curve
+// crosses: as wide as "−1.25·10⁻³⁰⁷" and a gap.
+inline constexpr double kMargineDelleTacche = 74;
 
 // A marked point of the picture: the id of its circle, the names of the
 // points on its spot ("P", "Q₁, Q₂"; "" for a root), where it is in the

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plot/metrica.h"
 #include "plot/quadro.h"
 #include "plot/riquadro.h"
 #include "plot/ritaglio.h"
@@ -37,10 +38,11 @@ struct Ostacoli {
   std::vector<Riquadro> riquadri;
 };
 
-// Returns the box of `testo` written with its baseline's `ancora` at
-// `base`, wide enough for the widest letters of the picture's font.
+// Returns the box of `testo`, of size `corpo` (the labels' by default),
+// written with its baseline's `ancora` at `base`, in the picture's font.
 [[nodiscard]] Riquadro riquadroDelTesto(std::string_view testo,
-                                        std::string_view ancora, Pixel base);
+                                        std::string_view ancora, Pixel base,
+                                        double corpo = kCorpo);
 
 // Returns the labels of `richieste`, in their order, each in the first of
 // the places around its marker whose box lies in the area and keeps clear

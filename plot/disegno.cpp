@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "esercizio/soluzione.h"
 #include "plot/composizione.h"
@@ -113,12 +114,25 @@ void scriviEtichette(Documento& out, const Composizione& composizione) {
   }
   out << "</g>\n"
       << R"(<g id="etichette" fill="#222222">)" << '\n';
-  if (composizione.punto.etichetta) {
-    scriviSuFondo(out, *composizione.punto.etichetta, kCorpo);
-  }
+  std::vector<const Segno*> segni{&composizione.punto};
   for (const Segno& segno : composizione.notevoli) {
-    if (segno.etichetta) {
-      scriviSuFondo(out, *segno.etichetta, kCorpo);
+    segni.push_back(&segno);
+  }
+  // The lines that join a label to its mark, each the id of its mark's.
+  for (const Segno* segno : segni) {
+    if (segno->etichetta && segno->etichetta->filo) {
+      const Segmento& filo = *segno->etichetta->filo;
+      out << R"(<line id="filo-)" << segno->id
+          << R"(" stroke="#222222" stroke-width="0.75" x1=")"
+          << numero(ascissa(filo.inizio)) << R"(" y1=")"
+          << numero(ordinata(filo.inizio)) << R"(" x2=")"
+          << numero(ascissa(filo.fine)) << R"(" y2=")"
+          << numero(ordinata(filo.fine)) << "\"/>\n";
+    }
+  }
+  for (const Segno* segno : segni) {
+    if (segno->etichetta) {
+      scriviSuFondo(out, *segno->etichetta, kCorpo, "etichetta-" + segno->id);
     }
   }
   out << "</g>\n";
@@ -252,10 +266,11 @@ void scriviLente(Documento& out, const Lente& lente, Pixel punto,
   const std::string testo = testoDellaTacca(lente.barra, lente.barra);
   const Pixel base{fine.u + kMargine / 2, fine.v + 4};
   out << R"(<g font-size=")" << kCorpoPiccolo << R"(" fill="#222222">)" << '\n';
-  scriviSuFondo(out,
-                {testo, "start", base,
-                 riquadroDelTesto(testo, "start", base, kCorpoPiccolo)},
-                kCorpoPiccolo);
+  scriviSuFondo(
+      out,
+      {testo, "start", base,
+       riquadroDelTesto(testo, "start", base, kCorpoPiccolo), std::nullopt},
+      kCorpoPiccolo);
   out << "</g>\n</g>\n";
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 
 namespace plot {
 
@@ -61,31 +63,113 @@ bool libero(const Quadro& quadro, const Riquadro& riquadro,
       riquadro.alto < area.alto || riquadro.basso > area.basso) {
     return false;
   }
-  // The boxes first, which cost less to test than the lines.
+  // The boxes first, which cost less to test than the lines; kept apart
+  // from other labels too, so that two never read as one.
   const Riquadro largo = allargato(riquadro, kStaccoDallaCurva);
-  return std::none_of(ostacoli.riquadri.begin(), ostacoli.riquadri.end(),
-                      [&](const Riquadro& altro) {
-                        return siToccano(riquadro, altro);
-                      }) &&
+  return std::none_of(
+             ostacoli.riquadri.begin(), ostacoli.riquadri.end(),
+             [&](const Riquadro& altro) { return siToccano(largo, altro); }) &&
          std::none_of(
              ostacoli.linee.begin(), ostacoli.linee.end(),
              [&](const Arco& arco) { return attraversa(arco, largo); });
 }
 
+// Returns the distance from `pixel` to the nearest point of `riquadro`.
+double distanza(const Riquadro& riquadro, Pixel pixel) {
+  const double u =
+      std::max({riquadro.sinistra - pixel.u, 0.0, pixel.u - riquadro.destra});
+  const double v =
+      std::max({riquadro.alto - pixel.v, 0.0, pixel.v - riquadro.basso});
+  return std::hypot(u, v);
+}
+
+// Returns whether `riquadro` stands on the side of the axis at `asse` where
+// `luogo` is, along one coordinate: always, when there is no such axis or
+// the marker is within `altezza` of it.
+bool dallaSuaParte(std::optional<double> asse, double luogo, double prima,
+                   double dopo, double altezza) {
+  if (!asse || std::fabs(luogo - *asse) < altezza) {
+    return true;
+  }
+  return luogo < *asse ? dopo <= *asse : prima >= *asse;
+}
+
+// Returns whether `riquadro`, a label of the marker at `luogo`, stands
+// beside it: on its side of each axis, and, unless a line joins them,
+// nearer to it than to any other marker of `ostacoli`.
+bool accanto(const Riquadro& riquadro, Pixel luogo, const Ostacoli& ostacoli,
+             bool conFilo) {
+  const double altezza = riquadro.basso - riquadro.alto;
+  if (!dallaSuaParte(ostacoli.asseX, luogo.v, riquadro.alto, riquadro.basso,
+                     altezza) ||
+      !dallaSuaParte(ostacoli.asseY, luogo.u, riquadro.sinistra,
+                     riquadro.destra, altezza)) {
+    return false;
+  }
+  if (conFilo) {
+    return true;
+  }
+  const double suo = distanza(riquadro, luogo);
+  return std::none_of(
+      ostacoli.segni.begin(), ostacoli.segni.end(), [&](Pixel altro) {
+        constexpr double kStessoSegno = 0.5;
+        return std::hypot(altro.u - luogo.u, altro.v - luogo.v) >
+                   kStessoSegno &&
+               distanza(riquadro, altro) <= suo;
+      });
+}
+
+// Returns the line from the circle of `raggio` at `luogo` to the box
+// `riquadro`, a pixel short of it.
+Segmento filoVerso(Pixel luogo, double raggio, const Riquadro& riquadro) {
+  const Pixel vicino{std::clamp(luogo.u, riquadro.sinistra, riquadro.destra),
+                     std::clamp(luogo.v, riquadro.alto, riquadro.basso)};
+  const double lungo = std::hypot(vicino.u - luogo.u, vicino.v - luogo.v);
+  const double u = (vicino.u - luogo.u) / lungo;
+  const double v = (vicino.v - luogo.v) / lungo;
+  // Out of the square around the circle, and short of the box.
+  const double inizio = raggio * std::sqrt(2.0) + 1;
+  const double fine = lungo - 1;
+  return {{luogo.u + u * inizio, luogo.v + v * inizio},
+          {luogo.u + u * fine, luogo.v + v * fine}};
+}
+
+// Returns the line `segmento` as a straight arc.
+Arco dritto(const Segmento& segmento) {
+  return {segmento.inizio,
+          {segmento.inizio.u / 2 + segmento.fine.u / 2,
+           segmento.inizio.v / 2 + segmento.fine.v / 2},
+          segmento.fine};
+}
+
 // Returns the first clear place for `testo` around the marker of
 // `richiesta`, or nothing: never one that a line crosses, which could turn
-// its minus into a plus.
+// its minus into a plus. With `conFilo`, farther, joined to its marker by a
+// line that crosses no box.
 std::optional<Etichetta> primoPosto(const Quadro& quadro,
                                     const Richiesta& richiesta,
                                     const std::string& testo,
-                                    const Ostacoli& ostacoli) {
-  for (const double volte : kDistanze) {
+                                    const Ostacoli& ostacoli, bool conFilo) {
+  constexpr std::array<double, 3> kLontane{6, 9, 13};
+  for (const double volte : conFilo ? kLontane : kDistanze) {
     const double distanza = volte * (richiesta.raggio + kStaccoDalSegno);
     for (const Posto& posto : kPosti) {
       const Pixel dove = base(posto, richiesta.luogo, distanza);
       const Riquadro riquadro = riquadroDelTesto(testo, posto.ancora, dove);
-      if (libero(quadro, riquadro, ostacoli)) {
-        return Etichetta{testo, posto.ancora, dove, riquadro};
+      if (!libero(quadro, riquadro, ostacoli) ||
+          !accanto(riquadro, richiesta.luogo, ostacoli, conFilo)) {
+        continue;
+      }
+      if (!conFilo) {
+        return Etichetta{testo, posto.ancora, dove, riquadro, std::nullopt};
+      }
+      const Segmento filo =
+          filoVerso(richiesta.luogo, richiesta.raggio, riquadro);
+      if (std::none_of(ostacoli.riquadri.begin(), ostacoli.riquadri.end(),
+                       [&](const Riquadro& altro) {
+                         return attraversa(dritto(filo), altro);
+                       })) {
+        return Etichetta{testo, posto.ancora, dove, riquadro, filo};
       }
     }
   }
@@ -117,13 +201,21 @@ std::vector<std::optional<Etichetta>> disponiEtichette(
     Ostacoli ostacoli) {
   std::vector<std::optional<Etichetta>> etichette;
   for (const Richiesta& richiesta : richieste) {
-    std::optional<Etichetta> etichetta =
-        primoPosto(quadro, richiesta, richiesta.testo, ostacoli);
-    if (!etichetta && !richiesta.breve.empty()) {
-      etichetta = primoPosto(quadro, richiesta, richiesta.breve, ostacoli);
+    std::optional<Etichetta> etichetta;
+    // Beside the marker, then farther with a line; the whole text, then
+    // the shorter one.
+    for (const bool conFilo : {false, true}) {
+      for (const std::string* testo : {&richiesta.testo, &richiesta.breve}) {
+        if (!etichetta && !testo->empty()) {
+          etichetta = primoPosto(quadro, richiesta, *testo, ostacoli, conFilo);
+        }
+      }
     }
     if (etichetta) {
       ostacoli.riquadri.push_back(etichetta->riquadro);
+      if (etichetta->filo) {
+        ostacoli.linee.push_back(dritto(*etichetta->filo));
+      }
     }
     etichette.push_back(etichetta);
   }

@@ -103,7 +103,7 @@ std::vector<Etichetta> tacchePerX(const Quadro& quadro,
     if (std::fmod(colonne[i].multiplo, ogni) == 0.0 &&
         riquadro.sinistra >= -limiteU - margine &&
         riquadro.destra <= limiteU + margine) {
-      tacche.push_back({testiX[i], "middle", base, riquadro});
+      tacche.push_back({testiX[i], "middle", base, riquadro, std::nullopt});
     }
   }
   return tacche;
@@ -131,7 +131,7 @@ std::vector<Etichetta> tacchePerY(const Quadro& quadro,
     if (riquadro.alto >= -limiteV - fuori &&
         riquadro.basso <= limiteV + fuori &&
         riquadro.sinistra >= -limiteU - margine) {
-      tacche.push_back({testiY[i], "end", base, riquadro});
+      tacche.push_back({testiY[i], "end", base, riquadro, std::nullopt});
     }
   }
   return tacche;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "esercizio/radicale.h"
 #include "plot/lente.h"
@@ -173,7 +174,54 @@ double altezzaDellaLegenda(const Legenda& legenda) {
     }
     riga += kFraVoci - kRiga;
   }
-  return riga + kRiga * static_cast<double>(legenda.punto.size() - 1);
+  return riga + kRiga * static_cast<double>(legenda.punto.size() +
+                                            legenda.altri.size() - 1);
+}
+
+// Returns `gruppi` as a list, each its names and coordinates.
+std::string elenco(const std::vector<Gruppo>& gruppi) {
+  std::string testo;
+  for (const Gruppo& gruppo : gruppi) {
+    testo += (testo.empty() ? "" : ", ") + gruppo.nomi + gruppo.coordinate;
+  }
+  return testo;
+}
+
+// Returns the lines of the sentences that name the notable points of
+// `composizione` that its labels do not give with their coordinates: those
+// drawn on one spot where they read apart, those outside the window, and
+// those whose mark found no room.
+std::vector<std::string> altriPunti(const Composizione& composizione) {
+  std::vector<std::string> frasi;
+  std::vector<const Segno*> segni{&composizione.punto};
+  for (const Segno& segno : composizione.notevoli) {
+    segni.push_back(&segno);
+  }
+  for (const Segno* segno : segni) {
+    if (segno->gruppi.size() > 1) {
+      std::vector<Gruppo> gruppi;
+      for (const Gruppo& gruppo : segno->gruppi) {
+        if (gruppo.nomi != "P") {
+          gruppi.push_back(gruppo);
+        }
+      }
+      frasi.push_back("Nello stesso punto della figura: " + elenco(gruppi));
+    }
+  }
+  if (!composizione.fuori.empty()) {
+    frasi.push_back("Fuori dalla finestra: " + elenco(composizione.fuori));
+  }
+  if (!composizione.senzaPosto.empty()) {
+    frasi.push_back("Non segnati per mancanza di spazio: " +
+                    elenco(composizione.senzaPosto));
+  }
+  std::vector<std::string> righe;
+  for (const std::string& frase : frasi) {
+    for (std::string& riga : righeDellaLegenda(frase)) {
+      righe.push_back(std::move(riga));
+    }
+  }
+  return righe;
 }
 
 }  // namespace
@@ -195,6 +243,7 @@ Legenda legendaDi(const esercizio::Soluzione& soluzione,
   return {{righeDellaLegenda(retta[0]), righeDellaLegenda(retta[1])},
           {righeDellaLegenda(parabola[0]), righeDellaLegenda(parabola[1])},
           righeDellaLegenda("Punto: " + punto),
+          altriPunti(composizione),
           punto,
           retta[1] + "; " + parabola[1]};
 }
@@ -233,6 +282,7 @@ void scriviLegenda(std::ostream& out, const Legenda& legenda,
       << numero(kCampione + kLunghezzaDelCampione / 2) << R"(" cy=")"
       << numero(riga - kMezzaRiga) << "\"/>\n";
   scriviRighe(legenda.punto);
+  scriviRighe(legenda.altri);
   out << "</g>\n";
 }
 

@@ -151,9 +151,14 @@ Documento& operator<<(Documento& out, const Rettangolo& rettangolo) {
              << numero(riquadro.basso - riquadro.alto) << '"';
 }
 
-void scriviSuFondo(Documento& out, const Etichetta& etichetta, double corpo) {
+void scriviSuFondo(Documento& out, const Etichetta& etichetta, double corpo,
+                   std::string_view id) {
   out << R"(<rect fill="white" )" << Rettangolo{etichetta.riquadro} << "/>\n"
-      << R"(<text text-anchor=")" << etichetta.ancora << R"(" x=")"
+      << "<text ";
+  if (!id.empty()) {
+    out << R"(id=")" << id << R"(" )";
+  }
+  out << R"(text-anchor=")" << etichetta.ancora << R"(" x=")"
       << numero(ascissa(etichetta.base)) << R"(" y=")"
       << numero(ordinata(etichetta.base)) << "\">"
       << testoSvg(etichetta.testo, corpo) << "</text>\n";

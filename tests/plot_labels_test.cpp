@@ -35,7 +35,8 @@ TEST(Labels, GoAboveRightWhenThatIsClear) {
 TEST(Labels, MoveAwayFromACurveThroughTheirPlace) {
   // The line v = −u, through the point and its upper right.
   const Arco diagonal{{-150, 150}, {0, 0}, {150, -150}};
-  const std::optional<Etichetta> label = labelAtTheCentre({{diagonal}, {}});
+  const std::optional<Etichetta> label =
+      labelAtTheCentre({{diagonal}, {}, {}, {}, {}});
   ASSERT_TRUE(label.has_value());
   EXPECT_FALSE(arcEntersBox(diagonal, label->riquadro));
   EXPECT_FALSE(attraversa(diagonal, label->riquadro));
@@ -48,25 +49,27 @@ TEST(Labels, DropTheirCoordinatesAndThenThemselvesWhenNothingIsClear) {
                                      {-200, 2, 200, 150},
                                      {40, -150, 200, 150},
                                      {-200, -150, 200, -40}};
-  const std::optional<Etichetta> label = labelAtTheCentre({{}, around});
+  const std::optional<Etichetta> label =
+      labelAtTheCentre({{}, around, {}, {}, {}});
   ASSERT_TRUE(label.has_value());
   EXPECT_EQ(label->testo, "P");
 
-  const std::optional<Etichetta> none =
-      labelAtTheCentre({{}, {{-200, -150, 200, -6}, {-200, 6, 200, 150}}});
+  const std::optional<Etichetta> none = labelAtTheCentre(
+      {{}, {{-200, -150, 200, -6}, {-200, 6, 200, 150}}, {}, {}, {}});
   EXPECT_FALSE(none.has_value());
 }
 
 TEST(Labels, NeverLetAnAxisCrossThem) {
   // The x axis through the point: the label goes above or below it.
   const Arco axis{{-200, 0}, {0, 0}, {200, 0}};
-  const std::optional<Etichetta> label = labelAtTheCentre({{axis}, {}});
+  const std::optional<Etichetta> label =
+      labelAtTheCentre({{axis}, {}, {}, {}, {}});
   ASSERT_TRUE(label.has_value());
   EXPECT_FALSE(attraversa(axis, label->riquadro));
   // Boxes above and below leave room only across the axis, which would
   // turn a minus into a plus: no label rather than that.
   const std::optional<Etichetta> across = labelAtTheCentre(
-      {{axis}, {{-200, -150, 200, -12}, {-200, 12, 200, 150}}});
+      {{axis}, {{-200, -150, 200, -12}, {-200, 12, 200, 150}}, {}, {}, {}});
   EXPECT_FALSE(across.has_value());
 }
 

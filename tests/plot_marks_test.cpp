@@ -10,9 +10,8 @@ namespace plot {
 namespace {
 
 // The marked points, as another part of the program may give them: those
-// drawn on one spot whose coordinates read the same share a mark, its id
-// the first's and its label all their names; those whose coordinates read
-// apart keep a mark and a label each, however near.
+// drawn on one spot share a mark, its id the first's and its label all
+// their names, with their coordinates when these read the same.
 TEST(Marks, ShareOneSpotWhenTheirCoordinatesReadTheSame) {
   // No line, and the parabola y = 5 far above.
   const Scena scena{{-0.5, -0.5}, 0, 0, 5, false, false};
@@ -30,11 +29,14 @@ TEST(Marks, ShareOneSpotWhenTheirCoordinatesReadTheSame) {
   ASSERT_TRUE(together.notevoli[0].etichetta.has_value());
   EXPECT_EQ(together.notevoli[0].etichetta->testo.rfind("Q₁, Q₂(", 0), 0U);
 
+  // The vertex and a root read apart: one mark, the vertex's name alone.
   const Notevoli vertexAndRoot{Punto{0.5, 1e-5}, {}, {}, {{0.5, 0}}, {}, {}};
   const Composizione apart = componiFigura(soluzioneDi(scena), vertexAndRoot);
-  ASSERT_EQ(apart.notevoli.size(), 2U);
+  ASSERT_EQ(apart.notevoli.size(), 1U);
   EXPECT_EQ(apart.notevoli[0].nome, "V");
-  EXPECT_EQ(apart.notevoli[1].nome, "");
+  ASSERT_EQ(apart.notevoli[0].gruppi.size(), 2U);
+  ASSERT_TRUE(apart.notevoli[0].etichetta.has_value());
+  EXPECT_EQ(apart.notevoli[0].etichetta->testo, "V");
 
   const Notevoli vertexOnThePoint{Punto{-0.5, -0.5}, {}, {}, {}, {}, {}};
   const Composizione onThePoint =

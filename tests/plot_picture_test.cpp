@@ -91,12 +91,15 @@ const std::vector<PictureCase> kPictureCases = {
      {"T(0.7333, 0.3667)"},
      {"0", "0", "-3", "-0.6", "2.42"}},
     // As typed the point is on the line; the verdict is the doubles', and
-    // so is the gap the legend tells.
+    // so is the gap the legend tells. The notable points, drawn on one
+    // spot, share one mark and one label, and the legend writes them.
     {"GapOfTheDoublesTypedOnTheLine",
      {{100000000000.1, 100000000000}, 1, -1, -0.1, false, false},
-     {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
-      "campione-retta", "campione-parabola"},
-     {"il punto non appartiene alla retta",
+     {"vertice", "campione-retta", "campione-parabola"},
+     {"V, Q₁, Q₂",
+      "Nello stesso punto della figura: V(0.5, −0.35), Q₁(0, −0.1), Q₂(2, "
+      "1.9),",
+      "il punto non appartiene alla retta",
       "(a questa scala non si vede: ne dista 4.3·10⁻⁶)"},
      {"100000000000.1", "100000000000", "1", "-1", "-0.1"}},
     // The bar is marked 5·10⁻⁶, not with the digits of a double near it.
@@ -178,10 +181,14 @@ const std::vector<PictureCase> kPictureCases = {
      {"lente-area", "intersezione-1", "radice-1", "lente", "lente-retta",
       "lente-parabola", "lente-punto", "campione-retta", "campione-parabola"},
      {"P(10⁻⁹, 2·10⁻⁹)", "Q₁(0, 10⁻⁹)", "(10⁻⁹, 0)", "10⁻⁷"}},
+    // The two roots on one spot: the first one's coordinates on the label,
+    // both in the legend, and the points outside the window there too.
     {"GapNoDoubleCanShow",
      {{1e6, 0}, 1e10, 0, -9999999999999998.0, false, false},
-     {"radice-1", "radice-2", "campione-retta", "campione-parabola"},
-     {"il punto non appartiene alla retta",
+     {"radice-1", "campione-retta", "campione-parabola"},
+     {"(−1000, 0)", "Nello stesso punto della figura: (−1000, 0), (1000, 0)",
+      "Fuori dalla finestra: V(0, −10¹⁶), Q(10⁶, 10²²)",
+      "il punto non appartiene alla retta",
       "(a questa scala non si vede: ne dista 2·10⁻¹⁰)",
       "Retta: 10¹⁰·x − 9.999999999999998·10¹⁵ = 0"}},
     // No line crosses a label: the y axis once ran through the minus of
@@ -199,9 +206,9 @@ const std::vector<PictureCase> kPictureCases = {
     // All labels of an axis as m·10ⁿ when one of them needs it.
     {"OneNotationOnEachAxis",
      {{1e6, -1e6}, 1, -1, 1, false, false},
-     {"vertice", "intersezione-1", "intersezione-2", "campione-retta",
-      "campione-parabola"},
-     {"−8·10⁵", "−10⁶", "1.2·10⁶", "4·10⁵", "P(10⁶, −10⁶)", "Q₂(2, 3)"}},
+     {"vertice", "campione-retta", "campione-parabola"},
+     {"−8·10⁵", "−10⁶", "1.2·10⁶", "4·10⁵", "P(10⁶, −10⁶)", "V, Q₁, Q₂",
+      "Nello stesso punto della figura: V(0.5, 0.75), Q₁(0, 1), Q₂(2, 3)"}},
     // The point is 10⁻²⁰ from the parabola: never written 0.
     {"GapBelowWhatDoublesTell",
      {{1, 1}, 1e20, -1e20, 0, true, false},
@@ -224,25 +231,27 @@ const std::vector<PictureCase> kPictureCases = {
       "finestra"}},
     // Every corner would cover a mark or a tick's label: the inset stands
     // beside the area.
+    // Q₂ on the point's spot shares its mark.
     {"MagnifierBesideTheArea",
      {{1, 1.000000001}, 1e4, -1e4, 0, false, false},
-     {"lente-area", "intersezione-1", "intersezione-2", "radice-2", "lente",
-      "lente-retta", "lente-punto", "campione-retta", "campione-parabola"},
-     {"P(1, 1.000000001)", "Q₂(1, 1)", "Q₁(0, 0)", "0.8", "1"}},
-    // A root whose coordinates find no room beside the point is not
-    // marked; its mirror is, with its label.
+     {"lente-area", "intersezione-1", "radice-2", "lente", "lente-retta",
+      "lente-punto", "campione-retta", "campione-parabola"},
+     {"P, Q₂", "Nello stesso punto della figura: Q₂(1, 1)", "Q₁(0, 0)", "0.8",
+      "1", "Fuori dalla finestra: V(0.5, −2500)"}},
+    // The root drawn on the point's spot shares its mark; its mirror has
+    // one of its own, with its label.
     {"EveryMarkedRootLabelled",
      {{2, 0}, -1, 0, 5, false, false},
      {"lente-area", "vertice", "intersezione-1", "radice-1", "lente",
       "lente-parabola", "lente-punto", "campione-retta", "campione-parabola"},
-     {"P(2, 0)", "(−2.236, 0)", "Q(5, −20)"}},
+     {"P", "Nello stesso punto della figura: (2.236, 0)", "(−2.236, 0)",
+      "Q(5, −20)"}},
     // The legend at its size, the narrow parabola drawn up from its
     // vertex.
     {"LegendAtItsSizeForHugeNumbers",
      {{1e6, 2e12}, 1e6, -1, 0, false, false},
-     {"lente-area", "vertice", "intersezione-1", "intersezione-2", "radice-2",
-      "lente", "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
-      "campione-parabola"},
+     {"lente-area", "vertice", "lente", "lente-retta", "lente-parabola",
+      "lente-punto", "campione-retta", "campione-parabola"},
      {"Parabola: y = 10⁶·x² − x", "il punto non appartiene alla parabola",
       "P(10⁶, 2·10¹²)"}},
     // The line nearly touches the parabola, crowding its labels.
@@ -271,7 +280,7 @@ const std::vector<PictureCase> kPictureCases = {
      {"vertice", "campione-retta", "campione-parabola"},
      {"x", "V, Q₂(0, 1.391·10⁻³⁰⁹)"}},
     // A common point drawn beside the x axis's arrow: its name finds
-    // another place.
+    // another place, and the mark that finds none is named in the legend.
     {"AxisNameClearOfTheMarks",
      {{-1.7976931348619072e308, -7.68131796758125e221},
       1.7400639223372266e-307,
@@ -279,16 +288,17 @@ const std::vector<PictureCase> kPictureCases = {
       1.390607501936036e-309,
       false,
       false},
-     {"vertice", "intersezione-1", "intersezione-2", "radice-1",
-      "campione-retta", "campione-parabola"},
-     {"x"}},
+     {"vertice", "campione-retta", "campione-parabola"},
+     {"x", "V, Q₂",
+      "Non segnati per mancanza di spazio: Q₁(−5.618·10³⁰⁶, 5.492·10³⁰⁶)"}},
     // So narrow that a/k overflows, the parabola through (−1, 0) and
     // (0, 0) is drawn up from its vertex, which is the point.
     {"NarrowParabolaFromItsVertex",
      {{-0.5, -2.5e307}, 1e308, 1e308, 0, false, true},
-     {"intersezione-1", "intersezione-2", "radice-1", "campione-retta",
-      "campione-parabola"},
-     {"P, V(−0.5, −2.5·10³⁰⁷)", "il punto appartiene alla parabola"}},
+     {"intersezione-1", "campione-retta", "campione-parabola"},
+     {"P, V(−0.5, −2.5·10³⁰⁷)", "Q₁, Q₂",
+      "Nello stesso punto della figura: Q₁(−1, 1), Q₂(0, 0), (−1, 0)",
+      "il punto appartiene alla parabola"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Plot, Picture, testing::ValuesIn(kPictureCases),

@@ -96,8 +96,11 @@ std::string problemaDelTesto(std::string_view contenuto) {
   if (quanti('-') > 0) {
     return "a text has a hyphen for a minus: " + std::string(contenuto);
   }
-  if (quanti('(') > 1 || quanti(':') > 1) {
-    return "a text has two parentheses or two colons: " +
+  // One pair of coordinates after another, "(1, 2)(1, 2)", or within
+  // another, is written twice; a list of points separates them.
+  if (contenuto.find(")(") != std::string_view::npos ||
+      contenuto.find("((") != std::string_view::npos || quanti(':') > 1) {
+    return "a text writes its parentheses or its colons twice: " +
            std::string(contenuto);
   }
   for (std::size_t i = 1; i + 1 < contenuto.size(); ++i) {
@@ -557,9 +560,7 @@ std::string problemaDellaScritta(const Scritta& scritta,
       continue;
     }
     const bool nascosto = tratto.ordine < coperto;
-    const bool ammesso =
-        tratto.genere == Genere::kGriglia ||
-        (tratto.genere == Genere::kCurva && !scritta.diUnSegno);
+    const bool ammesso = tratto.genere == Genere::kGriglia;
     if (!nascosto || !ammesso) {
       return tratto.nome + " crosses the label " + scritta.testo;
     }
@@ -591,8 +592,7 @@ std::string problemaDelFondo(const Fondo& fondo, const Pittura& pittura) {
 // Returns what crosses a label of the picture whose root is `radice`, or
 // "": no stroke may show through a label's box, which it would strike
 // through, nor may a white ground hide a mark or a label. A label may hide
-// under its white ground the grid, and the curves too but for a marked
-// point's label; nothing else.
+// under its white ground the grid; nothing else, a curve least of all.
 std::string problemaDelleScritte(const xmlNode* radice) {
   const Pittura pittura = dipingi(radice);
   for (const Scritta& scritta : pittura.scritte) {
@@ -673,36 +673,152 @@ std::string problemaDelDisegnato(const xmlNode* nodo,
   return "";
 }
 
-// Returns what is wrong with the labels of the grid in the group of id
-// `gruppo` under `radice`, or "": one axis writes all its numbers, 0 aside,
-// as m·10ⁿ, with a raised exponent, or none of them.
-std::string problemaDellAsse(const xmlNode* radice, std::string_view gruppo) {
+// Returns what is wrong with the labels of the grid under `radice`, or "":
+// both axes write all their numbers, 0 aside, as m·10ⁿ, with a raised
+// exponent, or none of them; and none written out has more than five
+// digits.
+std::string problemaDegliAssi(const xmlNode* radice) {
   int conPotenza = 0;
   int senza = 0;
   for (const xmlNode* nodo : elementiDi(radice)) {
-    if (testo(nodo->name) != "text" || !dentroDi(nodo, gruppo) ||
+    if (testo(nodo->name) != "text" ||
+        !(dentroDi(nodo, "tacche-x") || dentroDi(nodo, "tacche-y")) ||
         leggibile(nodo) == "0") {
       continue;
     }
-    ++(elemento(nodo->children) != nullptr ? conPotenza : senza);
+    if (elemento(nodo->children) != nullptr) {
+      ++conPotenza;
+      continue;
+    }
+    ++senza;
+    const std::string numero = leggibile(nodo);
+    constexpr std::ptrdiff_t kCifre = 5;
+    if (std::count_if(numero.begin(), numero.end(), [](char carattere) {
+          return carattere >= '0' && carattere <= '9';
+        }) > kCifre) {
+      return "a number of an axis writes out more than five digits: " + numero;
+    }
   }
   if (conPotenza > 0 && senza > 0) {
-    return "the labels of one axis mix two notations, in " +
-           std::string(gruppo);
+    return "the numbers of the axes mix two notations";
+  }
+  return "";
+}
+
+// A marked point: its id, its centre and whether it is the point's.
+struct Segno {
+  std::string id;
+  Punto2 centro;
+};
+
+// Returns the distance from `punto` to the nearest point of `scatola`.
+double distanza(const Scatola& scatola, Punto2 punto) {
+  const double x =
+      std::max({scatola.sinistra - punto.x, 0.0, punto.x - scatola.destra});
+  const double y =
+      std::max({scatola.alto - punto.y, 0.0, punto.y - scatola.basso});
+  return std::hypot(x, y);
+}
+
+// Returns what is wrong with the names of the marked points under
+// `radice`, or "": two marks on one spot, which share one; a mark without
+// its label, id "etichetta-" and its own; a label nearer to another mark
+// than to its own, unless a line, id "filo-" and its mark's, joins them; a
+// label across an axis from its mark farther than its own height from it.
+std::string problemaDeiNomi(const xmlNode* radice) {
+  std::vector<Segno> segni;
+  std::vector<std::pair<std::string, Scatola>> etichette;
+  std::vector<std::string> fili;
+  std::optional<double> asseX;
+  std::optional<double> asseY;
+  std::optional<Scatola> fondo;
+  for (const xmlNode* nodo : elementiDi(radice)) {
+    const std::string_view nome = testo(nodo->name);
+    const std::string id = attributo(nodo, "id");
+    if (nome == "circle" && !id.empty() && id.rfind("lente", 0) != 0) {
+      segni.push_back({id, {numeroDi(nodo, "cx"), numeroDi(nodo, "cy")}});
+    } else if (nome == "line" && dentroDi(nodo, "assi")) {
+      if (numeroDi(nodo, "y1") == numeroDi(nodo, "y2")) {
+        asseX = numeroDi(nodo, "y1");
+      } else {
+        asseY = numeroDi(nodo, "x1");
+      }
+    } else if (nome == "line" && id.rfind("filo-", 0) == 0) {
+      fili.push_back(id.substr(std::string_view("filo-").size()));
+    }
+    // A label's box is its white ground, which holds its letters.
+    if (nome == "rect" && attributo(nodo, "fill") == "white") {
+      const double x = numeroDi(nodo, "x");
+      const double y = numeroDi(nodo, "y");
+      fondo = Scatola{x, y, x + numeroDi(nodo, "width"),
+                      y + numeroDi(nodo, "height")};
+    } else if (nome == "text" && id.rfind("etichetta-", 0) == 0) {
+      const Scatola lettere = scatolaDelTesto(nodo);
+      etichette.emplace_back(
+          id.substr(std::string_view("etichetta-").size()),
+          fondo && contiene(*fondo, lettere) ? *fondo : lettere);
+    }
+  }
+  for (const Segno& uno : segni) {
+    for (const Segno& altro : segni) {
+      // The program puts on one spot the marks within 4 pixels; their
+      // centres are written to hundredths.
+      constexpr double kStessoPunto = 3.98;
+      if (&uno < &altro &&
+          std::hypot(uno.centro.x - altro.centro.x,
+                     uno.centro.y - altro.centro.y) < kStessoPunto) {
+        return "the marks " + uno.id + " and " + altro.id +
+               " are on one spot, with two names";
+      }
+    }
+  }
+  for (const Segno& segno : segni) {
+    const auto suaEtichetta = std::find_if(
+        etichette.begin(), etichette.end(),
+        [&](const auto& etichetta) { return etichetta.first == segno.id; });
+    if (suaEtichetta == etichette.end()) {
+      return "the mark " + segno.id + " has no name";
+    }
+    const Scatola& scatola = suaEtichetta->second;
+    const bool conFilo =
+        std::find(fili.begin(), fili.end(), segno.id) != fili.end();
+    const double suo = distanza(scatola, segno.centro);
+    for (const Segno& altro : segni) {
+      // To the hundredths that the positions are written with.
+      constexpr double kAgio = 0.02;
+      if (!conFilo && &altro != &segno &&
+          distanza(scatola, altro.centro) + kAgio < suo) {
+        return "the label of " + segno.id + " is nearer to " + altro.id;
+      }
+    }
+    const double altezza = scatola.basso - scatola.alto;
+    constexpr double kAgio = 0.02;
+    if (asseX && std::fabs(segno.centro.y - *asseX) >= altezza + kAgio &&
+        (segno.centro.y < *asseX ? scatola.basso > *asseX + kAgio
+                                 : scatola.alto < *asseX - kAgio)) {
+      return "the label of " + segno.id + " is across the x axis from it";
+    }
+    if (asseY && std::fabs(segno.centro.x - *asseY) >= altezza + kAgio &&
+        (segno.centro.x < *asseY ? scatola.destra > *asseY + kAgio
+                                 : scatola.sinistra < *asseY - kAgio)) {
+      return "the label of " + segno.id + " is across the y axis from it";
+    }
   }
   return "";
 }
 
 // Returns what is wrong with how the picture whose root is `radice` draws
-// its labels, or "": the notation of each axis, and what crosses them.
+// its labels, or "": the notation of the axes, the names of the marks, and
+// what crosses the labels.
 std::string problemaDelDisegno(const xmlNode* radice) {
-  for (const std::string_view asse : {"tacche-x", "tacche-y"}) {
-    std::string problema = problemaDellAsse(radice, asse);
-    if (!problema.empty()) {
-      return problema;
+  for (const auto problema :
+       {&problemaDegliAssi, &problemaDeiNomi, &problemaDelleScritte}) {
+    std::string trovato = problema(radice);
+    if (!trovato.empty()) {
+      return trovato;
     }
   }
-  return problemaDelleScritte(radice);
+  return "";
 }
 
 }  // namespace

@@ -24,9 +24,17 @@ inline constexpr double kMargineDellArea = 16;
 // crosses: as wide as "−1.25·10⁻³⁰⁷" and a gap.
 inline constexpr double kMargineDelleTacche = 74;
 
+// The points drawn on one spot whose coordinates read the same: their
+// names ("Q₁, Q₂"; "" for a root) and their coordinates, "(0, 1)".
+struct Gruppo {
+  std::string nomi;
+  std::string coordinate;
+};
+
 // A marked point of the picture: the id of its circle, the names of the
 // points on its spot ("P", "Q₁, Q₂"; "" for a root), where it is in the
-// plane and in the area, its radius, and its label, if one has room.
+// plane and in the area, its radius, and its label, if one has room; and
+// the points on its spot, a group for each text of their coordinates.
 struct Segno {
   std::string id;
   std::string nome;
@@ -34,6 +42,7 @@ struct Segno {
   Pixel pixel;
   double raggio = 0.0;
   std::optional<Etichetta> etichetta;
+  std::vector<Gruppo> gruppi;
 };
 
 // What the picture of an exercise shows in its drawing area, before it is
@@ -50,9 +59,13 @@ struct Composizione {
   // The point, which carries the names of the notable points that it is.
   Segno punto;
   // The vertex, the common points of the curves and the roots, in this
-  // order, those inside the area; one mark for the points drawn on one
-  // spot whose coordinates read the same.
+  // order, those inside the area; one mark, and one label, for the points
+  // drawn on one spot.
   std::vector<Segno> notevoli;
+  // The notable points that the window does not hold, and those whose
+  // mark found no room for a label, which the legend names instead.
+  std::vector<Gruppo> fuori;
+  std::vector<Gruppo> senzaPosto;
   // What the scale hides about the verdicts, if anything.
   std::optional<Nascosto> nascosto;
   // The line from the point to the magnifier's inset, if any.

@@ -19,6 +19,9 @@ struct Legenda {
   std::array<std::vector<std::string>, 2> retta;
   std::array<std::vector<std::string>, 2> parabola;
   std::vector<std::string> punto;
+  // The lines of the sentences that name, with their coordinates, the
+  // notable points that the picture draws on one spot, or does not mark.
+  std::vector<std::string> altri;
   // "P(1, 2)", and the two verdicts in one sentence.
   std::string nomeDelPunto;
   std::string verdetti;

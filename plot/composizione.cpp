@@ -111,11 +111,17 @@ Arco arcoDritto(const Segmento& segmento) {
           segmento.fine};
 }
 
-// Returns the arcs of both curves as drawn, the line as a straight arc.
+// Returns the arcs of both curves and of the tangents as drawn, the lines
+// as straight arcs.
 std::vector<Arco> archiDelleCurve(const Composizione& composizione) {
   std::vector<Arco> archi = composizione.parabola.archi;
   if (composizione.retta.posa == Posa::kDentro) {
     archi.push_back(arcoDritto(composizione.retta.segmento));
+  }
+  for (const TrattoDiRetta& tangente : composizione.tangenti) {
+    if (tangente.posa == Posa::kDentro) {
+      archi.push_back(arcoDritto(tangente.segmento));
+    }
   }
   return archi;
 }
@@ -295,9 +301,15 @@ std::vector<Riquadro> etichettaISegni(Composizione& composizione,
       disponiEtichette(composizione.quadro, richieste, ostacoli);
   std::vector<Riquadro> riquadri;
   for (std::size_t i = 0; i < inOrdine.size(); ++i) {
-    inOrdine[i]->etichetta = etichette[i];
+    Segno& segno = *inOrdine[i];
+    segno.etichetta = etichette[i];
     if (etichette[i]) {
       riquadri.push_back(etichette[i]->riquadro);
+      // The point's coordinates are in the legend already.
+      if (&segno != &composizione.punto && segno.gruppi.size() == 1 &&
+          etichette[i]->testo != richieste[i].testo) {
+        composizione.soloNome.push_back(segno.gruppi.front());
+      }
     }
   }
   std::vector<Segno>& segni = composizione.notevoli;
@@ -410,8 +422,13 @@ void sgombraLeTacche(Composizione& composizione, const Ostacoli& ostacoli,
 }  // namespace
 
 Quadro quadroDellaFigura(const Verifica& verifica, const Notevoli& notevoli) {
+  // The window's rule takes every point among the common points alike.
+  Notevoli tenuti = notevoli;
+  tenuti.intersezioni.insert(tenuti.intersezioni.end(),
+                             notevoli.contatti.begin(),
+                             notevoli.contatti.end());
   return {
-      scegliFinestra(verifica, notevoli, kLarghezzaDellArea / kAltezzaDellArea),
+      scegliFinestra(verifica, tenuti, kLarghezzaDellArea / kAltezzaDellArea),
       kLarghezzaDellArea, kAltezzaDellArea};
 }
 
@@ -429,6 +446,12 @@ Composizione componiFigura(const esercizio::Soluzione& soluzione,
       grigliaDi(quadro, kMargineDellArea, kMargineDelleTacche);
   composizione.retta = ritagliaRetta(quadro, scena.a, scena.b, scena.c);
   composizione.parabola = ritagliaParabola(quadro, scena.a, scena.b, scena.c);
+  for (const Tangente& tangente : notevoli.tangenti) {
+    composizione.tangenti.push_back(
+        std::isfinite(tangente.m) && std::isfinite(tangente.q)
+            ? ritagliaRetta(quadro, tangente.m, -1, tangente.q)
+            : TrattoDiRetta{Posa::kTroppoGrande, {}});
+  }
   segnaIPunti(composizione, scena, notevoli);
   const Frecce frecce =
       frecceDegliAssi(quadro, kMargineDellArea, quadratiDeiSegni(composizione),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,6 +87,30 @@ void scriviAssi(Documento& out, const Quadro& quadro) {
   out << "</g>\n";
 }
 
+// Returns the attributes of the ends of `segmento`, "x1=… y1=… x2=… y2=…".
+std::string estremi(const Segmento& segmento) {
+  return R"(x1=")" + numero(ascissa(segmento.inizio)) + R"(" y1=")" +
+         numero(ordinata(segmento.inizio)) + R"(" x2=")" +
+         numero(ascissa(segmento.fine)) + R"(" y2=")" +
+         numero(ordinata(segmento.fine)) + '"';
+}
+
+// Writes the tangents from the point that cross the area, clipped to it,
+// each in its style, with ids tangente-1 and tangente-2.
+void scriviTangenti(Documento& out,
+                    const std::vector<TrattoDiRetta>& tangenti) {
+  out << R"~(<g clip-path="url(#area)" fill="none">)~" << '\n';
+  for (std::size_t i = 0; i < tangenti.size() && i < kStiliTangenti.size();
+       ++i) {
+    if (tangenti[i].posa == Posa::kDentro) {
+      out << R"(<line id="tangente-)" << std::to_string(i + 1) << R"(" )"
+          << kStiliTangenti.at(i) << ' ' << estremi(tangenti[i].segmento)
+          << "/>\n";
+    }
+  }
+  out << "</g>\n";
+}
+
 // Writes the circles of the notable points, hollow, and the point's dot
 // over them.
 void scriviSegni(Documento& out, const Composizione& composizione) {
@@ -121,13 +146,9 @@ void scriviEtichette(Documento& out, const Composizione& composizione) {
   // The lines that join a label to its mark, each the id of its mark's.
   for (const Segno* segno : segni) {
     if (segno->etichetta && segno->etichetta->filo) {
-      const Segmento& filo = *segno->etichetta->filo;
       out << R"(<line id="filo-)" << segno->id
-          << R"(" stroke="#222222" stroke-width="0.75" x1=")"
-          << numero(ascissa(filo.inizio)) << R"(" y1=")"
-          << numero(ordinata(filo.inizio)) << R"(" x2=")"
-          << numero(ascissa(filo.fine)) << R"(" y2=")"
-          << numero(ordinata(filo.fine)) << "\"/>\n";
+          << R"(" stroke="#222222" stroke-width="0.75" )"
+          << estremi(*segno->etichetta->filo) << "/>\n";
     }
   }
   for (const Segno* segno : segni) {
@@ -310,6 +331,9 @@ void disegnaSvg(std::ostream& out, const esercizio::Soluzione& soluzione) {
   scriviAssi(documento, composizione.quadro);
   scriviCurve(documento, composizione.retta, composizione.parabola, {}, "area",
               "");
+  if (!composizione.tangenti.empty()) {
+    scriviTangenti(documento, composizione.tangenti);
+  }
   scriviSegni(documento, composizione);
   if (lente != nullptr) {
     scriviLente(documento, *lente, composizione.punto.pixel, composizione.filo);

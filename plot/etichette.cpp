@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace plot {
 
@@ -37,6 +38,36 @@ constexpr std::array<Posto, 8> kPosti{{{"start", 1, -1},
                                        {"middle", 0, -1},
                                        {"middle", 0, 1}}};
 constexpr std::array<double, 3> kDistanze{1, 2.5, 4};
+
+// Returns the places beside a marker, kPosti.
+const std::vector<Posto>& postiVicini() {
+  static const std::vector<Posto> kVicini(kPosti.begin(), kPosti.end());
+  return kVicini;
+}
+
+// Returns the places of a label far from its marker, joined to it by a
+// line: in sixteen directions, which find room between lines that cross
+// at the marker, from the right and turning upwards.
+const std::vector<Posto>& postiLontani() {
+  static const std::vector<Posto> kLontani = [] {
+    constexpr int kDirezioni = 16;
+    // Nearer to an axis than this, a direction anchors the label's middle.
+    constexpr double kDiritto = 0.3;
+    std::vector<Posto> posti;
+    for (int i = 0; i < kDirezioni; ++i) {
+      constexpr double kGiro = 6.283185307179586;
+      const double angolo = kGiro * i / kDirezioni;
+      const double u = std::cos(angolo);
+      const double v = -std::sin(angolo);
+      const std::string_view ancora =
+          u > kDiritto ? "start" : (u < -kDiritto ? "end" : "middle");
+      posti.push_back({ancora, std::fabs(u) < 1e-9 ? 0.0 : u,
+                       std::fabs(v) < 1e-9 ? 0.0 : v});
+    }
+    return posti;
+  }();
+  return kLontani;
+}
 
 // Returns where a label's baseline is anchored for `posto`, `distanza`
 // from the marker at `luogo`.
@@ -150,10 +181,14 @@ std::optional<Etichetta> primoPosto(const Quadro& quadro,
                                     const Richiesta& richiesta,
                                     const std::string& testo,
                                     const Ostacoli& ostacoli, bool conFilo) {
-  constexpr std::array<double, 3> kLontane{6, 9, 13};
-  for (const double volte : conFilo ? kLontane : kDistanze) {
+  constexpr std::array<double, 6> kLontane{6, 8, 10, 13, 17, 22};
+  const std::vector<double> distanze =
+      conFilo ? std::vector<double>(kLontane.begin(), kLontane.end())
+              : std::vector<double>(kDistanze.begin(), kDistanze.end());
+  const std::vector<Posto>& posti = conFilo ? postiLontani() : postiVicini();
+  for (const double volte : distanze) {
     const double distanza = volte * (richiesta.raggio + kStaccoDalSegno);
-    for (const Posto& posto : kPosti) {
+    for (const Posto& posto : posti) {
       const Pixel dove = base(posto, richiesta.luogo, distanza);
       const Riquadro riquadro = riquadroDelTesto(testo, posto.ancora, dove);
       if (!libero(quadro, riquadro, ostacoli) ||

@@ -21,6 +21,8 @@ TEST(Marks, ShareOneSpotWhenTheirCoordinatesReadTheSame) {
                       {"Q\u2081", "Q\u2082"},
                       {},
                       {},
+                      {},
+                      {},
                       {}};
   const Composizione together = componiFigura(soluzioneDi(scena), near);
   ASSERT_EQ(together.notevoli.size(), 1U);
@@ -30,7 +32,8 @@ TEST(Marks, ShareOneSpotWhenTheirCoordinatesReadTheSame) {
   EXPECT_EQ(together.notevoli[0].etichetta->testo.rfind("Q₁, Q₂(", 0), 0U);
 
   // The vertex and a root read apart: one mark, the vertex's name alone.
-  const Notevoli vertexAndRoot{Punto{0.5, 1e-5}, {}, {}, {{0.5, 0}}, {}, {}};
+  const Notevoli vertexAndRoot{
+      Punto{0.5, 1e-5}, {}, {}, {{0.5, 0}}, {}, {}, {}, {}};
   const Composizione apart = componiFigura(soluzioneDi(scena), vertexAndRoot);
   ASSERT_EQ(apart.notevoli.size(), 1U);
   EXPECT_EQ(apart.notevoli[0].nome, "V");
@@ -38,7 +41,8 @@ TEST(Marks, ShareOneSpotWhenTheirCoordinatesReadTheSame) {
   ASSERT_TRUE(apart.notevoli[0].etichetta.has_value());
   EXPECT_EQ(apart.notevoli[0].etichetta->testo, "V");
 
-  const Notevoli vertexOnThePoint{Punto{-0.5, -0.5}, {}, {}, {}, {}, {}};
+  const Notevoli vertexOnThePoint{
+      Punto{-0.5, -0.5}, {}, {}, {}, {}, {}, {}, {}};
   const Composizione onThePoint =
       componiFigura(soluzioneDi(scena), vertexOnThePoint);
   EXPECT_TRUE(onThePoint.notevoli.empty());

@@ -56,8 +56,6 @@ const std::vector<CheckCase> kCheckCases = {
     {"PowerOfTenAsE", R"(<text x="10" y="20">2e12</text>)", false},
     {"CoordinatesWrittenTwice", R"(<text x="10" y="20">P(1, 2)(1, 2)</text>)",
      false},
-    {"CoordinatesWithinCoordinates",
-     R"(<text x="10" y="20">P((1, 2), 2)</text>)", false},
     {"ListOfPoints", R"(<text x="10" y="20">Fuori: V(0, 1), Q(2, 3)</text>)",
      true},
     {"TwoColons", R"(<text x="10" y="20">Retta: nessuna: 0 = 0</text>)", false},

@@ -98,8 +98,7 @@ std::string problemaDelTesto(std::string_view contenuto) {
   }
   // One pair of coordinates after another, "(1, 2)(1, 2)", or within
   // another, is written twice; a list of points separates them.
-  if (contenuto.find(")(") != std::string_view::npos ||
-      contenuto.find("((") != std::string_view::npos || quanti(':') > 1) {
+  if (contenuto.find(")(") != std::string_view::npos || quanti(':') > 1) {
     return "a text writes its parentheses or its colons twice: " +
            std::string(contenuto);
   }

@@ -56,16 +56,20 @@ struct Composizione {
   std::vector<Etichetta> nomiDegliAssi;
   TrattoDiRetta retta;
   TrattoDiParabola parabola;
+  // The tangents from the point, in the order of the working's.
+  std::vector<TrattoDiRetta> tangenti;
   // The point, which carries the names of the notable points that it is.
   Segno punto;
   // The vertex, the common points of the curves and the roots, in this
   // order, those inside the area; one mark, and one label, for the points
   // drawn on one spot.
   std::vector<Segno> notevoli;
-  // The notable points that the window does not hold, and those whose
-  // mark found no room for a label, which the legend names instead.
+  // The notable points that the window does not hold, those whose mark
+  // found no room for a label and those whose label found room for their
+  // names alone, which the legend writes with their coordinates.
   std::vector<Gruppo> fuori;
   std::vector<Gruppo> senzaPosto;
+  std::vector<Gruppo> soloNome;
   // What the scale hides about the verdicts, if anything.
   std::optional<Nascosto> nascosto;
   // The line from the point to the magnifier's inset, if any.
@@ -73,8 +77,9 @@ struct Composizione {
 };
 
 // Returns the drawing area of the picture of the point and the curves of
-// `verifica`, whose notable points are `notevoli`: its window, seen through
-// the area's pixels.
+// `verifica`, whose notable points are `notevoli`: its window, which holds
+// the points of contact of the tangents as it holds the notable points,
+// seen through the area's pixels.
 [[nodiscard]] Quadro quadroDellaFigura(const Verifica& verifica,
                                        const Notevoli& notevoli);
 

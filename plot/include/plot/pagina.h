@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "plot/composizione.h"
@@ -23,6 +24,10 @@ inline constexpr std::string_view kStileRetta =
     R"(stroke="#0072B2" stroke-width="2.5" stroke-dasharray="10 5")";
 inline constexpr std::string_view kStileParabola =
     R"(stroke="#D55E00" stroke-width="2.5")";
+// The tangents from the point, thinner, each its colour and its dashes.
+inline constexpr std::array<std::string_view, 2> kStiliTangenti{
+    R"(stroke="#009E73" stroke-width="1.75" stroke-dasharray="12 3 2 3")",
+    R"(stroke="#CC79A7" stroke-width="1.75" stroke-dasharray="3 3")"};
 
 // Returns the page's abscissa of a pixel of the drawing area.
 [[nodiscard]] inline double ascissa(Pixel pixel) {

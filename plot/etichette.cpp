@@ -140,7 +140,9 @@ bool accanto(const Riquadro& riquadro, Pixel luogo, const Ostacoli& ostacoli,
   if (conFilo) {
     return true;
   }
-  const double suo = distanza(riquadro, luogo);
+  // Plainly nearer: by a quarter of the distance to the other marker.
+  constexpr double kChiaramente = 1.25;
+  const double suo = kChiaramente * distanza(riquadro, luogo);
   return std::none_of(
       ostacoli.segni.begin(), ostacoli.segni.end(), [&](Pixel altro) {
         constexpr double kStessoSegno = 0.5;

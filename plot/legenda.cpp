@@ -83,8 +83,9 @@ constexpr int kCifreDellaNota = 2;
 
 // What the legend says of the point and one curve, besides the dialogue's
 // verdict `appartiene`: the verdict of the numbers as typed, when it is
-// known; the two sides of the curve's equation at the doubles read, which
-// differ exactly by `differenza`; the point's distance from the curve,
+// known; the two sides of the curve's equation at the numbers as typed, or
+// else at the doubles read, which differ exactly by `differenza`; the
+// point's distance from the curve,
 // when the picture's scale hides the verdict, and the doubles' distance.
 struct Nota {
   bool appartiene = false;
@@ -335,9 +336,13 @@ Legenda legendaDi(const esercizio::Soluzione& soluzione,
                nascosto.dallaRetta, std::nullopt};
   Nota laParabola{scena.sullaParabola, std::nullopt, doppi.scarto,
                   nascosto.dallaParabola, std::nullopt};
+  // The verdicts of the numbers as typed, and the differences that the
+  // working writes.
   if (calcoli != nullptr) {
     laRetta.scritti = calcoli->retta.entro;
+    laRetta.differenza = calcoli->retta.residuo;
     laParabola.scritti = calcoli->parabola.entro;
+    laParabola.differenza = calcoli->parabola.scarto;
   }
   if (doppi.dallaRetta) {
     laRetta.distanza = esercizio::doppio(*doppi.dallaRetta);

@@ -61,8 +61,10 @@ const std::vector<Posto>& postiLontani() {
       const double v = -std::sin(angolo);
       const std::string_view ancora =
           u > kDiritto ? "start" : (u < -kDiritto ? "end" : "middle");
-      posti.push_back({ancora, std::fabs(u) < 1e-9 ? 0.0 : u,
-                       std::fabs(v) < 1e-9 ? 0.0 : v});
+      // The cosine of a right angle, 6·10⁻¹⁷ in doubles, is 0.
+      constexpr double kNulla = 1e-9;
+      posti.push_back({ancora, std::fabs(u) < kNulla ? 0.0 : u,
+                       std::fabs(v) < kNulla ? 0.0 : v});
     }
     return posti;
   }();

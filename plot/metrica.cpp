@@ -75,31 +75,36 @@ double avanzo(char32_t carattere) {
 // raises.
 template <typename Uno>
 void perOgniCarattere(std::string_view testo, Uno uno) {
-  std::size_t i = 0;
-  while (i < testo.size()) {
-    // A code point's first byte tells how many follow it.
-    const auto primo = static_cast<unsigned char>(testo[i]);
+  std::size_t posto = 0;
+  while (posto < testo.size()) {
+    // A code point's first byte tells how many follow it, and its bits
+    // below those that tell it.
+    const auto primo = static_cast<unsigned char>(testo[posto]);
     std::size_t lunghezza = 1;
     char32_t carattere = primo;
     constexpr unsigned kDue = 0xC0;
     constexpr unsigned kTre = 0xE0;
     constexpr unsigned kQuattro = 0xF0;
+    constexpr unsigned kDiQuattro = 0x07;
+    constexpr unsigned kDiTre = 0x0F;
+    constexpr unsigned kDiDue = 0x1F;
+    constexpr unsigned kDelSeguito = 0x3F;
     if (primo >= kQuattro) {
       lunghezza = 4;
-      carattere = primo & 0x07U;
+      carattere = primo & kDiQuattro;
     } else if (primo >= kTre) {
       lunghezza = 3;
-      carattere = primo & 0x0FU;
+      carattere = primo & kDiTre;
     } else if (primo >= kDue) {
       lunghezza = 2;
-      carattere = primo & 0x1FU;
+      carattere = primo & kDiDue;
     }
-    for (std::size_t j = 1; j < lunghezza && i + j < testo.size(); ++j) {
+    for (std::size_t j = 1; j < lunghezza && posto + j < testo.size(); ++j) {
       constexpr unsigned kBit = 6;
       carattere = (carattere << kBit) |
-                  (static_cast<unsigned char>(testo[i + j]) & 0x3FU);
+                  (static_cast<unsigned char>(testo[posto + j]) & kDelSeguito);
     }
-    i += lunghezza;
+    posto += lunghezza;
     bool alzato = false;
     for (std::size_t cifra = 0; cifra < kApici.size(); ++cifra) {
       if (kApici.at(cifra) == carattere) {

@@ -152,11 +152,11 @@ Documento& operator<<(Documento& out, const Rettangolo& rettangolo) {
 }
 
 void scriviSuFondo(Documento& out, const Etichetta& etichetta, double corpo,
-                   std::string_view id) {
+                   std::string_view nome) {
   out << R"(<rect fill="white" )" << Rettangolo{etichetta.riquadro} << "/>\n"
       << "<text ";
-  if (!id.empty()) {
-    out << R"(id=")" << id << R"(" )";
+  if (!nome.empty()) {
+    out << R"(id=")" << nome << R"(" )";
   }
   out << R"(text-anchor=")" << etichetta.ancora << R"(" x=")"
       << numero(ascissa(etichetta.base)) << R"(" y=")"

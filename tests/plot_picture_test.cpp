@@ -101,10 +101,8 @@ const std::vector<PictureCase> kPictureCases = {
      {{100000000000.1, 100000000000}, 1, -1, -0.1, false, false},
      {"tangente-1", "tangente-2", "vertice", "campione-retta",
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
-     {"V, Q₁, Q₂, T₁",
-      "Nello stesso punto della figura: V(0.5, −0.35), Q₁(0, −0.1), Q₂(2, "
-      "1.9),",
-      "Fuori dalla finestra: T₂(2·10¹¹, 4·10²²)", "Tangente t₁: y ≈ x − 1.1",
+     {"V, Q₁, Q₂, T₁", "Fuori dalla finestra: T₂(2·10¹¹, 4·10²²)",
+      "Tangente t₁: y ≈ x − 1.1",
       "il punto non appartiene alla retta; con i numeri come sono scritti le",
       "appartiene, ma il calcolatore, che li arrotonda, trova una distanza di",
       "4.3·10⁻⁶"},

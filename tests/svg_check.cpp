@@ -704,7 +704,7 @@ std::string problemaDegliAssi(const xmlNode* radice) {
   return "";
 }
 
-// A marked point: its id, its centre and whether it is the point's.
+// A marked point: its id and its centre.
 struct Segno {
   std::string id;
   Punto2 centro;
@@ -719,47 +719,104 @@ double distanza(const Scatola& scatola, Punto2 punto) {
   return std::hypot(x, y);
 }
 
+// The marks of a picture, the boxes of their labels by the marks' ids, the
+// ids of the marks joined to their labels by a line, and the axes.
+struct Nomi {
+  std::vector<Segno> segni;
+  std::vector<std::pair<std::string, Scatola>> etichette;
+  std::vector<std::string> fili;
+  std::optional<double> asseX;
+  std::optional<double> asseY;
+};
+
+// Returns the marks, labels, lines and axes under `radice`.
+Nomi nomiDi(const xmlNode* radice) {
+  Nomi nomi;
+  std::optional<Scatola> fondo;
+  for (const xmlNode* nodo : elementiDi(radice)) {
+    const std::string_view nome = testo(nodo->name);
+    const std::string chi = attributo(nodo, "id");
+    if (nome == "circle" && !chi.empty() && chi.rfind("lente", 0) != 0) {
+      nomi.segni.push_back({chi, {numeroDi(nodo, "cx"), numeroDi(nodo, "cy")}});
+    } else if (nome == "line" && dentroDi(nodo, "assi")) {
+      if (numeroDi(nodo, "y1") == numeroDi(nodo, "y2")) {
+        nomi.asseX = numeroDi(nodo, "y1");
+      } else {
+        nomi.asseY = numeroDi(nodo, "x1");
+      }
+    } else if (nome == "line" && chi.rfind("filo-", 0) == 0) {
+      nomi.fili.push_back(chi.substr(std::string_view("filo-").size()));
+    } else if (nome == "rect" && attributo(nodo, "fill") == "white") {
+      // A label's box is its white ground, which holds its letters.
+      const double x = numeroDi(nodo, "x");
+      const double y = numeroDi(nodo, "y");
+      fondo = Scatola{x, y, x + numeroDi(nodo, "width"),
+                      y + numeroDi(nodo, "height")};
+    } else if (nome == "text" && chi.rfind("etichetta-", 0) == 0) {
+      const Scatola lettere = scatolaDelTesto(nodo);
+      nomi.etichette.emplace_back(
+          chi.substr(std::string_view("etichetta-").size()),
+          fondo && contiene(*fondo, lettere) ? *fondo : lettere);
+    }
+  }
+  return nomi;
+}
+
+// To the hundredths that the positions are written with.
+constexpr double kAgioDeiNomi = 0.02;
+
+// Returns whether `scatola`, the label of `segno`, stands across the axis
+// at `asse` from it, farther than its own height from it: the x axis,
+// horizontal, when `orizzontale`.
+bool oltreLAsse(std::optional<double> asse, bool orizzontale,
+                const Segno& segno, const Scatola& scatola) {
+  const double centro = orizzontale ? segno.centro.y : segno.centro.x;
+  const double prima = orizzontale ? scatola.alto : scatola.sinistra;
+  const double dopo = orizzontale ? scatola.basso : scatola.destra;
+  const double altezza = scatola.basso - scatola.alto;
+  if (!asse || std::fabs(centro - *asse) < altezza + kAgioDeiNomi) {
+    return false;
+  }
+  return centro < *asse ? dopo > *asse + kAgioDeiNomi
+                        : prima < *asse - kAgioDeiNomi;
+}
+
+// Returns what is wrong with the label of `segno` among `nomi`, or "".
+std::string problemaDelNome(const Segno& segno, const Nomi& nomi) {
+  const auto sua = std::find_if(
+      nomi.etichette.begin(), nomi.etichette.end(),
+      [&](const auto& etichetta) { return etichetta.first == segno.id; });
+  if (sua == nomi.etichette.end()) {
+    return "the mark " + segno.id + " has no name";
+  }
+  const Scatola& scatola = sua->second;
+  const bool conFilo = std::find(nomi.fili.begin(), nomi.fili.end(),
+                                 segno.id) != nomi.fili.end();
+  const double suo = distanza(scatola, segno.centro);
+  for (const Segno& altro : nomi.segni) {
+    if (!conFilo && &altro != &segno &&
+        distanza(scatola, altro.centro) + kAgioDeiNomi < suo) {
+      return "the label of " + segno.id + " is nearer to " + altro.id;
+    }
+  }
+  if (oltreLAsse(nomi.asseX, true, segno, scatola)) {
+    return "the label of " + segno.id + " is across the x axis from it";
+  }
+  if (oltreLAsse(nomi.asseY, false, segno, scatola)) {
+    return "the label of " + segno.id + " is across the y axis from it";
+  }
+  return "";
+}
+
 // Returns what is wrong with the names of the marked points under
 // `radice`, or "": two marks on one spot, which share one; a mark without
 // its label, id "etichetta-" and its own; a label nearer to another mark
 // than to its own, unless a line, id "filo-" and its mark's, joins them; a
 // label across an axis from its mark farther than its own height from it.
 std::string problemaDeiNomi(const xmlNode* radice) {
-  std::vector<Segno> segni;
-  std::vector<std::pair<std::string, Scatola>> etichette;
-  std::vector<std::string> fili;
-  std::optional<double> asseX;
-  std::optional<double> asseY;
-  std::optional<Scatola> fondo;
-  for (const xmlNode* nodo : elementiDi(radice)) {
-    const std::string_view nome = testo(nodo->name);
-    const std::string id = attributo(nodo, "id");
-    if (nome == "circle" && !id.empty() && id.rfind("lente", 0) != 0) {
-      segni.push_back({id, {numeroDi(nodo, "cx"), numeroDi(nodo, "cy")}});
-    } else if (nome == "line" && dentroDi(nodo, "assi")) {
-      if (numeroDi(nodo, "y1") == numeroDi(nodo, "y2")) {
-        asseX = numeroDi(nodo, "y1");
-      } else {
-        asseY = numeroDi(nodo, "x1");
-      }
-    } else if (nome == "line" && id.rfind("filo-", 0) == 0) {
-      fili.push_back(id.substr(std::string_view("filo-").size()));
-    }
-    // A label's box is its white ground, which holds its letters.
-    if (nome == "rect" && attributo(nodo, "fill") == "white") {
-      const double x = numeroDi(nodo, "x");
-      const double y = numeroDi(nodo, "y");
-      fondo = Scatola{x, y, x + numeroDi(nodo, "width"),
-                      y + numeroDi(nodo, "height")};
-    } else if (nome == "text" && id.rfind("etichetta-", 0) == 0) {
-      const Scatola lettere = scatolaDelTesto(nodo);
-      etichette.emplace_back(
-          id.substr(std::string_view("etichetta-").size()),
-          fondo && contiene(*fondo, lettere) ? *fondo : lettere);
-    }
-  }
-  for (const Segno& uno : segni) {
-    for (const Segno& altro : segni) {
+  const Nomi nomi = nomiDi(radice);
+  for (const Segno& uno : nomi.segni) {
+    for (const Segno& altro : nomi.segni) {
       // The program puts on one spot the marks within 4 pixels; their
       // centres are written to hundredths.
       constexpr double kStessoPunto = 3.98;
@@ -771,36 +828,10 @@ std::string problemaDeiNomi(const xmlNode* radice) {
       }
     }
   }
-  for (const Segno& segno : segni) {
-    const auto suaEtichetta = std::find_if(
-        etichette.begin(), etichette.end(),
-        [&](const auto& etichetta) { return etichetta.first == segno.id; });
-    if (suaEtichetta == etichette.end()) {
-      return "the mark " + segno.id + " has no name";
-    }
-    const Scatola& scatola = suaEtichetta->second;
-    const bool conFilo =
-        std::find(fili.begin(), fili.end(), segno.id) != fili.end();
-    const double suo = distanza(scatola, segno.centro);
-    for (const Segno& altro : segni) {
-      // To the hundredths that the positions are written with.
-      constexpr double kAgio = 0.02;
-      if (!conFilo && &altro != &segno &&
-          distanza(scatola, altro.centro) + kAgio < suo) {
-        return "the label of " + segno.id + " is nearer to " + altro.id;
-      }
-    }
-    const double altezza = scatola.basso - scatola.alto;
-    constexpr double kAgio = 0.02;
-    if (asseX && std::fabs(segno.centro.y - *asseX) >= altezza + kAgio &&
-        (segno.centro.y < *asseX ? scatola.basso > *asseX + kAgio
-                                 : scatola.alto < *asseX - kAgio)) {
-      return "the label of " + segno.id + " is across the x axis from it";
-    }
-    if (asseY && std::fabs(segno.centro.x - *asseY) >= altezza + kAgio &&
-        (segno.centro.x < *asseY ? scatola.destra > *asseY + kAgio
-                                 : scatola.sinistra < *asseY - kAgio)) {
-      return "the label of " + segno.id + " is across the y axis from it";
+  for (const Segno& segno : nomi.segni) {
+    std::string problema = problemaDelNome(segno, nomi);
+    if (!problema.empty()) {
+      return problema;
     }
   }
   return "";

@@ -30,8 +30,8 @@ Documento& operator<<(Documento& out, const Rettangolo& rettangolo);
 
 // Writes `etichetta`, of size `corpo`, over a white ground as large as its
 // box: nothing drawn before it shows through, so that no line turns its
-// minus into a plus. Its text has the id `id`, unless that is "".
+// minus into a plus. Its text has the id `nome`, unless that is "".
 void scriviSuFondo(Documento& out, const Etichetta& etichetta, double corpo,
-                   std::string_view id = "");
+                   std::string_view nome = "");
 
 }  // namespace plot

@@ -54,7 +54,7 @@ void scriviGriglia(Documento& out, const Griglia& griglia) {
 }
 
 // Writes the labels of the grid, those of each axis in a group of their
-// own, over the curves.
+// own: in the page's margins, where nothing is drawn under them.
 void scriviTacche(Documento& out, const Griglia& griglia) {
   for (const auto& [nome, tacche] :
        {std::pair{"tacche-x", &griglia.tacchePerX},
@@ -62,7 +62,7 @@ void scriviTacche(Documento& out, const Griglia& griglia) {
     out << R"(<g id=")" << nome << R"(" font-size=")" << kCorpoPiccolo
         << R"(" fill="#555555">)" << '\n';
     for (const Etichetta& tacca : *tacche) {
-      scriviSuFondo(out, tacca, kCorpoPiccolo);
+      scriviTesto(out, tacca, kCorpoPiccolo);
     }
     out << "</g>\n";
   }

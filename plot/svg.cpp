@@ -153,8 +153,13 @@ Documento& operator<<(Documento& out, const Rettangolo& rettangolo) {
 
 void scriviSuFondo(Documento& out, const Etichetta& etichetta, double corpo,
                    std::string_view nome) {
-  out << R"(<rect fill="white" )" << Rettangolo{etichetta.riquadro} << "/>\n"
-      << "<text ";
+  out << R"(<rect fill="white" )" << Rettangolo{etichetta.riquadro} << "/>\n";
+  scriviTesto(out, etichetta, corpo, nome);
+}
+
+void scriviTesto(Documento& out, const Etichetta& etichetta, double corpo,
+                 std::string_view nome) {
+  out << "<text ";
   if (!nome.empty()) {
     out << R"(id=")" << nome << R"(" )";
   }

@@ -41,19 +41,23 @@ std::string testoDellaTacca(double valore, double passo) {
 
 std::vector<std::string> testiDelleTacche(const std::vector<double>& valori,
                                           double passo) {
-  const bool conPotenza =
-      std::any_of(valori.begin(), valori.end(), [&](double valore) {
-        return valore != 0.0 &&
-               (scrittoConPotenza(valore, cifreDellaTacca(valore, passo)) ||
-                cifreScritte(testoDellaTacca(valore, passo)) > kCifreAlPiu);
-      });
   std::vector<std::string> testi;
   testi.reserve(valori.size());
+  bool conPotenza = false;
   for (const double valore : valori) {
-    testi.push_back(
-        conPotenza && valore != 0.0
-            ? testoConPotenza(valore, cifreDellaTacca(valore, passo))
-            : testoDellaTacca(valore, passo));
+    testi.push_back(testoDellaTacca(valore, passo));
+    conPotenza = conPotenza ||
+                 (valore != 0.0 &&
+                  (scrittoConPotenza(valore, cifreDellaTacca(valore, passo)) ||
+                   cifreScritte(testi.back()) > kCifreAlPiu));
+  }
+  if (conPotenza) {
+    for (std::size_t i = 0; i < valori.size(); ++i) {
+      if (valori[i] != 0.0) {
+        testi[i] =
+            testoConPotenza(valori[i], cifreDellaTacca(valori[i], passo));
+      }
+    }
   }
   return testi;
 }

@@ -34,4 +34,9 @@ Documento& operator<<(Documento& out, const Rettangolo& rettangolo);
 void scriviSuFondo(Documento& out, const Etichetta& etichetta, double corpo,
                    std::string_view nome = "");
 
+// Writes `etichetta`, of size `corpo`, where nothing is drawn under it, its
+// text with the id `nome` unless that is "".
+void scriviTesto(Documento& out, const Etichetta& etichetta, double corpo,
+                 std::string_view nome = "");
+
 }  // namespace plot

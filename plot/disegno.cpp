@@ -295,6 +295,19 @@ void scriviLente(Documento& out, const Lente& lente, Pixel punto,
   out << "</g>\n</g>\n";
 }
 
+// Returns what the picture's description says of the tangents of
+// `legenda`: " e la tangente in P" or " e le due tangenti da P", or nothing.
+std::string tangentiDescritte(const Legenda& legenda) {
+  switch (legenda.tangenti.size()) {
+    case 0:
+      return "";
+    case 1:
+      return " e la tangente in P";
+    default:
+      return " e le due tangenti da P";
+  }
+}
+
 }  // namespace
 
 void disegnaSvg(std::ostream& out, const esercizio::Soluzione& soluzione) {
@@ -322,8 +335,9 @@ void disegnaSvg(std::ostream& out, const esercizio::Soluzione& soluzione) {
   Documento documento;
   scriviInizio(
       documento, larghezza, altezzaDellaPagina(legenda), legenda.nomeDelPunto,
-      laRetta + " e la parabola " +
-          equazioneDellaParabola(scena.a, scena.b, scena.c),
+      laRetta + (legenda.tangenti.empty() ? " e" : ",") + " la parabola " +
+          equazioneDellaParabola(scena.a, scena.b, scena.c) +
+          tangentiDescritte(legenda),
       legenda.verdetti,
       lente != nullptr ? std::optional<Riquadro>(riquadroDellaLente(*lente))
                        : std::nullopt);

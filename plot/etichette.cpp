@@ -46,11 +46,11 @@ const std::vector<Posto>& postiVicini() {
 }
 
 // Returns the places of a label far from its marker, joined to it by a
-// line: in sixteen directions, which find room between lines that cross
+// line: in thirty-two directions, which find room between lines that cross
 // at the marker, from the right and turning upwards.
 const std::vector<Posto>& postiLontani() {
   static const std::vector<Posto> kLontani = [] {
-    constexpr int kDirezioni = 16;
+    constexpr int kDirezioni = 32;
     // Nearer to an axis than this, a direction anchors the label's middle.
     constexpr double kDiritto = 0.3;
     std::vector<Posto> posti;

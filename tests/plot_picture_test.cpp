@@ -438,6 +438,20 @@ const std::vector<PictureCase> kPictureCases = {
       "appartiene, ma il calcolatore, che li arrotonda, trova una distanza di",
       "4.5·10¹³³", "Tangente in P: y = 2·10¹⁵⁰·x − 10³⁰⁰"},
      {"1e150", "1e300", "1", "0", "0"}},
+    // Both tangents run level through the point, a label's height below
+    // the x axis, and the inset takes the room below: the point's dot finds
+    // no place for its name, which the legend gives.
+    {"PointBetweenLevelTangents",
+     {{4.000000000043201, -2},
+      2.1219957825661563e-314,
+      2.3650663869299419e-312,
+      1.0656636524232246e-255,
+      false,
+      true},
+     {"lente-area", "tangente-1", "tangente-2", "vertice", "lente",
+      "lente-retta", "lente-parabola", "lente-punto", "campione-parabola",
+      "campione-tangente-1", "campione-tangente-2"},
+     {"Punto: P(4.000000000043201, −2)"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Plot, Picture, testing::ValuesIn(kPictureCases),

@@ -787,7 +787,8 @@ std::string problemaDelNome(const Segno& segno, const Nomi& nomi) {
       nomi.etichette.begin(), nomi.etichette.end(),
       [&](const auto& etichetta) { return etichetta.first == segno.id; });
   if (sua == nomi.etichette.end()) {
-    return "the mark " + segno.id + " has no name";
+    // The point's dot, which no circle is, the legend names always.
+    return segno.id == "punto" ? "" : "the mark " + segno.id + " has no name";
   }
   const Scatola& scatola = sua->second;
   const bool conFilo = std::find(nomi.fili.begin(), nomi.fili.end(),
@@ -809,9 +810,9 @@ std::string problemaDelNome(const Segno& segno, const Nomi& nomi) {
 }
 
 // Returns what is wrong with the names of the marked points under
-// `radice`, or "": two marks on one spot, which share one; a mark without
-// its label, id "etichetta-" and its own; a label nearer to another mark
-// than to its own, unless a line, id "filo-" and its mark's, joins them; a
+// `radice`, or "": two marks on one spot, which share one; a circle
+// without its label, id "etichetta-" and its own; a label nearer to another
+// mark than to its own, unless a line, id "filo-" and its mark's, joins them; a
 // label across an axis from its mark farther than its own height from it.
 std::string problemaDeiNomi(const xmlNode* radice) {
   const Nomi nomi = nomiDi(radice);

@@ -61,21 +61,44 @@ std::string verdetto(bool appartiene, std::string_view curva) {
   return soggetto(appartiene) + " " + std::string(curva);
 }
 
-// Returns why a curve that exists is not drawn, as the end of the sentence
-// of its verdict, or nothing if it is drawn.
-std::string_view assenza(Posa posa) {
+// Returns why a curve that exists is not drawn, "cade fuori dalla
+// finestra", or nothing if it is drawn.
+std::string_view perche(Posa posa) {
   switch (posa) {
     case Posa::kDentro:
       return "";
     case Posa::kFuori:
-      return ", che cade fuori dalla finestra";
+      return "cade fuori dalla finestra";
     case Posa::kTroppoGrande:
       break;
     case Posa::kNessunaCurva:
       // The legend says so in the curve's name.
       return "";
   }
-  return ", che non si può disegnare perché i numeri sono troppo grandi";
+  return "non si può disegnare perché i numeri sono troppo grandi";
+}
+
+// Returns why a curve that exists is not drawn, as the end of the sentence
+// that names it, ", che cade fuori dalla finestra", or nothing if it is
+// drawn.
+std::string assenza(Posa posa) {
+  const std::string_view motivo = perche(posa);
+  return motivo.empty() ? std::string() : ", che " + std::string(motivo);
+}
+
+// Returns the sentence of the verdict `esito` on `curva`, "la retta", drawn
+// as `posa`, with `nota`, what the picture cannot show: why the curve is
+// not drawn after the note, in a clause of its own, where there is one.
+std::string conAssenza(const std::string& esito, std::string_view curva,
+                       Posa posa, const std::string& nota) {
+  if (nota.empty()) {
+    return esito + assenza(posa);
+  }
+  const std::string_view motivo = perche(posa);
+  return esito + nota +
+         (motivo.empty()
+              ? std::string()
+              : "; " + std::string(curva) + " " + std::string(motivo));
 }
 
 // Enough digits to tell the size of a distance or of a residual.
@@ -152,8 +175,9 @@ std::array<std::string, 2> vociDellaRetta(const Verifica& scena, Posa posa,
                                           const Nota& cosa) {
   const std::string equazione = equazioneDellaRetta(scena.a, scena.b, scena.c);
   if (posa != Posa::kNessunaCurva) {
-    return {"Retta: " + equazione, verdetto(scena.sullaRetta, "alla retta") +
-                                       std::string(assenza(posa)) + nota(cosa)};
+    return {"Retta: " + equazione,
+            conAssenza(verdetto(scena.sullaRetta, "alla retta"), "la retta",
+                       posa, nota(cosa))};
   }
   // Without a and b, the equation c = 0 holds everywhere or nowhere; the
   // dialogue's tolerance may still count a tiny c as 0.
@@ -173,8 +197,8 @@ std::array<std::string, 2> vociDellaParabola(const Verifica& scena, Posa posa,
                                              const Nota& cosa) {
   return {"Parabola: " + equazioneDellaParabola(scena.a, scena.b, scena.c) +
               (scena.a == 0.0 ? " (con a = 0 la parabola è una retta)" : ""),
-          verdetto(scena.sullaParabola, "alla parabola") +
-              std::string(assenza(posa)) + nota(cosa)};
+          conAssenza(verdetto(scena.sullaParabola, "alla parabola"),
+                     "la parabola", posa, nota(cosa))};
 }
 
 // Writes a sample of a curve's stroke in the legend, with id `nome`, beside
@@ -265,7 +289,7 @@ std::vector<std::vector<std::string>> vociDelleTangenti(
     const Posa posa = i < tratti.size() ? tratti[i].posa : Posa::kTroppoGrande;
     voci.push_back(righeDellaLegenda(
         (tangenti.size() == 1 ? "Tangente in P: " : kNomi.at(i)) +
-        equazioneDellaTangente(tangenti[i]) + std::string(assenza(posa))));
+        equazioneDellaTangente(tangenti[i]) + assenza(posa)));
   }
   return voci;
 }

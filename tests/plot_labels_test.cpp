@@ -96,18 +96,20 @@ double fromBox(const Riquadro& box, Pixel pixel) {
 }
 
 TEST(Labels, StayOnTheirPointsSideOfAnAxis) {
-  // The point 20 pixels above the x axis, the room above it taken.
+  // The point 20 pixels above the x axis, v = 0, the room above it taken.
   const Pixel point{0, -20};
-  Ostacoli ostacoli{{}, {{-200, -150, 200, -40}}, {point}, 0.0, {}};
+  const Riquadro above{-200, -150, 200, -40};
   const std::optional<Etichetta> label =
-      disponiEtichette(kLabels, {{"P(1, 2)", "P", point, 5}}, ostacoli).front();
+      disponiEtichette(kLabels, {{"P(1, 2)", "P", point, 5}},
+                       {{}, {above}, {point}, 0.0, {}})
+          .front();
   ASSERT_TRUE(label.has_value());
   EXPECT_LE(label->riquadro.basso, 0.0);
   // Within a label's height of the axis, either side will do.
   const Pixel onIt{0, -5};
-  ostacoli.riquadri = {{-200, -150, 200, -15}};
-  ostacoli.segni = {onIt};
-  EXPECT_TRUE(disponiEtichette(kLabels, {{"P(1, 2)", "P", onIt, 5}}, ostacoli)
+  const Riquadro justAbove{-200, -150, 200, -15};
+  EXPECT_TRUE(disponiEtichette(kLabels, {{"P(1, 2)", "P", onIt, 5}},
+                               {{}, {justAbove}, {onIt}, 0.0, {}})
                   .front()
                   .has_value());
 }

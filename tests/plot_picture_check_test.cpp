@@ -106,6 +106,22 @@ const std::vector<CheckCase> kCheckCases = {
      "<g id=\"tacche-y\">" +
          kLabel + "</g>",
      false},
+    // The curve's path runs on under the label, but its clip path leaves
+    // nothing of it there.
+    {"CurveClippedBesideATicksLabel",
+     R"~(<defs><clipPath id="area"><rect x="150" y="0" width="400" )~"
+     R"~(height="400"/></clipPath></defs><g clip-path="url(#area)">)~"
+     R"(<path id="parabola" d="M 120 0 Q 120 100 120 200"/></g>)"
+     "<g id=\"tacche-y\">" +
+         kLabel + "</g>",
+     true},
+    {"CurveClippedThroughATicksLabel",
+     R"~(<defs><clipPath id="area"><rect x="0" y="0" width="400" )~"
+     R"~(height="400"/></clipPath></defs><g clip-path="url(#area)">)~"
+     R"(<path id="parabola" d="M 120 0 Q 120 100 120 200"/></g>)"
+     "<g id=\"tacche-y\">" +
+         kLabel + "</g>",
+     false},
     {"NumberOfTheAxesOfFiveDigits",
      R"(<g id="tacche-y" font-size="12"><text x="10" y="500">−20000)"
      R"(</text></g>)",

@@ -231,10 +231,23 @@ struct Tratto {
   Genere genere = Genere::kAltro;
   std::size_t ordine = 0;
   std::string nome;
+  // The rectangle that its clip path leaves it, if it has one.
+  std::optional<Scatola> ritaglio;
 };
 
 // Returns whether `tratto` enters `scatola`.
-bool entra(const Tratto& tratto, const Scatola& scatola) {
+bool entra(const Tratto& tratto, const Scatola& dove) {
+  // Only what its clip path leaves of it is painted.
+  Scatola scatola = dove;
+  if (tratto.ritaglio) {
+    scatola = {std::max(dove.sinistra, tratto.ritaglio->sinistra),
+               std::max(dove.alto, tratto.ritaglio->alto),
+               std::min(dove.destra, tratto.ritaglio->destra),
+               std::min(dove.basso, tratto.ritaglio->basso)};
+    if (!(scatola.sinistra < scatola.destra && scatola.alto < scatola.basso)) {
+      return false;
+    }
+  }
   if (tratto.pieno && siSovrappongono(*tratto.pieno, scatola)) {
     return true;
   }
@@ -472,19 +485,20 @@ void dipingiUno(const xmlNode* nodo, std::size_t ordine, Pittura& pittura) {
                                                : punta(inizio, fine),
          genere,
          ordine,
-         genere == Genere::kGriglia ? "a grid line" : "a line"});
+         genere == Genere::kGriglia ? "a grid line" : "a line",
+         std::nullopt});
   } else if (nome == "path") {
     pittura.tratti.push_back({pezziDelPercorso(attributo(nodo, "d")),
-                              std::nullopt, genere, ordine, "a curve"});
+                              std::nullopt, genere, ordine, "a curve",
+                              std::nullopt});
   } else if (nome == "circle") {
     const double raggio = numeroDi(nodo, "r");
     const double cx = numeroDi(nodo, "cx");
     const double cy = numeroDi(nodo, "cy");
-    Tratto tratto{{},
-                  Scatola{cx - raggio, cy - raggio, cx + raggio, cy + raggio},
-                  genere,
-                  ordine,
-                  "a circle"};
+    Tratto tratto{
+        {},         Scatola{cx - raggio, cy - raggio, cx + raggio, cy + raggio},
+        genere,     ordine,
+        "a circle", std::nullopt};
     const std::string segno = attributo(nodo, "id");
     if (!segno.empty()) {
       tratto.nome = "the mark " + segno;
@@ -497,8 +511,8 @@ void dipingiUno(const xmlNode* nodo, std::size_t ordine, Pittura& pittura) {
     const Scatola scatola{x, y, x + numeroDi(nodo, "width"),
                           y + numeroDi(nodo, "height")};
     if (!attributo(nodo, "stroke").empty()) {
-      pittura.tratti.push_back(
-          {bordo(scatola), std::nullopt, genere, ordine, "a frame"});
+      pittura.tratti.push_back({bordo(scatola), std::nullopt, genere, ordine,
+                                "a frame", std::nullopt});
     }
     if (attributo(nodo, "fill") == "white") {
       pittura.fondi.push_back(
@@ -516,6 +530,18 @@ void dipingiUno(const xmlNode* nodo, std::size_t ordine, Pittura& pittura) {
 // Returns what the picture whose root is `radice` paints, in document
 // order; not what its definitions, title and description hold.
 Pittura dipingi(const xmlNode* radice) {
+  // The rectangles of the clip paths, by their references.
+  std::vector<std::pair<std::string, Scatola>> ritagli;
+  for (const xmlNode* nodo : elementiDi(radice)) {
+    if (testo(nodo->name) == "rect" && nodo->parent != nullptr &&
+        testo(nodo->parent->name) == "clipPath") {
+      const double x = numeroDi(nodo, "x");
+      const double y = numeroDi(nodo, "y");
+      ritagli.emplace_back("url(#" + attributo(nodo->parent, "id") + ")",
+                           Scatola{x, y, x + numeroDi(nodo, "width"),
+                                   y + numeroDi(nodo, "height")});
+    }
+  }
   Pittura pittura;
   std::size_t ordine = 0;
   std::vector<const xmlNode*> daVedere{radice};
@@ -526,7 +552,17 @@ Pittura dipingi(const xmlNode* radice) {
     if (nome == "defs" || nome == "title" || nome == "desc") {
       continue;
     }
+    const std::size_t prima = pittura.tratti.size();
     dipingiUno(nodo, ++ordine, pittura);
+    const std::string ritaglio = ereditato(nodo, "clip-path");
+    const auto suo =
+        std::find_if(ritagli.begin(), ritagli.end(),
+                     [&](const auto& uno) { return uno.first == ritaglio; });
+    if (suo != ritagli.end()) {
+      for (std::size_t i = prima; i < pittura.tratti.size(); ++i) {
+        pittura.tratti[i].ritaglio = suo->second;
+      }
+    }
     if (nome == "text") {
       continue;
     }

@@ -61,6 +61,9 @@ TEST_P(Picture, MarksItsPointsAndTellsItsVerdicts) {
   std::ofstream(std::string(PICTURE_DIR) + "/Picture" + test.name + ".svg")
       << svg;
   expectTruePicture(test.scena);
+  // The font that every renderer draws with, whose advances size the boxes.
+  EXPECT_NE(svg.find(R"(font-family="'DejaVu Sans', sans-serif")"),
+            std::string::npos);
   std::vector<std::string> marks;
   for (const std::string& name : idDellaFigura(svg)) {
     if (markId(name)) {

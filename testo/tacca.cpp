@@ -41,22 +41,30 @@ std::string testoDellaTacca(double valore, double passo) {
 
 std::vector<std::string> testiDelleTacche(const std::vector<double>& valori,
                                           double passo) {
+  const auto conPotenza = [&] {
+    std::vector<std::string> testi;
+    testi.reserve(valori.size());
+    for (const double valore : valori) {
+      testi.push_back(
+          valore == 0.0
+              ? testoDellaTacca(valore, passo)
+              : testoConPotenza(valore, cifreDellaTacca(valore, passo)));
+    }
+    return testi;
+  };
+  // Told first from the numbers, which costs less than writing them twice.
+  if (std::any_of(valori.begin(), valori.end(), [&](double valore) {
+        return valore != 0.0 &&
+               scrittoConPotenza(valore, cifreDellaTacca(valore, passo));
+      })) {
+    return conPotenza();
+  }
   std::vector<std::string> testi;
   testi.reserve(valori.size());
-  bool conPotenza = false;
   for (const double valore : valori) {
     testi.push_back(testoDellaTacca(valore, passo));
-    conPotenza = conPotenza ||
-                 (valore != 0.0 &&
-                  (scrittoConPotenza(valore, cifreDellaTacca(valore, passo)) ||
-                   cifreScritte(testi.back()) > kCifreAlPiu));
-  }
-  if (conPotenza) {
-    for (std::size_t i = 0; i < valori.size(); ++i) {
-      if (valori[i] != 0.0) {
-        testi[i] =
-            testoConPotenza(valori[i], cifreDellaTacca(valori[i], passo));
-      }
+    if (cifreScritte(testi.back()) > kCifreAlPiu) {
+      return conPotenza();
     }
   }
   return testi;

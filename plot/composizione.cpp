@@ -37,45 +37,64 @@ std::string coordinate(const std::string& nome, Punto punto) {
   return testoDelleCoordinate(punto.x, punto.y, cifre);
 }
 
-// Adds `notevole`, at `pixel`, to the mark already on its spot whose label
-// writes the same coordinates, the point's first, or else as a mark of its
-// own: two points whose coordinates read apart keep a label each, however
-// near they are drawn.
+// Adds `notevole`, at `pixel`, to the mark already on its spot, the
+// point's first, or else as a mark of its own: the points drawn on one spot
+// share one mark and one label, which gives their coordinates when they
+// read the same, and their names alone when they do not.
 void segna(Composizione& composizione, const Notevole& notevole, Pixel pixel) {
-  // Its coordinates written only once a mark is found on its spot, as few
-  // are: writing them is most of what marking a point costs.
-  std::optional<std::string> scritte;
   const auto stessoPunto = [&](const Segno& segno) {
-    if (std::hypot(pixel.u - segno.pixel.u, pixel.v - segno.pixel.v) >
-        kRaggioNotevole) {
-      return false;
-    }
-    if (!scritte) {
-      scritte = coordinate(notevole.id, notevole.punto);
-    }
-    return coordinate(segno.id, segno.punto) == *scritte;
+    return std::hypot(pixel.u - segno.pixel.u, pixel.v - segno.pixel.v) <=
+           kRaggioNotevole;
   };
   std::vector<Segno>& segni = composizione.notevoli;
   Segno* segno = &composizione.punto;
   if (!stessoPunto(*segno)) {
     const auto trovato = std::find_if(segni.begin(), segni.end(), stessoPunto);
     if (trovato == segni.end()) {
-      segni.push_back({notevole.id, notevole.nome, notevole.punto, pixel,
-                       kRaggioNotevole, std::nullopt});
+      segni.push_back(
+          {notevole.id,
+           notevole.nome,
+           notevole.punto,
+           pixel,
+           kRaggioNotevole,
+           std::nullopt,
+           {{notevole.nome, coordinate(notevole.id, notevole.punto)}}});
       return;
     }
     segno = &*trovato;
   }
-  if (!notevole.nome.empty()) {
-    segno->nome += (segno->nome.empty() ? "" : ", ") + notevole.nome;
+  const std::string scritte = coordinate(notevole.id, notevole.punto);
+  const auto gruppo = std::find_if(
+      segno->gruppi.begin(), segno->gruppi.end(),
+      [&](const Gruppo& uno) { return uno.coordinate == scritte; });
+  if (gruppo == segno->gruppi.end()) {
+    segno->gruppi.push_back({notevole.nome, scritte});
+  } else if (!notevole.nome.empty()) {
+    gruppo->nomi += (gruppo->nomi.empty() ? "" : ", ") + notevole.nome;
   }
+  // The names on the label: with no name among them, the roots', the
+  // first one's coordinates; the legend writes them all.
+  std::string nome;
+  for (const Gruppo& uno : segno->gruppi) {
+    if (!uno.nomi.empty()) {
+      nome += (nome.empty() ? "" : ", ") + uno.nomi;
+    }
+  }
+  segno->nome = nome;
 }
 
 // Returns the label asked for `segno`, of radius `raggio`: its names and
-// coordinates, or its names alone where those do not fit.
+// coordinates, or its names alone where those do not fit; its names alone
+// where the points on its spot read apart, which the legend writes, or the
+// first root's coordinates when none of them has a name.
 Richiesta richiestaPer(const Segno& segno, double raggio) {
-  return {segno.nome + coordinate(segno.id, segno.punto), segno.nome,
-          segno.pixel, raggio};
+  if (segno.gruppi.size() > 1) {
+    const std::string testo =
+        segno.nome.empty() ? segno.gruppi.front().coordinate : segno.nome;
+    return {testo, segno.nome, segno.pixel, raggio};
+  }
+  return {segno.nome + segno.gruppi.front().coordinate, segno.nome, segno.pixel,
+          raggio};
 }
 
 // Returns the square around a circle of `raggio` at `centro`.
@@ -92,11 +111,17 @@ Arco arcoDritto(const Segmento& segmento) {
           segmento.fine};
 }
 
-// Returns the arcs of both curves as drawn, the line as a straight arc.
+// Returns the arcs of both curves and of the tangents as drawn, the lines
+// as straight arcs.
 std::vector<Arco> archiDelleCurve(const Composizione& composizione) {
   std::vector<Arco> archi = composizione.parabola.archi;
   if (composizione.retta.posa == Posa::kDentro) {
     archi.push_back(arcoDritto(composizione.retta.segmento));
+  }
+  for (const TrattoDiRetta& tangente : composizione.tangenti) {
+    if (tangente.posa == Posa::kDentro) {
+      archi.push_back(arcoDritto(tangente.segmento));
+    }
   }
   return archi;
 }
@@ -149,11 +174,13 @@ std::vector<Riquadro> quadratiDeiSegni(const Composizione& composizione) {
 // Returns the arrows of the axes that cross the area: the x axis's at its
 // right end, its name beside it, above or below; the y axis's at its top,
 // its name on its right or on its left. A name goes where it keeps clear of
-// both axes, both tips, the other name and the marks' squares `segni`,
+// both axes, both tips, the other name, the marks' squares `segni` and the
+// curves' arcs `curve`,
 // inside the area or, for x's, within `margine` below it; nowhere, when no
 // such place is.
 Frecce frecceDegliAssi(const Quadro& quadro, double margine,
-                       const std::vector<Riquadro>& segni) {
+                       const std::vector<Riquadro>& segni,
+                       const std::vector<Arco>& curve) {
   // The tip's length and half-width, as the arrow marker draws it on an
   // axis, and the gap between an axis and its name.
   constexpr double kPunta = 12;
@@ -162,7 +189,8 @@ Frecce frecceDegliAssi(const Quadro& quadro, double margine,
   const Pixel origine = pixelDi(quadro, 0.0, 0.0);
   const double limiteU = quadro.larghezza / 2;
   const double limiteV = quadro.altezza / 2;
-  const std::vector<Arco> assi = assiNellArea(quadro);
+  std::vector<Arco> assi = assiNellArea(quadro);
+  assi.insert(assi.end(), curve.begin(), curve.end());
   const bool asseX = std::fabs(origine.v) <= limiteV;
   const bool asseY = std::fabs(origine.u) <= limiteU;
   Frecce frecce;
@@ -189,7 +217,8 @@ Frecce frecceDegliAssi(const Quadro& quadro, double margine,
               riquadro.destra <= dentro.destra &&
               riquadro.alto >= dentro.alto && riquadro.basso <= dentro.basso &&
               !tocca(riquadro, occupati, assi)) {
-            frecce.nomi.push_back({std::string(nome), ancora, base, riquadro});
+            frecce.nomi.push_back(
+                {std::string(nome), ancora, base, riquadro, std::nullopt});
             return;
           }
         }
@@ -245,8 +274,8 @@ std::vector<Riquadro> riquadriDeiSegni(const Composizione& composizione,
 // the mark of a circle of `raggioDelPunto`, and returns the labels' boxes.
 // The marks without a name go first, which have no shorter label to fall
 // back on, then the point, then the others: the point's coordinates are in
-// the legend too. A mark that nothing names, a root whose coordinates find
-// no room, is left out: every mark of the picture says what it is.
+// the legend too. A mark whose label finds no room is left out, and the
+// legend names its points: every mark of the picture says what it is.
 std::vector<Riquadro> etichettaISegni(Composizione& composizione,
                                       const Ostacoli& ostacoli,
                                       double raggioDelPunto) {
@@ -272,17 +301,28 @@ std::vector<Riquadro> etichettaISegni(Composizione& composizione,
       disponiEtichette(composizione.quadro, richieste, ostacoli);
   std::vector<Riquadro> riquadri;
   for (std::size_t i = 0; i < inOrdine.size(); ++i) {
-    inOrdine[i]->etichetta = etichette[i];
+    Segno& segno = *inOrdine[i];
+    segno.etichetta = etichette[i];
     if (etichette[i]) {
       riquadri.push_back(etichette[i]->riquadro);
+      // The point's coordinates are in the legend already.
+      if (&segno != &composizione.punto && segno.gruppi.size() == 1 &&
+          etichette[i]->testo != richieste[i].testo) {
+        composizione.soloNome.push_back(segno.gruppi.front());
+      }
     }
   }
   std::vector<Segno>& segni = composizione.notevoli;
-  segni.erase(std::remove_if(segni.begin(), segni.end(),
-                             [](const Segno& segno) {
-                               return segno.nome.empty() && !segno.etichetta;
-                             }),
-              segni.end());
+  for (const Segno& segno : segni) {
+    if (!segno.etichetta) {
+      composizione.senzaPosto.insert(composizione.senzaPosto.end(),
+                                     segno.gruppi.begin(), segno.gruppi.end());
+    }
+  }
+  segni.erase(
+      std::remove_if(segni.begin(), segni.end(),
+                     [](const Segno& segno) { return !segno.etichetta; }),
+      segni.end());
   return riquadri;
 }
 
@@ -297,10 +337,14 @@ void segnaIPunti(Composizione& composizione, const Verifica& scena,
   punto.punto = scena.punto;
   punto.pixel = pixelDi(quadro, scena.punto.x, scena.punto.y);
   punto.raggio = kRaggioDelPunto;
+  punto.gruppi = {{"P", coordinate(punto.id, punto.punto)}};
   for (const Notevole& notevole : daSegnare(notevoli)) {
     const Pixel pixel = pixelDi(quadro, notevole.punto.x, notevole.punto.y);
     if (nellArea(quadro, pixel)) {
       segna(composizione, notevole, pixel);
+    } else {
+      composizione.fuori.push_back(
+          {notevole.nome, coordinate(notevole.id, notevole.punto)});
     }
   }
 }
@@ -325,11 +369,23 @@ std::vector<Riquadro> occupatiPerLaLente(const std::vector<Riquadro>& segni,
 Ostacoli ostacoliDelleEtichette(const Composizione& composizione,
                                 const std::vector<Riquadro>& segni,
                                 const std::vector<Arco>& assi) {
-  Ostacoli ostacoli{archiDelleCurve(composizione), segni};
+  Ostacoli ostacoli{archiDelleCurve(composizione), segni, {}, {}, {}};
   ostacoli.linee.insert(ostacoli.linee.end(), assi.begin(), assi.end());
+  ostacoli.segni.push_back(composizione.punto.pixel);
+  for (const Segno& segno : composizione.notevoli) {
+    ostacoli.segni.push_back(segno.pixel);
+  }
+  const Quadro& quadro = composizione.quadro;
+  const Pixel origine = pixelDi(quadro, 0.0, 0.0);
+  if (std::fabs(origine.v) <= quadro.altezza / 2) {
+    ostacoli.asseX = origine.v;
+  }
+  if (std::fabs(origine.u) <= quadro.larghezza / 2) {
+    ostacoli.asseY = origine.u;
+  }
   if (composizione.nascosto && composizione.nascosto->lente) {
     ostacoli.riquadri.push_back(
-        riquadroDellaLente(*composizione.nascosto->lente));
+        riquadroDellaCornice(*composizione.nascosto->lente));
     ostacoli.riquadri.push_back(
         quadratoIntorno(composizione.punto.pixel, kCerchioDellaLente));
     if (composizione.filo) {
@@ -366,8 +422,13 @@ void sgombraLeTacche(Composizione& composizione, const Ostacoli& ostacoli,
 }  // namespace
 
 Quadro quadroDellaFigura(const Verifica& verifica, const Notevoli& notevoli) {
+  // The window's rule takes every point among the common points alike.
+  Notevoli tenuti = notevoli;
+  tenuti.intersezioni.insert(tenuti.intersezioni.end(),
+                             notevoli.contatti.begin(),
+                             notevoli.contatti.end());
   return {
-      scegliFinestra(verifica, notevoli, kLarghezzaDellArea / kAltezzaDellArea),
+      scegliFinestra(verifica, tenuti, kLarghezzaDellArea / kAltezzaDellArea),
       kLarghezzaDellArea, kAltezzaDellArea};
 }
 
@@ -381,12 +442,20 @@ Composizione componiFigura(const esercizio::Soluzione& soluzione,
   Composizione composizione;
   Quadro& quadro = composizione.quadro;
   quadro = quadroDellaFigura(scena, notevoli);
-  composizione.griglia = grigliaDi(quadro, kMargineDellArea);
+  composizione.griglia =
+      grigliaDi(quadro, kMargineDellArea, kMargineDelleTacche);
   composizione.retta = ritagliaRetta(quadro, scena.a, scena.b, scena.c);
   composizione.parabola = ritagliaParabola(quadro, soluzione);
+  for (const Tangente& tangente : notevoli.tangenti) {
+    composizione.tangenti.push_back(
+        std::isfinite(tangente.m) && std::isfinite(tangente.q)
+            ? ritagliaRetta(quadro, tangente.m, -1, tangente.q)
+            : TrattoDiRetta{Posa::kTroppoGrande, {}});
+  }
   segnaIPunti(composizione, scena, notevoli);
   const Frecce frecce =
-      frecceDegliAssi(quadro, kMargineDellArea, quadratiDeiSegni(composizione));
+      frecceDegliAssi(quadro, kMargineDellArea, quadratiDeiSegni(composizione),
+                      archiDelleCurve(composizione));
   composizione.nomiDegliAssi = frecce.nomi;
 
   // What nothing may cover: the marks, the arrows and their names.

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "esercizio/soluzione.h"
 #include "plot/composizione.h"
@@ -52,7 +54,7 @@ void scriviGriglia(Documento& out, const Griglia& griglia) {
 }
 
 // Writes the labels of the grid, those of each axis in a group of their
-// own, over the curves.
+// own: in the page's margins, where nothing is drawn under them.
 void scriviTacche(Documento& out, const Griglia& griglia) {
   for (const auto& [nome, tacche] :
        {std::pair{"tacche-x", &griglia.tacchePerX},
@@ -60,7 +62,7 @@ void scriviTacche(Documento& out, const Griglia& griglia) {
     out << R"(<g id=")" << nome << R"(" font-size=")" << kCorpoPiccolo
         << R"(" fill="#555555">)" << '\n';
     for (const Etichetta& tacca : *tacche) {
-      scriviSuFondo(out, tacca, kCorpoPiccolo);
+      scriviTesto(out, tacca, kCorpoPiccolo);
     }
     out << "</g>\n";
   }
@@ -81,6 +83,30 @@ void scriviAssi(Documento& out, const Quadro& quadro) {
         << numero(kAlto + kAltezza) << R"(" x2=")" << numero(ascissa(origine))
         << R"(" y2=")" << numero(kAlto) << R"~(" marker-end="url(#freccia)"/>)~"
         << '\n';
+  }
+  out << "</g>\n";
+}
+
+// Returns the attributes of the ends of `segmento`, "x1=… y1=… x2=… y2=…".
+std::string estremi(const Segmento& segmento) {
+  return R"(x1=")" + numero(ascissa(segmento.inizio)) + R"(" y1=")" +
+         numero(ordinata(segmento.inizio)) + R"(" x2=")" +
+         numero(ascissa(segmento.fine)) + R"(" y2=")" +
+         numero(ordinata(segmento.fine)) + '"';
+}
+
+// Writes the tangents from the point that cross the area, clipped to it,
+// each in its style, with ids tangente-1 and tangente-2.
+void scriviTangenti(Documento& out,
+                    const std::vector<TrattoDiRetta>& tangenti) {
+  out << R"~(<g clip-path="url(#area)" fill="none">)~" << '\n';
+  for (std::size_t i = 0; i < tangenti.size() && i < kStiliTangenti.size();
+       ++i) {
+    if (tangenti[i].posa == Posa::kDentro) {
+      out << R"(<line id="tangente-)" << std::to_string(i + 1) << R"(" )"
+          << kStiliTangenti.at(i) << ' ' << estremi(tangenti[i].segmento)
+          << "/>\n";
+    }
   }
   out << "</g>\n";
 }
@@ -113,12 +139,21 @@ void scriviEtichette(Documento& out, const Composizione& composizione) {
   }
   out << "</g>\n"
       << R"(<g id="etichette" fill="#222222">)" << '\n';
-  if (composizione.punto.etichetta) {
-    scriviSuFondo(out, *composizione.punto.etichetta, kCorpo);
-  }
+  std::vector<const Segno*> segni{&composizione.punto};
   for (const Segno& segno : composizione.notevoli) {
-    if (segno.etichetta) {
-      scriviSuFondo(out, *segno.etichetta, kCorpo);
+    segni.push_back(&segno);
+  }
+  // The lines that join a label to its mark, each the id of its mark's.
+  for (const Segno* segno : segni) {
+    if (segno->etichetta && segno->etichetta->filo) {
+      out << R"(<line id="filo-)" << segno->id
+          << R"(" stroke="#222222" stroke-width="0.75" )"
+          << estremi(*segno->etichetta->filo) << "/>\n";
+    }
+  }
+  for (const Segno* segno : segni) {
+    if (segno->etichetta) {
+      scriviSuFondo(out, *segno->etichetta, kCorpo, "etichetta-" + segno->id);
     }
   }
   out << "</g>\n";
@@ -135,8 +170,8 @@ void scriviInizio(Documento& out, double larghezza, double altezza,
       << R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width=")"
       << numero(larghezza) << R"(" height=")" << numero(altezza)
       << R"(" viewBox="0 0 )" << numero(larghezza) << ' ' << numero(altezza)
-      << R"(" font-family="sans-serif" font-size=")" << kCorpo
-      << R"(" xml:space="preserve">)" << '\n'
+      << R"(" font-family="')" << kFonte << R"(', sans-serif" font-size=")"
+      << kCorpo << R"(" xml:space="preserve">)" << '\n'
       << "<title>Il punto " << perXml(punto, Dove::kContenuto)
       << ", la retta e la parabola</title>\n"
       << "<desc>Il piano cartesiano con il punto "
@@ -219,18 +254,24 @@ void scriviLente(Documento& out, const Lente& lente, Pixel punto,
   }
   out << "</g>\n"
       << R"(<rect fill="white" stroke="#222222" stroke-width="1.5" )"
-      << Rettangolo{quadrato} << "/>\n";
+      << Rettangolo{riquadroDellaCornice(lente)} << "/>\n"
+      << R"(<line stroke="#d9d9d9" stroke-width="1" x1=")"
+      << numero(ascissa({quadrato.sinistra, quadrato.basso})) << R"(" y1=")"
+      << numero(ordinata({quadrato.sinistra, quadrato.basso})) << R"(" x2=")"
+      << numero(ascissa({quadrato.destra, quadrato.basso})) << R"(" y2=")"
+      << numero(ordinata({quadrato.destra, quadrato.basso})) << "\"/>\n";
   scriviCurve(out, lente.retta, lente.parabola, lente.centro, "lente-area",
               "lente-");
   const double raggio = 4;
   out << R"(<circle id="lente-punto" fill="black" r=")" << raggio << R"(" cx=")"
       << numero(ascissa(lente.centro)) << R"(" cy=")"
       << numero(ordinata(lente.centro)) << "\"/>\n";
-  // The bar in the lower left corner, its length over a white ground that
-  // keeps clear of the frame.
+  // The bar in the strip below the square, where no curve runs, and its
+  // length beside it.
   constexpr double kMargine = 12;
   const double lunghezza = lente.barra * scala(lente.quadro);
-  const Pixel inizio{quadrato.sinistra + kMargine, quadrato.basso - kMargine};
+  const Pixel inizio{quadrato.sinistra + kMargine,
+                     quadrato.basso + kStriscia / 2};
   const Pixel fine{inizio.u + lunghezza, inizio.v};
   out << R"(<g stroke="#222222" stroke-width="2">)"
       << R"(<line x1=")" << numero(ascissa(inizio)) << R"(" y1=")"
@@ -246,10 +287,25 @@ void scriviLente(Documento& out, const Lente& lente, Pixel punto,
   const std::string testo = testoDellaTacca(lente.barra, lente.barra);
   const Pixel base{fine.u + kMargine / 2, fine.v + 4};
   out << R"(<g font-size=")" << kCorpoPiccolo << R"(" fill="#222222">)" << '\n';
-  scriviSuFondo(out,
-                {testo, "start", base, riquadroDelTesto(testo, "start", base)},
-                kCorpoPiccolo);
+  scriviSuFondo(
+      out,
+      {testo, "start", base,
+       riquadroDelTesto(testo, "start", base, kCorpoPiccolo), std::nullopt},
+      kCorpoPiccolo);
   out << "</g>\n</g>\n";
+}
+
+// Returns what the picture's description says of the tangents of
+// `legenda`: " e la tangente in P" or " e le due tangenti da P", or nothing.
+std::string tangentiDescritte(const Legenda& legenda) {
+  switch (legenda.tangenti.size()) {
+    case 0:
+      return "";
+    case 1:
+      return " e la tangente in P";
+    default:
+      return " e le due tangenti da P";
+  }
 }
 
 }  // namespace
@@ -270,17 +326,18 @@ void disegnaSvg(std::ostream& out, const esercizio::Soluzione& soluzione) {
   // legend however many lines it takes.
   double larghezza = kPaginaLarghezza;
   if (lente != nullptr) {
-    larghezza =
-        std::max(larghezza,
-                 ascissa({riquadroDellaLente(*lente).destra, 0.0}) + kSinistra);
+    larghezza = std::max(
+        larghezza,
+        ascissa({riquadroDellaCornice(*lente).destra, 0.0}) + kMargineDellArea);
   }
   // Written whole into a string, and then to `out`, with the legend,
   // which writes to a stream.
   Documento documento;
   scriviInizio(
       documento, larghezza, altezzaDellaPagina(legenda), legenda.nomeDelPunto,
-      laRetta + " e la parabola " +
-          equazioneDellaParabola(scena.a, scena.b, scena.c),
+      laRetta + (legenda.tangenti.empty() ? " e" : ",") + " la parabola " +
+          equazioneDellaParabola(scena.a, scena.b, scena.c) +
+          tangentiDescritte(legenda),
       legenda.verdetti,
       lente != nullptr ? std::optional<Riquadro>(riquadroDellaLente(*lente))
                        : std::nullopt);
@@ -288,6 +345,9 @@ void disegnaSvg(std::ostream& out, const esercizio::Soluzione& soluzione) {
   scriviAssi(documento, composizione.quadro);
   scriviCurve(documento, composizione.retta, composizione.parabola, {}, "area",
               "");
+  if (!composizione.tangenti.empty()) {
+    scriviTangenti(documento, composizione.tangenti);
+  }
   scriviSegni(documento, composizione);
   if (lente != nullptr) {
     scriviLente(documento, *lente, composizione.punto.pixel, composizione.filo);

@@ -2,38 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 namespace plot {
 
 namespace {
-
-// At the size of the picture's text, its letters rise this far above the
-// baseline and drop this far below it, and none but the minus is wider
-// than kLettera, in pixels.
-constexpr double kSopra = 12;
-constexpr double kSotto = 4;
-constexpr double kLettera = 9;
-constexpr double kMeno = 12;
 
 // The room left between a label and its marker, and between a label and
 // a curve's stroke, whose half-width it includes.
 constexpr double kStaccoDalSegno = 5;
 constexpr double kStaccoDallaCurva = 3;
 
-// Returns how wide `testo` is, at most.
-double larghezza(std::string_view testo) {
-  double pixel = 0;
-  for (std::size_t i = 0; i < testo.size(); ++i) {
-    // A byte 10xxxxxx continues a code point.
-    constexpr unsigned kMaschera = 0xC0;
-    constexpr unsigned kSeguito = 0x80;
-    if ((static_cast<unsigned char>(testo[i]) & kMaschera) == kSeguito) {
-      continue;
-    }
-    pixel += testo.substr(i, 3) == "\u2212" ? kMeno : kLettera;
-  }
-  return pixel;
-}
+// A label's box is this much wider than its letters on each side.
+constexpr double kBordino = 1;
 
 // A place for a label around its marker: which end of the baseline is
 // anchored, and where, in units of the distance from the marker; the
@@ -56,16 +39,50 @@ constexpr std::array<Posto, 8> kPosti{{{"start", 1, -1},
                                        {"middle", 0, 1}}};
 constexpr std::array<double, 3> kDistanze{1, 2.5, 4};
 
+// Returns the places beside a marker, kPosti.
+const std::vector<Posto>& postiVicini() {
+  static const std::vector<Posto> kVicini(kPosti.begin(), kPosti.end());
+  return kVicini;
+}
+
+// Returns the places of a label far from its marker, joined to it by a
+// line: in thirty-two directions, which find room between lines that cross
+// at the marker, from the right and turning upwards.
+const std::vector<Posto>& postiLontani() {
+  static const std::vector<Posto> kLontani = [] {
+    constexpr int kDirezioni = 32;
+    // Nearer to an axis than this, a direction anchors the label's middle.
+    constexpr double kDiritto = 0.3;
+    std::vector<Posto> posti;
+    for (int i = 0; i < kDirezioni; ++i) {
+      constexpr double kGiro = 6.283185307179586;
+      const double angolo = kGiro * i / kDirezioni;
+      const double u = std::cos(angolo);
+      const double v = -std::sin(angolo);
+      const std::string_view ancora =
+          u > kDiritto ? "start" : (u < -kDiritto ? "end" : "middle");
+      // The cosine of a right angle, 6·10⁻¹⁷ in doubles, is 0.
+      constexpr double kNulla = 1e-9;
+      posti.push_back({ancora, std::fabs(u) < kNulla ? 0.0 : u,
+                       std::fabs(v) < kNulla ? 0.0 : v});
+    }
+    return posti;
+  }();
+  return kLontani;
+}
+
 // Returns where a label's baseline is anchored for `posto`, `distanza`
 // from the marker at `luogo`.
 Pixel base(const Posto& posto, Pixel luogo, double distanza) {
+  const double sopra = sopraLaBase("", kCorpo);
+  const double sotto = sottoLaBase(kCorpo);
   double v = luogo.v + posto.v * distanza;
   if (posto.v < 0) {
-    v -= kSotto;
+    v -= sotto;
   } else if (posto.v > 0) {
-    v += kSopra;
+    v += sopra;
   } else {
-    v += (kSopra - kSotto) / 2;
+    v += (sopra - sotto) / 2;
   }
   return {luogo.u + posto.u * distanza, v};
 }
@@ -79,31 +96,119 @@ bool libero(const Quadro& quadro, const Riquadro& riquadro,
       riquadro.alto < area.alto || riquadro.basso > area.basso) {
     return false;
   }
-  // The boxes first, which cost less to test than the lines.
+  // The boxes first, which cost less to test than the lines; kept apart
+  // from other labels too, so that two never read as one.
   const Riquadro largo = allargato(riquadro, kStaccoDallaCurva);
-  return std::none_of(ostacoli.riquadri.begin(), ostacoli.riquadri.end(),
-                      [&](const Riquadro& altro) {
-                        return siToccano(riquadro, altro);
-                      }) &&
+  return std::none_of(
+             ostacoli.riquadri.begin(), ostacoli.riquadri.end(),
+             [&](const Riquadro& altro) { return siToccano(largo, altro); }) &&
          std::none_of(
              ostacoli.linee.begin(), ostacoli.linee.end(),
              [&](const Arco& arco) { return attraversa(arco, largo); });
 }
 
+// Returns the distance from `pixel` to the nearest point of `riquadro`.
+double distanza(const Riquadro& riquadro, Pixel pixel) {
+  const double u =
+      std::max({riquadro.sinistra - pixel.u, 0.0, pixel.u - riquadro.destra});
+  const double v =
+      std::max({riquadro.alto - pixel.v, 0.0, pixel.v - riquadro.basso});
+  return std::hypot(u, v);
+}
+
+// Returns whether `riquadro` stands on the side of the axis at `asse` where
+// `luogo` is, along one coordinate: always, when there is no such axis or
+// the marker is within `altezza` of it.
+bool dallaSuaParte(std::optional<double> asse, double luogo, double prima,
+                   double dopo, double altezza) {
+  if (!asse || std::fabs(luogo - *asse) < altezza) {
+    return true;
+  }
+  return luogo < *asse ? dopo <= *asse : prima >= *asse;
+}
+
+// Returns whether `riquadro`, a label of the marker at `luogo`, stands
+// beside it: on its side of each axis, and, unless a line joins them,
+// nearer to it than to any other marker of `ostacoli`.
+bool accanto(const Riquadro& riquadro, Pixel luogo, const Ostacoli& ostacoli,
+             bool conFilo) {
+  const double altezza = riquadro.basso - riquadro.alto;
+  if (!dallaSuaParte(ostacoli.asseX, luogo.v, riquadro.alto, riquadro.basso,
+                     altezza) ||
+      !dallaSuaParte(ostacoli.asseY, luogo.u, riquadro.sinistra,
+                     riquadro.destra, altezza)) {
+    return false;
+  }
+  if (conFilo) {
+    return true;
+  }
+  // Plainly nearer: by a quarter of the distance to the other marker.
+  constexpr double kChiaramente = 1.25;
+  const double suo = kChiaramente * distanza(riquadro, luogo);
+  return std::none_of(
+      ostacoli.segni.begin(), ostacoli.segni.end(), [&](Pixel altro) {
+        constexpr double kStessoSegno = 0.5;
+        return std::hypot(altro.u - luogo.u, altro.v - luogo.v) >
+                   kStessoSegno &&
+               distanza(riquadro, altro) <= suo;
+      });
+}
+
+// Returns the line from the circle of `raggio` at `luogo` to the box
+// `riquadro`, a pixel short of it.
+Segmento filoVerso(Pixel luogo, double raggio, const Riquadro& riquadro) {
+  const Pixel vicino{std::clamp(luogo.u, riquadro.sinistra, riquadro.destra),
+                     std::clamp(luogo.v, riquadro.alto, riquadro.basso)};
+  const double lungo = std::hypot(vicino.u - luogo.u, vicino.v - luogo.v);
+  const double u = (vicino.u - luogo.u) / lungo;
+  const double v = (vicino.v - luogo.v) / lungo;
+  // Out of the square around the circle, and short of the box.
+  const double inizio = raggio * std::sqrt(2.0) + 1;
+  const double fine = lungo - 1;
+  return {{luogo.u + u * inizio, luogo.v + v * inizio},
+          {luogo.u + u * fine, luogo.v + v * fine}};
+}
+
+// Returns the line `segmento` as a straight arc.
+Arco dritto(const Segmento& segmento) {
+  return {segmento.inizio,
+          {segmento.inizio.u / 2 + segmento.fine.u / 2,
+           segmento.inizio.v / 2 + segmento.fine.v / 2},
+          segmento.fine};
+}
+
 // Returns the first clear place for `testo` around the marker of
 // `richiesta`, or nothing: never one that a line crosses, which could turn
-// its minus into a plus.
+// its minus into a plus. With `conFilo`, farther, joined to its marker by a
+// line that crosses no box.
 std::optional<Etichetta> primoPosto(const Quadro& quadro,
                                     const Richiesta& richiesta,
                                     const std::string& testo,
-                                    const Ostacoli& ostacoli) {
-  for (const double volte : kDistanze) {
+                                    const Ostacoli& ostacoli, bool conFilo) {
+  constexpr std::array<double, 6> kLontane{6, 8, 10, 13, 17, 22};
+  const std::vector<double> distanze =
+      conFilo ? std::vector<double>(kLontane.begin(), kLontane.end())
+              : std::vector<double>(kDistanze.begin(), kDistanze.end());
+  const std::vector<Posto>& posti = conFilo ? postiLontani() : postiVicini();
+  for (const double volte : distanze) {
     const double distanza = volte * (richiesta.raggio + kStaccoDalSegno);
-    for (const Posto& posto : kPosti) {
+    for (const Posto& posto : posti) {
       const Pixel dove = base(posto, richiesta.luogo, distanza);
       const Riquadro riquadro = riquadroDelTesto(testo, posto.ancora, dove);
-      if (libero(quadro, riquadro, ostacoli)) {
-        return Etichetta{testo, posto.ancora, dove, riquadro};
+      if (!libero(quadro, riquadro, ostacoli) ||
+          !accanto(riquadro, richiesta.luogo, ostacoli, conFilo)) {
+        continue;
+      }
+      if (!conFilo) {
+        return Etichetta{testo, posto.ancora, dove, riquadro, std::nullopt};
+      }
+      const Segmento filo =
+          filoVerso(richiesta.luogo, richiesta.raggio, riquadro);
+      if (std::none_of(ostacoli.riquadri.begin(), ostacoli.riquadri.end(),
+                       [&](const Riquadro& altro) {
+                         return attraversa(dritto(filo), altro);
+                       })) {
+        return Etichetta{testo, posto.ancora, dove, riquadro, filo};
       }
     }
   }
@@ -113,15 +218,21 @@ std::optional<Etichetta> primoPosto(const Quadro& quadro,
 }  // namespace
 
 Riquadro riquadroDelTesto(std::string_view testo, std::string_view ancora,
-                          Pixel base) {
-  const double lungo = larghezza(testo);
+                          Pixel base, double corpo) {
+  const double lungo = larghezzaDelTesto(testo, corpo) + 2 * kBordino;
   double sinistra = base.u;
   if (ancora == "middle") {
     sinistra -= lungo / 2;
   } else if (ancora == "end") {
     sinistra -= lungo;
   }
-  return {sinistra, base.v - kSopra, sinistra + lungo, base.v + kSotto};
+  if (ancora == "start") {
+    sinistra -= kBordino;
+  } else if (ancora == "end") {
+    sinistra += kBordino;
+  }
+  return {sinistra, base.v - sopraLaBase(testo, corpo), sinistra + lungo,
+          base.v + sottoLaBase(corpo)};
 }
 
 std::vector<std::optional<Etichetta>> disponiEtichette(
@@ -129,13 +240,21 @@ std::vector<std::optional<Etichetta>> disponiEtichette(
     Ostacoli ostacoli) {
   std::vector<std::optional<Etichetta>> etichette;
   for (const Richiesta& richiesta : richieste) {
-    std::optional<Etichetta> etichetta =
-        primoPosto(quadro, richiesta, richiesta.testo, ostacoli);
-    if (!etichetta && !richiesta.breve.empty()) {
-      etichetta = primoPosto(quadro, richiesta, richiesta.breve, ostacoli);
+    std::optional<Etichetta> etichetta;
+    // Beside the marker, then farther with a line; the whole text, then
+    // the shorter one.
+    for (const bool conFilo : {false, true}) {
+      for (const std::string* testo : {&richiesta.testo, &richiesta.breve}) {
+        if (!etichetta && !testo->empty()) {
+          etichetta = primoPosto(quadro, richiesta, *testo, ostacoli, conFilo);
+        }
+      }
     }
     if (etichetta) {
       ostacoli.riquadri.push_back(etichetta->riquadro);
+      if (etichetta->filo) {
+        ostacoli.linee.push_back(dritto(*etichetta->filo));
+      }
     }
     etichette.push_back(etichetta);
   }

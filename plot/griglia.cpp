@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 
 #include "plot/finestra.h"
-#include "testo/caratteri.h"
+#include "plot/metrica.h"
 #include "testo/tacca.h"
 
-using testo::caratteri;
 using testo::testiDelleTacche;
 
 namespace plot {
@@ -52,80 +52,86 @@ std::vector<Linea> linee(double centro, double mezza, double passo,
   return risultato;
 }
 
-// Returns the labels of `linee`, in one notation.
-std::vector<std::string> testi(const std::vector<Linea>& linee, double passo) {
+// The labels of the columns and of the rows.
+struct Testi {
+  std::vector<std::string> x;
+  std::vector<std::string> y;
+};
+
+// Returns the labels of `colonne` and `righe`, all in one notation.
+Testi testi(const std::vector<Linea>& colonne, const std::vector<Linea>& righe,
+            double passo) {
   std::vector<double> valori;
-  valori.reserve(linee.size());
-  for (const Linea& linea : linee) {
-    valori.push_back(linea.valore);
+  valori.reserve(colonne.size() + righe.size());
+  for (const std::vector<Linea>* linee : {&colonne, &righe}) {
+    for (const Linea& linea : *linee) {
+      valori.push_back(linea.valore);
+    }
   }
-  return testiDelleTacche(valori, passo);
+  std::vector<std::string> tutti = testiDelleTacche(valori, passo);
+  const auto mezzo =
+      tutti.begin() + static_cast<std::ptrdiff_t>(colonne.size());
+  return {{tutti.begin(), mezzo}, {mezzo, tutti.end()}};
 }
 
 // The gap between a line and its label, and the least room between two
-// labels of the columns, in pixels; a character at least as wide as most,
-// at the labels' size.
+// labels of the columns, in pixels.
 constexpr double kStacco = 8;
 constexpr double kSpazioFraTacche = 12;
-constexpr double kCarattere = 8;
-// A row's label stands this far above its line, clear of its stroke.
-constexpr double kSopraLaRiga = 6;
 
-// Returns the labels of `colonne`, lines `passo` apart, below the area,
+// Returns the labels `testiX` of `colonne`, lines `passo` apart, below the
+// area,
 // every so many lines so that they do not touch, and none that would stick
 // out beside the area farther than `margine`.
 std::vector<Etichetta> tacchePerX(const Quadro& quadro,
                                   const std::vector<Linea>& colonne,
+                                  const std::vector<std::string>& testiX,
                                   double passo, double margine) {
   std::vector<Etichetta> tacche;
-  const std::vector<std::string> testiX = testi(colonne, passo);
   double piuLunga = 1;
   for (const std::string& testo : testiX) {
-    piuLunga = std::max(piuLunga, static_cast<double>(caratteri(testo)));
+    piuLunga = std::max(piuLunga, larghezzaDelTesto(testo, kCorpoPiccolo));
   }
-  const double ogni =
-      std::max(1.0, std::ceil((piuLunga * kCarattere + kSpazioFraTacche) /
-                              (passo * scala(quadro))));
+  const double ogni = std::max(
+      1.0, std::ceil((piuLunga + kSpazioFraTacche) / (passo * scala(quadro))));
   const double limiteU = quadro.larghezza / 2;
   const double limiteV = quadro.altezza / 2;
   for (std::size_t i = 0; i < colonne.size(); ++i) {
     const Pixel base{colonne[i].pixel, limiteV + 2 * kStacco};
-    const Riquadro riquadro = riquadroDelTesto(testiX[i], "middle", base);
+    const Riquadro riquadro =
+        riquadroDelTesto(testiX[i], "middle", base, kCorpoPiccolo);
     if (std::fmod(colonne[i].multiplo, ogni) == 0.0 &&
         riquadro.sinistra >= -limiteU - margine &&
         riquadro.destra <= limiteU + margine) {
-      tacche.push_back({testiX[i], "middle", base, riquadro});
+      tacche.push_back({testiX[i], "middle", base, riquadro, std::nullopt});
     }
   }
   return tacche;
 }
 
-// Returns the labels of `righe`, lines `passo` apart, on the left of the
-// area, or right of the y axis when it runs through them there, inside the
-// area.
+// Returns the labels `testiY` of `righe`, in the margin left of
+// the area, `margine` pixels wide, each level with its line; none that
+// would stick out above or below the area farther than `fuori`, nor beyond
+// the margin.
 std::vector<Etichetta> tacchePerY(const Quadro& quadro,
                                   const std::vector<Linea>& righe,
-                                  double passo) {
+                                  const std::vector<std::string>& testiY,
+                                  double margine, double fuori) {
   std::vector<Etichetta> tacche;
   const double limiteU = quadro.larghezza / 2;
   const double limiteV = quadro.altezza / 2;
-  const std::vector<std::string> testiY = testi(righe, passo);
-  const double asse = pixelDi(quadro, 0.0, 0.0).u;
-  double destra = -limiteU;
   for (std::size_t i = 0; i < righe.size(); ++i) {
-    destra = std::max(destra, riquadroDelTesto(testiY[i], "start",
-                                               {-limiteU + kStacco / 2, 0})
-                                  .destra);
-  }
-  const bool accantoAllAsse = -limiteU <= asse && asse <= destra + kStacco / 2;
-  const double sinistra =
-      accantoAllAsse ? asse + kStacco / 2 : -limiteU + kStacco / 2;
-  for (std::size_t i = 0; i < righe.size(); ++i) {
-    const Pixel base{sinistra, righe[i].pixel - kSopraLaRiga};
-    const Riquadro riquadro = riquadroDelTesto(testiY[i], "start", base);
-    if (riquadro.alto >= -limiteV && riquadro.basso <= limiteV &&
-        riquadro.destra <= limiteU) {
-      tacche.push_back({testiY[i], "start", base, riquadro});
+    // The middle of its digits on the line.
+    const double alto = sopraLaBase(testiY[i], kCorpoPiccolo);
+    const double basso = sottoLaBase(kCorpoPiccolo);
+    const Pixel base{-limiteU - kStacco / 2,
+                     righe[i].pixel + (alto - basso) / 2};
+    const Riquadro riquadro =
+        riquadroDelTesto(testiY[i], "end", base, kCorpoPiccolo);
+    if (riquadro.alto >= -limiteV - fuori &&
+        riquadro.basso <= limiteV + fuori &&
+        riquadro.sinistra >= -limiteU - margine) {
+      tacche.push_back({testiY[i], "end", base, riquadro, std::nullopt});
     }
   }
   return tacche;
@@ -133,7 +139,8 @@ std::vector<Etichetta> tacchePerY(const Quadro& quadro,
 
 }  // namespace
 
-Griglia grigliaDi(const Quadro& quadro, double margine) {
+Griglia grigliaDi(const Quadro& quadro, double margine,
+                  double margineSinistro) {
   const Finestra& finestra = quadro.finestra;
   const double passo = passoDellaGriglia(finestra.mezzaLarghezza);
   const std::vector<Linea> colonne =
@@ -150,8 +157,10 @@ Griglia grigliaDi(const Quadro& quadro, double margine) {
     griglia.righe.push_back(riga.pixel);
   }
 
-  griglia.tacchePerX = tacchePerX(quadro, colonne, passo, margine);
-  griglia.tacchePerY = tacchePerY(quadro, righe, passo);
+  const Testi scritti = testi(colonne, righe, passo);
+  griglia.tacchePerX = tacchePerX(quadro, colonne, scritti.x, passo, margine);
+  griglia.tacchePerY =
+      tacchePerY(quadro, righe, scritti.y, margineSinistro, margine / 2);
   return griglia;
 }
 

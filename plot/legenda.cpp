@@ -1,9 +1,12 @@
 #include "plot/legenda.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "esercizio/radicale.h"
 #include "plot/lente.h"
@@ -13,6 +16,9 @@
 #include "testo/coordinate.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
+#include "testo/radicale.h"
+#include "testo/razionale.h"
+#include "testo/reale.h"
 #include "testo/verdetto.h"
 
 using testo::equazioneDellaParabola;
@@ -55,66 +61,123 @@ std::string verdetto(bool appartiene, std::string_view curva) {
   return soggetto(appartiene) + " " + std::string(curva);
 }
 
-// Returns why a curve that exists is not drawn, as the end of the sentence
-// of its verdict, or nothing if it is drawn.
-std::string_view assenza(Posa posa) {
+// Returns why a curve that exists is not drawn, "cade fuori dalla
+// finestra", or nothing if it is drawn.
+std::string_view perche(Posa posa) {
   switch (posa) {
     case Posa::kDentro:
       return "";
     case Posa::kFuori:
-      return ", che cade fuori dalla finestra";
+      return "cade fuori dalla finestra";
     case Posa::kTroppoGrande:
       break;
     case Posa::kNessunaCurva:
       // The legend says so in the curve's name.
       return "";
   }
-  return ", che non si può disegnare perché i numeri sono troppo grandi";
+  return "non si può disegnare perché i numeri sono troppo grandi";
+}
+
+// Returns why a curve that exists is not drawn, as the end of the sentence
+// that names it, ", che cade fuori dalla finestra", or nothing if it is
+// drawn.
+std::string assenza(Posa posa) {
+  const std::string_view motivo = perche(posa);
+  return motivo.empty() ? std::string() : ", che " + std::string(motivo);
+}
+
+// Returns the sentence of the verdict `esito` on `curva`, "la retta", drawn
+// as `posa`, with `nota`, what the picture cannot show: why the curve is
+// not drawn after the note, in a clause of its own, where there is one.
+std::string conAssenza(const std::string& esito, std::string_view curva,
+                       Posa posa, const std::string& nota) {
+  if (nota.empty()) {
+    return esito + assenza(posa);
+  }
+  const std::string_view motivo = perche(posa);
+  return esito + nota +
+         (motivo.empty()
+              ? std::string()
+              : "; " + std::string(curva) + " " + std::string(motivo));
 }
 
 // Enough digits to tell the size of a distance or of a residual.
 constexpr int kCifreDellaNota = 2;
 
+// What the legend says of the point and one curve, besides the dialogue's
+// verdict `appartiene`: the verdict of the numbers as typed, when it is
+// known; the two sides of the curve's equation at the numbers as typed, or
+// else at the doubles read, which differ exactly by `differenza`; the
+// point's distance from the curve,
+// when the picture's scale hides the verdict, and the doubles' distance.
+struct Nota {
+  bool appartiene = false;
+  std::optional<bool> scritti;
+  mpq_class differenza;
+  std::optional<double> nascosta;
+  std::optional<double> distanza;
+};
+
 // Returns the words that tell what the picture cannot show of the point
-// and a curve `distanza` away, when it cannot, or nothing: that a point off
-// the curve is off it; or why a point that lies on it within the
-// tolerance, whose equation's two sides differ exactly by `differenza`, is
-// drawn apart: the tolerance bounds that difference, not the distance.
-std::string notaNascosta(std::optional<double> distanza, bool appartiene,
-                         const mpq_class& differenza) {
-  if (!distanza) {
-    return "";
-  }
-  if (appartiene) {
-    std::string nota = " entro la tolleranza";
-    if (const double scarto = esercizio::doppio(differenza);
-        std::isfinite(scarto)) {
-      nota += ": i due membri dell'equazione differiscono di " +
-              testoDelNumero(std::fabs(scarto), kCifreDellaNota) + ",";
+// and a curve, or nothing. Where the numbers as typed give the other
+// verdict, that the computer, which rounds them, finds the dialogue's, and
+// how far from the curve. Else: that a point off the curve is off it, where
+// it seems on it; that a point on it within the tolerance, whose equation's
+// two sides differ, is on it only so, the tolerance bounding that
+// difference, not the distance.
+std::string nota(const Nota& nota) {
+  if (nota.scritti && *nota.scritti != nota.appartiene) {
+    std::string testo =
+        std::string("; con i numeri come sono scritti ") +
+        (*nota.scritti ? "le appartiene" : "non le appartiene") +
+        ", ma il calcolatore, che li arrotonda, ";
+    if (nota.appartiene) {
+      return testo + "lo trova entro la tolleranza";
     }
-    return nota + " anche se ne dista " +
-           testoDelNumero(*distanza, kCifreDellaNota);
+    if (nota.distanza && *nota.distanza > 0.0) {
+      return testo + "trova una distanza di " +
+             testoDelNumero(*nota.distanza, kCifreDellaNota);
+    }
+    return testo + "trova che non le appartiene";
+  }
+  if (nota.appartiene) {
+    const double scarto = esercizio::doppio(nota.differenza);
+    if (nota.differenza == 0 && !nota.nascosta) {
+      return "";
+    }
+    std::string testo = " entro la tolleranza";
+    // A difference that no double holds is not written, never as 0.
+    const bool scritta = scarto != 0.0 && std::isfinite(scarto);
+    if (scritta) {
+      testo += ": i due membri dell'equazione differiscono di " +
+               testoDelNumero(std::fabs(scarto), kCifreDellaNota);
+    }
+    if (nota.nascosta) {
+      testo += (scritta ? ", " : " ") + std::string("anche se ne dista ") +
+               testoDelNumero(*nota.nascosta, kCifreDellaNota);
+    }
+    return testo;
+  }
+  if (!nota.nascosta) {
+    return "";
   }
   // A point off the curve is not 0 away from it, even where a double
   // cannot tell how far.
   return " (a questa scala non si vede: ne dista " +
-         (*distanza > 0.0 ? testoDelNumero(*distanza, kCifreDellaNota)
-                          : std::string("pochissimo")) +
+         (*nota.nascosta > 0.0 ? testoDelNumero(*nota.nascosta, kCifreDellaNota)
+                               : std::string("pochissimo")) +
          ")";
 }
 
-// Returns the two sentences of the legend for the line of `scena`, whose
-// residual is `residuo`: its name, and the verdict, with what the picture
-// cannot show of it.
-std::array<std::string, 2> vociDellaRetta(const Verifica& scena,
-                                          const mpq_class& residuo, Posa posa,
-                                          std::optional<double> nascosta) {
+// Returns the two sentences of the legend for the line of `scena`: its
+// name, and the verdict, with what the picture cannot show of it, `cosa`.
+std::array<std::string, 2> vociDellaRetta(const Verifica& scena, Posa posa,
+                                          const Nota& cosa) {
   const std::string equazione = equazioneDellaRetta(scena.a, scena.b, scena.c);
   if (posa != Posa::kNessunaCurva) {
     return {"Retta: " + equazione,
-            verdetto(scena.sullaRetta, "alla retta") +
-                std::string(assenza(posa)) +
-                notaNascosta(nascosta, scena.sullaRetta, residuo)};
+            conAssenza(verdetto(scena.sullaRetta, "alla retta"), "la retta",
+                       posa, nota(cosa))};
   }
   // Without a and b, the equation c = 0 holds everywhere or nowhere; the
   // dialogue's tolerance may still count a tiny c as 0.
@@ -128,16 +191,14 @@ std::array<std::string, 2> vociDellaRetta(const Verifica& scena,
   return {"Retta: nessuna, perché a = b = 0", perche};
 }
 
-// Returns the two sentences of the legend for the parabola of `scena`,
-// from which the point's ordinate differs by `scarto`.
-std::array<std::string, 2> vociDellaParabola(const Verifica& scena,
-                                             const mpq_class& scarto, Posa posa,
-                                             std::optional<double> nascosta) {
+// Returns the two sentences of the legend for the parabola of `scena`: its
+// name, and the verdict, with what the picture cannot show of it, `cosa`.
+std::array<std::string, 2> vociDellaParabola(const Verifica& scena, Posa posa,
+                                             const Nota& cosa) {
   return {"Parabola: " + equazioneDellaParabola(scena.a, scena.b, scena.c) +
               (scena.a == 0.0 ? " (con a = 0 la parabola è una retta)" : ""),
-          verdetto(scena.sullaParabola, "alla parabola") +
-              std::string(assenza(posa)) +
-              notaNascosta(nascosta, scena.sullaParabola, scarto)};
+          conAssenza(verdetto(scena.sullaParabola, "alla parabola"),
+                     "la parabola", posa, nota(cosa))};
 }
 
 // Writes a sample of a curve's stroke in the legend, with id `nome`, beside
@@ -154,7 +215,8 @@ void scriviCampione(std::ostream& out, std::string_view nome,
 // each as its width holds.
 std::vector<std::string> righeDellaLegenda(const std::string& frase) {
   const auto colonne = static_cast<std::size_t>(
-      (kPaginaLarghezza - kTestoDellaLegenda - kSinistra) / kCarattereGrande);
+      (kPaginaLarghezza - kTestoDellaLegenda - kMargineDellArea) /
+      kCarattereGrande);
   std::vector<std::string> righe;
   std::istringstream lettura(vaiACapo(frase, colonne));
   for (std::string riga; std::getline(lettura, riga);) {
@@ -172,7 +234,114 @@ double altezzaDellaLegenda(const Legenda& legenda) {
     }
     riga += kFraVoci - kRiga;
   }
-  return riga + kRiga * static_cast<double>(legenda.punto.size() - 1);
+  for (const std::vector<std::string>& voce : legenda.tangenti) {
+    riga += kRiga * static_cast<double>(voce.size()) + kFraVoci - kRiga;
+  }
+  return riga + kRiga * static_cast<double>(legenda.punto.size() +
+                                            legenda.altri.size() - 1);
+}
+
+// The bits of a surd's approximation: far more than the digits need.
+constexpr unsigned long kBit = 128;
+
+// Returns `valore` as the working writes it: exactly, as a fraction or a
+// surd, where that is short, and rounded otherwise.
+testo::TestoDelValore testoDelValore(const esercizio::Radicale& valore) {
+  if (esercizio::eRazionale(valore)) {
+    return testo::testoDellaFrazione(valore.p);
+  }
+  if (std::optional<testo::TestoDelValore> scritto =
+          testo::testoDelRadicale(valore.p, valore.q, valore.d)) {
+    return std::move(*scritto);
+  }
+  return testo::testoDelReale(esercizio::approssimato(valore, kBit),
+                              testo::kCifreArrotondate);
+}
+
+// Returns the equation of `tangente` as the working writes it: "y = 2x − 1",
+// "y = (2 − 2√2)x − 3 + 2√2".
+std::string equazioneDellaTangente(const esercizio::Tangente& tangente) {
+  if (esercizio::eRazionale(tangente.m) && esercizio::eRazionale(tangente.q)) {
+    const testo::TestoDelValore membro =
+        testo::testoDelPolinomio(0, tangente.m.p, tangente.q.p);
+    return (membro.arrotondato ? "y \u2248 " : "y = ") + membro.testo;
+  }
+  return testo::equazioneEsplicita(testoDelValore(tangente.m),
+                                   testoDelValore(tangente.q));
+}
+
+// Returns the lines of the legend's sentence for each tangent of
+// `soluzione` from the point, drawn as `tratti`: its name as the working
+// gives it, t₁ and t₂, or the tangent in P where it is the only one, its
+// equation, and why it is not drawn, when it is not.
+std::vector<std::vector<std::string>> vociDelleTangenti(
+    const esercizio::Soluzione& soluzione,
+    const std::vector<TrattoDiRetta>& tratti) {
+  std::vector<std::vector<std::string>> voci;
+  if (!soluzione.valori || !soluzione.valori->calcoli.tangenti) {
+    return voci;
+  }
+  const std::vector<esercizio::Tangente>& tangenti =
+      soluzione.valori->calcoli.tangenti->tangenti;
+  const std::array<const char*, 2> kNomi{"Tangente t\u2081: ",
+                                         "Tangente t\u2082: "};
+  for (std::size_t i = 0; i < tangenti.size() && i < kNomi.size(); ++i) {
+    const Posa posa = i < tratti.size() ? tratti[i].posa : Posa::kTroppoGrande;
+    voci.push_back(righeDellaLegenda(
+        (tangenti.size() == 1 ? "Tangente in P: " : kNomi.at(i)) +
+        equazioneDellaTangente(tangenti[i]) + assenza(posa)));
+  }
+  return voci;
+}
+
+// Returns `gruppi` as a list, each its names and coordinates.
+std::string elenco(const std::vector<Gruppo>& gruppi) {
+  std::string testo;
+  for (const Gruppo& gruppo : gruppi) {
+    testo += (testo.empty() ? "" : ", ") + gruppo.nomi + gruppo.coordinate;
+  }
+  return testo;
+}
+
+// Returns the lines of the sentences that name the notable points of
+// `composizione` that its labels do not give with their coordinates: those
+// drawn on one spot where they read apart, those labelled with their names
+// alone, those outside the window, and those whose mark found no room.
+std::vector<std::string> altriPunti(const Composizione& composizione) {
+  std::vector<std::string> frasi;
+  std::vector<const Segno*> segni{&composizione.punto};
+  for (const Segno& segno : composizione.notevoli) {
+    segni.push_back(&segno);
+  }
+  for (const Segno* segno : segni) {
+    if (segno->gruppi.size() > 1) {
+      std::vector<Gruppo> gruppi;
+      for (const Gruppo& gruppo : segno->gruppi) {
+        if (gruppo.nomi != "P") {
+          gruppi.push_back(gruppo);
+        }
+      }
+      frasi.push_back("Nello stesso punto della figura: " + elenco(gruppi));
+    }
+  }
+  if (!composizione.soloNome.empty()) {
+    frasi.push_back("Segnati con il solo nome: " +
+                    elenco(composizione.soloNome));
+  }
+  if (!composizione.fuori.empty()) {
+    frasi.push_back("Fuori dalla finestra: " + elenco(composizione.fuori));
+  }
+  if (!composizione.senzaPosto.empty()) {
+    frasi.push_back("Non segnati per mancanza di spazio: " +
+                    elenco(composizione.senzaPosto));
+  }
+  std::vector<std::string> righe;
+  for (const std::string& frase : frasi) {
+    for (std::string& riga : righeDellaLegenda(frase)) {
+      righe.push_back(std::move(riga));
+    }
+  }
+  return righe;
 }
 
 }  // namespace
@@ -185,15 +354,37 @@ Legenda legendaDi(const esercizio::Soluzione& soluzione,
   static const esercizio::DeiDoppi kNessuno;
   const esercizio::DeiDoppi& doppi =
       soluzione.valori ? soluzione.valori->doppi : kNessuno;
-  const std::array<std::string, 2> retta = vociDellaRetta(
-      scena, doppi.residuo, composizione.retta.posa, nascosto.dallaRetta);
-  const std::array<std::string, 2> parabola = vociDellaParabola(
-      scena, doppi.scarto, composizione.parabola.posa, nascosto.dallaParabola);
+  const esercizio::Calcoli* calcoli =
+      soluzione.valori ? &soluzione.valori->calcoli : nullptr;
+  Nota laRetta{scena.sullaRetta, std::nullopt, doppi.residuo,
+               nascosto.dallaRetta, std::nullopt};
+  Nota laParabola{scena.sullaParabola, std::nullopt, doppi.scarto,
+                  nascosto.dallaParabola, std::nullopt};
+  // The verdicts of the numbers as typed, and the differences that the
+  // working writes.
+  if (calcoli != nullptr) {
+    laRetta.scritti = calcoli->retta.entro;
+    laRetta.differenza = calcoli->retta.residuo;
+    laParabola.scritti = calcoli->parabola.entro;
+    laParabola.differenza = calcoli->parabola.scarto;
+  }
+  if (doppi.dallaRetta) {
+    laRetta.distanza = esercizio::doppio(*doppi.dallaRetta);
+  }
+  if (doppi.dallaParabola) {
+    laParabola.distanza = esercizio::doppio(*doppi.dallaParabola);
+  }
+  const std::array<std::string, 2> retta =
+      vociDellaRetta(scena, composizione.retta.posa, laRetta);
+  const std::array<std::string, 2> parabola =
+      vociDellaParabola(scena, composizione.parabola.posa, laParabola);
   const std::string punto =
       "P" + testoDelleCoordinate(scena.punto.x, scena.punto.y);
   return {{righeDellaLegenda(retta[0]), righeDellaLegenda(retta[1])},
           {righeDellaLegenda(parabola[0]), righeDellaLegenda(parabola[1])},
           righeDellaLegenda("Punto: " + punto),
+          vociDelleTangenti(soluzione, composizione.tangenti),
+          altriPunti(composizione),
           punto,
           retta[1] + "; " + parabola[1]};
 }
@@ -227,11 +418,21 @@ void scriviLegenda(std::ostream& out, const Legenda& legenda,
              "campione-retta", kStileRetta);
   scriviVoce(legenda.parabola, composizione.parabola.posa == Posa::kDentro,
              "campione-parabola", kStileParabola);
+  for (std::size_t i = 0; i < legenda.tangenti.size(); ++i) {
+    if (i < composizione.tangenti.size() && i < kStiliTangenti.size() &&
+        composizione.tangenti[i].posa == Posa::kDentro) {
+      scriviCampione(out, "campione-tangente-" + std::to_string(i + 1),
+                     kStiliTangenti.at(i), riga);
+    }
+    scriviRighe(legenda.tangenti[i]);
+    riga += kFraVoci - kRiga;
+  }
   out << R"(<circle r=")" << composizione.punto.raggio
       << R"(" fill="black" cx=")"
       << numero(kCampione + kLunghezzaDelCampione / 2) << R"(" cy=")"
       << numero(riga - kMezzaRiga) << "\"/>\n";
   scriviRighe(legenda.punto);
+  scriviRighe(legenda.altri);
   out << "</g>\n";
 }
 

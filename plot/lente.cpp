@@ -55,12 +55,14 @@ bool nasconde(const Curva& curva, double perUnita) {
 // margin right of the area, which the picture grows for it.
 Pixel angolo(const Quadro& quadro, const std::vector<Riquadro>& occupati) {
   const double u = quadro.larghezza / 2 - kBordo - kLato / 2;
-  const double v = quadro.altezza / 2 - kBordo - kLato / 2;
-  const std::array<Pixel, 4> angoli{{{u, -v}, {u, v}, {-u, v}, {-u, -v}}};
+  const double alto = -quadro.altezza / 2 + kBordo + kLato / 2;
+  const double basso = quadro.altezza / 2 - kBordo - kStriscia - kLato / 2;
+  const std::array<Pixel, 4> angoli{
+      {{u, alto}, {u, basso}, {-u, basso}, {-u, alto}}};
   for (const Pixel centro : angoli) {
     const Riquadro lente =
         allargato({centro.u - kLato / 2, centro.v - kLato / 2,
-                   centro.u + kLato / 2, centro.v + kLato / 2},
+                   centro.u + kLato / 2, centro.v + kLato / 2 + kStriscia},
                   kRespiro);
     if (std::none_of(occupati.begin(), occupati.end(),
                      [&](const Riquadro& occupato) {
@@ -166,8 +168,14 @@ Riquadro riquadroDellaLente(const Lente& lente) {
           lente.centro.v + lente.quadro.altezza / 2};
 }
 
+Riquadro riquadroDellaCornice(const Lente& lente) {
+  Riquadro cornice = riquadroDellaLente(lente);
+  cornice.basso += kStriscia;
+  return cornice;
+}
+
 std::optional<Segmento> filoDellaLente(const Lente& lente, Pixel punto) {
-  const Riquadro quadrato = riquadroDellaLente(lente);
+  const Riquadro quadrato = riquadroDellaCornice(lente);
   // To the corner of the inset nearest to the point.
   const Pixel spigolo{
       punto.u < lente.centro.u ? quadrato.sinistra : quadrato.destra,

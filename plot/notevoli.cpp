@@ -1,5 +1,6 @@
 #include "plot/notevoli.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -72,6 +73,20 @@ Notevoli notevoliDellEsercizio(const esercizio::Soluzione& soluzione) {
   }
   notevoli.sullaVerticale =
       inDoppi(esercizio::doppio(dati.x), esercizio::doppio(parabola.valore));
+  if (calcoli.tangenti) {
+    const std::vector<esercizio::Tangente>& tangenti =
+        calcoli.tangenti->tangenti;
+    for (const esercizio::Tangente& tangente : tangenti) {
+      notevoli.tangenti.push_back(
+          {esercizio::doppio(tangente.m), esercizio::doppio(tangente.q)});
+      if (tangenti.size() > 1) {
+        if (const std::optional<Punto> contatto = inDoppi(
+                esercizio::doppio(tangente.x), esercizio::doppio(tangente.y))) {
+          notevoli.contatti.push_back(*contatto);
+        }
+      }
+    }
+  }
   return notevoli;
 }
 
@@ -90,6 +105,12 @@ std::vector<Notevole> daSegnare(const Notevoli& notevoli) {
   for (std::size_t i = 0; i < notevoli.radici.size(); ++i) {
     segni.push_back(
         {"radice-" + std::to_string(i + 1), "", notevoli.radici[i]});
+  }
+  const std::array<const char*, 2> kContatti{"T\u2081", "T\u2082"};
+  for (std::size_t i = 0; i < notevoli.contatti.size() && i < kContatti.size();
+       ++i) {
+    segni.push_back({"contatto-" + std::to_string(i + 1), kContatti.at(i),
+                     notevoli.contatti[i]});
   }
   return segni;
 }

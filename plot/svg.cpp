@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "plot/metrica.h"
 #include "plot/pagina.h"
 #include "testo/xml.h"
 
@@ -100,8 +101,6 @@ std::string numero(double valore) {
 }
 
 std::string testoSvg(std::string_view testo, double corpo) {
-  constexpr double kAlzato = 0.35;
-  constexpr double kRimpicciolito = 0.7;
   std::string risultato;
   bool dopoUnApice = false;
   while (!testo.empty()) {
@@ -152,9 +151,19 @@ Documento& operator<<(Documento& out, const Rettangolo& rettangolo) {
              << numero(riquadro.basso - riquadro.alto) << '"';
 }
 
-void scriviSuFondo(Documento& out, const Etichetta& etichetta, double corpo) {
-  out << R"(<rect fill="white" )" << Rettangolo{etichetta.riquadro} << "/>\n"
-      << R"(<text text-anchor=")" << etichetta.ancora << R"(" x=")"
+void scriviSuFondo(Documento& out, const Etichetta& etichetta, double corpo,
+                   std::string_view nome) {
+  out << R"(<rect fill="white" )" << Rettangolo{etichetta.riquadro} << "/>\n";
+  scriviTesto(out, etichetta, corpo, nome);
+}
+
+void scriviTesto(Documento& out, const Etichetta& etichetta, double corpo,
+                 std::string_view nome) {
+  out << "<text ";
+  if (!nome.empty()) {
+    out << R"(id=")" << nome << R"(" )";
+  }
+  out << R"(text-anchor=")" << etichetta.ancora << R"(" x=")"
       << numero(ascissa(etichetta.base)) << R"(" y=")"
       << numero(ordinata(etichetta.base)) << "\">"
       << testoSvg(etichetta.testo, corpo) << "</text>\n";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "testo/numero.h"
 
@@ -18,6 +19,17 @@ int cifreDellaTacca(double valore, double passo) {
   return std::max(cifre, 1);
 }
 
+// Returns how many digits `testo` writes out.
+std::size_t cifreScritte(const std::string& testo) {
+  return static_cast<std::size_t>(std::count_if(
+      testo.begin(), testo.end(),
+      [](char carattere) { return carattere >= '0' && carattere <= '9'; }));
+}
+
+// A label writes out at most this many digits: beyond, as m·10ⁿ, which a
+// student reads at a glance.
+constexpr std::size_t kCifreAlPiu = 5;
+
 }  // namespace
 
 std::string testoDellaTacca(double valore, double passo) {
@@ -29,18 +41,31 @@ std::string testoDellaTacca(double valore, double passo) {
 
 std::vector<std::string> testiDelleTacche(const std::vector<double>& valori,
                                           double passo) {
-  const bool conPotenza =
-      std::any_of(valori.begin(), valori.end(), [&](double valore) {
+  const auto conPotenza = [&] {
+    std::vector<std::string> testi;
+    testi.reserve(valori.size());
+    for (const double valore : valori) {
+      testi.push_back(
+          valore == 0.0
+              ? testoDellaTacca(valore, passo)
+              : testoConPotenza(valore, cifreDellaTacca(valore, passo)));
+    }
+    return testi;
+  };
+  // Told first from the numbers, which costs less than writing them twice.
+  if (std::any_of(valori.begin(), valori.end(), [&](double valore) {
         return valore != 0.0 &&
                scrittoConPotenza(valore, cifreDellaTacca(valore, passo));
-      });
+      })) {
+    return conPotenza();
+  }
   std::vector<std::string> testi;
   testi.reserve(valori.size());
   for (const double valore : valori) {
-    testi.push_back(
-        conPotenza && valore != 0.0
-            ? testoConPotenza(valore, cifreDellaTacca(valore, passo))
-            : testoDellaTacca(valore, passo));
+    testi.push_back(testoDellaTacca(valore, passo));
+    if (cifreScritte(testi.back()) > kCifreAlPiu) {
+      return conPotenza();
+    }
   }
   return testi;
 }

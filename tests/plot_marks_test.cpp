@@ -10,9 +10,8 @@ namespace plot {
 namespace {
 
 // The marked points, as another part of the program may give them: those
-// drawn on one spot whose coordinates read the same share a mark, its id
-// the first's and its label all their names; those whose coordinates read
-// apart keep a mark and a label each, however near.
+// drawn on one spot share a mark, its id the first's and its label all
+// their names, with their coordinates when these read the same.
 TEST(Marks, ShareOneSpotWhenTheirCoordinatesReadTheSame) {
   // No line, and the parabola y = 5 far above.
   const Scena scena{{-0.5, -0.5}, 0, 0, 5, false, false};
@@ -20,6 +19,8 @@ TEST(Marks, ShareOneSpotWhenTheirCoordinatesReadTheSame) {
   const Notevoli near{std::nullopt,
                       {q, {q.x + 7.5e-9, q.y}},
                       {"Q\u2081", "Q\u2082"},
+                      {},
+                      {},
                       {},
                       {},
                       {}};
@@ -30,13 +31,18 @@ TEST(Marks, ShareOneSpotWhenTheirCoordinatesReadTheSame) {
   ASSERT_TRUE(together.notevoli[0].etichetta.has_value());
   EXPECT_EQ(together.notevoli[0].etichetta->testo.rfind("Q₁, Q₂(", 0), 0U);
 
-  const Notevoli vertexAndRoot{Punto{0.5, 1e-5}, {}, {}, {{0.5, 0}}, {}, {}};
+  // The vertex and a root read apart: one mark, the vertex's name alone.
+  const Notevoli vertexAndRoot{
+      Punto{0.5, 1e-5}, {}, {}, {{0.5, 0}}, {}, {}, {}, {}};
   const Composizione apart = componiFigura(soluzioneDi(scena), vertexAndRoot);
-  ASSERT_EQ(apart.notevoli.size(), 2U);
+  ASSERT_EQ(apart.notevoli.size(), 1U);
   EXPECT_EQ(apart.notevoli[0].nome, "V");
-  EXPECT_EQ(apart.notevoli[1].nome, "");
+  ASSERT_EQ(apart.notevoli[0].gruppi.size(), 2U);
+  ASSERT_TRUE(apart.notevoli[0].etichetta.has_value());
+  EXPECT_EQ(apart.notevoli[0].etichetta->testo, "V");
 
-  const Notevoli vertexOnThePoint{Punto{-0.5, -0.5}, {}, {}, {}, {}, {}};
+  const Notevoli vertexOnThePoint{
+      Punto{-0.5, -0.5}, {}, {}, {}, {}, {}, {}, {}};
   const Composizione onThePoint =
       componiFigura(soluzioneDi(scena), vertexOnThePoint);
   EXPECT_TRUE(onThePoint.notevoli.empty());

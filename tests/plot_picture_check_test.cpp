@@ -24,7 +24,8 @@ TEST_P(PictureCheck, FindsWhatATextbookOrARendererWouldNotHave) {
   const std::string svg =
       std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" font-size="14">)"
                   R"(<title>t</title><desc>d</desc>)"
-                  R"(<circle id="punto" r="5" cx="500" cy="500"/>)") +
+                  R"(<circle id="punto" r="5" cx="500" cy="500"/>)"
+                  R"(<text id="etichetta-punto" x="508" y="490">P</text>)") +
       test.body + "</svg>";
   if (test.fine) {
     EXPECT_EQ(problemaDellaFigura(svg), "");
@@ -32,6 +33,11 @@ TEST_P(PictureCheck, FindsWhatATextbookOrARendererWouldNotHave) {
     EXPECT_NE(problemaDellaFigura(svg), "");
   }
 }
+
+// The vertex at (300, 300), and the x axis below it.
+const std::string kVertex = R"(<circle id="vertice" r="4" cx="300" cy="300"/>)";
+const std::string kAxisX =
+    R"(<g id="assi"><line x1="0" y1="350" x2="600" y2="350"/></g>)";
 
 // A label "V(0.5, 1.25)" at (100, 100) on its white ground, and a line
 // through it.
@@ -48,7 +54,10 @@ const std::vector<CheckCase> kCheckCases = {
     {"HyphenForAMinus", R"(<text x="10" y="20">-1</text>)", false},
     {"PowerOfTenAsEPlus", R"(<text x="10" y="20">1e+06</text>)", false},
     {"PowerOfTenAsE", R"(<text x="10" y="20">2e12</text>)", false},
-    {"TwoParentheses", R"(<text x="10" y="20">(a) (b)</text>)", false},
+    {"CoordinatesWrittenTwice", R"(<text x="10" y="20">P(1, 2)(1, 2)</text>)",
+     false},
+    {"ListOfPoints", R"(<text x="10" y="20">Fuori: V(0, 1), Q(2, 3)</text>)",
+     true},
     {"TwoColons", R"(<text x="10" y="20">Retta: nessuna: 0 = 0</text>)", false},
     {"PaintOrder", R"(<text x="10" y="20" paint-order="stroke">1</text>)",
      false},
@@ -96,7 +105,77 @@ const std::vector<CheckCase> kCheckCases = {
      R"(<path id="parabola" d="M 120 0 Q 120 100 120 200"/>)"
      "<g id=\"tacche-y\">" +
          kLabel + "</g>",
+     false},
+    // The curve's path runs on under the label, but its clip path leaves
+    // nothing of it there.
+    {"CurveClippedBesideATicksLabel",
+     R"~(<defs><clipPath id="area"><rect x="150" y="0" width="400" )~"
+     R"~(height="400"/></clipPath></defs><g clip-path="url(#area)">)~"
+     R"(<path id="parabola" d="M 120 0 Q 120 100 120 200"/></g>)"
+     "<g id=\"tacche-y\">" +
+         kLabel + "</g>",
      true},
+    {"CurveClippedThroughATicksLabel",
+     R"~(<defs><clipPath id="area"><rect x="0" y="0" width="400" )~"
+     R"~(height="400"/></clipPath></defs><g clip-path="url(#area)">)~"
+     R"(<path id="parabola" d="M 120 0 Q 120 100 120 200"/></g>)"
+     "<g id=\"tacche-y\">" +
+         kLabel + "</g>",
+     false},
+    {"NumberOfTheAxesOfFiveDigits",
+     R"(<g id="tacche-y" font-size="12"><text x="10" y="500">−20000)"
+     R"(</text></g>)",
+     true},
+    {"NumberOfTheAxesOfSixDigits",
+     R"(<g id="tacche-y" font-size="12"><text x="10" y="500">200000)"
+     R"(</text></g>)",
+     false},
+    {"TwoNotationsOnTwoAxes",
+     R"(<g id="tacche-y" font-size="12"><text x="10" y="500">−8)"
+     R"(</text></g><g id="tacche-x" font-size="12"><text x="200" )"
+     R"(y="500">10<tspan dy="-4.2" font-size="8.4">6</tspan></text></g>)",
+     false},
+    {"MarkWithItsName",
+     kVertex + R"(<text id="etichetta-vertice" x="308" y="292">V</text>)",
+     true},
+    {"MarkWithoutAName", kVertex, false},
+    {"NameOfAnotherMark",
+     kVertex + R"(<text id="etichetta-radice-1" x="308" y="292">V</text>)",
+     false},
+    // The root at (330, 300) is nearer to the vertex's label.
+    {"NameNearerToAnotherMark",
+     kVertex + R"(<circle id="radice-1" r="4" cx="330" cy="300"/>)"
+               R"(<text id="etichetta-radice-1" x="336" y="292">A</text>)"
+               R"(<text id="etichetta-vertice" x="316" y="318">V</text>)",
+     false},
+    {"NameJoinedToItsMarkByALine",
+     kVertex + R"(<circle id="radice-1" r="4" cx="330" cy="300"/>)"
+               R"(<text id="etichetta-radice-1" x="336" y="292">A</text>)"
+               R"(<line id="filo-vertice" x1="302" y1="303" x2="314" )"
+               R"(y2="310"/>)"
+               R"(<text id="etichetta-vertice" x="316" y="318">V</text>)",
+     true},
+    {"NameAcrossTheXAxis",
+     kAxisX + kVertex +
+         R"(<text id="etichetta-vertice" x="296" y="366">V</text>)",
+     false},
+    {"NameOnItsSideOfTheXAxis",
+     kAxisX + kVertex +
+         R"(<text id="etichetta-vertice" x="308" y="292">V</text>)",
+     true},
+    {"NameAcrossTheXAxisOfAMarkOnIt",
+     kAxisX + R"(<circle id="vertice" r="4" cx="300" cy="345"/>)"
+              R"(<text id="etichetta-vertice" x="306" y="366">V</text>)",
+     true},
+    {"NameAcrossTheYAxis",
+     R"(<g id="assi"><line x1="320" y1="600" x2="320" y2="0"/></g>)" + kVertex +
+         R"(<text id="etichetta-vertice" x="330" y="292">V</text>)",
+     false},
+    {"TwoMarksOnOneSpot",
+     kVertex + R"(<text id="etichetta-vertice" x="308" y="292">V</text>)"
+               R"(<circle id="radice-1" r="4" cx="302" cy="301"/>)"
+               R"(<text id="etichetta-radice-1" x="280" y="320">A</text>)",
+     false},
     {"AxisUnderATicksLabel",
      "<g id=\"assi\"><line " + kThrough + "/></g><g id=\"tacche-y\">" + kLabel +
          "</g>",

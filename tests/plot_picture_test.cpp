@@ -28,8 +28,9 @@ constexpr double kMax = std::numeric_limits<double>::max();
 
 struct PictureCase : NamedCase<PictureCase> {
   Scena scena;
-  // The ids of the marked points, of the legend's samples and of the
-  // magnifier's parts, in the order the SVG writes them.
+  // The ids of the marked points, of the tangents, of the labels' lines,
+  // of the legend's samples and of the magnifier's parts, in the order the
+  // SVG writes them.
   std::vector<std::string> marks;
   // Texts that the picture writes, among others.
   std::vector<std::string> texts;
@@ -39,11 +40,12 @@ struct PictureCase : NamedCase<PictureCase> {
 
 class Picture : public testing::TestWithParam<PictureCase> {};
 
-// Returns whether `name` is the id of a marked point, a sample of the
-// legend or a part of the magnifier.
+// Returns whether `name` is the id of a marked point, a tangent, a label's
+// line to its point, a sample of the legend or a part of the magnifier.
 bool markId(const std::string& name) {
-  constexpr std::array<const char*, 5> kFamilies{
-      "vertice", "intersezione-", "radice-", "campione-", "lente"};
+  constexpr std::array<const char*, 8> kFamilies{
+      "vertice",   "intersezione-", "radice-",   "contatto-",
+      "tangente-", "filo-",         "campione-", "lente"};
   return std::any_of(
       kFamilies.begin(), kFamilies.end(),
       [&](const char* family) { return name.rfind(family, 0) == 0; });
@@ -59,6 +61,9 @@ TEST_P(Picture, MarksItsPointsAndTellsItsVerdicts) {
   std::ofstream(std::string(PICTURE_DIR) + "/Picture" + test.name + ".svg")
       << svg;
   expectTruePicture(test.scena);
+  // The font that every renderer draws with, whose advances size the boxes.
+  EXPECT_NE(svg.find(R"(font-family="'DejaVu Sans', sans-serif")"),
+            std::string::npos);
   std::vector<std::string> marks;
   for (const std::string& name : idDellaFigura(svg)) {
     if (markId(name)) {
@@ -78,9 +83,11 @@ const std::vector<PictureCase> kPictureCases = {
     // would see none. Crowded, its label keeps the name alone.
     {"TangentTypedWithDecimals",
      {{0, 0}, -3, 1.5, -0.0125, false, false},
-     {"lente-area", "vertice", "intersezione-1", "radice-1", "radice-2",
-      "lente", "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
-      "campione-parabola"},
+     {"lente-area", "tangente-1", "tangente-2", "vertice", "intersezione-1",
+      "radice-1", "radice-2", "contatto-1", "contatto-2", "lente",
+      "lente-retta", "lente-parabola", "lente-punto", "filo-punto",
+      "campione-retta", "campione-parabola", "campione-tangente-1",
+      "campione-tangente-2"},
      {"T"},
      {"0", "0", "-3", "1.5", "-0.0125"}},
     // And here the doubles would see two.
@@ -91,13 +98,17 @@ const std::vector<PictureCase> kPictureCases = {
      {"T(0.7333, 0.3667)"},
      {"0", "0", "-3", "-0.6", "2.42"}},
     // As typed the point is on the line; the verdict is the doubles', and
-    // so is the gap the legend tells.
+    // so is the gap the legend tells. The notable points, drawn on one
+    // spot, share one mark and one label, and the legend writes them.
     {"GapOfTheDoublesTypedOnTheLine",
      {{100000000000.1, 100000000000}, 1, -1, -0.1, false, false},
-     {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
-      "campione-retta", "campione-parabola"},
-     {"il punto non appartiene alla retta",
-      "(a questa scala non si vede: ne dista 4.3·10⁻⁶)"},
+     {"tangente-1", "tangente-2", "vertice", "campione-retta",
+      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
+     {"V, Q₁, Q₂, T₁", "Fuori dalla finestra: T₂(2·10¹¹, 4·10²²)",
+      "Tangente t₁: y ≈ x − 1.1",
+      "il punto non appartiene alla retta; con i numeri come sono scritti le",
+      "appartiene, ma il calcolatore, che li arrotonda, trova una distanza di",
+      "4.3·10⁻⁶"},
      {"100000000000.1", "100000000000", "1", "-1", "-0.1"}},
     // The bar is marked 5·10⁻⁶, not with the digits of a double near it.
     {"MagnifierBarOfFiveMillionths",
@@ -116,8 +127,8 @@ const std::vector<PictureCase> kPictureCases = {
     // The point is the root (1, 0), which shares its mark.
     {"BothRootsOfAnUpwardParabola",
      {{1, 0}, 1, -4, 3, false, true},
-     {"vertice", "intersezione-1", "intersezione-2", "radice-2",
-      "campione-retta", "campione-parabola"},
+     {"tangente-1", "vertice", "intersezione-1", "intersezione-2", "radice-2",
+      "campione-retta", "campione-parabola", "campione-tangente-1"},
      {"P(1, 0)", "V(2, −1)", "(3, 0)", "Q₁(0.6198, 0.905)", "Q₂(3.63, 1.658)",
       "Retta: x − 4y + 3 = 0", "il punto non appartiene alla retta",
       "il punto appartiene alla parabola"}},
@@ -125,8 +136,8 @@ const std::vector<PictureCase> kPictureCases = {
     // parabola, the line and the x axis, keeps its name alone.
     {"BothRootsOfADownwardParabola",
      {{2, 0}, -1, 0, 4, false, true},
-     {"vertice", "intersezione-1", "radice-1", "campione-retta",
-      "campione-parabola"},
+     {"tangente-1", "vertice", "intersezione-1", "radice-1", "campione-retta",
+      "campione-parabola", "campione-tangente-1"},
      {"P", "V(0, 4)", "(−2, 0)", "Q(4, −12)", "Retta: −x + 4 = 0"}},
     {"FlatParabolaAboveThePoint",
      {{1, 1}, 0, 0, 5, false, false},
@@ -153,24 +164,26 @@ const std::vector<PictureCase> kPictureCases = {
     // The point is the vertex: one mark, both names.
     {"PointAtTheVertex",
      {{2, -1}, 1, -4, 3, false, true},
-     {"intersezione-1", "intersezione-2", "radice-1", "radice-2",
-      "campione-retta", "campione-parabola"},
+     {"tangente-1", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
+      "campione-retta", "campione-parabola", "campione-tangente-1"},
      {"P, V(2, −1)", "(1, 0)", "(3, 0)"}},
     // The point seems to lie on the line, 10⁶ or 0.1 away, and the
     // parabola through it hides under the line. The vertical line meets
     // the parabola at its vertex, which is a root too.
     {"HugeParabolaBesideItsAxis",
      {{1e6, 2e12}, 2, 0, 0, false, true},
-     {"lente-area", "vertice", "lente", "lente-retta", "lente-parabola",
-      "lente-punto", "campione-retta", "campione-parabola"},
+     {"lente-area", "tangente-1", "vertice", "lente", "lente-retta",
+      "lente-parabola", "lente-punto", "campione-retta", "campione-parabola",
+      "campione-tangente-1"},
      {"P(10⁶, 2·10¹²)", "V, Q(0, 0)", "2·10¹²", "2·10⁶",
       "il punto non appartiene alla retta",
       "il punto appartiene alla parabola"}},
     {"SteepParabolaBesideItsAxis",
      {{0.1, 10}, 1000, 0, 0, false, true},
-     {"lente-area", "vertice", "lente", "lente-retta", "lente-parabola",
-      "lente-punto", "campione-retta", "campione-parabola"},
-     {"P(0.1, 10)", "V, Q(0, 0)", "0.2"}},
+     {"lente-area", "tangente-1", "tangente-2", "vertice", "lente",
+      "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
+      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
+     {"P, T₁, T₂(0.1, 10)", "V, Q(0, 0)", "0.2"}},
     // Both curves pass 10⁻⁹ from the point, a hundred pixels at this
     // scale: the inset zooms out.
     {"CurvesThroughThePointWithinTheTolerance",
@@ -178,19 +191,26 @@ const std::vector<PictureCase> kPictureCases = {
      {"lente-area", "intersezione-1", "radice-1", "lente", "lente-retta",
       "lente-parabola", "lente-punto", "campione-retta", "campione-parabola"},
      {"P(10⁻⁹, 2·10⁻⁹)", "Q₁(0, 10⁻⁹)", "(10⁻⁹, 0)", "10⁻⁷"}},
+    // The two roots on one spot: the first one's coordinates on the label,
+    // both in the legend, and the points outside the window there too.
     {"GapNoDoubleCanShow",
      {{1e6, 0}, 1e10, 0, -9999999999999998.0, false, false},
-     {"radice-1", "radice-2", "campione-retta", "campione-parabola"},
-     {"il punto non appartiene alla retta",
+     {"tangente-1", "tangente-2", "radice-1", "campione-retta",
+      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
+     {"(−1000, 0)", "Nello stesso punto della figura: (−1000, 0), (1000, 0)",
+      "Fuori dalla finestra: V(0, −10¹⁶), Q(10⁶, 10²²), T₁(0.5, −10¹⁶),",
+      "il punto non appartiene alla retta",
       "(a questa scala non si vede: ne dista 2·10⁻¹⁰)",
       "Retta: 10¹⁰·x − 9.999999999999998·10¹⁵ = 0"}},
     // No line crosses a label: the y axis once ran through the minus of
     // V's abscissa.
     {"AxisBesideTheVertex",
      {{-2, 3}, -1, -1, 1, true, false},
-     {"vertice", "intersezione-1", "radice-1", "radice-2", "campione-retta",
-      "campione-parabola"},
-     {"V(−0.5, 1.25)", "T(0, 1)", "(−1.618, 0)", "(0.618, 0)"}},
+     {"tangente-1", "tangente-2", "vertice", "intersezione-1", "radice-1",
+      "radice-2", "contatto-2", "campione-retta", "campione-parabola",
+      "campione-tangente-1", "campione-tangente-2"},
+     {"V", "T, T₁(0, 1)", "(−1.618, 0)", "(0.618, 0)", "T₂(−4, −11)",
+      "Tangente t₁: y = −x + 1", "Tangente t₂: y = 7x + 17"}},
     // Crowded by the y axis, the line and the parabola, V keeps its name.
     {"AxisThroughTheVertexsPlaces",
      {{0, 5}, 1, 1, 1, false, false},
@@ -199,9 +219,11 @@ const std::vector<PictureCase> kPictureCases = {
     // All labels of an axis as m·10ⁿ when one of them needs it.
     {"OneNotationOnEachAxis",
      {{1e6, -1e6}, 1, -1, 1, false, false},
-     {"vertice", "intersezione-1", "intersezione-2", "campione-retta",
-      "campione-parabola"},
-     {"−8·10⁵", "−10⁶", "1.2·10⁶", "4·10⁵", "P(10⁶, −10⁶)", "Q₂(2, 3)"}},
+     {"tangente-1", "tangente-2", "vertice", "filo-vertice", "campione-retta",
+      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
+     {"−8·10⁵", "−10⁶", "1.2·10⁶", "4·10⁵", "P(10⁶, −10⁶)", "V, Q₁, Q₂, T₁",
+      "Nello stesso punto della figura: V(0.5, 0.75), Q₁(0, 1), Q₂(2, 3),",
+      "Fuori dalla finestra: T₂(2·10⁶, 4·10¹²)"}},
     // The point is 10⁻²⁰ from the parabola: never written 0.
     {"GapBelowWhatDoublesTell",
      {{1, 1}, 1e20, -1e20, 0, true, false},
@@ -218,31 +240,34 @@ const std::vector<PictureCase> kPictureCases = {
     // Long lines wrap, at the legend's size.
     {"LongLegendLinesWrap",
      {{0, 0}, 1e308, 1e308, 1e308, false, false},
-     {"campione-retta"},
+     {"tangente-1", "campione-retta", "campione-tangente-1"},
      {"Retta: 10³⁰⁸·x + 10³⁰⁸·y + 10³⁰⁸ = 0",
       "il punto non appartiene alla parabola, che cade fuori dalla "
       "finestra"}},
     // Every corner would cover a mark or a tick's label: the inset stands
     // beside the area.
+    // Q₂ on the point's spot shares its mark.
     {"MagnifierBesideTheArea",
      {{1, 1.000000001}, 1e4, -1e4, 0, false, false},
-     {"lente-area", "intersezione-1", "intersezione-2", "radice-2", "lente",
-      "lente-retta", "lente-punto", "campione-retta", "campione-parabola"},
-     {"P(1, 1.000000001)", "Q₂(1, 1)", "Q₁(0, 0)", "0.8", "1"}},
-    // A root whose coordinates find no room beside the point is not
-    // marked; its mirror is, with its label.
+     {"lente-area", "intersezione-1", "radice-2", "lente", "lente-retta",
+      "lente-punto", "campione-retta", "campione-parabola"},
+     {"P, Q₂", "Nello stesso punto della figura: Q₂(1, 1)", "Q₁(0, 0)", "0.8",
+      "1", "Fuori dalla finestra: V(0.5, −2500)"}},
+    // The root drawn on the point's spot shares its mark; its mirror has
+    // one of its own, with its label.
     {"EveryMarkedRootLabelled",
      {{2, 0}, -1, 0, 5, false, false},
      {"lente-area", "vertice", "intersezione-1", "radice-1", "lente",
       "lente-parabola", "lente-punto", "campione-retta", "campione-parabola"},
-     {"P(2, 0)", "(−2.236, 0)", "Q(5, −20)"}},
+     {"P", "Nello stesso punto della figura: (2.236, 0)", "(−2.236, 0)",
+      "Q(5, −20)"}},
     // The legend at its size, the narrow parabola drawn up from its
     // vertex.
     {"LegendAtItsSizeForHugeNumbers",
      {{1e6, 2e12}, 1e6, -1, 0, false, false},
-     {"lente-area", "vertice", "intersezione-1", "intersezione-2", "radice-2",
-      "lente", "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
-      "campione-parabola"},
+     {"lente-area", "tangente-1", "tangente-2", "vertice", "lente",
+      "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
+      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
      {"Parabola: y = 10⁶·x² − x", "il punto non appartiene alla parabola",
       "P(10⁶, 2·10¹²)"}},
     // The line nearly touches the parabola, crowding its labels.
@@ -268,10 +293,12 @@ const std::vector<PictureCase> kPictureCases = {
       1.390671161889774e-309,
       false,
       false},
-     {"vertice", "campione-retta", "campione-parabola"},
-     {"x", "V, Q₂(0, 1.391·10⁻³⁰⁹)"}},
+     {"tangente-2", "campione-retta", "campione-parabola",
+      "campione-tangente-2"},
+     {"y", "Non segnati per mancanza di spazio: V, Q₂(0, 1.391·10⁻³⁰⁹),"}},
     // A common point drawn beside the x axis's arrow: its name finds
-    // another place.
+    // another place, and the mark whose label finds none beside it has one
+    // farther, joined to it by a line.
     {"AxisNameClearOfTheMarks",
      {{-1.7976931348619072e308, -7.68131796758125e221},
       1.7400639223372266e-307,
@@ -279,16 +306,155 @@ const std::vector<PictureCase> kPictureCases = {
       1.390607501936036e-309,
       false,
       false},
-     {"vertice", "intersezione-1", "intersezione-2", "radice-1",
-      "campione-retta", "campione-parabola"},
-     {"x"}},
+     {"tangente-2", "vertice", "intersezione-1", "filo-vertice",
+      "filo-intersezione-1", "campione-retta", "campione-parabola",
+      "campione-tangente-2"},
+     {"x", "V, Q₂, T₁", "Q₁(−5.618·10³⁰⁶, 5.492·10³⁰⁶)"}},
     // So narrow that a/k overflows, the parabola through (−1, 0) and
     // (0, 0) is drawn up from its vertex, which is the point.
     {"NarrowParabolaFromItsVertex",
      {{-0.5, -2.5e307}, 1e308, 1e308, 0, false, true},
-     {"intersezione-1", "intersezione-2", "radice-1", "campione-retta",
+     {"tangente-1", "intersezione-1", "campione-retta", "campione-parabola",
+      "campione-tangente-1"},
+     {"P, V(−0.5, −2.5·10³⁰⁷)", "Q₁, Q₂",
+      "Nello stesso punto della figura: Q₁(−1, 1), Q₂(0, 0), (−1, 0)",
+      "il punto appartiene alla parabola"}},
+    // Each label beside its own point: the root's "(1, 0)" nearer to its
+    // circle than to Q₂'s, the point's beside the point.
+    {"RootLabelledBesideItsOwnCircle",
+     {{1, 1.0000005}, 1, 1, -2, true, false},
+     {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
+      "campione-retta", "campione-parabola"},
+     {"(1, 0)", "Q₂(1.236, 0.7639)", "V(−0.5, −2.25)"},
+     {"1", "1.0000005", "1", "1", "-2"}},
+    // The point, on the spot of Q₂ and a root, shares their label.
+    {"PointSharesTheLabelOfItsSpot",
+     {{1e-300, 1e-300}, 1, 1, 0, true, true},
+     {"tangente-1", "tangente-2", "vertice", "intersezione-1", "radice-1",
+      "filo-punto", "campione-retta", "campione-parabola",
+      "campione-tangente-1", "campione-tangente-2"},
+     {"P, Q₂, T₁, T₂",
+      "Nello stesso punto della figura: Q₂, T₁(0, 0), T₂(2·10⁻³⁰⁰, 2·10⁻³⁰⁰)",
+      "Tangente t₁: y = x",
+      "il punto appartiene alla parabola entro la "
+      "tolleranza"},
+     {"1e-300", "1e-300", "1", "1", "0"}},
+    // Q₁, V and T₁, a pixel above the x axis, share a label, joined to them
+    // by a line; the tangents from P are drawn, T₂ marked.
+    {"TangentsFromThePointBelowTheParabola",
+     {{5, -4}, 1, -1, 1, false, false},
+     {"tangente-1", "tangente-2", "vertice", "intersezione-2", "contatto-2",
+      "filo-vertice", "filo-intersezione-2", "campione-retta",
+      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
+     {"P(5, −4)", "T₂(10, 91)", "V, Q₁, T₁", "Tangente t₁: y = −x + 1",
+      "Tangente t₂: y = 19x − 99",
+      "Nello stesso punto della figura: V(0.5, 0.75), Q₁, T₁(0, 1)"}},
+    // The point above the x axis and right of the y axis, and its label
+    // on the same sides.
+    {"LabelOnItsPointsSideOfTheAxes",
+     {{0.1, 0.2}, 1, 1, -0.3, true, false},
+     {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
+      "filo-intersezione-2", "filo-radice-2", "campione-retta",
       "campione-parabola"},
-     {"P, V(−0.5, −2.5·10³⁰⁷)", "il punto appartiene alla parabola"}},
+     {"P", "V(−0.5, −0.55)", "Q₁(−2.265, 2.565)", "(−1.242, 0)"},
+     {"0.1", "0.2", "1", "1", "-0.3"}},
+    // Four points on one spot: one circle, one label, and the legend writes
+    // their coordinates.
+    {"OneLabelForThePointsOfOneSpot",
+     {{1e300, 1e300}, 1, -1, 0, true, false},
+     {"tangente-1", "vertice", "campione-retta", "campione-parabola",
+      "campione-tangente-1"},
+     {"V, Q₁, Q₂, T₁", "P(10³⁰⁰, 10³⁰⁰)",
+      "Nello stesso punto della figura: V(0.5, −0.25), Q₁(0, 0), Q₂(2, 2), (1, "
+      "0),"},
+     {"1e300", "1e300", "1", "-1", "0"}},
+    // Both roots of y = x² − 3 marked and named.
+    {"BothRootsMarked",
+     {{0, 1}, 1, 0, -3, false, false},
+     {"vertice", "intersezione-1", "radice-1", "radice-2", "filo-radice-2",
+      "campione-retta", "campione-parabola"},
+     {"(−1.732, 0)", "(1.732, 0)", "V(0, −3)", "Q(3, 6)"}},
+    // The circle at the origin, where Q₁ and a root read apart, has its
+    // name; the numbers of the axes stand in the margins, where no curve
+    // runs.
+    {"NoCircleWithoutAName",
+     {{1, 1}, 1, -1, 1e-7, true, false},
+     {"vertice", "intersezione-1", "intersezione-2", "radice-2",
+      "filo-intersezione-1", "campione-retta", "campione-parabola"},
+     {"Q₁", "Nello stesso punto della figura: Q₁(0, 10⁻⁷), (10⁻⁷, 0)", "1.5",
+      "il punto appartiene alla retta entro la tolleranza: i due membri"},
+     {"1", "1", "1", "-1", "1e-7"}},
+    // V and Q₁, far outside the window, named in the legend.
+    {"PointsOutsideTheWindowInTheLegend",
+     {{1, 1}, 1e-9, 1, -1, true, false},
+     {"intersezione-2", "radice-2", "campione-retta", "campione-parabola"},
+     {"Q₂(2, 1)",
+      "Fuori dalla finestra: V(−5·10⁸, −2.5·10⁸), Q₁(−10⁹, 2), (−10⁹, 0)"},
+     {"1", "1", "1e-9", "1", "-1"}},
+    // The numbers of the axes in the margins, where no curve runs; a label
+    // that finds room for a name alone, and the legend writes its
+    // coordinates; a tangent's slope a surd, as the working writes it.
+    {"TickNumbersClearOfTheParabola",
+     {{1, -1}, 0.5, 1, 0.5625, false, false},
+     {"lente-area", "tangente-1", "tangente-2", "vertice", "intersezione-1",
+      "contatto-2", "lente", "lente-retta", "lente-punto", "filo-vertice",
+      "filo-intersezione-1", "campione-retta", "campione-parabola",
+      "campione-tangente-1", "campione-tangente-2"},
+     {"V(−1, 0.0625)", "T, T₁", "Segnati con il solo nome: T₂(3.475, 10.07)",
+      "Tangente t₁: y = ((8 − 7√2)/4)x + (−12 + 7√2)/4"},
+     {"1", "-1", "0.5", "1", "0.5625"}},
+    // The inset's scale in a strip below its square, where no curve runs.
+    {"InsetScaleBelowItsSquare",
+     {{100, 10000}, 1, 0, 0, false, true},
+     {"lente-area", "tangente-1", "vertice", "lente", "lente-retta",
+      "lente-parabola", "lente-punto", "campione-retta", "campione-parabola",
+      "campione-tangente-1"},
+     {"200", "P(100, 10000)", "V, Q(0, 0)"}},
+    // Both axes in one notation, none with more than five digits.
+    {"BothAxesInOneNotation",
+     {{1e6, 1}, 1, 1, 1, false, false},
+     {"tangente-1", "tangente-2", "vertice", "campione-retta",
+      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
+     {"2·10⁵", "10⁶", "−2·10⁵", "P(10⁶, 1)"}},
+    // The one tangent, in P, drawn through P.
+    {"TangentInThePoint",
+     {{1, 1}, 1, 0, 0, false, true},
+     {"tangente-1", "vertice", "campione-retta", "campione-parabola",
+      "campione-tangente-1"},
+     {"Tangente in P: y = 2x − 1", "P(1, 1)"}},
+    // The point belongs within the tolerance, and the legend says so.
+    {"OnBothWithinTheTolerance",
+     {{1e-7, 0}, 1, 0, 5e-7, true, true},
+     {"tangente-1", "tangente-2", "contatto-1", "contatto-2", "campione-retta",
+      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
+     {"il punto appartiene alla retta entro la tolleranza: i due membri",
+      "il punto appartiene alla parabola entro la tolleranza: i due membri"},
+     {"1e-7", "0", "1", "0", "5e-7"}},
+    // As typed, the point is on the parabola; the doubles are not, and the
+    // legend says whose distance it writes, in the working's words.
+    {"OnTheParabolaAsTypedOffItRounded",
+     {{1e150, 1e300}, 1, 0, 0, false, false},
+     {"tangente-1", "vertice", "campione-retta", "campione-parabola",
+      "campione-tangente-1"},
+     {"il punto non appartiene alla parabola; con i numeri come sono scritti "
+      "le",
+      "appartiene, ma il calcolatore, che li arrotonda, trova una distanza di",
+      "4.5·10¹³³", "Tangente in P: y = 2·10¹⁵⁰·x − 10³⁰⁰"},
+     {"1e150", "1e300", "1", "0", "0"}},
+    // Both tangents run level through the point, a label's height below
+    // the x axis, and the inset takes the room below: the point's dot finds
+    // no place for its name, which the legend gives.
+    {"PointBetweenLevelTangents",
+     {{4.000000000043201, -2},
+      2.1219957825661563e-314,
+      2.3650663869299419e-312,
+      1.0656636524232246e-255,
+      false,
+      true},
+     {"lente-area", "tangente-1", "tangente-2", "vertice", "lente",
+      "lente-retta", "lente-parabola", "lente-punto", "campione-parabola",
+      "campione-tangente-1", "campione-tangente-2"},
+     {"Punto: P(4.000000000043201, −2)"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Plot, Picture, testing::ValuesIn(kPictureCases),

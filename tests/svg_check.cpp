@@ -96,8 +96,10 @@ std::string problemaDelTesto(std::string_view contenuto) {
   if (quanti('-') > 0) {
     return "a text has a hyphen for a minus: " + std::string(contenuto);
   }
-  if (quanti('(') > 1 || quanti(':') > 1) {
-    return "a text has two parentheses or two colons: " +
+  // One pair of coordinates after another, "(1, 2)(1, 2)", or within
+  // another, is written twice; a list of points separates them.
+  if (contenuto.find(")(") != std::string_view::npos || quanti(':') > 1) {
+    return "a text writes its parentheses or its colons twice: " +
            std::string(contenuto);
   }
   for (std::size_t i = 1; i + 1 < contenuto.size(); ++i) {
@@ -229,10 +231,23 @@ struct Tratto {
   Genere genere = Genere::kAltro;
   std::size_t ordine = 0;
   std::string nome;
+  // The rectangle that its clip path leaves it, if it has one.
+  std::optional<Scatola> ritaglio;
 };
 
 // Returns whether `tratto` enters `scatola`.
-bool entra(const Tratto& tratto, const Scatola& scatola) {
+bool entra(const Tratto& tratto, const Scatola& dove) {
+  // Only what its clip path leaves of it is painted.
+  Scatola scatola = dove;
+  if (tratto.ritaglio) {
+    scatola = {std::max(dove.sinistra, tratto.ritaglio->sinistra),
+               std::max(dove.alto, tratto.ritaglio->alto),
+               std::min(dove.destra, tratto.ritaglio->destra),
+               std::min(dove.basso, tratto.ritaglio->basso)};
+    if (!(scatola.sinistra < scatola.destra && scatola.alto < scatola.basso)) {
+      return false;
+    }
+  }
   if (tratto.pieno && siSovrappongono(*tratto.pieno, scatola)) {
     return true;
   }
@@ -253,6 +268,8 @@ struct Scritta {
 struct Fondo {
   Scatola scatola;
   std::size_t ordine = 0;
+  // A framed ground, the magnifier's inset, hides all that is under it.
+  bool incorniciato = false;
 };
 
 // Returns the attribute `nome` of `nodo` as a string, or "".
@@ -294,20 +311,34 @@ bool dentroDi(const xmlNode* nodo, std::string_view gruppo) {
   return false;
 }
 
-// Returns how many characters the UTF-8 `testo` shows.
+// The part of the size of the text that its narrow characters take at
+// least across, and the others, digits and most letters: less than any
+// renderer's sans-serif font draws, so that a box found crossed is crossed.
+constexpr double kStretto = 0.25;
+constexpr double kLarghezzaMinima = 0.5;
+
+// Returns how many sizes of the text the UTF-8 `testo` takes at least,
+// across.
 double caratteri(std::string_view testo) {
-  return static_cast<double>(
-      std::count_if(testo.begin(), testo.end(), [](char byte) {
-        constexpr unsigned kMaschera = 0xC0;
-        constexpr unsigned kSeguito = 0x80;
-        return (static_cast<unsigned char>(byte) & kMaschera) != kSeguito;
-      }));
+  double larghezza = 0;
+  for (const char byte : testo) {
+    constexpr unsigned kMaschera = 0xC0;
+    constexpr unsigned kSeguito = 0x80;
+    if ((static_cast<unsigned char>(byte) & kMaschera) == kSeguito) {
+      continue;
+    }
+    // A space, the punctuation and the letters as narrow as a stroke; the
+    // middle dot, the minus and the subscripts start with a byte above.
+    const bool stretto = std::string_view(" ,.:;()'!|iIjJlfrt").find(byte) !=
+                             std::string_view::npos ||
+                         static_cast<unsigned char>(byte) >= kMaschera;
+    larghezza += stretto ? kStretto : kLarghezzaMinima;
+  }
+  return larghezza;
 }
 
-// The part of the size of the text that its letters take at least, on
-// average, across and above and below the baseline: smaller than any
-// renderer draws, so that a box found crossed is crossed.
-constexpr double kLarghezzaMinima = 0.5;
+// The part of the size of the text that its letters take at least above
+// and below the baseline.
 constexpr double kSopraMinimo = 0.7;
 constexpr double kSottoMinimo = 0.2;
 
@@ -319,14 +350,14 @@ Scatola scatolaDelTesto(const xmlNode* nodo) {
   for (const xmlNode* figlio = nodo->children; figlio != nullptr;
        figlio = figlio->next) {
     if (figlio->type == XML_TEXT_NODE) {
-      larghezza += caratteri(testo(figlio->content)) * kLarghezzaMinima * corpo;
+      larghezza += caratteri(testo(figlio->content)) * corpo;
     } else if (figlio->type == XML_ELEMENT_NODE) {
       const std::unique_ptr<xmlChar, xmlFreeFunc> contenuto(
           xmlNodeGetContent(figlio), xmlFree);
       const std::string proprio = attributo(figlio, "font-size");
       const double suo =
           proprio.empty() ? corpo : std::strtod(proprio.c_str(), nullptr);
-      larghezza += caratteri(testo(contenuto.get())) * kLarghezzaMinima * suo;
+      larghezza += caratteri(testo(contenuto.get())) * suo;
     }
   }
   const std::string ancora = ereditato(nodo, "text-anchor");
@@ -454,19 +485,20 @@ void dipingiUno(const xmlNode* nodo, std::size_t ordine, Pittura& pittura) {
                                                : punta(inizio, fine),
          genere,
          ordine,
-         genere == Genere::kGriglia ? "a grid line" : "a line"});
+         genere == Genere::kGriglia ? "a grid line" : "a line",
+         std::nullopt});
   } else if (nome == "path") {
     pittura.tratti.push_back({pezziDelPercorso(attributo(nodo, "d")),
-                              std::nullopt, genere, ordine, "a curve"});
+                              std::nullopt, genere, ordine, "a curve",
+                              std::nullopt});
   } else if (nome == "circle") {
     const double raggio = numeroDi(nodo, "r");
     const double cx = numeroDi(nodo, "cx");
     const double cy = numeroDi(nodo, "cy");
-    Tratto tratto{{},
-                  Scatola{cx - raggio, cy - raggio, cx + raggio, cy + raggio},
-                  genere,
-                  ordine,
-                  "a circle"};
+    Tratto tratto{
+        {},         Scatola{cx - raggio, cy - raggio, cx + raggio, cy + raggio},
+        genere,     ordine,
+        "a circle", std::nullopt};
     const std::string segno = attributo(nodo, "id");
     if (!segno.empty()) {
       tratto.nome = "the mark " + segno;
@@ -479,11 +511,12 @@ void dipingiUno(const xmlNode* nodo, std::size_t ordine, Pittura& pittura) {
     const Scatola scatola{x, y, x + numeroDi(nodo, "width"),
                           y + numeroDi(nodo, "height")};
     if (!attributo(nodo, "stroke").empty()) {
-      pittura.tratti.push_back(
-          {bordo(scatola), std::nullopt, genere, ordine, "a frame"});
+      pittura.tratti.push_back({bordo(scatola), std::nullopt, genere, ordine,
+                                "a frame", std::nullopt});
     }
     if (attributo(nodo, "fill") == "white") {
-      pittura.fondi.push_back({scatola, ordine});
+      pittura.fondi.push_back(
+          {scatola, ordine, !attributo(nodo, "stroke").empty()});
     }
   } else if (nome == "text") {
     const std::unique_ptr<xmlChar, xmlFreeFunc> contenuto(
@@ -497,6 +530,18 @@ void dipingiUno(const xmlNode* nodo, std::size_t ordine, Pittura& pittura) {
 // Returns what the picture whose root is `radice` paints, in document
 // order; not what its definitions, title and description hold.
 Pittura dipingi(const xmlNode* radice) {
+  // The rectangles of the clip paths, by their references.
+  std::vector<std::pair<std::string, Scatola>> ritagli;
+  for (const xmlNode* nodo : elementiDi(radice)) {
+    if (testo(nodo->name) == "rect" && nodo->parent != nullptr &&
+        testo(nodo->parent->name) == "clipPath") {
+      const double x = numeroDi(nodo, "x");
+      const double y = numeroDi(nodo, "y");
+      ritagli.emplace_back("url(#" + attributo(nodo->parent, "id") + ")",
+                           Scatola{x, y, x + numeroDi(nodo, "width"),
+                                   y + numeroDi(nodo, "height")});
+    }
+  }
   Pittura pittura;
   std::size_t ordine = 0;
   std::vector<const xmlNode*> daVedere{radice};
@@ -507,7 +552,17 @@ Pittura dipingi(const xmlNode* radice) {
     if (nome == "defs" || nome == "title" || nome == "desc") {
       continue;
     }
+    const std::size_t prima = pittura.tratti.size();
     dipingiUno(nodo, ++ordine, pittura);
+    const std::string ritaglio = ereditato(nodo, "clip-path");
+    const auto suo =
+        std::find_if(ritagli.begin(), ritagli.end(),
+                     [&](const auto& uno) { return uno.first == ritaglio; });
+    if (suo != ritagli.end()) {
+      for (std::size_t i = prima; i < pittura.tratti.size(); ++i) {
+        pittura.tratti[i].ritaglio = suo->second;
+      }
+    }
     if (nome == "text") {
       continue;
     }
@@ -525,20 +580,22 @@ Pittura dipingi(const xmlNode* radice) {
 std::string problemaDellaScritta(const Scritta& scritta,
                                  const Pittura& pittura) {
   std::size_t coperto = 0;
+  std::size_t incorniciato = 0;
   for (const Fondo& fondo : pittura.fondi) {
     if (fondo.ordine < scritta.ordine &&
         contiene(fondo.scatola, scritta.scatola)) {
       coperto = std::max(coperto, fondo.ordine);
+      if (fondo.incorniciato) {
+        incorniciato = std::max(incorniciato, fondo.ordine);
+      }
     }
   }
   for (const Tratto& tratto : pittura.tratti) {
-    if (!entra(tratto, scritta.scatola)) {
+    if (!entra(tratto, scritta.scatola) || tratto.ordine < incorniciato) {
       continue;
     }
     const bool nascosto = tratto.ordine < coperto;
-    const bool ammesso =
-        tratto.genere == Genere::kGriglia ||
-        (tratto.genere == Genere::kCurva && !scritta.diUnSegno);
+    const bool ammesso = tratto.genere == Genere::kGriglia;
     if (!nascosto || !ammesso) {
       return tratto.nome + " crosses the label " + scritta.testo;
     }
@@ -570,8 +627,7 @@ std::string problemaDelFondo(const Fondo& fondo, const Pittura& pittura) {
 // Returns what crosses a label of the picture whose root is `radice`, or
 // "": no stroke may show through a label's box, which it would strike
 // through, nor may a white ground hide a mark or a label. A label may hide
-// under its white ground the grid, and the curves too but for a marked
-// point's label; nothing else.
+// under its white ground the grid; nothing else, a curve least of all.
 std::string problemaDelleScritte(const xmlNode* radice) {
   const Pittura pittura = dipingi(radice);
   for (const Scritta& scritta : pittura.scritte) {
@@ -652,36 +708,184 @@ std::string problemaDelDisegnato(const xmlNode* nodo,
   return "";
 }
 
-// Returns what is wrong with the labels of the grid in the group of id
-// `gruppo` under `radice`, or "": one axis writes all its numbers, 0 aside,
-// as m·10ⁿ, with a raised exponent, or none of them.
-std::string problemaDellAsse(const xmlNode* radice, std::string_view gruppo) {
+// Returns what is wrong with the labels of the grid under `radice`, or "":
+// both axes write all their numbers, 0 aside, as m·10ⁿ, with a raised
+// exponent, or none of them; and none written out has more than five
+// digits.
+std::string problemaDegliAssi(const xmlNode* radice) {
   int conPotenza = 0;
   int senza = 0;
   for (const xmlNode* nodo : elementiDi(radice)) {
-    if (testo(nodo->name) != "text" || !dentroDi(nodo, gruppo) ||
+    if (testo(nodo->name) != "text" ||
+        !(dentroDi(nodo, "tacche-x") || dentroDi(nodo, "tacche-y")) ||
         leggibile(nodo) == "0") {
       continue;
     }
-    ++(elemento(nodo->children) != nullptr ? conPotenza : senza);
+    if (elemento(nodo->children) != nullptr) {
+      ++conPotenza;
+      continue;
+    }
+    ++senza;
+    const std::string numero = leggibile(nodo);
+    constexpr std::ptrdiff_t kCifre = 5;
+    if (std::count_if(numero.begin(), numero.end(), [](char carattere) {
+          return carattere >= '0' && carattere <= '9';
+        }) > kCifre) {
+      return "a number of an axis writes out more than five digits: " + numero;
+    }
   }
   if (conPotenza > 0 && senza > 0) {
-    return "the labels of one axis mix two notations, in " +
-           std::string(gruppo);
+    return "the numbers of the axes mix two notations";
+  }
+  return "";
+}
+
+// A marked point: its id and its centre.
+struct Segno {
+  std::string id;
+  Punto2 centro;
+};
+
+// Returns the distance from `punto` to the nearest point of `scatola`.
+double distanza(const Scatola& scatola, Punto2 punto) {
+  const double x =
+      std::max({scatola.sinistra - punto.x, 0.0, punto.x - scatola.destra});
+  const double y =
+      std::max({scatola.alto - punto.y, 0.0, punto.y - scatola.basso});
+  return std::hypot(x, y);
+}
+
+// The marks of a picture, the boxes of their labels by the marks' ids, the
+// ids of the marks joined to their labels by a line, and the axes.
+struct Nomi {
+  std::vector<Segno> segni;
+  std::vector<std::pair<std::string, Scatola>> etichette;
+  std::vector<std::string> fili;
+  std::optional<double> asseX;
+  std::optional<double> asseY;
+};
+
+// Returns the marks, labels, lines and axes under `radice`.
+Nomi nomiDi(const xmlNode* radice) {
+  Nomi nomi;
+  std::optional<Scatola> fondo;
+  for (const xmlNode* nodo : elementiDi(radice)) {
+    const std::string_view nome = testo(nodo->name);
+    const std::string chi = attributo(nodo, "id");
+    if (nome == "circle" && !chi.empty() && chi.rfind("lente", 0) != 0) {
+      nomi.segni.push_back({chi, {numeroDi(nodo, "cx"), numeroDi(nodo, "cy")}});
+    } else if (nome == "line" && dentroDi(nodo, "assi")) {
+      if (numeroDi(nodo, "y1") == numeroDi(nodo, "y2")) {
+        nomi.asseX = numeroDi(nodo, "y1");
+      } else {
+        nomi.asseY = numeroDi(nodo, "x1");
+      }
+    } else if (nome == "line" && chi.rfind("filo-", 0) == 0) {
+      nomi.fili.push_back(chi.substr(std::string_view("filo-").size()));
+    } else if (nome == "rect" && attributo(nodo, "fill") == "white") {
+      // A label's box is its white ground, which holds its letters.
+      const double x = numeroDi(nodo, "x");
+      const double y = numeroDi(nodo, "y");
+      fondo = Scatola{x, y, x + numeroDi(nodo, "width"),
+                      y + numeroDi(nodo, "height")};
+    } else if (nome == "text" && chi.rfind("etichetta-", 0) == 0) {
+      const Scatola lettere = scatolaDelTesto(nodo);
+      nomi.etichette.emplace_back(
+          chi.substr(std::string_view("etichetta-").size()),
+          fondo && contiene(*fondo, lettere) ? *fondo : lettere);
+    }
+  }
+  return nomi;
+}
+
+// To the hundredths that the positions are written with.
+constexpr double kAgioDeiNomi = 0.02;
+
+// Returns whether `scatola`, the label of `segno`, stands across the axis
+// at `asse` from it, farther than its own height from it: the x axis,
+// horizontal, when `orizzontale`.
+bool oltreLAsse(std::optional<double> asse, bool orizzontale,
+                const Segno& segno, const Scatola& scatola) {
+  const double centro = orizzontale ? segno.centro.y : segno.centro.x;
+  const double prima = orizzontale ? scatola.alto : scatola.sinistra;
+  const double dopo = orizzontale ? scatola.basso : scatola.destra;
+  const double altezza = scatola.basso - scatola.alto;
+  if (!asse || std::fabs(centro - *asse) < altezza + kAgioDeiNomi) {
+    return false;
+  }
+  return centro < *asse ? dopo > *asse + kAgioDeiNomi
+                        : prima < *asse - kAgioDeiNomi;
+}
+
+// Returns what is wrong with the label of `segno` among `nomi`, or "".
+std::string problemaDelNome(const Segno& segno, const Nomi& nomi) {
+  const auto sua = std::find_if(
+      nomi.etichette.begin(), nomi.etichette.end(),
+      [&](const auto& etichetta) { return etichetta.first == segno.id; });
+  if (sua == nomi.etichette.end()) {
+    // The point's dot, which no circle is, the legend names always.
+    return segno.id == "punto" ? "" : "the mark " + segno.id + " has no name";
+  }
+  const Scatola& scatola = sua->second;
+  const bool conFilo = std::find(nomi.fili.begin(), nomi.fili.end(),
+                                 segno.id) != nomi.fili.end();
+  const double suo = distanza(scatola, segno.centro);
+  for (const Segno& altro : nomi.segni) {
+    if (!conFilo && &altro != &segno &&
+        distanza(scatola, altro.centro) + kAgioDeiNomi < suo) {
+      return "the label of " + segno.id + " is nearer to " + altro.id;
+    }
+  }
+  if (oltreLAsse(nomi.asseX, true, segno, scatola)) {
+    return "the label of " + segno.id + " is across the x axis from it";
+  }
+  if (oltreLAsse(nomi.asseY, false, segno, scatola)) {
+    return "the label of " + segno.id + " is across the y axis from it";
+  }
+  return "";
+}
+
+// Returns what is wrong with the names of the marked points under
+// `radice`, or "": two marks on one spot, which share one; a circle
+// without its label, id "etichetta-" and its own; a label nearer to another
+// mark than to its own, unless a line, id "filo-" and its mark's, joins them; a
+// label across an axis from its mark farther than its own height from it.
+std::string problemaDeiNomi(const xmlNode* radice) {
+  const Nomi nomi = nomiDi(radice);
+  for (const Segno& uno : nomi.segni) {
+    for (const Segno& altro : nomi.segni) {
+      // The program puts on one spot the marks within 4 pixels; their
+      // centres are written to hundredths.
+      constexpr double kStessoPunto = 3.98;
+      if (&uno < &altro &&
+          std::hypot(uno.centro.x - altro.centro.x,
+                     uno.centro.y - altro.centro.y) < kStessoPunto) {
+        return "the marks " + uno.id + " and " + altro.id +
+               " are on one spot, with two names";
+      }
+    }
+  }
+  for (const Segno& segno : nomi.segni) {
+    std::string problema = problemaDelNome(segno, nomi);
+    if (!problema.empty()) {
+      return problema;
+    }
   }
   return "";
 }
 
 // Returns what is wrong with how the picture whose root is `radice` draws
-// its labels, or "": the notation of each axis, and what crosses them.
+// its labels, or "": the notation of the axes, the names of the marks, and
+// what crosses the labels.
 std::string problemaDelDisegno(const xmlNode* radice) {
-  for (const std::string_view asse : {"tacche-x", "tacche-y"}) {
-    std::string problema = problemaDellAsse(radice, asse);
-    if (!problema.empty()) {
-      return problema;
+  for (const auto problema :
+       {&problemaDegliAssi, &problemaDeiNomi, &problemaDelleScritte}) {
+    std::string trovato = problema(radice);
+    if (!trovato.empty()) {
+      return trovato;
     }
   }
-  return problemaDelleScritte(radice);
+  return "";
 }
 
 }  // namespace

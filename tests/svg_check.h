@@ -9,12 +9,16 @@
 // and <desc>, holding a circle "punto", with every number in its geometry
 // finite and near the page, no "nan" or "inf" anywhere, no id twice, no
 // paint-order, which SVG 1.1 lacks, and texts as a textbook writes them:
-// numbers with a true minus and no "e+", at most one parenthesis and one
-// colon in a line, exponents raised in a <tspan> rather than in superscript
-// characters, no distance written 0, a legend of 12 px at least, and each
-// axis's labels in one notation. No line shows through a label, none but
-// the grid's passes under a marked point's label, and no label or white
-// ground covers a mark or another label.
+// numbers with a true minus and no "e+", no parentheses one after or
+// within another and at most one colon in a line, exponents raised in a <tspan>
+// rather than in superscript characters, no distance written 0, a legend of 12
+// px at least, and each axis's labels in one notation, none written out with
+// more than five digits. No line shows through a label, none but the grid's
+// passes under a label, and no label or white ground covers a mark or another
+// label. Every circle has its label, and so has the point's dot but where
+// no place is clear, nearer to it than to any other mark or joined to it by
+// a line, and on its side of each axis unless within the label's height of
+// it; two marks on one spot are one.
 [[nodiscard]] std::string problemaDellaFigura(std::string_view svg);
 
 // Returns the ids of the elements of `svg`, well-formed, in document order.

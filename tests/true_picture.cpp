@@ -248,8 +248,9 @@ std::optional<double> pixelsFromArcs(Pixel pixel,
 }
 
 // Checks that the marked points lie inside the area, on their curves as
-// they are drawn: the vertex and the roots on the parabola, the roots on
-// the x axis too, and the common points on both curves.
+// they are drawn: the vertex, the roots and the points of contact on the
+// parabola, the roots on the x axis too, and the common points on both
+// curves.
 void expectMarkedPointsOnTheirCurves(const Composizione& composizione) {
   std::vector<Arco> line;
   if (composizione.retta.posa == Posa::kDentro) {
@@ -269,7 +270,7 @@ void expectMarkedPointsOnTheirCurves(const Composizione& composizione) {
           << "off the line";
     } else if (segno.id.rfind("radice-", 0) == 0) {
       EXPECT_EQ(segno.punto.y, 0.0) << "off the x axis";
-    } else {
+    } else if (segno.id.rfind("contatto-", 0) != 0) {
       EXPECT_EQ(segno.id, "vertice");
     }
   }

@@ -20,10 +20,21 @@ namespace plot {
 inline constexpr double kLarghezzaDellArea = 608;
 inline constexpr double kAltezzaDellArea = 456;
 inline constexpr double kMargineDellArea = 16;
+// The room left of the area for the numbers of the y axis, which no curve
+// crosses: as wide as "−1.25·10⁻³⁰⁷" and a gap.
+inline constexpr double kMargineDelleTacche = 74;
+
+// The points drawn on one spot whose coordinates read the same: their
+// names ("Q₁, Q₂"; "" for a root) and their coordinates, "(0, 1)".
+struct Gruppo {
+  std::string nomi;
+  std::string coordinate;
+};
 
 // A marked point of the picture: the id of its circle, the names of the
 // points on its spot ("P", "Q₁, Q₂"; "" for a root), where it is in the
-// plane and in the area, its radius, and its label, if one has room.
+// plane and in the area, its radius, and its label, if one has room; and
+// the points on its spot, a group for each text of their coordinates.
 struct Segno {
   std::string id;
   std::string nome;
@@ -31,6 +42,7 @@ struct Segno {
   Pixel pixel;
   double raggio = 0.0;
   std::optional<Etichetta> etichetta;
+  std::vector<Gruppo> gruppi;
 };
 
 // What the picture of an exercise shows in its drawing area, before it is
@@ -44,12 +56,20 @@ struct Composizione {
   std::vector<Etichetta> nomiDegliAssi;
   TrattoDiRetta retta;
   TrattoDiParabola parabola;
+  // The tangents from the point, in the order of the working's.
+  std::vector<TrattoDiRetta> tangenti;
   // The point, which carries the names of the notable points that it is.
   Segno punto;
   // The vertex, the common points of the curves and the roots, in this
-  // order, those inside the area; one mark for the points drawn on one
-  // spot whose coordinates read the same.
+  // order, those inside the area; one mark, and one label, for the points
+  // drawn on one spot.
   std::vector<Segno> notevoli;
+  // The notable points that the window does not hold, those whose mark
+  // found no room for a label and those whose label found room for their
+  // names alone, which the legend writes with their coordinates.
+  std::vector<Gruppo> fuori;
+  std::vector<Gruppo> senzaPosto;
+  std::vector<Gruppo> soloNome;
   // What the scale hides about the verdicts, if anything.
   std::optional<Nascosto> nascosto;
   // The line from the point to the magnifier's inset, if any.
@@ -57,8 +77,9 @@ struct Composizione {
 };
 
 // Returns the drawing area of the picture of the point and the curves of
-// `verifica`, whose notable points are `notevoli`: its window, seen through
-// the area's pixels.
+// `verifica`, whose notable points are `notevoli`: its window, which holds
+// the points of contact of the tangents as it holds the notable points,
+// seen through the area's pixels.
 [[nodiscard]] Quadro quadroDellaFigura(const Verifica& verifica,
                                        const Notevoli& notevoli);
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plot/metrica.h"
 #include "plot/quadro.h"
 #include "plot/riquadro.h"
 #include "plot/ritaglio.h"
@@ -22,30 +23,43 @@ struct Richiesta {
 };
 
 // A label put in its place: the text, anchored at `ancora` of its baseline
-// ("start", "middle" or "end") at `base`, and the box that holds it.
+// ("start", "middle" or "end") at `base`, and the box that holds it; and,
+// when it stands farther from its marker than beside it, the thin line
+// that joins them.
 struct Etichetta {
   std::string testo;
   std::string_view ancora;
   Pixel base;
   Riquadro riquadro;
+  std::optional<Segmento> filo;
 };
 
 // What labels must keep clear of: lines, such as the curves as drawn and
-// the axes, and boxes, such as the markers.
+// the axes, and boxes, such as the markers. And what tells a label's place
+// beside its own marker: every marker's centre, of which a label is nearer
+// to its own than to any other, and the axes, u = asseY and v = asseX, of
+// which it stands on its marker's side.
 struct Ostacoli {
   std::vector<Arco> linee;
   std::vector<Riquadro> riquadri;
+  std::vector<Pixel> segni;
+  std::optional<double> asseX;
+  std::optional<double> asseY;
 };
 
-// Returns the box of `testo` written with its baseline's `ancora` at
-// `base`, wide enough for the widest letters of the picture's font.
+// Returns the box of `testo`, of size `corpo` (the labels' by default),
+// written with its baseline's `ancora` at `base`, in the picture's font.
 [[nodiscard]] Riquadro riquadroDelTesto(std::string_view testo,
-                                        std::string_view ancora, Pixel base);
+                                        std::string_view ancora, Pixel base,
+                                        double corpo = kCorpo);
 
 // Returns the labels of `richieste`, in their order, each in the first of
 // the places around its marker whose box lies in the area and keeps clear
-// of `ostacoli` and of the labels placed before it, the nearest first;
-// with the shorter text when only that fits, and nothing when neither does.
+// of `ostacoli` and of the labels placed before it, the nearest first, and
+// that lies beside its marker: nearer to it than to any other marker, and on
+// its side of each axis unless the marker is within a label's height of it.
+// With the shorter text when only that fits; failing both, farther, with a
+// line to its marker; nothing when no place is clear.
 [[nodiscard]] std::vector<std::optional<Etichetta>> disponiEtichette(
     const Quadro& quadro, const std::vector<Richiesta>& richieste,
     Ostacoli ostacoli);

@@ -19,6 +19,11 @@ struct Legenda {
   std::array<std::vector<std::string>, 2> retta;
   std::array<std::vector<std::string>, 2> parabola;
   std::vector<std::string> punto;
+  // The lines of each tangent's sentence, its name and its equation.
+  std::vector<std::vector<std::string>> tangenti;
+  // The lines of the sentences that name, with their coordinates, the
+  // notable points that the picture draws on one spot, or does not mark.
+  std::vector<std::string> altri;
   // "P(1, 2)", and the two verdicts in one sentence.
   std::string nomeDelPunto;
   std::string verdetti;

@@ -39,6 +39,10 @@ struct Nascosto {
 // The radius of the circle that the magnifier draws around the point.
 inline constexpr double kCerchioDellaLente = 10;
 
+// The height of the strip below the inset's square that holds its scale
+// bar and the bar's length, where no curve runs.
+inline constexpr double kStriscia = 22;
+
 // Returns what the scale of `quadro` hides about the verdicts of
 // `soluzione`, which are the doubles', and so are its distances, whose
 // curves are drawn as `retta` and `parabola`; nothing when it hides
@@ -50,12 +54,16 @@ inline constexpr double kCerchioDellaLente = 10;
     Posa parabola, const std::vector<Riquadro>& occupati);
 
 // Returns the line from the circle around the point, at `punto`, to the
-// nearest corner of the inset of `lente`; nothing when that corner is in
+// nearest corner of the frame of `lente`; nothing when that corner is in
 // the circle.
 [[nodiscard]] std::optional<Segmento> filoDellaLente(const Lente& lente,
                                                      Pixel punto);
 
 // Returns the square of `lente` in pixels of the picture's area.
 [[nodiscard]] Riquadro riquadroDellaLente(const Lente& lente);
+
+// Returns the frame of `lente`, its square and the strip of its scale bar
+// below it, in pixels of the picture's area.
+[[nodiscard]] Riquadro riquadroDellaCornice(const Lente& lente);
 
 }  // namespace plot

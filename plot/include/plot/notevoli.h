@@ -9,6 +9,12 @@
 
 namespace plot {
 
+// A tangent from the point, y = m·x + q, in doubles.
+struct Tangente {
+  double m = 0.0;
+  double q = 0.0;
+};
+
 // The points a picture marks, and those its window holds, each rounded once
 // to doubles from the exact values of the numbers as typed, so that the
 // picture names the points the working names.
@@ -25,6 +31,12 @@ struct Notevoli {
   // of the parabola on the point's vertical.
   std::optional<Punto> piede;
   std::optional<Punto> sullaVerticale;
+  // The tangents from the point, y = m·x + q, by increasing m, as the
+  // working has them, m or q infinite where a double cannot hold it; and
+  // their points of contact T₁ and T₂, when they are two: the one tangent
+  // touches the parabola at the point itself.
+  std::vector<Tangente> tangenti;
+  std::vector<Punto> contatti;
 };
 
 // A notable point that a picture marks: the id of its circle, its name as
@@ -42,7 +54,8 @@ struct Notevole {
 
 // Returns the points of `notevoli` that a picture marks, in the order it
 // marks them: the vertex, the common points by increasing x, the roots by
-// increasing x; with the ids and names of the working's numbering.
+// increasing x, the points of contact of the tangents; with the ids and
+// names of the working's numbering.
 [[nodiscard]] std::vector<Notevole> daSegnare(const Notevoli& notevoli);
 
 }  // namespace plot

@@ -30,7 +30,13 @@ Documento& operator<<(Documento& out, const Rettangolo& rettangolo);
 
 // Writes `etichetta`, of size `corpo`, over a white ground as large as its
 // box: nothing drawn before it shows through, so that no line turns its
-// minus into a plus.
-void scriviSuFondo(Documento& out, const Etichetta& etichetta, double corpo);
+// minus into a plus. Its text has the id `nome`, unless that is "".
+void scriviSuFondo(Documento& out, const Etichetta& etichetta, double corpo,
+                   std::string_view nome = "");
+
+// Writes `etichetta`, of size `corpo`, where nothing is drawn under it, its
+// text with the id `nome` unless that is "".
+void scriviTesto(Documento& out, const Etichetta& etichetta, double corpo,
+                 std::string_view nome = "");
 
 }  // namespace plot

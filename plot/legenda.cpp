@@ -281,14 +281,20 @@ std::vector<std::vector<std::string>> vociDelleTangenti(
   if (!soluzione.valori || !soluzione.valori->calcoli.tangenti) {
     return voci;
   }
-  const std::vector<esercizio::Tangente>& tangenti =
-      soluzione.valori->calcoli.tangenti->tangenti;
+  const esercizio::Tangenti& daP = *soluzione.valori->calcoli.tangenti;
+  const std::vector<esercizio::Tangente>& tangenti = daP.tangenti;
   const std::array<const char*, 2> kNomi{"Tangente t\u2081: ",
                                          "Tangente t\u2082: "};
+  // Where P is on the parabola within the tolerance only, the one tangent
+  // is, as the working says, the one in its point of equal abscissa, P′.
+  const char* unica = daP.entroLaTolleranza
+                          ? "Tangente in P\u2032, punto della parabola di "
+                            "uguale ascissa: "
+                          : "Tangente in P: ";
   for (std::size_t i = 0; i < tangenti.size() && i < kNomi.size(); ++i) {
     const Posa posa = i < tratti.size() ? tratti[i].posa : Posa::kTroppoGrande;
     voci.push_back(righeDellaLegenda(
-        (tangenti.size() == 1 ? "Tangente in P: " : kNomi.at(i)) +
+        (tangenti.size() == 1 ? unica : kNomi.at(i)) +
         equazioneDellaTangente(tangenti[i]) + assenza(posa)));
   }
   return voci;

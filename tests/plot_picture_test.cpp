@@ -178,18 +178,22 @@ const std::vector<PictureCase> kPictureCases = {
      {"P(10⁶, 2·10¹²)", "V, Q(0, 0)", "2·10¹²", "2·10⁶",
       "il punto non appartiene alla retta",
       "il punto appartiene alla parabola"}},
+    // P is on the parabola within the tolerance only: one tangent, the
+    // one in its point of equal abscissa, as the working finds it.
     {"SteepParabolaBesideItsAxis",
      {{0.1, 10}, 1000, 0, 0, false, true},
-     {"lente-area", "tangente-1", "tangente-2", "vertice", "lente",
-      "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
-      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
-     {"P, T₁, T₂(0.1, 10)", "V, Q(0, 0)", "0.2"}},
+     {"lente-area", "tangente-1", "vertice", "lente", "lente-retta",
+      "lente-parabola", "lente-punto", "campione-retta", "campione-parabola",
+      "campione-tangente-1"},
+     {"P(0.1, 10)", "V, Q(0, 0)", "0.2",
+      "Tangente in P′, punto della parabola di uguale ascissa: y ≈ 200x − 10"}},
     // Both curves pass 10⁻⁹ from the point, a hundred pixels at this
     // scale: the inset zooms out.
     {"CurvesThroughThePointWithinTheTolerance",
      {{1e-9, 2e-9}, 1e-9, -1, 1e-9, true, true},
-     {"lente-area", "intersezione-1", "radice-1", "lente", "lente-retta",
-      "lente-parabola", "lente-punto", "campione-retta", "campione-parabola"},
+     {"lente-area", "tangente-1", "intersezione-1", "radice-1", "lente",
+      "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
+      "campione-parabola", "campione-tangente-1"},
      {"P(10⁻⁹, 2·10⁻⁹)", "Q₁(0, 10⁻⁹)", "(10⁻⁹, 0)", "10⁻⁷"}},
     // The two roots on one spot: the first one's coordinates on the label,
     // both in the legend, and the points outside the window there too.
@@ -327,15 +331,12 @@ const std::vector<PictureCase> kPictureCases = {
       "campione-retta", "campione-parabola"},
      {"(1, 0)", "Q₂(1.236, 0.7639)", "V(−0.5, −2.25)"},
      {"1", "1.0000005", "1", "1", "-2"}},
-    // The point, on the spot of Q₂ and a root, shares their label.
+    // The point, on the spot of Q₂, shares its label.
     {"PointSharesTheLabelOfItsSpot",
      {{1e-300, 1e-300}, 1, 1, 0, true, true},
-     {"tangente-1", "tangente-2", "vertice", "intersezione-1", "radice-1",
-      "filo-punto", "campione-retta", "campione-parabola",
-      "campione-tangente-1", "campione-tangente-2"},
-     {"P, Q₂, T₁, T₂",
-      "Nello stesso punto della figura: Q₂, T₁(0, 0), T₂(2·10⁻³⁰⁰, 2·10⁻³⁰⁰)",
-      "Tangente t₁: y = x",
+     {"tangente-1", "vertice", "intersezione-1", "radice-1", "filo-punto",
+      "campione-retta", "campione-parabola", "campione-tangente-1"},
+     {"P, Q₂", "Nello stesso punto della figura: Q₂(0, 0)",
       "il punto appartiene alla parabola entro la "
       "tolleranza"},
      {"1e-300", "1e-300", "1", "1", "0"}},
@@ -425,8 +426,9 @@ const std::vector<PictureCase> kPictureCases = {
     // The point belongs within the tolerance, and the legend says so.
     {"OnBothWithinTheTolerance",
      {{1e-7, 0}, 1, 0, 5e-7, true, true},
-     {"tangente-1", "tangente-2", "contatto-1", "contatto-2", "campione-retta",
-      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
+     {"lente-area", "tangente-1", "vertice", "intersezione-1", "lente",
+      "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
+      "campione-parabola", "campione-tangente-1"},
      {"il punto appartiene alla retta entro la tolleranza: i due membri",
       "il punto appartiene alla parabola entro la tolleranza: i due membri"},
      {"1e-7", "0", "1", "0", "5e-7"}},

@@ -1529,7 +1529,8 @@ TEST_P(NumbersOfTheLocale, WriteTheWorking) {
 }
 
 // The picture's text writes the numbers as the locale does, and its
-// markup, every number of its attributes, is the same in any locale.
+// markup every number of its attributes with the point, in any locale; its
+// boxes, sized from their letters, may be a comma's width apart.
 TEST_P(NumbersOfTheLocale, WriteThePicturesTextAlone) {
   const LocaleCase& test = GetParam();
   if (!italianInstalled()) {
@@ -1548,9 +1549,6 @@ TEST_P(NumbersOfTheLocale, WriteThePicturesTextAlone) {
   const std::string markup = markupOf(picture);
   EXPECT_THAT(markup, testing::ContainsRegex(R"(="[0-9]+\.[0-9]+")"));
   EXPECT_THAT(markup, testing::Not(testing::ContainsRegex("[0-9],[0-9]")));
-  const std::string pathInC = folder.expand("{dir}/c.svg");
-  ASSERT_EQ(run({"--svg", pathInC}, kVertex, {"LC_ALL=C"}).status, 0);
-  EXPECT_EQ(markup, markupOf(folder.read("c.svg")));
 }
 
 // The table's numbers are as typed, and its verdicts and fields as in "C";

@@ -293,9 +293,9 @@ std::vector<std::vector<std::string>> vociDelleTangenti(
                           : "Tangente in P: ";
   for (std::size_t i = 0; i < tangenti.size() && i < kNomi.size(); ++i) {
     const Posa posa = i < tratti.size() ? tratti[i].posa : Posa::kTroppoGrande;
-    voci.push_back(righeDellaLegenda(
-        (tangenti.size() == 1 ? unica : kNomi.at(i)) +
-        equazioneDellaTangente(tangenti[i]) + assenza(posa)));
+    voci.push_back(
+        righeDellaLegenda((tangenti.size() == 1 ? unica : kNomi.at(i)) +
+                          equazioneDellaTangente(tangenti[i]) + assenza(posa)));
   }
   return voci;
 }

@@ -111,7 +111,9 @@ void elementi(Righe& righe, const esercizio::Dati& dati, const Scritti& scritti,
   righe.frase() << "Il discriminante è";
   righe.aggiungi(discriminante(parabola.sullAsseX, "Δ", true, cifre));
   const TestoDelValore asse = esatto(conica.vertice.x, cifre);
-  righe.frase() << "Il vertice è " << mat("V" + testo::testoDellaCoppia("−b/2a", "−Δ/4a")) << ", cioè "
+  righe.frase() << "Il vertice è "
+                << mat("V" + testo::testoDellaCoppia("−b/2a", "−Δ/4a"))
+                << ", cioè "
                 << mat(puntoEsatto("V", conica.vertice.x, conica.vertice.y,
                                    cifre))
                 << ", e l'asse di simmetria è la retta "
@@ -120,7 +122,9 @@ void elementi(Righe& righe, const esercizio::Dati& dati, const Scritti& scritti,
   if (conica.vertice.x == dati.x && conica.vertice.y == dati.y) {
     righe.frase() << mat("P") << " è il vertice della parabola.";
   }
-  righe.frase() << "Il fuoco è " << mat("F" + testo::testoDellaCoppia("−b/2a", "(1 − Δ)/4a")) << ", cioè "
+  righe.frase() << "Il fuoco è "
+                << mat("F" + testo::testoDellaCoppia("−b/2a", "(1 − Δ)/4a"))
+                << ", cioè "
                 << mat(puntoEsatto("F", conica.fuoco.x, conica.fuoco.y, cifre))
                 << ", e la direttrice è la retta "
                 << mat("y = −(1 + Δ)/4a " +

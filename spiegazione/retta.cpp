@@ -51,7 +51,9 @@ void formaEsplicita(Righe& righe, const esercizio::DellaRetta& retta,
 void distanza(Righe& righe, const esercizio::DellaRetta& retta, int cifre) {
   const TestoDelValore residuo = esatto(abs(retta.residuo), cifre);
   const TestoDelValore norma = esatto(retta.normaQuadra, cifre);
-  righe.frase() << "La distanza di " << mat("P" + testo::testoDellaCoppia("x₀", "y₀")) << " dalla retta è";
+  righe.frase() << "La distanza di "
+                << mat("P" + testo::testoDellaCoppia("x₀", "y₀"))
+                << " dalla retta è";
   std::string formula = "d = |ax₀ + by₀ + c|/√(a² + b²)";
   // √4 is 2, and a division by 1 is left out: a root is written only
   // where it stays one.

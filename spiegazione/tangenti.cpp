@@ -262,8 +262,8 @@ Parte parteDelleTangenti(const Contesto& contesto) {
     tocca << "che tocca la parabola nel punto di ascissa "
           << mat(std::string("x = (m") + pedice + " − b)/2a " +
                  uguale(testoDelRadicale(tangente.x, cifre)))
-          << ", soluzione doppia dell'equazione del sistema: "
-          << mat(contatto) << ".";
+          << ", soluzione doppia dell'equazione del sistema: " << mat(contatto)
+          << ".";
     parte.risposta << (pedice == std::string("₁") ? "" : " e ") << nome
                    << " in " << mat(contatto);
     pedice = "₂";

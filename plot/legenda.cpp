@@ -241,23 +241,6 @@ double altezzaDellaLegenda(const Legenda& legenda) {
                                             legenda.altri.size() - 1);
 }
 
-// The bits of a surd's approximation: far more than the digits need.
-constexpr unsigned long kBit = 128;
-
-// Returns `valore` as the working writes it: exactly, as a fraction or a
-// surd, where that is short, and rounded otherwise.
-testo::TestoDelValore testoDelValore(const esercizio::Radicale& valore) {
-  if (esercizio::eRazionale(valore)) {
-    return testo::testoDellaFrazione(valore.p);
-  }
-  if (std::optional<testo::TestoDelValore> scritto =
-          testo::testoDelRadicale(valore.p, valore.q, valore.d)) {
-    return std::move(*scritto);
-  }
-  return testo::testoDelReale(esercizio::approssimato(valore, kBit),
-                              testo::kCifreArrotondate);
-}
-
 // Returns the equation of `tangente` as the working writes it: "y = 2x − 1",
 // "y = (2 − 2√2)x − 3 + 2√2".
 std::string equazioneDellaTangente(const esercizio::Tangente& tangente) {
@@ -266,8 +249,8 @@ std::string equazioneDellaTangente(const esercizio::Tangente& tangente) {
         testo::testoDelPolinomio(0, tangente.m.p, tangente.q.p);
     return (membro.arrotondato ? "y \u2248 " : "y = ") + membro.testo;
   }
-  return testo::equazioneEsplicita(testoDelValore(tangente.m),
-                                   testoDelValore(tangente.q));
+  return testo::equazioneEsplicita(testo::testoDelRadicale(tangente.m),
+                                   testo::testoDelRadicale(tangente.q));
 }
 
 // Returns the lines of the legend's sentence for each tangent of

@@ -38,18 +38,6 @@ TestoDelValore esatto(const mpq_class& valore, int cifre) {
   return testo::testoDellaFrazione(valore, cifre);
 }
 
-TestoDelValore testoDelRadicale(const esercizio::Radicale& valore, int cifre) {
-  if (esercizio::eRazionale(valore)) {
-    return esatto(valore.p, cifre);
-  }
-  if (std::optional<TestoDelValore> scritto =
-          testo::testoDelRadicale(valore.p, valore.q, valore.d)) {
-    return std::move(*scritto);
-  }
-  return testoDelReale(esercizio::approssimato(valore, kBit),
-                       testo::kCifreArrotondate);
-}
-
 TestoDelValore testoDelCalcolato(const esercizio::Reale& valore, int cifre,
                                  int arrotondate) {
   if (valore.esatto) {

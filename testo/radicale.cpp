@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "testo/caratteri.h"
+#include "testo/reale.h"
 #include "testo/meno.h"
 
 namespace testo {
@@ -91,6 +92,20 @@ std::optional<std::string> testoDeiDueRadicali(const mpq_class& p,
     return std::nullopt;
   }
   return std::move(scritto->testo);
+}
+
+TestoDelValore testoDelRadicale(const esercizio::Radicale& valore, int cifre) {
+  if (esercizio::eRazionale(valore)) {
+    return testoDellaFrazione(valore.p, cifre);
+  }
+  if (std::optional<TestoDelValore> scritto =
+          testoDelRadicale(valore.p, valore.q, valore.d)) {
+    return std::move(*scritto);
+  }
+  // Far more bits than the digits need.
+  constexpr unsigned long kBit = 128;
+  return testoDelReale(esercizio::approssimato(valore, kBit),
+                       kCifreArrotondate);
 }
 
 }  // namespace testo

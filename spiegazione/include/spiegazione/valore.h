@@ -7,6 +7,7 @@
 
 #include "esercizio/radicale.h"
 #include "esercizio/reale.h"
+#include "testo/radicale.h"
 #include "testo/razionale.h"
 
 namespace spiegazione {
@@ -20,10 +21,9 @@ namespace spiegazione {
 // decimal, a fraction in lowest terms, or, when that is long, rounded.
 [[nodiscard]] testo::TestoDelValore esatto(const mpq_class& valore, int cifre);
 
-// Returns a surd as a textbook writes it, "3√10/10", or rounded when that
-// is long.
-[[nodiscard]] testo::TestoDelValore testoDelRadicale(
-    const esercizio::Radicale& valore, int cifre);
+// A surd as a textbook writes it, "3√10/10", or rounded when that is long,
+// as the picture writes it too.
+using testo::testoDelRadicale;
 
 // Returns a real the exercise derives: exact where it is known, in the
 // notation `cifre`, and otherwise rounded to `arrotondate` significant

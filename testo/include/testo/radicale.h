@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "esercizio/radicale.h"
+#include "testo/razionale.h"
 #include "testo/valore.h"
 
 namespace testo {
@@ -22,6 +24,13 @@ inline constexpr std::size_t kCifreDelRadicale = 6;
 // than the limits above.
 [[nodiscard]] std::optional<TestoDelValore> testoDelRadicale(
     const mpq_class& p, const mpq_class& q, const mpz_class& d);
+
+// Returns `valore` as the working and the picture write it: exactly where
+// that is short, a rational as testoDellaFrazione writes it with `cifre`
+// and a surd as testoDelRadicale above, and otherwise rounded to
+// kCifreArrotondate significant digits: "3/2", "3√10/10", "≈ 0.7639".
+[[nodiscard]] TestoDelValore testoDelRadicale(const esercizio::Radicale& valore,
+                                              int cifre = kCifreDelDecimale);
 
 // Returns the two values p ± q·√d, q ≠ 0 and d > 1, as one: "1 ± √2",
 // "(−1 ± √5)/2"; nothing when that is longer than the limits above.

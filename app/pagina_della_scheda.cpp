@@ -78,16 +78,16 @@ ol { list-style: none; margin: 0; padding: 0; }
   line-height: 1.2;
 }
 .svolgimento { columns: 2; column-gap: 6mm; }
-.testa {
+.testa { break-inside: avoid; break-after: avoid; margin: 0 0 0.4em; }
+.dati {
   display: flex;
-  align-items: flex-start;
-  break-inside: avoid;
-  break-after: avoid;
-  margin: 0 0 0.4em;
+  flex-wrap: wrap;
+  align-items: baseline;
+  column-gap: 1.5em;
+  margin: 0 0 0.3em;
 }
-.dati { flex: 1; padding-right: 3mm; }
-.soluzione h3 { font-size: 11pt; margin: 0 0 0.3em; }
-.soluzione img { display: block; flex: none; }
+.soluzione h3 { font-size: 11pt; margin: 0; }
+.soluzione img { display: block; }
 .parte { margin: 0 0 0.35em; }
 .risposta { break-after: avoid; }
 .guida { break-after: avoid; }

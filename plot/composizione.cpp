@@ -29,12 +29,21 @@ bool nellArea(const Quadro& quadro, Pixel pixel) {
          std::fabs(pixel.v) <= quadro.altezza / 2;
 }
 
-// Returns how the label of the mark of id `nome` at `punto` writes its
-// coordinates: the point's with the digits it was typed with.
-std::string coordinate(const std::string& nome, Punto punto) {
-  const std::optional<int> cifre =
-      nome == "punto" ? std::nullopt : std::optional<int>(kCifre);
-  return testoDelleCoordinate(punto.x, punto.y, cifre);
+// Returns how the label of the point P at `punto` writes its coordinates:
+// with the digits they were typed with.
+std::string coordinateDelPunto(Punto punto) {
+  return testoDelleCoordinate(punto.x, punto.y);
+}
+
+// Returns how the label of `notevole` writes its coordinates: as the
+// working writes them where they are short, and otherwise rounded, after
+// "≈".
+std::string coordinate(const Notevole& notevole) {
+  if (!notevole.coordinate.empty()) {
+    return notevole.coordinate;
+  }
+  return "\u2248 " +
+         testoDelleCoordinate(notevole.punto.x, notevole.punto.y, kCifre);
 }
 
 // Adds `notevole`, at `pixel`, to the mark already on its spot, the
@@ -58,12 +67,12 @@ void segna(Composizione& composizione, const Notevole& notevole, Pixel pixel) {
            pixel,
            kRaggioNotevole,
            std::nullopt,
-           {{notevole.nome, coordinate(notevole.id, notevole.punto)}}});
+           {{notevole.nome, coordinate(notevole)}}});
       return;
     }
     segno = &*trovato;
   }
-  const std::string scritte = coordinate(notevole.id, notevole.punto);
+  const std::string scritte = coordinate(notevole);
   const auto gruppo = std::find_if(
       segno->gruppi.begin(), segno->gruppi.end(),
       [&](const Gruppo& uno) { return uno.coordinate == scritte; });
@@ -93,8 +102,8 @@ Richiesta richiestaPer(const Segno& segno, double raggio) {
         segno.nome.empty() ? segno.gruppi.front().coordinate : segno.nome;
     return {testo, segno.nome, segno.pixel, raggio};
   }
-  return {segno.nome + segno.gruppi.front().coordinate, segno.nome, segno.pixel,
-          raggio};
+  return {scritto({segno.nome, segno.gruppi.front().coordinate}), segno.nome,
+          segno.pixel, raggio};
 }
 
 // Returns the square around a circle of `raggio` at `centro`.
@@ -337,14 +346,13 @@ void segnaIPunti(Composizione& composizione, const Verifica& scena,
   punto.punto = scena.punto;
   punto.pixel = pixelDi(quadro, scena.punto.x, scena.punto.y);
   punto.raggio = kRaggioDelPunto;
-  punto.gruppi = {{"P", coordinate(punto.id, punto.punto)}};
+  punto.gruppi = {{"P", coordinateDelPunto(punto.punto)}};
   for (const Notevole& notevole : daSegnare(notevoli)) {
     const Pixel pixel = pixelDi(quadro, notevole.punto.x, notevole.punto.y);
     if (nellArea(quadro, pixel)) {
       segna(composizione, notevole, pixel);
     } else {
-      composizione.fuori.push_back(
-          {notevole.nome, coordinate(notevole.id, notevole.punto)});
+      composizione.fuori.push_back({notevole.nome, coordinate(notevole)});
     }
   }
 }
@@ -420,6 +428,14 @@ void sgombraLeTacche(Composizione& composizione, const Ostacoli& ostacoli,
 }
 
 }  // namespace
+
+std::string scritto(const Gruppo& gruppo) {
+  // "≈" stands apart from a name, as the working writes it: N ≈ (…).
+  if (!gruppo.nomi.empty() && gruppo.coordinate.rfind("\u2248", 0) == 0) {
+    return gruppo.nomi + " " + gruppo.coordinate;
+  }
+  return gruppo.nomi + gruppo.coordinate;
+}
 
 Quadro quadroDellaFigura(const Verifica& verifica, const Notevoli& notevoli) {
   // The window's rule takes every point among the common points alike.

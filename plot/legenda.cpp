@@ -287,7 +287,7 @@ std::vector<std::vector<std::string>> vociDelleTangenti(
 std::string elenco(const std::vector<Gruppo>& gruppi) {
   std::string testo;
   for (const Gruppo& gruppo : gruppi) {
-    testo += (testo.empty() ? "" : ", ") + gruppo.nomi + gruppo.coordinate;
+    testo += (testo.empty() ? "" : ", ") + scritto(gruppo);
   }
   return testo;
 }

@@ -8,10 +8,35 @@
 #include "esercizio/calcoli.h"
 #include "esercizio/dati.h"
 #include "esercizio/radicale.h"
+#include "testo/caratteri.h"
+#include "testo/coordinate.h"
 
 namespace plot {
 
 namespace {
+
+// A coordinate of a label is written as the working writes it up to this
+// many characters, "−9/8", "1 − √2"; beyond, rounded.
+constexpr std::size_t kCoordinataCorta = 8;
+
+// Returns the coordinates `x`, `y` as the working writes them in the
+// notation `notazione`, "(1/2, 3/4)", where neither is rounded nor longer
+// than kCoordinataCorta characters; and otherwise nothing.
+std::string scritteEsatte(const esercizio::Radicale& x,
+                          const esercizio::Radicale& y, int notazione) {
+  const testo::Coordinate scritte = testo::coordinateEsatte(x, y, notazione);
+  if (scritte.x.arrotondato || scritte.y.arrotondato ||
+      testo::caratteri(scritte.x.testo) > kCoordinataCorta ||
+      testo::caratteri(scritte.y.testo) > kCoordinataCorta) {
+    return {};
+  }
+  return testo::testoDellaCoppia(scritte.x.testo, scritte.y.testo);
+}
+
+// Returns the rational `valore` as a surd of no root.
+esercizio::Radicale razionale(const mpq_class& valore) {
+  return {valore, 0, 1, true};
+}
 
 // Returns the point (x, y) rounded to doubles, when they hold it.
 std::optional<Punto> inDoppi(double x, double y) {
@@ -32,8 +57,9 @@ std::vector<std::string> nomiDeiComuni(const esercizio::DelSistema& sistema) {
 }
 
 // Adds to `notevoli` the common points of `sistema` that doubles hold, with
-// their names.
-void aggiungiComuni(Notevoli& notevoli, const esercizio::DelSistema& sistema) {
+// their names and coordinates in the notation `notazione`.
+void aggiungiComuni(Notevoli& notevoli, const esercizio::DelSistema& sistema,
+                    int notazione) {
   const std::vector<std::string> nomi = nomiDeiComuni(sistema);
   for (std::size_t i = 0; i < sistema.comuni.size() && i < nomi.size(); ++i) {
     const esercizio::PuntoRadicale& esatto = sistema.comuni[i];
@@ -41,6 +67,8 @@ void aggiungiComuni(Notevoli& notevoli, const esercizio::DelSistema& sistema) {
             inDoppi(esercizio::doppio(esatto.x), esercizio::doppio(esatto.y))) {
       notevoli.intersezioni.push_back(*punto);
       notevoli.nomiDelleIntersezioni.push_back(nomi[i]);
+      notevoli.coordinateDelleIntersezioni.push_back(
+          scritteEsatte(esatto.x, esatto.y, notazione));
     }
   }
 }
@@ -57,14 +85,20 @@ Notevoli notevoliDellEsercizio(const esercizio::Soluzione& soluzione) {
   const esercizio::DellaRetta& retta = calcoli.retta;
   const esercizio::DellaParabola& parabola = calcoli.parabola;
   const esercizio::DelSistema& sistema = calcoli.sistema;
+  const int notazione = testo::notazioneDi(dati);
   if (parabola.conica) {
-    notevoli.vertice = inDoppi(esercizio::doppio(parabola.conica->vertice.x),
-                               esercizio::doppio(parabola.conica->vertice.y));
+    const esercizio::PuntoRazionale& vertice = parabola.conica->vertice;
+    notevoli.vertice = inDoppi(esercizio::doppio(vertice.x),
+                               esercizio::doppio(vertice.y));
+    notevoli.coordinateDelVertice = scritteEsatte(
+        razionale(vertice.x), razionale(vertice.y), notazione);
   }
-  aggiungiComuni(notevoli, sistema);
+  aggiungiComuni(notevoli, sistema, notazione);
   for (const esercizio::Radicale& x : parabola.sullAsseX.soluzioni) {
     if (const std::optional<Punto> radice = inDoppi(esercizio::doppio(x), 0)) {
       notevoli.radici.push_back(*radice);
+      notevoli.coordinateDelleRadici.push_back(
+          scritteEsatte(x, razionale(0), notazione));
     }
   }
   if (retta.esiste) {
@@ -83,6 +117,8 @@ Notevoli notevoliDellEsercizio(const esercizio::Soluzione& soluzione) {
         if (const std::optional<Punto> contatto = inDoppi(
                 esercizio::doppio(tangente.x), esercizio::doppio(tangente.y))) {
           notevoli.contatti.push_back(*contatto);
+          notevoli.coordinateDeiContatti.push_back(
+              scritteEsatte(tangente.x, tangente.y, notazione));
         }
       }
     }
@@ -91,26 +127,33 @@ Notevoli notevoliDellEsercizio(const esercizio::Soluzione& soluzione) {
 }
 
 std::vector<Notevole> daSegnare(const Notevoli& notevoli) {
+  // The coordinates of the i-th of `scritte`, or none.
+  const auto iesima = [](const std::vector<std::string>& scritte,
+                         std::size_t i) {
+    return i < scritte.size() ? scritte[i] : std::string();
+  };
   std::vector<Notevole> segni;
   if (notevoli.vertice) {
-    segni.push_back({"vertice", "V", *notevoli.vertice});
+    segni.push_back(
+        {"vertice", "V", *notevoli.vertice, notevoli.coordinateDelVertice});
   }
   for (std::size_t i = 0; i < notevoli.intersezioni.size(); ++i) {
     segni.push_back({"intersezione-" + std::to_string(i + 1),
-                     i < notevoli.nomiDelleIntersezioni.size()
-                         ? notevoli.nomiDelleIntersezioni[i]
-                         : std::string(),
-                     notevoli.intersezioni[i]});
+                     iesima(notevoli.nomiDelleIntersezioni, i),
+                     notevoli.intersezioni[i],
+                     iesima(notevoli.coordinateDelleIntersezioni, i)});
   }
   for (std::size_t i = 0; i < notevoli.radici.size(); ++i) {
-    segni.push_back(
-        {"radice-" + std::to_string(i + 1), "", notevoli.radici[i]});
+    segni.push_back({"radice-" + std::to_string(i + 1), "",
+                     notevoli.radici[i],
+                     iesima(notevoli.coordinateDelleRadici, i)});
   }
   const std::array<const char*, 2> kContatti{"T\u2081", "T\u2082"};
   for (std::size_t i = 0; i < notevoli.contatti.size() && i < kContatti.size();
        ++i) {
     segni.push_back({"contatto-" + std::to_string(i + 1), kContatti.at(i),
-                     notevoli.contatti[i]});
+                     notevoli.contatti[i],
+                     iesima(notevoli.coordinateDeiContatti, i)});
   }
   return segni;
 }

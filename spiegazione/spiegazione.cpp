@@ -1,6 +1,5 @@
 #include "spiegazione/spiegazione.h"
 
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "spiegazione/righe.h"
 #include "spiegazione/sistema.h"
 #include "spiegazione/tangenti.h"
+#include "testo/coordinate.h"
 
 using testo::TestoDelValore;
 
@@ -212,18 +212,13 @@ Svolgimento svolgi(const esercizio::Soluzione& soluzione) {
                         scritto(testi.c, dati.c)};
   // Where every number typed is an integer, every value is written as an
   // integer, a fraction or a surd, as a textbook does.
-  bool interi = true;
-  for (const mpq_class* numero :
-       {&dati.x, &dati.y, &dati.a, &dati.b, &dati.c}) {
-    interi = interi && numero->get_den() == 1;
-  }
   const Contesto contesto{
       esercizio.verifica,
       dati,
       calcoli,
       valori.doppi,
       scritti,
-      interi ? testo::kSoloFrazioni : testo::kCifreDelDecimale,
+      testo::notazioneDi(dati),
       inesatti(esercizio, dati, scritti)};
   numeriDalDoppio(premessa, valori.dalDoppio);
   svolgimento.premessa = premessa.prendi();

@@ -125,30 +125,8 @@ std::string puntoDiNome(std::string_view nome, const TestoDelValore& x,
 
 std::string puntoEsatto(std::string_view nome, const esercizio::Radicale& x,
                         const esercizio::Radicale& y, int cifre) {
-  TestoDelValore testoX = testoDelRadicale(x, cifre);
-  TestoDelValore testoY = testoDelRadicale(y, cifre);
-  // Under "≈" both coordinates are decimals: a fraction or a root beside a
-  // rounded value is rounded too.
-  const auto decimale = [](const TestoDelValore& valore) {
-    return valore.forma != Forma::kFrazione && valore.forma != Forma::kRadice &&
-           valore.forma != Forma::kSomma;
-  };
-  // Nor does one point mix a fraction and a decimal: N(−√6/2, 3/2).
-  if (!testoX.arrotondato && !testoY.arrotondato) {
-    if (!decimale(testoX) && testoY.forma == Forma::kDecimale) {
-      testoY = testoDelRadicale(y, testo::kSoloFrazioni);
-    } else if (!decimale(testoY) && testoX.forma == Forma::kDecimale) {
-      testoX = testoDelRadicale(x, testo::kSoloFrazioni);
-    }
-  }
-  if (testoX.arrotondato && !testoY.arrotondato && !decimale(testoY)) {
-    testoY = testoDelReale(esercizio::approssimato(y, kBit),
-                           testo::kCifreArrotondate);
-  } else if (testoY.arrotondato && !testoX.arrotondato && !decimale(testoX)) {
-    testoX = testoDelReale(esercizio::approssimato(x, kBit),
-                           testo::kCifreArrotondate);
-  }
-  return puntoDiNome(nome, testoX, testoY);
+  const testo::Coordinate scritte = testo::coordinateEsatte(x, y, cifre);
+  return puntoDiNome(nome, scritte.x, scritte.y);
 }
 
 std::string puntoEsatto(std::string_view nome, const mpq_class& x,

@@ -16,24 +16,21 @@ TEST(Marks, ShareOneSpotWhenTheirCoordinatesReadTheSame) {
   // No line, and the parabola y = 5 far above.
   const Scena scena{{-0.5, -0.5}, 0, 0, 5, false, false};
   const Punto q{0.2886751, 0.2916667};
-  const Notevoli near{std::nullopt,
-                      {q, {q.x + 7.5e-9, q.y}},
-                      {"Q\u2081", "Q\u2082"},
-                      {},
-                      {},
-                      {},
-                      {},
-                      {}};
+  Notevoli near;
+  near.intersezioni = {q, {q.x + 7.5e-9, q.y}};
+  near.nomiDelleIntersezioni = {"Q\u2081", "Q\u2082"};
   const Composizione together = componiFigura(soluzioneDi(scena), near);
   ASSERT_EQ(together.notevoli.size(), 1U);
   EXPECT_EQ(together.notevoli[0].id, "intersezione-1");
   EXPECT_EQ(together.notevoli[0].nome, "Q₁, Q₂");
   ASSERT_TRUE(together.notevoli[0].etichetta.has_value());
-  EXPECT_EQ(together.notevoli[0].etichetta->testo.rfind("Q₁, Q₂(", 0), 0U);
+  // Rounded, as no exact coordinates come with them.
+  EXPECT_EQ(together.notevoli[0].etichetta->testo.rfind("Q₁, Q₂ ≈ (", 0), 0U);
 
   // The vertex and a root read apart: one mark, the vertex's name alone.
-  const Notevoli vertexAndRoot{
-      Punto{0.5, 1e-5}, {}, {}, {{0.5, 0}}, {}, {}, {}, {}};
+  Notevoli vertexAndRoot;
+  vertexAndRoot.vertice = Punto{0.5, 1e-5};
+  vertexAndRoot.radici = {{0.5, 0}};
   const Composizione apart = componiFigura(soluzioneDi(scena), vertexAndRoot);
   ASSERT_EQ(apart.notevoli.size(), 1U);
   EXPECT_EQ(apart.notevoli[0].nome, "V");
@@ -41,8 +38,8 @@ TEST(Marks, ShareOneSpotWhenTheirCoordinatesReadTheSame) {
   ASSERT_TRUE(apart.notevoli[0].etichetta.has_value());
   EXPECT_EQ(apart.notevoli[0].etichetta->testo, "V");
 
-  const Notevoli vertexOnThePoint{
-      Punto{-0.5, -0.5}, {}, {}, {}, {}, {}, {}, {}};
+  Notevoli vertexOnThePoint;
+  vertexOnThePoint.vertice = Punto{-0.5, -0.5};
   const Composizione onThePoint =
       componiFigura(soluzioneDi(scena), vertexOnThePoint);
   EXPECT_TRUE(onThePoint.notevoli.empty());

@@ -95,7 +95,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{0, 0}, -3, -0.6, 2.42, false, false},
      {"vertice", "intersezione-1", "radice-1", "radice-2", "campione-retta",
       "campione-parabola"},
-     {"T(0.7333, 0.3667)"},
+     {"T(11/15, 11/30)"},
      {"0", "0", "-3", "-0.6", "2.42"}},
     // As typed the point is on the line; the verdict is the doubles', and
     // so is the gap the legend tells. The notable points, drawn on one
@@ -104,7 +104,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{100000000000.1, 100000000000}, 1, -1, -0.1, false, false},
      {"tangente-1", "tangente-2", "vertice", "campione-retta",
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
-     {"V, Q₁, Q₂, T₁", "Fuori dalla finestra: T₂(2·10¹¹, 4·10²²)",
+     {"V, Q₁, Q₂, T₁", "Fuori dalla finestra: T₂ ≈ (2·10¹¹, 4·10²²)",
       "Tangente t₁: y ≈ x − 1.1",
       "il punto non appartiene alla retta; con i numeri come sono scritti le",
       "appartiene, ma il calcolatore, che li arrotonda, trova una distanza di",
@@ -121,7 +121,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{1, 2}, 1, -1, 1, true, false},
      {"vertice", "intersezione-1", "intersezione-2", "campione-retta",
       "campione-parabola"},
-     {"P(1, 2)", "V(0.5, 0.75)", "Q₁(0, 1)", "Q₂(2, 3)", "Retta: x − y + 1 = 0",
+     {"P(1, 2)", "V(1/2, 3/4)", "Q₁(0, 1)", "Q₂(2, 3)", "Retta: x − y + 1 = 0",
       "il punto appartiene alla retta", "Parabola: y = x² − x + 1",
       "il punto non appartiene alla parabola", "Punto: P(1, 2)", "−0.5"}},
     // The point is the root (1, 0), which shares its mark.
@@ -129,7 +129,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{1, 0}, 1, -4, 3, false, true},
      {"tangente-1", "vertice", "intersezione-1", "intersezione-2", "radice-2",
       "campione-retta", "campione-parabola", "campione-tangente-1"},
-     {"P(1, 0)", "V(2, −1)", "(3, 0)", "Q₁(0.6198, 0.905)", "Q₂(3.63, 1.658)",
+     {"P(1, 0)", "V(2, −1)", "(3, 0)", "Q₁ ≈ (0.6198, 0.905)", "Q₂ ≈ (3.63, 1.658)",
       "Retta: x − 4y + 3 = 0", "il punto non appartiene alla retta",
       "il punto appartiene alla parabola"}},
     // A vertical line meets the parabola in Q. The point, between the
@@ -194,15 +194,15 @@ const std::vector<PictureCase> kPictureCases = {
      {"lente-area", "tangente-1", "intersezione-1", "radice-1", "lente",
       "lente-retta", "lente-parabola", "lente-punto", "campione-retta",
       "campione-parabola", "campione-tangente-1"},
-     {"P(10⁻⁹, 2·10⁻⁹)", "Q₁(0, 10⁻⁹)", "(10⁻⁹, 0)", "10⁻⁷"}},
+     {"P(10⁻⁹, 2·10⁻⁹)", "Q₁ ≈ (0, 10⁻⁹)", "≈ (10⁻⁹, 0)", "10⁻⁷"}},
     // The two roots on one spot: the first one's coordinates on the label,
     // both in the legend, and the points outside the window there too.
     {"GapNoDoubleCanShow",
      {{1e6, 0}, 1e10, 0, -9999999999999998.0, false, false},
      {"tangente-1", "tangente-2", "radice-1", "campione-retta",
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
-     {"(−1000, 0)", "Nello stesso punto della figura: (−1000, 0), (1000, 0)",
-      "Fuori dalla finestra: V(0, −10¹⁶), Q(10⁶, 10²²), T₁(0.5, −10¹⁶),",
+     {"≈ (−1000, 0)", "Nello stesso punto della figura: ≈ (−1000, 0), ≈ (1000, 0)",
+      "Fuori dalla finestra: V ≈ (0, −10¹⁶), Q ≈ (10⁶, 10²²), T₁ ≈ (0.5, −10¹⁶),",
       "il punto non appartiene alla retta",
       "(a questa scala non si vede: ne dista 2·10⁻¹⁰)",
       "Retta: 10¹⁰·x − 9.999999999999998·10¹⁵ = 0"}},
@@ -213,7 +213,7 @@ const std::vector<PictureCase> kPictureCases = {
      {"tangente-1", "tangente-2", "vertice", "intersezione-1", "radice-1",
       "radice-2", "contatto-2", "campione-retta", "campione-parabola",
       "campione-tangente-1", "campione-tangente-2"},
-     {"V", "T, T₁(0, 1)", "(−1.618, 0)", "(0.618, 0)", "T₂(−4, −11)",
+     {"V", "T, T₁(0, 1)", "≈ (−1.618, 0)", "≈ (0.618, 0)", "T₂(−4, −11)",
       "Tangente t₁: y = −x + 1", "Tangente t₂: y = 7x + 17"}},
     // Crowded by the y axis, the line and the parabola, V keeps its name.
     {"AxisThroughTheVertexsPlaces",
@@ -226,8 +226,8 @@ const std::vector<PictureCase> kPictureCases = {
      {"tangente-1", "tangente-2", "vertice", "filo-vertice", "campione-retta",
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
      {"−8·10⁵", "−10⁶", "1.2·10⁶", "4·10⁵", "P(10⁶, −10⁶)", "V, Q₁, Q₂, T₁",
-      "Nello stesso punto della figura: V(0.5, 0.75), Q₁(0, 1), Q₂(2, 3),",
-      "Fuori dalla finestra: T₂(2·10⁶, 4·10¹²)"}},
+      "Nello stesso punto della figura: V(1/2, 3/4), Q₁(0, 1), Q₂(2, 3),",
+      "Fuori dalla finestra: T₂ ≈ (2·10⁶, 4·10¹²)"}},
     // The point is 10⁻²⁰ from the parabola: never written 0.
     {"GapBelowWhatDoublesTell",
      {{1, 1}, 1e20, -1e20, 0, true, false},
@@ -255,7 +255,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{1, 1.000000001}, 1e4, -1e4, 0, false, false},
      {"lente-area", "intersezione-1", "radice-2", "lente", "lente-retta",
       "lente-punto", "campione-retta", "campione-parabola"},
-     {"P, Q₂", "Nello stesso punto della figura: Q₂(1, 1)", "Q₁(0, 0)", "0.8",
+     {"P, Q₂", "Nello stesso punto della figura: Q₂(1.0001, 1.0001)", "Q₁(0, 0)", "0.8",
       "1", "Fuori dalla finestra: V(0.5, −2500)"}},
     // The root drawn on the point's spot shares its mark; its mirror has
     // one of its own, with its label.
@@ -263,7 +263,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{2, 0}, -1, 0, 5, false, false},
      {"lente-area", "vertice", "intersezione-1", "radice-1", "lente",
       "lente-parabola", "lente-punto", "campione-retta", "campione-parabola"},
-     {"P", "Nello stesso punto della figura: (2.236, 0)", "(−2.236, 0)",
+     {"P", "Nello stesso punto della figura: (√5, 0)", "(−√5, 0)",
       "Q(5, −20)"}},
     // The legend at its size, the narrow parabola drawn up from its
     // vertex.
@@ -279,14 +279,14 @@ const std::vector<PictureCase> kPictureCases = {
      {{-0.5, -0.5}, -0.5, 0.5, -0.041666666666666664, false, false},
      {"vertice", "intersezione-1", "radice-1", "radice-2", "campione-retta",
       "campione-parabola"},
-     {"V(0.5, 0.08333)", "(0.09175, 0)", "(0.9082, 0)"}},
+     {"V ≈ (0.5, 0.08333)", "≈ (0.09175, 0)", "≈ (0.9082, 0)"}},
     // A common point on the x axis is exactly 0 high, and shares its mark
     // with the root.
     {"CommonPointOnTheXAxis",
      {{2, 9}, 2, -7, -9, false, false},
      {"vertice", "intersezione-1", "intersezione-2", "radice-1",
       "campione-retta", "campione-parabola"},
-     {"Q₂(4.5, 0)", "(−1, 0)", "V(1.75, −15.12)"}},
+     {"Q₂(9/2, 0)", "(−1, 0)", "V(7/4, −121/8)"}},
     // The origin in the corner: the names of the axes keep clear of each
     // other, of both axes and of both arrows; y finds no room. Exactly, the
     // line is secant, and Q₂ is drawn on the vertex.
@@ -299,7 +299,7 @@ const std::vector<PictureCase> kPictureCases = {
       false},
      {"tangente-2", "campione-retta", "campione-parabola",
       "campione-tangente-2"},
-     {"y", "Non segnati per mancanza di spazio: V, Q₂(0, 1.391·10⁻³⁰⁹),"}},
+     {"y", "Non segnati per mancanza di spazio: V, Q₂ ≈ (0, 1.391·10⁻³⁰⁹),"}},
     // A common point drawn beside the x axis's arrow: its name finds
     // another place, and the mark whose label finds none beside it has one
     // farther, joined to it by a line.
@@ -313,15 +313,15 @@ const std::vector<PictureCase> kPictureCases = {
      {"tangente-2", "vertice", "intersezione-1", "filo-vertice",
       "filo-intersezione-1", "campione-retta", "campione-parabola",
       "campione-tangente-2"},
-     {"x", "V, Q₂, T₁", "Q₁(−5.618·10³⁰⁶, 5.492·10³⁰⁶)"}},
+     {"x", "V, Q₂, T₁", "Q₁ ≈ (−5.618·10³⁰⁶, 5.492·10³⁰⁶)"}},
     // So narrow that a/k overflows, the parabola through (−1, 0) and
     // (0, 0) is drawn up from its vertex, which is the point.
     {"NarrowParabolaFromItsVertex",
      {{-0.5, -2.5e307}, 1e308, 1e308, 0, false, true},
      {"tangente-1", "intersezione-1", "campione-retta", "campione-parabola",
       "campione-tangente-1"},
-     {"P, V(−0.5, −2.5·10³⁰⁷)", "Q₁, Q₂",
-      "Nello stesso punto della figura: Q₁(−1, 1), Q₂(0, 0), (−1, 0)",
+     {"P, V", "Nello stesso punto della figura: V ≈ (−0.5, −2.5·10³⁰⁷)", "Q₁, Q₂",
+      "Nello stesso punto della figura: Q₁ ≈ (−1, 1), Q₂(0, 0), (−1, 0)",
       "il punto appartiene alla parabola"}},
     // Each label beside its own point: the root's "(1, 0)" nearer to its
     // circle than to Q₂'s, the point's beside the point.
@@ -329,7 +329,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{1, 1.0000005}, 1, 1, -2, true, false},
      {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
       "campione-retta", "campione-parabola"},
-     {"(1, 0)", "Q₂(1.236, 0.7639)", "V(−0.5, −2.25)"},
+     {"(1, 0)", "Q₂(−1 + √5, 3 − √5)", "V(−0.5, −2.25)"},
      {"1", "1.0000005", "1", "1", "-2"}},
     // The point, on the spot of Q₂, shares its label.
     {"PointSharesTheLabelOfItsSpot",
@@ -349,7 +349,7 @@ const std::vector<PictureCase> kPictureCases = {
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
      {"P(5, −4)", "T₂(10, 91)", "V, Q₁, T₁", "Tangente t₁: y = −x + 1",
       "Tangente t₂: y = 19x − 99",
-      "Nello stesso punto della figura: V(0.5, 0.75), Q₁, T₁(0, 1)"}},
+      "Nello stesso punto della figura: V(1/2, 3/4), Q₁, T₁(0, 1)"}},
     // The point above the x axis and right of the y axis, and its label
     // on the same sides.
     {"LabelOnItsPointsSideOfTheAxes",
@@ -357,7 +357,7 @@ const std::vector<PictureCase> kPictureCases = {
      {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
       "filo-intersezione-2", "filo-radice-2", "campione-retta",
       "campione-parabola"},
-     {"P", "V(−0.5, −0.55)", "Q₁(−2.265, 2.565)", "(−1.242, 0)"},
+     {"P", "V(−0.5, −0.55)", "Q₁ ≈ (−2.265, 2.565)", "≈ (−1.242, 0)"},
      {"0.1", "0.2", "1", "1", "-0.3"}},
     // Four points on one spot: one circle, one label, and the legend writes
     // their coordinates.
@@ -366,15 +366,15 @@ const std::vector<PictureCase> kPictureCases = {
      {"tangente-1", "vertice", "campione-retta", "campione-parabola",
       "campione-tangente-1"},
      {"V, Q₁, Q₂, T₁", "P(10³⁰⁰, 10³⁰⁰)",
-      "Nello stesso punto della figura: V(0.5, −0.25), Q₁(0, 0), Q₂(2, 2), (1, "
+      "Nello stesso punto della figura: V(1/2, −1/4), Q₁(0, 0), Q₂(2, 2), (1, "
       "0),"},
      {"1e300", "1e300", "1", "-1", "0"}},
     // Both roots of y = x² − 3 marked and named.
     {"BothRootsMarked",
      {{0, 1}, 1, 0, -3, false, false},
-     {"vertice", "intersezione-1", "radice-1", "radice-2", "filo-radice-2",
-      "campione-retta", "campione-parabola"},
-     {"(−1.732, 0)", "(1.732, 0)", "V(0, −3)", "Q(3, 6)"}},
+     {"vertice", "intersezione-1", "radice-1", "radice-2", "campione-retta",
+      "campione-parabola"},
+     {"(−√3, 0)", "(√3, 0)", "V(0, −3)", "Q(3, 6)"}},
     // The circle at the origin, where Q₁ and a root read apart, has its
     // name; the numbers of the axes stand in the margins, where no curve
     // runs.
@@ -382,15 +382,15 @@ const std::vector<PictureCase> kPictureCases = {
      {{1, 1}, 1, -1, 1e-7, true, false},
      {"vertice", "intersezione-1", "intersezione-2", "radice-2",
       "filo-intersezione-1", "campione-retta", "campione-parabola"},
-     {"Q₁", "Nello stesso punto della figura: Q₁(0, 10⁻⁷), (10⁻⁷, 0)", "1.5",
+     {"Q₁", "Nello stesso punto della figura: Q₁(0, 10⁻⁷), ≈ (10⁻⁷, 0)", "1.5",
       "il punto appartiene alla retta entro la tolleranza: i due membri"},
      {"1", "1", "1", "-1", "1e-7"}},
     // V and Q₁, far outside the window, named in the legend.
     {"PointsOutsideTheWindowInTheLegend",
      {{1, 1}, 1e-9, 1, -1, true, false},
      {"intersezione-2", "radice-2", "campione-retta", "campione-parabola"},
-     {"Q₂(2, 1)",
-      "Fuori dalla finestra: V(−5·10⁸, −2.5·10⁸), Q₁(−10⁹, 2), (−10⁹, 0)"},
+     {"Q₂ ≈ (2, 1)",
+      "Fuori dalla finestra: V ≈ (−5·10⁸, −2.5·10⁸), Q₁ ≈ (−10⁹, 2), ≈ (−10⁹, 0)"},
      {"1", "1", "1e-9", "1", "-1"}},
     // The numbers of the axes in the margins, where no curve runs; a label
     // that finds room for a name alone, and the legend writes its
@@ -401,7 +401,7 @@ const std::vector<PictureCase> kPictureCases = {
       "contatto-2", "lente", "lente-retta", "lente-punto", "filo-vertice",
       "filo-intersezione-1", "campione-retta", "campione-parabola",
       "campione-tangente-1", "campione-tangente-2"},
-     {"V(−1, 0.0625)", "T, T₁", "Segnati con il solo nome: T₂(3.475, 10.07)",
+     {"V(−1, 0.0625)", "T, T₁", "Segnati con il solo nome: T₂ ≈ (3.475, 10.07)",
       "Tangente t₁: y = ((8 − 7√2)/4)x + (−12 + 7√2)/4"},
      {"1", "-1", "0.5", "1", "0.5625"}},
     // The inset's scale in a strip below its square, where no curve runs.

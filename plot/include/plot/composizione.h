@@ -25,11 +25,16 @@ inline constexpr double kMargineDellArea = 16;
 inline constexpr double kMargineDelleTacche = 74;
 
 // The points drawn on one spot whose coordinates read the same: their
-// names ("Q₁, Q₂"; "" for a root) and their coordinates, "(0, 1)".
+// names ("Q₁, Q₂"; "" for a root) and their coordinates, "(0, 1)", or
+// "≈ (1.236, 0.7639)" where they are rounded.
 struct Gruppo {
   std::string nomi;
   std::string coordinate;
 };
+
+// Returns the names and the coordinates of `gruppo` as a label or the
+// legend writes them: "Q₁(0, 1)", "Q₂ ≈ (1.236, 0.7639)", "≈ (1.414, 0)".
+[[nodiscard]] std::string scritto(const Gruppo& gruppo);
 
 // A marked point of the picture: the id of its circle, the names of the
 // points on its spot ("P", "Q₁, Q₂"; "" for a root), where it is in the

@@ -37,15 +37,24 @@ struct Notevoli {
   // touches the parabola at the point itself.
   std::vector<Tangente> tangenti;
   std::vector<Punto> contatti;
+  // The coordinates of the vertex, of each common point, root and point of
+  // contact above, as the working writes them, "(1/2, 3/4)", where that is
+  // short; empty where it is not, and a label writes them rounded.
+  std::string coordinateDelVertice;
+  std::vector<std::string> coordinateDelleIntersezioni;
+  std::vector<std::string> coordinateDelleRadici;
+  std::vector<std::string> coordinateDeiContatti;
 };
 
 // A notable point that a picture marks: the id of its circle, its name as
-// the working names it ("V", "Q₁", "Q₂", "T", "Q"; a root has none), and
-// where it is.
+// the working names it ("V", "Q₁", "Q₂", "T", "Q"; a root has none), where
+// it is, and its coordinates as the working writes them, where they are
+// short, or else empty.
 struct Notevole {
   std::string id;
   std::string nome;
   Punto punto;
+  std::string coordinate;
 };
 
 // Returns the notable points of `soluzione` that doubles hold.

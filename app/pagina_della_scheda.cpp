@@ -1,12 +1,10 @@
 #include "pagina_della_scheda.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
-#include <iomanip>
-#include <locale>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -197,10 +195,10 @@ std::string domanda(spiegazione::Quesito quesito, bool conRetta,
 
 // Returns the number that `testo` starts with, or 0.
 double numeroIniziale(std::string_view testo) {
-  // More than a number of the picture ever takes.
-  constexpr std::size_t kCaratteriDelNumero = 32;
-  const std::string numero(testo.substr(0, kCaratteriDelNumero));
-  return std::strtod(numero.c_str(), nullptr);
+  // As the picture writes its numbers, in any locale.
+  double numero = 0.0;
+  std::from_chars(testo.data(), testo.data() + testo.size(), numero);
+  return numero;
 }
 
 // Returns the width, in millimetres, at which the picture `svg` prints its
@@ -216,12 +214,13 @@ double larghezzaDellaFigura(std::string_view svg) {
   if (const std::size_t vista = svg.find(kVista);
       vista != std::string_view::npos) {
     const std::size_t inizio = vista + kVista.size();
-    std::istringstream lettura(
-        std::string(svg.substr(inizio, svg.find('"', inizio) - inizio)));
-    lettura.imbue(std::locale::classic());
-    double sinistra = 0.0;
-    double alto = 0.0;
-    lettura >> sinistra >> alto >> larghezza;
+    std::string_view numeri =
+        svg.substr(inizio, svg.find('"', inizio) - inizio);
+    // "x y width height": the third number.
+    for (int prima = 0; prima < 2; ++prima) {
+      numeri.remove_prefix(std::min(numeri.find(' ') + 1, numeri.size()));
+    }
+    larghezza = numeroIniziale(numeri);
   }
   double corpo = 0.0;
   for (std::size_t dove = svg.find(kCorpo); dove != std::string_view::npos;
@@ -244,11 +243,13 @@ double larghezzaDellaFigura(std::string_view svg) {
 // "133.4mm".
 std::string lunghezzaCss(double millimetri) {
   constexpr double kDecimi = 10;
-  std::ostringstream testo;
-  testo.imbue(std::locale::classic());
-  testo << std::fixed << std::setprecision(1)
-        << std::ceil(millimetri * kDecimi) / kDecimi << "mm";
-  return testo.str();
+  // More than a length of the page ever takes.
+  constexpr std::size_t kCaratteri = 32;
+  std::array<char, kCaratteri> cifre{};
+  const std::to_chars_result scritte = std::to_chars(
+      cifre.data(), cifre.data() + cifre.size(),
+      std::ceil(millimetri * kDecimi) / kDecimi, std::chars_format::fixed, 1);
+  return std::string(cifre.data(), scritte.ptr) + "mm";
 }
 
 // Returns the pieces of `riga` in HTML.

@@ -60,14 +60,13 @@ void segna(Composizione& composizione, const Notevole& notevole, Pixel pixel) {
   if (!stessoPunto(*segno)) {
     const auto trovato = std::find_if(segni.begin(), segni.end(), stessoPunto);
     if (trovato == segni.end()) {
-      segni.push_back(
-          {notevole.id,
-           notevole.nome,
-           notevole.punto,
-           pixel,
-           kRaggioNotevole,
-           std::nullopt,
-           {{notevole.nome, coordinate(notevole)}}});
+      segni.push_back({notevole.id,
+                       notevole.nome,
+                       notevole.punto,
+                       pixel,
+                       kRaggioNotevole,
+                       std::nullopt,
+                       {{notevole.nome, coordinate(notevole)}}});
       return;
     }
     segno = &*trovato;

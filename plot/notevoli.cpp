@@ -88,10 +88,10 @@ Notevoli notevoliDellEsercizio(const esercizio::Soluzione& soluzione) {
   const int notazione = testo::notazioneDi(dati);
   if (parabola.conica) {
     const esercizio::PuntoRazionale& vertice = parabola.conica->vertice;
-    notevoli.vertice = inDoppi(esercizio::doppio(vertice.x),
-                               esercizio::doppio(vertice.y));
-    notevoli.coordinateDelVertice = scritteEsatte(
-        razionale(vertice.x), razionale(vertice.y), notazione);
+    notevoli.vertice =
+        inDoppi(esercizio::doppio(vertice.x), esercizio::doppio(vertice.y));
+    notevoli.coordinateDelVertice =
+        scritteEsatte(razionale(vertice.x), razionale(vertice.y), notazione);
   }
   aggiungiComuni(notevoli, sistema, notazione);
   for (const esercizio::Radicale& x : parabola.sullAsseX.soluzioni) {
@@ -144,8 +144,7 @@ std::vector<Notevole> daSegnare(const Notevoli& notevoli) {
                      iesima(notevoli.coordinateDelleIntersezioni, i)});
   }
   for (std::size_t i = 0; i < notevoli.radici.size(); ++i) {
-    segni.push_back({"radice-" + std::to_string(i + 1), "",
-                     notevoli.radici[i],
+    segni.push_back({"radice-" + std::to_string(i + 1), "", notevoli.radici[i],
                      iesima(notevoli.coordinateDelleRadici, i)});
   }
   const std::array<const char*, 2> kContatti{"T\u2081", "T\u2082"};

@@ -212,14 +212,13 @@ Svolgimento svolgi(const esercizio::Soluzione& soluzione) {
                         scritto(testi.c, dati.c)};
   // Where every number typed is an integer, every value is written as an
   // integer, a fraction or a surd, as a textbook does.
-  const Contesto contesto{
-      esercizio.verifica,
-      dati,
-      calcoli,
-      valori.doppi,
-      scritti,
-      testo::notazioneDi(dati),
-      inesatti(esercizio, dati, scritti)};
+  const Contesto contesto{esercizio.verifica,
+                          dati,
+                          calcoli,
+                          valori.doppi,
+                          scritti,
+                          testo::notazioneDi(dati),
+                          inesatti(esercizio, dati, scritti)};
   numeriDalDoppio(premessa, valori.dalDoppio);
   svolgimento.premessa = premessa.prendi();
   std::vector<Parte>& parti = svolgimento.parti;

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "testo/caratteri.h"
-#include "testo/reale.h"
 #include "testo/meno.h"
+#include "testo/reale.h"
 
 namespace testo {
 

@@ -129,8 +129,9 @@ const std::vector<PictureCase> kPictureCases = {
      {{1, 0}, 1, -4, 3, false, true},
      {"tangente-1", "vertice", "intersezione-1", "intersezione-2", "radice-2",
       "campione-retta", "campione-parabola", "campione-tangente-1"},
-     {"P(1, 0)", "V(2, −1)", "(3, 0)", "Q₁ ≈ (0.6198, 0.905)", "Q₂ ≈ (3.63, 1.658)",
-      "Retta: x − 4y + 3 = 0", "il punto non appartiene alla retta",
+     {"P(1, 0)", "V(2, −1)", "(3, 0)", "Q₁ ≈ (0.6198, 0.905)",
+      "Q₂ ≈ (3.63, 1.658)", "Retta: x − 4y + 3 = 0",
+      "il punto non appartiene alla retta",
       "il punto appartiene alla parabola"}},
     // A vertical line meets the parabola in Q. The point, between the
     // parabola, the line and the x axis, keeps its name alone.
@@ -201,8 +202,10 @@ const std::vector<PictureCase> kPictureCases = {
      {{1e6, 0}, 1e10, 0, -9999999999999998.0, false, false},
      {"tangente-1", "tangente-2", "radice-1", "campione-retta",
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
-     {"≈ (−1000, 0)", "Nello stesso punto della figura: ≈ (−1000, 0), ≈ (1000, 0)",
-      "Fuori dalla finestra: V ≈ (0, −10¹⁶), Q ≈ (10⁶, 10²²), T₁ ≈ (0.5, −10¹⁶),",
+     {"≈ (−1000, 0)",
+      "Nello stesso punto della figura: ≈ (−1000, 0), ≈ (1000, 0)",
+      "Fuori dalla finestra: V ≈ (0, −10¹⁶), Q ≈ (10⁶, 10²²), T₁ ≈ (0.5, "
+      "−10¹⁶),",
       "il punto non appartiene alla retta",
       "(a questa scala non si vede: ne dista 2·10⁻¹⁰)",
       "Retta: 10¹⁰·x − 9.999999999999998·10¹⁵ = 0"}},
@@ -255,8 +258,8 @@ const std::vector<PictureCase> kPictureCases = {
      {{1, 1.000000001}, 1e4, -1e4, 0, false, false},
      {"lente-area", "intersezione-1", "radice-2", "lente", "lente-retta",
       "lente-punto", "campione-retta", "campione-parabola"},
-     {"P, Q₂", "Nello stesso punto della figura: Q₂(1.0001, 1.0001)", "Q₁(0, 0)", "0.8",
-      "1", "Fuori dalla finestra: V(0.5, −2500)"}},
+     {"P, Q₂", "Nello stesso punto della figura: Q₂(1.0001, 1.0001)",
+      "Q₁(0, 0)", "0.8", "1", "Fuori dalla finestra: V(0.5, −2500)"}},
     // The root drawn on the point's spot shares its mark; its mirror has
     // one of its own, with its label.
     {"EveryMarkedRootLabelled",
@@ -320,7 +323,8 @@ const std::vector<PictureCase> kPictureCases = {
      {{-0.5, -2.5e307}, 1e308, 1e308, 0, false, true},
      {"tangente-1", "intersezione-1", "campione-retta", "campione-parabola",
       "campione-tangente-1"},
-     {"P, V", "Nello stesso punto della figura: V ≈ (−0.5, −2.5·10³⁰⁷)", "Q₁, Q₂",
+     {"P, V", "Nello stesso punto della figura: V ≈ (−0.5, −2.5·10³⁰⁷)",
+      "Q₁, Q₂",
       "Nello stesso punto della figura: Q₁ ≈ (−1, 1), Q₂(0, 0), (−1, 0)",
       "il punto appartiene alla parabola"}},
     // Each label beside its own point: the root's "(1, 0)" nearer to its
@@ -390,7 +394,8 @@ const std::vector<PictureCase> kPictureCases = {
      {{1, 1}, 1e-9, 1, -1, true, false},
      {"intersezione-2", "radice-2", "campione-retta", "campione-parabola"},
      {"Q₂ ≈ (2, 1)",
-      "Fuori dalla finestra: V ≈ (−5·10⁸, −2.5·10⁸), Q₁ ≈ (−10⁹, 2), ≈ (−10⁹, 0)"},
+      "Fuori dalla finestra: V ≈ (−5·10⁸, −2.5·10⁸), Q₁ ≈ (−10⁹, 2), ≈ (−10⁹, "
+      "0)"},
      {"1", "1", "1e-9", "1", "-1"}},
     // The numbers of the axes in the margins, where no curve runs; a label
     // that finds room for a name alone, and the legend writes its

@@ -110,13 +110,15 @@ Notevoli notevoliDellEsercizio(const esercizio::Soluzione& soluzione) {
   if (calcoli.tangenti) {
     const std::vector<esercizio::Tangente>& tangenti =
         calcoli.tangenti->tangenti;
-    for (const esercizio::Tangente& tangente : tangenti) {
+    for (std::size_t i = 0; i < tangenti.size(); ++i) {
+      const esercizio::Tangente& tangente = tangenti[i];
       notevoli.tangenti.push_back(
           {esercizio::doppio(tangente.m), esercizio::doppio(tangente.q)});
       if (tangenti.size() > 1) {
         if (const std::optional<Punto> contatto = inDoppi(
                 esercizio::doppio(tangente.x), esercizio::doppio(tangente.y))) {
           notevoli.contatti.push_back(*contatto);
+          notevoli.numeriDeiContatti.push_back(i + 1);
           notevoli.coordinateDeiContatti.push_back(
               scritteEsatte(tangente.x, tangente.y, notazione));
         }
@@ -127,10 +129,10 @@ Notevoli notevoliDellEsercizio(const esercizio::Soluzione& soluzione) {
 }
 
 std::vector<Notevole> daSegnare(const Notevoli& notevoli) {
-  // The coordinates of the i-th of `scritte`, or none.
+  // The coordinates of the one of `scritte` numbered `quale`, or none.
   const auto iesima = [](const std::vector<std::string>& scritte,
-                         std::size_t i) {
-    return i < scritte.size() ? scritte[i] : std::string();
+                         std::size_t quale) {
+    return quale < scritte.size() ? scritte[quale] : std::string();
   };
   std::vector<Notevole> segni;
   if (notevoli.vertice) {
@@ -148,10 +150,13 @@ std::vector<Notevole> daSegnare(const Notevoli& notevoli) {
                      iesima(notevoli.coordinateDelleRadici, i)});
   }
   const std::array<const char*, 2> kContatti{"T\u2081", "T\u2082"};
-  for (std::size_t i = 0; i < notevoli.contatti.size() && i < kContatti.size();
+  for (std::size_t i = 0;
+       i < notevoli.contatti.size() && i < notevoli.numeriDeiContatti.size();
        ++i) {
-    segni.push_back({"contatto-" + std::to_string(i + 1), kContatti.at(i),
-                     notevoli.contatti[i],
+    // Named and numbered by its tangent, as the working names it.
+    const std::size_t numero = notevoli.numeriDeiContatti[i];
+    segni.push_back({"contatto-" + std::to_string(numero),
+                     kContatti.at(numero - 1), notevoli.contatti[i],
                      iesima(notevoli.coordinateDeiContatti, i)});
   }
   return segni;

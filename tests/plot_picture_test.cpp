@@ -316,7 +316,10 @@ const std::vector<PictureCase> kPictureCases = {
      {"tangente-2", "vertice", "intersezione-1", "filo-vertice",
       "filo-intersezione-1", "campione-retta", "campione-parabola",
       "campione-tangente-2"},
-     {"x", "V, Q₂, T₁", "Q₁ ≈ (−5.618·10³⁰⁶, 5.492·10³⁰⁶)"}},
+     // The one point of contact drawn is the second tangent's, T₂, the
+     // first tangent being too steep for doubles.
+     {"x", "V, Q₂, T₂", "Q₁ ≈ (−5.618·10³⁰⁶, 5.492·10³⁰⁶)",
+      "T₂ ≈ (1.228·10²²⁰, 2.623·10¹³³)"}},
     // So narrow that a/k overflows, the parabola through (−1, 0) and
     // (0, 0) is drawn up from its vertex, which is the point.
     {"NarrowParabolaFromItsVertex",

@@ -6,11 +6,13 @@
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -312,7 +314,14 @@ class FromTheLocale : public testing::TestWithParam<LocaleCase> {
 };
 
 TEST_P(FromTheLocale, AreThoseOfLcNumeric) {
-  if (!installed(kItalian)) {
+  // Only a case that names the Italian locale needs it installed.
+  const auto& environment = GetParam().environment;
+  const bool italiano = std::any_of(
+      environment.begin(), environment.end(), [](const auto& variabile) {
+        return variabile.second != nullptr &&
+               std::string_view(variabile.second).rfind("it_IT", 0) == 0;
+      });
+  if (italiano && !installed(kItalian)) {
     GTEST_SKIP() << "the locale it_IT.UTF-8 is not installed";
   }
   for (const auto& [name, value] : GetParam().environment) {

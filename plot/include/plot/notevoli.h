@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ struct Notevoli {
   // touches the parabola at the point itself.
   std::vector<Tangente> tangenti;
   std::vector<Punto> contatti;
+  // The number of the tangent of each point of contact, 1 for T₁ and 2 for
+  // T₂, whichever of them doubles hold.
+  std::vector<std::size_t> numeriDeiContatti;
   // The coordinates of the vertex, of each common point, root and point of
   // contact above, as the working writes them, "(1/2, 3/4)", where that is
   // short; empty where it is not, and a label writes them rounded.

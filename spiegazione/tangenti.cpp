@@ -128,56 +128,61 @@ Riga nomeDellaTangente(const esercizio::Tangente& tangente,
   return nome;
 }
 
-}  // namespace
+// The centre of the fascio: P, or, where P is on the parabola within the
+// tolerance only, its point of equal abscissa, P′; and its coordinates as
+// the working writes them.
+struct Centro {
+  bool altrove = false;
+  std::string nome;
+  TestoDelValore ascissa;
+  TestoDelValore ordinata;
+};
 
-Parte parteDelleTangenti(const Contesto& contesto) {
+// Adds, where P is on the parabola, the verdict that the tangents go on
+// from: within the tolerance only, also where P strictly is.
+void dalVerdetto(Righe& righe, const Contesto& contesto, const Centro& centro) {
+  const esercizio::DellaParabola& parabola = contesto.calcoli.parabola;
+  if (!centro.altrove) {
+    if (parabola.entro) {
+      righe.frase() << "Poiché " << mat("P") << " appartiene alla parabola, da "
+                    << mat("P")
+                    << " si conduce una sola tangente, la tangente in "
+                    << mat("P") << ".";
+    }
+    return;
+  }
+  righe.frase() << "Poiché " << mat("P")
+                << " appartiene alla parabola entro la tolleranza, si "
+                   "conduce una sola tangente: quella nel punto della "
+                   "parabola di uguale ascissa.";
+  const bool sopra = sgn(parabola.scarto) > 0;
+  const bool interno = sopra == (sgn(contesto.dati.a) > 0);
+  righe.frase() << "A rigore " << mat("P") << " è "
+                << (interno ? "interno" : "esterno")
+                << " alla parabola: si trova "
+                << mat(esatto(abs(parabola.scarto), contesto.cifre).testo)
+                << (sopra ? " sopra" : " sotto")
+                << " il suo punto di uguale ascissa, "
+                << mat(puntoDiNome("P′", centro.ascissa, centro.ordinata))
+                << ", nel quale si calcola la tangente.";
+}
+
+// Adds the fascio of lines through `centro`, the line parallel to the axis
+// that it leaves out, its system with the parabola, and the condition of
+// tangency, solved in m.
+void fascioETangenza(Righe& righe, const Contesto& contesto,
+                     const Centro& centro) {
   const int cifre = contesto.cifre;
   const esercizio::Dati& dati = contesto.dati;
-  const Scritti& scritti = contesto.scritti;
   const esercizio::Tangenti& tangenti = *contesto.calcoli.tangenti;
-  const esercizio::SecondoGrado& condizione = tangenti.condizione;
-  const esercizio::DellaParabola& parabola = contesto.calcoli.parabola;
-  Parte parte;
-  parte.quesito = Quesito::kTangenti;
-  parte.titolo << "Le tangenti da " << mat("P");
-  Righe righe;
-
-  // The centre of the fascio, P or its neighbour on the parabola, P′.
-  const bool altrove = tangenti.entroLaTolleranza;
-  const std::string centro = altrove ? "P′" : "P";
-  const TestoDelValore ascissa = scritti.x;
-  const TestoDelValore ordinata =
-      altrove ? esatto(tangenti.centro.y, cifre) : scritti.y;
-  if (parabola.entro && !altrove) {
-    righe.frase() << "Poiché " << mat("P") << " appartiene alla parabola, da "
-                  << mat("P")
-                  << " si conduce una sola tangente, la tangente in "
-                  << mat("P") << ".";
-  } else if (altrove) {
-    righe.frase() << "Poiché " << mat("P")
-                  << " appartiene alla parabola entro la tolleranza, si "
-                     "conduce una sola tangente: quella nel punto della "
-                     "parabola di uguale ascissa.";
-  }
-  if (altrove) {
-    const bool sopra = sgn(parabola.scarto) > 0;
-    const bool interno = sopra == (sgn(dati.a) > 0);
-    righe.frase() << "A rigore " << mat("P") << " è "
-                  << (interno ? "interno" : "esterno")
-                  << " alla parabola: si trova "
-                  << mat(esatto(abs(parabola.scarto), cifre).testo)
-                  << (sopra ? " sopra" : " sotto")
-                  << " il suo punto di uguale ascissa, "
-                  << mat(puntoDiNome("P′", ascissa, ordinata))
-                  << ", nel quale si calcola la tangente.";
-  }
-  righe.frase() << "Il fascio di rette di centro " << mat(centro)
+  righe.frase() << "Il fascio di rette di centro " << mat(centro.nome)
                 << " ha equazione";
-  const std::string x = differenza("x", ascissa);
-  righe.formula() << mat(differenza("y", ordinata) + " = m" +
+  const std::string x = differenza("x", centro.ascissa);
+  righe.formula() << mat(differenza("y", centro.ordinata) + " = m" +
                          (sgn(dati.x) == 0 ? x : "(" + x + ")"));
-  const bool sullAsse = parabola.conica->vertice.x == tangenti.centro.x;
-  righe.frase() << "La retta " << mat("x " + uguale(ascissa))
+  const bool sullAsse =
+      contesto.calcoli.parabola.conica->vertice.x == tangenti.centro.x;
+  righe.frase() << "La retta " << mat("x " + uguale(centro.ascissa))
                 << (sullAsse ? ", l'asse della parabola,"
                     : sgn(tangenti.centro.x) == 0
                         ? ", l'asse y, parallela all'asse della parabola,"
@@ -203,6 +208,7 @@ Parte parteDelleTangenti(const Contesto& contesto) {
                    "di questa equazione sia nullo, si ottiene";
   const TestoDelValore tangenza = condizioneDiTangenza(dati, tangenti, cifre);
   righe.formula() << mat(tangenza.testo) << seArrotondata(tangenza);
+  const esercizio::SecondoGrado& condizione = tangenti.condizione;
   const TestoDelValore inM = equazioneDiSecondoGrado(condizione.a, condizione.b,
                                                      condizione.c, "m", cifre);
   if (inM.testo != tangenza.testo) {
@@ -210,40 +216,43 @@ Parte parteDelleTangenti(const Contesto& contesto) {
     righe.formula() << mat(inM.testo) << seArrotondata(inM);
   }
   righe.aggiungi(risoluzione(condizione, "m", "Δₘ", false, cifre));
-  const std::vector<esercizio::Tangente>& tutte = tangenti.tangenti;
+}
+
+// Adds the one tangent, in `centro`, and gives `parte` its answer.
+void unaTangente(Parte& parte, Righe& righe, const Contesto& contesto,
+                 const Centro& centro) {
+  const esercizio::Tangente& tangente =
+      contesto.calcoli.tangenti->tangenti.front();
   const esercizio::DellaRetta& retta = contesto.calcoli.retta;
-  if (tutte.empty()) {
-    righe.frase() << mat("P") << " è dunque interno alla parabola, e da "
-                  << mat("P") << " non si conducono tangenti.";
-    parte.risposta << "da " << mat("P")
-                   << " non si conducono tangenti alla parabola";
-    parte.righe = righe.prendi();
-    return parte;
+  righe.frase() << "La tangente in " << mat(centro.nome)
+                << " ha dunque equazione";
+  const std::string dellaTangente =
+      equazioneDellaTangente(tangente, contesto.cifre);
+  righe.formula() << mat(dellaTangente);
+  const Riga nome = nomeDellaTangente(tangente, dellaTangente, retta);
+  if (const char* anche = coincidenza(tangente, retta)) {
+    righe.frase() << "La tangente è " << anche << ".";
   }
-  if (tutte.size() == 1) {
-    const esercizio::Tangente& tangente = tutte.front();
-    righe.frase() << "La tangente in " << mat(centro) << " ha dunque equazione";
-    const std::string dellaTangente = equazioneDellaTangente(tangente, cifre);
-    righe.formula() << mat(dellaTangente);
-    const Riga nome = nomeDellaTangente(tangente, dellaTangente, retta);
-    if (const char* anche = coincidenza(tangente, retta)) {
-      righe.frase() << "La tangente è " << anche << ".";
-    }
-    parte.risposta << "la tangente in " << mat(centro);
-    if (altrove) {
-      // P is not on it, strictly: the answer names the point it touches.
-      parte.risposta << ", il punto della parabola di uguale ascissa,";
-    }
-    parte.risposta << " è " << nome;
-    parte.righe = righe.prendi();
-    return parte;
+  parte.risposta << "la tangente in " << mat(centro.nome);
+  if (centro.altrove) {
+    // P is not on it, strictly: the answer names the point it touches.
+    parte.risposta << ", il punto della parabola di uguale ascissa,";
   }
+  parte.risposta << " è " << nome;
+}
+
+// Adds the two tangents, each with its point of contact, and gives `parte`
+// its answer.
+void dueTangenti(Parte& parte, Righe& righe, const Contesto& contesto) {
+  const int cifre = contesto.cifre;
+  const esercizio::DellaRetta& retta = contesto.calcoli.retta;
   righe.frase() << mat("P") << " è dunque esterno alla parabola, e da "
                 << mat("P") << " si conducono due tangenti.";
   parte.risposta << "da " << mat("P")
                  << " si conducono alla parabola due tangenti, ";
   const char* pedice = "₁";
-  for (const esercizio::Tangente& tangente : tutte) {
+  for (const esercizio::Tangente& tangente :
+       contesto.calcoli.tangenti->tangenti) {
     const std::string contatto =
         puntoEsatto(std::string("T") + pedice, tangente.x, tangente.y, cifre);
     righe.frase() << "Per "
@@ -267,6 +276,33 @@ Parte parteDelleTangenti(const Contesto& contesto) {
     parte.risposta << (pedice == std::string("₁") ? "" : " e ") << nome
                    << " in " << mat(contatto);
     pedice = "₂";
+  }
+}
+
+}  // namespace
+
+Parte parteDelleTangenti(const Contesto& contesto) {
+  const esercizio::Tangenti& tangenti = *contesto.calcoli.tangenti;
+  Parte parte;
+  parte.quesito = Quesito::kTangenti;
+  parte.titolo << "Le tangenti da " << mat("P");
+  Righe righe;
+  const bool altrove = tangenti.entroLaTolleranza;
+  const Centro centro{
+      altrove, altrove ? "P′" : "P", contesto.scritti.x,
+      altrove ? esatto(tangenti.centro.y, contesto.cifre) : contesto.scritti.y};
+  dalVerdetto(righe, contesto, centro);
+  fascioETangenza(righe, contesto, centro);
+  const std::size_t quante = tangenti.tangenti.size();
+  if (quante == 0) {
+    righe.frase() << mat("P") << " è dunque interno alla parabola, e da "
+                  << mat("P") << " non si conducono tangenti.";
+    parte.risposta << "da " << mat("P")
+                   << " non si conducono tangenti alla parabola";
+  } else if (quante == 1) {
+    unaTangente(parte, righe, contesto, centro);
+  } else {
+    dueTangenti(parte, righe, contesto);
   }
   parte.righe = righe.prendi();
   return parte;

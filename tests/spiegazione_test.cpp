@@ -686,8 +686,8 @@ const std::vector<TangentsCase> kTangentsCases = {
     // Within the tolerance P is on the parabola, yet just inside it.
     {"NoneFromJustInside",
      {1, 1.000001},
-     {"Poiché P appartiene alla parabola entro la tolleranza, si conduce una "
-      "sola tangente: quella nel punto della parabola di uguale ascissa.",
+     {"Poiché P appartiene alla parabola entro la tolleranza, si conduce",
+      "una sola tangente: quella nel punto della parabola di uguale ascissa.",
       "A rigore P è interno alla parabola", "P′(1, 1)", "y − 1 = m(x − 1)",
       "y = 2x − 1"}},
 };
@@ -755,14 +755,14 @@ const std::vector<RuleCase> kRuleCases = {
     {"OneVerdictWithinTheTolerance",
      {"0.5", "0.25000001", "1", "0", "0"},
      {"il punto appartiene alla parabola",
-      "Poiché P appartiene alla parabola entro la tolleranza, si conduce una "
-      "sola tangente: quella nel punto della parabola di uguale ascissa.",
+      "Poiché P appartiene alla parabola entro la tolleranza, si conduce",
+      "una sola tangente: quella nel punto della parabola di uguale ascissa.",
       "A rigore P è interno alla parabola: si trova 10⁻⁸ sopra",
       "il suo punto di uguale ascissa, P′(0.5, 0.25)", "y − 0.25 = m(x − 0.5)",
       "  y = x − 0.25\n",
       // The conclusion names the point that the tangent touches, P′.
-      "la tangente in P′, il punto della parabola di uguale ascissa, è "
-      "y = x − 0.25"},
+      "la tangente in P′, il punto della parabola di uguale ascissa,",
+      "ascissa, è y = x − 0.25"},
      {"non si conducono tangenti", "due tangenti"}},
     {"OneVerdictWithinTheToleranceBelowTheParabola",
      {"1.4142135623730951", "0", "1", "0", "-2"},

@@ -16,8 +16,10 @@ TEST(Marks, ShareOneSpotWhenTheirCoordinatesReadTheSame) {
   // No line, and the parabola y = 5 far above.
   const Scena scena{{-0.5, -0.5}, 0, 0, 5, false, false};
   const Punto q{0.2886751, 0.2916667};
+  // Far less than a pixel apart.
+  constexpr double kAccanto = 7.5e-9;
   Notevoli near;
-  near.intersezioni = {q, {q.x + 7.5e-9, q.y}};
+  near.intersezioni = {q, {q.x + kAccanto, q.y}};
   near.nomiDelleIntersezioni = {"Q\u2081", "Q\u2082"};
   const Composizione together = componiFigura(soluzioneDi(scena), near);
   ASSERT_EQ(together.notevoli.size(), 1U);
@@ -28,9 +30,11 @@ TEST(Marks, ShareOneSpotWhenTheirCoordinatesReadTheSame) {
   EXPECT_EQ(together.notevoli[0].etichetta->testo.rfind("Q₁, Q₂ ≈ (", 0), 0U);
 
   // The vertex and a root read apart: one mark, the vertex's name alone.
+  const Punto root{0.5, 0};
+  constexpr double kJustAbove = 1e-5;
   Notevoli vertexAndRoot;
-  vertexAndRoot.vertice = Punto{0.5, 1e-5};
-  vertexAndRoot.radici = {{0.5, 0}};
+  vertexAndRoot.vertice = Punto{root.x, kJustAbove};
+  vertexAndRoot.radici = {root};
   const Composizione apart = componiFigura(soluzioneDi(scena), vertexAndRoot);
   ASSERT_EQ(apart.notevoli.size(), 1U);
   EXPECT_EQ(apart.notevoli[0].nome, "V");
@@ -39,7 +43,7 @@ TEST(Marks, ShareOneSpotWhenTheirCoordinatesReadTheSame) {
   EXPECT_EQ(apart.notevoli[0].etichetta->testo, "V");
 
   Notevoli vertexOnThePoint;
-  vertexOnThePoint.vertice = Punto{-0.5, -0.5};
+  vertexOnThePoint.vertice = scena.punto;
   const Composizione onThePoint =
       componiFigura(soluzioneDi(scena), vertexOnThePoint);
   EXPECT_TRUE(onThePoint.notevoli.empty());

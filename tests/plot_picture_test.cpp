@@ -78,6 +78,12 @@ TEST_P(Picture, MarksItsPointsAndTellsItsVerdicts) {
   }
 }
 
+// The legend's first line of the points outside the window of the case
+// GapNoDoubleCanShow.
+constexpr const char* kOutsideTheGap =
+    "Fuori dalla finestra: V ≈ (0, −10¹⁶), Q ≈ (10⁶, 10²²), T₁ ≈ (0.5, "
+    "−10¹⁶),";
+
 const std::vector<PictureCase> kPictureCases = {
     // As typed, the line is tangent: one common point, T, where the doubles
     // would see none. Crowded, its label keeps the name alone.
@@ -204,9 +210,7 @@ const std::vector<PictureCase> kPictureCases = {
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
      {"≈ (−1000, 0)",
       "Nello stesso punto della figura: ≈ (−1000, 0), ≈ (1000, 0)",
-      "Fuori dalla finestra: V ≈ (0, −10¹⁶), Q ≈ (10⁶, 10²²), T₁ ≈ (0.5, "
-      "−10¹⁶),",
-      "il punto non appartiene alla retta",
+      kOutsideTheGap, "il punto non appartiene alla retta",
       "(a questa scala non si vede: ne dista 2·10⁻¹⁰)",
       "Retta: 10¹⁰·x − 9.999999999999998·10¹⁵ = 0"}},
     // No line crosses a label: the y axis once ran through the minus of

@@ -262,16 +262,15 @@ TEST(PuntoSheet, HoldsTheExercisesAndThenTheirSolutions) {
   const std::string secant =
       "d) la retta è secante e interseca la parabola in Q₁(0, 1) e "
       "Q₂(2, 3).\n";
-  EXPECT_EQ(
-      firstMissingInOrder(
-          text, {"Esercizio 1\n", "a) P appartiene alla retta.\n",
-                 "b) P non appartiene alla parabola.\n",
-                 "c) la parabola ha vertice V(1/2, 3/4), asse di "
-                 "simmetria x = 1/2, fuoco F(1/2, 1) e direttrice "
-                 "y = 1/2.\n",
-                 secant, "e) da P non si conducono tangenti alla parabola.\n",
-                 "Esercizio 2\n"}),
-      "");
+  const std::string elements =
+      "c) la parabola ha vertice V(1/2, 3/4), asse di simmetria x = 1/2, "
+      "fuoco F(1/2, 1) e direttrice y = 1/2.\n";
+  EXPECT_EQ(firstMissingInOrder(
+                text, {"Esercizio 1\n", "a) P appartiene alla retta.\n",
+                       "b) P non appartiene alla parabola.\n", elements, secant,
+                       "e) da P non si conducono tangenti alla parabola.\n",
+                       "Esercizio 2\n"}),
+            "");
   // The solutions are text, the letters of mathematics in italics, the
   // apostrophes typographic.
   EXPECT_THAT(html, Not(HasSubstr("<pre")));

@@ -136,7 +136,7 @@ Parte parteDelSistema(const Contesto& contesto) {
         equazioneDellaRetta(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
     righe.frase() << "L'equazione " << mat(equazione)
                   << (sgn(dati.c) == 0
-                          ? " è sempre vera: le soluzioni del sistema sono "
+                          ? " è un'identità: le soluzioni del sistema sono "
                             "tutti i punti della retta "
                           : " non ha soluzioni: il sistema è impossibile e non "
                             "ci sono punti di intersezione con la retta ")

@@ -209,15 +209,15 @@ std::string equazioneEsplicita(const TestoDelValore& coefficienteAngolare,
 }
 
 std::string motivoSenzaRetta(double c) {
-  return c == 0.0 ? "l'equazione 0 = 0 è sempre vera"
-                  : "l'equazione " + equazioneDellaRetta(0, 0, c) +
-                        " è sempre falsa";
+  return c == 0.0
+             ? "l'equazione 0 = 0 è un'identità"
+             : "l'equazione " + equazioneDellaRetta(0, 0, c) + " è impossibile";
 }
 
 std::string motivoSenzaRetta(const mpq_class& c) {
-  return sgn(c) == 0 ? "l'equazione 0 = 0 è sempre vera"
-                     : "l'equazione " + equazioneDellaRetta(0, 0, c) +
-                           " è sempre falsa";
+  return sgn(c) == 0
+             ? "l'equazione 0 = 0 è un'identità"
+             : "l'equazione " + equazioneDellaRetta(0, 0, c) + " è impossibile";
 }
 
 }  // namespace testo

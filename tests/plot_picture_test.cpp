@@ -150,7 +150,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{1, 1}, 0, 0, 5, false, false},
      {"campione-parabola"},
      {"Retta: nessuna, perché a = b = 0",
-      "l'equazione 5 = 0 è sempre falsa, quindi il punto non "
+      "l'equazione 5 = 0 è impossibile, quindi il punto non "
       "appartiene",
       "Parabola: y = 5 (con a = 0 la parabola è una retta)",
       "il punto non appartiene alla parabola"}},
@@ -158,14 +158,13 @@ const std::vector<PictureCase> kPictureCases = {
     {"NoLineWithinTheTolerance",
      {{1, 1}, 0, 0, 1e-9, true, false},
      {"campione-parabola"},
-     {"l'equazione 10⁻⁹ = 0 è sempre falsa, ma il punto appartiene entro "
-      "la",
+     {"l'equazione 10⁻⁹ = 0 è impossibile, ma il punto appartiene entro la "
       "tolleranza"}},
     {"AllZero",
      {{0, 0}, 0, 0, 0, true, true},
      {"campione-parabola"},
      {"Retta: nessuna, perché a = b = 0",
-      "l'equazione 0 = 0 è sempre vera, quindi il punto appartiene",
+      "l'equazione 0 = 0 è un'identità, quindi il punto appartiene",
       "Parabola: y = 0 (con a = 0 la parabola è una retta)",
       "il punto appartiene alla parabola"}},
     // The point is the vertex: one mark, both names.

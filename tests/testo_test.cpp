@@ -269,8 +269,8 @@ TEST(Surds, AreWrittenOverOneDenominator) {
 }
 
 TEST(NoLine, SaysWhetherTheEquationHoldsForEveryPointOrNone) {
-  EXPECT_EQ(motivoSenzaRetta(0), "l'equazione 0 = 0 è sempre vera");
-  EXPECT_EQ(motivoSenzaRetta(-2.5), "l'equazione −2.5 = 0 è sempre falsa");
+  EXPECT_EQ(motivoSenzaRetta(0), "l'equazione 0 = 0 è un'identità");
+  EXPECT_EQ(motivoSenzaRetta(-2.5), "l'equazione −2.5 = 0 è impossibile");
 }
 
 // √2 and 10⁴⁰⁰·√2 to ten digits, and a rounding that carries into a new

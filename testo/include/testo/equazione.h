@@ -73,7 +73,7 @@ struct Monomio {
     const TestoDelValore& coefficienteAngolare,
     const TestoDelValore& ordinataAllOrigine);
 
-// Returns why a = b = 0 gives no line: "l'equazione 0 = 0 è sempre vera"
+// Returns why a = b = 0 gives no line: "l'equazione 0 = 0 è un'identità"
 // or, when c ≠ 0, that its equation is always false.
 [[nodiscard]] std::string motivoSenzaRetta(double c);
 

@@ -477,7 +477,7 @@ Composizione componiFigura(const esercizio::Soluzione& soluzione,
   const std::vector<Riquadro> segni = riquadriDeiSegni(composizione, frecce);
   composizione.nascosto = ingrandimento(
       soluzione, quadro, composizione.retta.posa, composizione.parabola.posa,
-      occupatiPerLaLente(segni, composizione.griglia));
+      notevoli.tangenti, occupatiPerLaLente(segni, composizione.griglia));
   const Lente* lente = composizione.nascosto && composizione.nascosto->lente
                            ? &*composizione.nascosto->lente
                            : nullptr;

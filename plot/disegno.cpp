@@ -95,16 +95,25 @@ std::string estremi(const Segmento& segmento) {
          numero(ordinata(segmento.fine)) + '"';
 }
 
-// Writes the tangents from the point that cross the area, clipped to it,
-// each in its style, with ids tangente-1 and tangente-2.
-void scriviTangenti(Documento& out,
-                    const std::vector<TrattoDiRetta>& tangenti) {
-  out << R"~(<g clip-path="url(#area)" fill="none">)~" << '\n';
+// Returns `pixel` of an area whose centre is at `centro` of the picture's.
+Pixel spostato(Pixel pixel, Pixel centro) {
+  return {centro.u + pixel.u, centro.v + pixel.v};
+}
+
+// Writes the tangents from the point that cross an area whose centre is
+// at `centro` of the picture's, clipped to `ritaglio`, each in its style,
+// with ids tangente-1 and tangente-2 after `prefisso`.
+void scriviTangenti(Documento& out, const std::vector<TrattoDiRetta>& tangenti,
+                    Pixel centro, std::string_view ritaglio,
+                    std::string_view prefisso) {
+  out << R"(<g clip-path="url(#)" << ritaglio << R"~()" fill="none">)~" << '\n';
   for (std::size_t i = 0; i < tangenti.size() && i < kStiliTangenti.size();
        ++i) {
     if (tangenti[i].posa == Posa::kDentro) {
-      out << R"(<line id="tangente-)" << std::to_string(i + 1) << R"(" )"
-          << kStiliTangenti.at(i) << ' ' << estremi(tangenti[i].segmento)
+      const Segmento segmento{spostato(tangenti[i].segmento.inizio, centro),
+                              spostato(tangenti[i].segmento.fine, centro)};
+      out << R"(<line id=")" << prefisso << "tangente-" << std::to_string(i + 1)
+          << R"(" )" << kStiliTangenti.at(i) << ' ' << estremi(segmento)
           << "/>\n";
     }
   }
@@ -193,11 +202,6 @@ void scriviInizio(Documento& out, double larghezza, double altezza,
       << R"(<rect width="100%" height="100%" fill="white"/>)" << '\n';
 }
 
-// Returns `pixel` of an area whose centre is at `centro` of the picture's.
-Pixel spostato(Pixel pixel, Pixel centro) {
-  return {centro.u + pixel.u, centro.v + pixel.v};
-}
-
 // Writes the pieces of the two curves that lie in an area whose centre is
 // at `centro` of the picture's, clipped to `ritaglio`, with ids that begin
 // with `prefisso`.
@@ -262,6 +266,9 @@ void scriviLente(Documento& out, const Lente& lente, Pixel punto,
       << numero(ordinata({quadrato.destra, quadrato.basso})) << "\"/>\n";
   scriviCurve(out, lente.retta, lente.parabola, lente.centro, "lente-area",
               "lente-");
+  if (!lente.tangenti.empty()) {
+    scriviTangenti(out, lente.tangenti, lente.centro, "lente-area", "lente-");
+  }
   const double raggio = 4;
   out << R"(<circle id="lente-punto" fill="black" r=")" << raggio << R"(" cx=")"
       << numero(ascissa(lente.centro)) << R"(" cy=")"
@@ -346,7 +353,7 @@ void disegnaSvg(std::ostream& out, const esercizio::Soluzione& soluzione) {
   scriviCurve(documento, composizione.retta, composizione.parabola, {}, "area",
               "");
   if (!composizione.tangenti.empty()) {
-    scriviTangenti(documento, composizione.tangenti);
+    scriviTangenti(documento, composizione.tangenti, {}, "area", "");
   }
   scriviSegni(documento, composizione);
   if (lente != nullptr) {

@@ -113,6 +113,7 @@ Scala scalaDellaLente(const Curva& retta, const Curva& parabola) {
 std::optional<Nascosto> ingrandimento(const esercizio::Soluzione& soluzione,
                                       const Quadro& quadro, Posa retta,
                                       Posa parabola,
+                                      const std::vector<Tangente>& tangenti,
                                       const std::vector<Riquadro>& occupati) {
   const Verifica& scena = soluzione.esercizio.verifica;
   // The distances that the verdicts are about: of the doubles read, exactly.
@@ -148,6 +149,12 @@ std::optional<Nascosto> ingrandimento(const esercizio::Soluzione& soluzione,
     lente.centro = angolo(quadro, occupati);
     lente.retta = ritagliaRetta(lente.quadro, scena.a, scena.b, scena.c);
     lente.parabola = ritagliaParabola(lente.quadro, soluzione);
+    for (const Tangente& tangente : tangenti) {
+      lente.tangenti.push_back(
+          std::isfinite(tangente.m) && std::isfinite(tangente.q)
+              ? ritagliaRetta(lente.quadro, tangente.m, -1, tangente.q)
+              : TrattoDiRetta{Posa::kTroppoGrande, {}});
+    }
     lente.barra = passoDellaGriglia(2 * mezza);
     nascosto.lente = lente;
   } else {

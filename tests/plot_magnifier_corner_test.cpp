@@ -68,7 +68,7 @@ TEST_P(MagnifierCorner, IsTheFirstClockwiseFromTheTopRightThatKeepsClear) {
   const CornerCase& test = GetParam();
   const Scena scena{{1, 1.000003}, 0, 1, -1, false, false};
   const std::optional<Nascosto> nascosto = ingrandimento(
-      soluzioneDi(scena), kArea, Posa::kDentro, Posa::kDentro, test.taken);
+      soluzioneDi(scena), kArea, Posa::kDentro, Posa::kDentro, {}, test.taken);
   ASSERT_TRUE(nascosto && nascosto->lente);
   const Riquadro square = riquadroDellaLente(*nascosto->lente);
   EXPECT_EQ(cornerOf(square), test.corner);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "esercizio/soluzione.h"
+#include "plot/notevoli.h"
 #include "plot/quadro.h"
 #include "plot/riquadro.h"
 #include "plot/ritaglio.h"
@@ -17,9 +18,11 @@ struct Lente {
   Quadro quadro;
   // Where its centre is, in pixels of the picture's area.
   Pixel centro;
-  // The curves clipped to its window.
+  // The curves clipped to its window, and the tangents from the point,
+  // which pass through it.
   TrattoDiRetta retta;
   TrattoDiParabola parabola;
+  std::vector<TrattoDiRetta> tangenti;
   // The length in the plane that its scale bar stands for.
   double barra = 0.0;
 };
@@ -45,13 +48,14 @@ inline constexpr double kStriscia = 22;
 
 // Returns what the scale of `quadro` hides about the verdicts of
 // `soluzione`, which are the doubles', and so are its distances, whose
-// curves are drawn as `retta` and `parabola`; nothing when it hides
-// nothing. The inset takes the first corner of the area clear of
-// `occupati`, the boxes of what it must not cover, or else a margin right
-// of the area.
+// curves are drawn as `retta` and `parabola`, its tangents from the point
+// being `tangenti`; nothing when it hides nothing. The inset takes the first
+// corner of the area clear of `occupati`, the boxes of what it must not cover,
+// or else a margin right of the area.
 [[nodiscard]] std::optional<Nascosto> ingrandimento(
     const esercizio::Soluzione& soluzione, const Quadro& quadro, Posa retta,
-    Posa parabola, const std::vector<Riquadro>& occupati);
+    Posa parabola, const std::vector<Tangente>& tangenti,
+    const std::vector<Riquadro>& occupati);
 
 // Returns the line from the circle around the point, at `punto`, to the
 // nearest corner of the frame of `lente`; nothing when that corner is in

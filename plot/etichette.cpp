@@ -37,7 +37,9 @@ constexpr std::array<Posto, 8> kPosti{{{"start", 1, -1},
                                        {"end", -1, 0},
                                        {"middle", 0, -1},
                                        {"middle", 0, 1}}};
-constexpr std::array<double, 3> kDistanze{1, 2.5, 4};
+// Farther than these, a label reads as another point's: it goes farther
+// still, joined to its marker by a line.
+constexpr std::array<double, 2> kDistanze{1, 2.5};
 
 // Returns the places beside a marker, kPosti.
 const std::vector<Posto>& postiVicini() {

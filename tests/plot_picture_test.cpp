@@ -232,8 +232,8 @@ const std::vector<PictureCase> kPictureCases = {
     {"AxisBesideTheVertex",
      {{-2, 3}, -1, -1, 1, true, false},
      {"tangente-1", "tangente-2", "vertice", "intersezione-1", "radice-1",
-      "radice-2", "contatto-2", "campione-retta", "campione-parabola",
-      "campione-tangente-1", "campione-tangente-2"},
+      "radice-2", "contatto-2", "filo-radice-1", "campione-retta",
+      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
      {"V", "T, T₁(0, 1)", "≈ (−1.618, 0)", "≈ (0.618, 0)", "T₂(−4, −11)",
       "Tangente t₁: y = −x + 1", "Tangente t₂: y = 7x + 17"}},
     // Crowded by the y axis, the line and the parabola, V keeps its name.

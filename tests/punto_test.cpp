@@ -17,6 +17,7 @@
 #include "case_folder.h"
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
+#include "locale_tolto.h"
 #include "named_case.h"
 #include "process.h"
 #include "svg_check.h"
@@ -1411,25 +1412,7 @@ class NumbersOfTheLocale : public testing::TestWithParam<LocaleCase> {
  protected:
   // Each run has the locale variables of its case alone: those the tests
   // run with would come first.
-  void SetUp() override {
-    for (const char* name : kLocaleVariables) {
-      // NOLINTNEXTLINE(concurrency-mt-unsafe): one thread.
-      const char* value = std::getenv(name);
-      saved_.emplace_back(name, value == nullptr
-                                    ? std::nullopt
-                                    : std::optional<std::string>(value));
-      ::unsetenv(name);
-    }
-  }
-  void TearDown() override {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        ::setenv(name, value->c_str(), 1);
-      } else {
-        ::unsetenv(name);
-      }
-    }
-  }
+  const LocaleTolto tolto_{kLocaleVariables};
 
   // Returns how punto ends with `args` and `input` in the case's locale, or
   // in `environment` when given.
@@ -1457,9 +1440,6 @@ class NumbersOfTheLocale : public testing::TestWithParam<LocaleCase> {
     ::freelocale(locale);
     return true;
   }
-
- private:
-  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
 };
 
 // The vertex of the parabola of (1, −1, 1), which is not on its line.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "locale_tolto.h"
 #include "named_case.h"
 #include "testo/coordinate.h"
 #include "testo/equazione.h"
@@ -289,28 +290,8 @@ constexpr std::array<const char*, 4> kVariables = {"LC_ALL", "LC_NUMERIC",
 
 class FromTheLocale : public testing::TestWithParam<LocaleCase> {
  protected:
-  void SetUp() override {
-    for (const char* name : kVariables) {
-      // NOLINTNEXTLINE(concurrency-mt-unsafe): one thread.
-      const char* value = std::getenv(name);
-      saved_.emplace_back(name, value == nullptr
-                                    ? std::nullopt
-                                    : std::optional<std::string>(value));
-      ::unsetenv(name);
-    }
-  }
-  void TearDown() override {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        ::setenv(name, value->c_str(), 1);
-      } else {
-        ::unsetenv(name);
-      }
-    }
-  }
-
- private:
-  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+  // The locale variables of the tests' own run, away while it runs.
+  const LocaleTolto tolto_{kVariables};
 };
 
 TEST_P(FromTheLocale, AreThoseOfLcNumeric) {

@@ -183,9 +183,8 @@ std::vector<Riquadro> quadratiDeiSegni(const Composizione& composizione) {
 // right end, its name beside it, above or below; the y axis's at its top,
 // its name on its right or on its left. A name goes where it keeps clear of
 // both axes, both tips, the other name, the marks' squares `segni` and the
-// curves' arcs `curve`,
-// inside the area or, for x's, within `margine` below it; nowhere, when no
-// such place is.
+// curves' arcs `curve`, inside the area or, for x's, within `margine` below
+// it; nowhere, when no such place is.
 Frecce frecceDegliAssi(const Quadro& quadro, double margine,
                        const std::vector<Riquadro>& segni,
                        const std::vector<Arco>& curve) {
@@ -461,12 +460,7 @@ Composizione componiFigura(const esercizio::Soluzione& soluzione,
       grigliaDi(quadro, kMargineDellArea, kMargineDelleTacche);
   composizione.retta = ritagliaRetta(quadro, scena.a, scena.b, scena.c);
   composizione.parabola = ritagliaParabola(quadro, soluzione);
-  for (const Tangente& tangente : notevoli.tangenti) {
-    composizione.tangenti.push_back(
-        std::isfinite(tangente.m) && std::isfinite(tangente.q)
-            ? ritagliaRetta(quadro, tangente.m, -1, tangente.q)
-            : TrattoDiRetta{Posa::kTroppoGrande, {}});
-  }
+  composizione.tangenti = ritagliaTangenti(quadro, notevoli.tangenti);
   segnaIPunti(composizione, scena, notevoli);
   const Frecce frecce =
       frecceDegliAssi(quadro, kMargineDellArea, quadratiDeiSegni(composizione),

@@ -80,9 +80,8 @@ constexpr double kStacco = 8;
 constexpr double kSpazioFraTacche = 12;
 
 // Returns the labels `testiX` of `colonne`, lines `passo` apart, below the
-// area,
-// every so many lines so that they do not touch, and none that would stick
-// out beside the area farther than `margine`.
+// area, every so many lines so that they do not touch, and none that would
+// stick out beside the area farther than `margine`.
 std::vector<Etichetta> tacchePerX(const Quadro& quadro,
                                   const std::vector<Linea>& colonne,
                                   const std::vector<std::string>& testiX,

@@ -149,12 +149,7 @@ std::optional<Nascosto> ingrandimento(const esercizio::Soluzione& soluzione,
     lente.centro = angolo(quadro, occupati);
     lente.retta = ritagliaRetta(lente.quadro, scena.a, scena.b, scena.c);
     lente.parabola = ritagliaParabola(lente.quadro, soluzione);
-    for (const Tangente& tangente : tangenti) {
-      lente.tangenti.push_back(
-          std::isfinite(tangente.m) && std::isfinite(tangente.q)
-              ? ritagliaRetta(lente.quadro, tangente.m, -1, tangente.q)
-              : TrattoDiRetta{Posa::kTroppoGrande, {}});
-    }
+    lente.tangenti = ritagliaTangenti(lente.quadro, tangenti);
     lente.barra = passoDellaGriglia(2 * mezza);
     nascosto.lente = lente;
   } else {

@@ -471,4 +471,16 @@ TrattoDiParabola ritagliaParabola(const Quadro& quadro,
   return tratto;
 }
 
+std::vector<TrattoDiRetta> ritagliaTangenti(
+    const Quadro& quadro, const std::vector<Tangente>& tangenti) {
+  std::vector<TrattoDiRetta> tratti;
+  tratti.reserve(tangenti.size());
+  for (const Tangente& tangente : tangenti) {
+    tratti.push_back(std::isfinite(tangente.m) && std::isfinite(tangente.q)
+                         ? ritagliaRetta(quadro, tangente.m, -1, tangente.q)
+                         : TrattoDiRetta{Posa::kTroppoGrande, {}});
+  }
+  return tratti;
+}
+
 }  // namespace plot

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "esercizio/soluzione.h"
+#include "plot/notevoli.h"
 #include "plot/quadro.h"
 
 namespace plot {
@@ -44,6 +45,12 @@ struct TrattoDiParabola {
 // a = b = 0 there is no line, and it is kNessunaCurva.
 [[nodiscard]] TrattoDiRetta ritagliaRetta(const Quadro& quadro, double a,
                                           double b, double c);
+
+// Returns the pieces inside the area of the tangents `tangenti`, in their
+// order, each kTroppoGrande where a double cannot hold its slope or its
+// intercept.
+[[nodiscard]] std::vector<TrattoDiRetta> ritagliaTangenti(
+    const Quadro& quadro, const std::vector<Tangente>& tangenti);
 
 // Returns the arcs inside the area of the parabola of `soluzione`, that of
 // the doubles read, y = a·x² + b·x + c: one, or two when it leaves the area

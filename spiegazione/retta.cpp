@@ -99,8 +99,8 @@ Parte parteDellaRetta(const Contesto& contesto) {
     righe.frase() << "Con " << mat("a = b = 0")
                   << " l'equazione non rappresenta una retta: "
                   << (sgn(dati.c) == 0
-                          ? "è un'identità: ogni punto la soddisfa"
-                          : "è impossibile: nessun punto la soddisfa")
+                          ? "è un'identità, e ogni punto la soddisfa"
+                          : "è impossibile, e nessun punto la soddisfa")
                   << ".";
   } else {
     parte.titolo << "La retta " << mat(equazione);

@@ -50,11 +50,26 @@ bool uno(const TestoDelValore& valore) {
 }
 
 // Returns whether a number of this form needs "·" before a letter: 2x, but
-// 2·10¹²·x and 2/3·x, where the letter would run into a power of ten or a
-// denominator.
+// 2·10¹²·x, where the letter would run into a power of ten.
 bool conPunto(Forma forma) {
-  return forma == Forma::kPotenza || forma == Forma::kProdotto ||
-         forma == Forma::kFrazione;
+  return forma == Forma::kPotenza || forma == Forma::kProdotto;
+}
+
+// Returns the number of `termine` as it goes before its letters: none for
+// 1, "2", "2·10¹²·", and "(2/3)", as a textbook writes it, for a
+// denominator would take the letter in.
+std::string coefficiente(const Termine& termine) {
+  const TestoDelValore& modulo = termine.modulo;
+  if (termine.lettere.empty()) {
+    return modulo.testo;
+  }
+  if (uno(modulo)) {
+    return "";
+  }
+  if (modulo.forma == Forma::kFrazione) {
+    return "(" + modulo.testo + ")";
+  }
+  return conPunto(modulo.forma) ? modulo.testo + "\u00b7" : modulo.testo;
 }
 
 // Returns the sum of the terms that are not zero, or "0" if all are; rounded
@@ -81,12 +96,7 @@ TestoDelValore membro(const Termini& termini) {
     solo = &termine;
     ++quanti;
     somma.arrotondato = somma.arrotondato || termine.modulo.arrotondato;
-    if (!uno(termine.modulo) || termine.lettere.empty()) {
-      somma.testo += termine.modulo.testo;
-      if (!termine.lettere.empty() && conPunto(termine.modulo.forma)) {
-        somma.testo += "\u00b7";
-      }
-    }
+    somma.testo += coefficiente(termine);
     somma.testo += termine.lettere;
   }
   if (quanti == 0) {

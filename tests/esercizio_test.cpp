@@ -370,7 +370,7 @@ const std::vector<ResolvingCase> kResolvingCases = {
     {"Integers", {"1", "2", "1", "-1", "1"}, "1 -2 0"},
     // −x + 0.3 = x² + x − 0.3, times 5.
     {"DecimalsMadeWhole", {"0", "0", "1", "1", "-0.3"}, "5 10 -3"},
-    // −2/3·x − 4/3 = −2x² − 3x − 4, times −3.
+    // −(2/3)x − 4/3 = −2x² − 3x − 4, times −3.
     {"FirstCoefficientPositive", {"0", "0", "-2", "-3", "-4"}, "6 7 8"},
     // 2x + 1/120 = −3x² + 1.5x − 0.0125, times 48.
     {"TangentTypedWithDecimals",

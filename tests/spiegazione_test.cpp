@@ -236,11 +236,11 @@ const std::vector<WorkingCase> kWorkingCases = {
      -4,
      kOut,
      kOut,
-     {"m = −a/b = −2/3", "q = −c/b = −4/3", "y = −2/3·x − 4/3",
+     {"m = −a/b = −2/3", "q = −c/b = −4/3", "y = −(2/3)x − 4/3",
       "4/√13 = 4√13/13", "H(−5/13, −14/13)"},
      {"verso il basso", "(−3)² − 4·(−2)·(−4) = −23"},
      Incontro::kEsterna,
-     {"−2/3·x − 4/3 = −2x² − 3x − 4", "6x² + 7x + 8 = 0"}},
+     {"−(2/3)x − 4/3 = −2x² − 3x − 4", "6x² + 7x + 8 = 0"}},
     // The concavity, with the sign of a that decides it.
     {"ConcaveUpward",
      {1, 0},

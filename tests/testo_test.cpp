@@ -165,7 +165,7 @@ TEST(QuadraticEquations, AreWrittenAsTheLinesAre) {
   EXPECT_EQ(third.testo, "x² + 1/3 = 0");
   EXPECT_FALSE(third.arrotondato);
   EXPECT_EQ(equazioneDiSecondoGrado(mpq_class(-2, 3), 1, 0).testo,
-            "−2/3·x² + x = 0");
+            "−(2/3)x² + x = 0");
   const TestoDelValore long_ = equazioneDiSecondoGrado(
       1, 0, mpq_class(mpz_class(1), mpz_class("12157665459056928801")));
   EXPECT_EQ(long_.testo, "x² + 8.225·10⁻²⁰ = 0");

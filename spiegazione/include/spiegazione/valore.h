@@ -58,7 +58,7 @@ using testo::testoDelRadicale;
 [[nodiscard]] std::string termine(const testo::TestoDelValore& valore);
 
 // Returns the line y = mx + q of slope `coefficienteAngolare` and intercept
-// `ordinataAllOrigine`, "y = −2/3·x + 1", or with "≈" when one of them is
+// `ordinataAllOrigine`, "y = −(2/3)x + 1", or with "≈" when one of them is
 // rounded.
 [[nodiscard]] std::string rettaEsplicita(const mpq_class& coefficienteAngolare,
                                          const mpq_class& ordinataAllOrigine,

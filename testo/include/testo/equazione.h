@@ -19,7 +19,7 @@ namespace testo {
 [[nodiscard]] std::string equazioneDellaParabola(double a, double b, double c);
 
 // Returns the line's equation of rational coefficients, each as
-// testo::testoDellaFrazione writes it with `cifre`: "2/3·x + y − 1 = 0".
+// testo::testoDellaFrazione writes it with `cifre`: "(2/3)x + y − 1 = 0".
 [[nodiscard]] std::string equazioneDellaRetta(const mpq_class& a,
                                               const mpq_class& b,
                                               const mpq_class& c,

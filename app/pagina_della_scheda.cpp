@@ -31,14 +31,17 @@ constexpr std::string_view kTitolo = "Retta e parabola";
 // The page's own margin boxes, the page number among them, take the place
 // of the browser's header and footer, which Chromium leaves out wherever a
 // page defines its own. A heading, a part's answer and the line that leads
-// into a formula stay with what follows them, and an exercise, a formula
-// and a solution's picture with its title are not split across two pages;
-// the solutions follow one another, each from a new page only where its
-// picture does not fit. The fonts named have superscript and subscript
-// digits, and an italic.
+// into a formula stay with what follows them, and an exercise, the
+// formulas displayed one under the other and a solution's picture with its
+// title are not split across two pages or columns; the solutions follow
+// one another, each from a new page only where its picture does not fit.
+// The margins above and below are narrow, for a solution's working and its
+// picture to share a page, the lower one still wide enough for the page
+// number to stay clear of what a printer leaves white. The fonts named have
+// superscript and subscript digits, and an italic.
 constexpr std::string_view kStile = R"(@page {
   size: A4;
-  margin: 10mm 18mm;
+  margin: 10mm 18mm 12mm;
   @top-left { content: ""; }
   @top-center { content: ""; }
   @top-right { content: ""; }
@@ -275,9 +278,9 @@ std::string righeHtml(const std::vector<spiegazione::Riga>& righe) {
       mostrate.push_back(&riga);
     }
   }
-  const auto formula = [&mostrate](std::size_t i) {
-    return i < mostrate.size() &&
-           mostrate[i]->tipo == spiegazione::Tipo::kFormula;
+  const auto formula = [&mostrate](std::size_t dove) {
+    return dove < mostrate.size() &&
+           mostrate[dove]->tipo == spiegazione::Tipo::kFormula;
   };
   std::string html;
   for (std::size_t i = 0; i < mostrate.size(); ++i) {

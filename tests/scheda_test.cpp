@@ -346,6 +346,24 @@ TEST(PuntoSheet, LoadsNothingFromOutside) {
   }
 }
 
+// The formulas displayed one under the other, as the two equations of a
+// system, are one block, which the style keeps whole in its column.
+TEST(PuntoSheet, KeepsASystemsEquationsTogether) {
+  const CaseFolder folder(Folder::kEmpty);
+  const Outcome outcome =
+      run(folder, {"--tabella", "--scheda", "{dir}/s.html"}, "1 2 1 -1 1\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const std::string html = folder.read("s.html");
+  EXPECT_THAT(html, HasSubstr(".mostrata { break-inside: avoid;"));
+  const std::string start = "<div class=\"mostrata\">";
+  std::vector<std::string> blocks;
+  for (std::size_t at = html.find(start); at != std::string::npos;
+       at = html.find(start, at + 1)) {
+    blocks.push_back(textOf(html.substr(at, html.find("</div>", at) - at)));
+  }
+  EXPECT_THAT(blocks, testing::Contains("\nx − y + 1 = 0\ny = x² − x + 1\n"));
+}
+
 // Returns `text` `times` times over.
 std::string repeated(const std::string& text, std::size_t times) {
   std::string all;

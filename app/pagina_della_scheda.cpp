@@ -91,8 +91,8 @@ ol { list-style: none; margin: 0; padding: 0; }
 .soluzione h3 { font-size: 11pt; margin: 0; }
 .soluzione img { display: block; }
 .parte { margin: 0 0 0.35em; }
-.risposta { break-after: avoid; }
-.guida { break-after: avoid; }
+.risposta { break-inside: avoid; break-after: avoid; }
+.guida { break-inside: avoid; break-after: avoid; }
 .mostrata { break-inside: avoid; padding-left: 1.5em; }
 )";
 
@@ -114,9 +114,9 @@ bool letteraLatina(char carattere) {
          (carattere >= 'A' && carattere <= 'Z');
 }
 
-// Returns the mathematics `testo` in HTML: its Latin letters in italics,
+// Returns the mathematics `testo` in HTML, its Latin letters in italics,
 // whole on its line where it is short.
-std::string matematica(std::string_view testo) {
+std::string pezzoDiMatematica(std::string_view testo) {
   std::string html = testo::caratteri(testo) <= kFormulaIntera
                          ? "<span class=\"formula\">"
                          : "<span>";
@@ -132,6 +132,23 @@ std::string matematica(std::string_view testo) {
     html += "</i>";
   }
   return html + "</span>";
+}
+
+// Returns the mathematics `testo` in HTML, as pezzoDiMatematica writes it;
+// a long one breaks first after a comma, as between the coordinates of a
+// point, where it reads best.
+std::string matematica(std::string_view testo) {
+  constexpr std::string_view kVirgola = ", ";
+  if (testo::caratteri(testo) <= kFormulaIntera) {
+    return pezzoDiMatematica(testo);
+  }
+  std::string html = "<span>";
+  for (std::size_t virgola = testo.find(kVirgola);
+       virgola != std::string_view::npos; virgola = testo.find(kVirgola)) {
+    html += pezzoDiMatematica(testo.substr(0, virgola + 1)) + " ";
+    testo.remove_prefix(virgola + kVirgola.size());
+  }
+  return html + pezzoDiMatematica(testo) + "</span>";
 }
 
 // Returns the piece `pezzo` of a line of the working in HTML: mathematics,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -30,14 +31,17 @@ constexpr std::string_view kTitolo = "Retta e parabola";
 // The page's own margin boxes, the page number among them, take the place
 // of the browser's header and footer, which Chromium leaves out wherever a
 // page defines its own. A heading, a part's answer and the line that leads
-// into a formula stay with what follows them, and an exercise, a formula
-// and a solution's picture with its title are not split across two pages;
-// the solutions follow one another, each from a new page only where its
-// picture does not fit. The fonts named have superscript and subscript
-// digits, and an italic.
+// into a formula stay with what follows them, and an exercise, the
+// formulas displayed one under the other and a solution's picture with its
+// title are not split across two pages or columns; the solutions follow
+// one another, each from a new page only where its picture does not fit.
+// The margins above and below are narrow, for a solution's working and its
+// picture to share a page, the lower one still wide enough for the page
+// number to stay clear of what a printer leaves white. The fonts named have
+// superscript and subscript digits, and an italic.
 constexpr std::string_view kStile = R"(@page {
   size: A4;
-  margin: 12mm 18mm;
+  margin: 10mm 18mm 12mm;
   @top-left { content: ""; }
   @top-center { content: ""; }
   @top-right { content: ""; }
@@ -73,9 +77,9 @@ ol { list-style: none; margin: 0; padding: 0; }
 .soluzione {
   margin: 0 0 1.5em;
   font-size: 8pt;
-  line-height: 1.2;
+  line-height: 1.15;
 }
-.svolgimento { columns: 2; column-gap: 6mm; }
+.svolgimento { columns: 2; column-gap: 5mm; }
 .testa { break-inside: avoid; break-after: avoid; margin: 0 0 0.4em; }
 .dati {
   display: flex;
@@ -87,8 +91,8 @@ ol { list-style: none; margin: 0; padding: 0; }
 .soluzione h3 { font-size: 11pt; margin: 0; }
 .soluzione img { display: block; }
 .parte { margin: 0 0 0.35em; }
-.risposta { break-after: avoid; }
-.guida { break-after: avoid; }
+.risposta { break-inside: avoid; break-after: avoid; }
+.guida { break-inside: avoid; break-after: avoid; }
 .mostrata { break-inside: avoid; padding-left: 1.5em; }
 )";
 
@@ -110,9 +114,9 @@ bool letteraLatina(char carattere) {
          (carattere >= 'A' && carattere <= 'Z');
 }
 
-// Returns the mathematics `testo` in HTML: its Latin letters in italics,
+// Returns the mathematics `testo` in HTML, its Latin letters in italics,
 // whole on its line where it is short.
-std::string matematica(std::string_view testo) {
+std::string pezzoDiMatematica(std::string_view testo) {
   std::string html = testo::caratteri(testo) <= kFormulaIntera
                          ? "<span class=\"formula\">"
                          : "<span>";
@@ -128,6 +132,23 @@ std::string matematica(std::string_view testo) {
     html += "</i>";
   }
   return html + "</span>";
+}
+
+// Returns the mathematics `testo` in HTML, as pezzoDiMatematica writes it;
+// a long one breaks first after a comma, as between the coordinates of a
+// point, where it reads best.
+std::string matematica(std::string_view testo) {
+  constexpr std::string_view kVirgola = ", ";
+  if (testo::caratteri(testo) <= kFormulaIntera) {
+    return pezzoDiMatematica(testo);
+  }
+  std::string html = "<span>";
+  for (std::size_t virgola = testo.find(kVirgola);
+       virgola != std::string_view::npos; virgola = testo.find(kVirgola)) {
+    html += pezzoDiMatematica(testo.substr(0, virgola + 1)) + " ";
+    testo.remove_prefix(virgola + kVirgola.size());
+  }
+  return html + pezzoDiMatematica(testo) + "</span>";
 }
 
 // Returns the piece `pezzo` of a line of the working in HTML: mathematics,
@@ -262,23 +283,35 @@ std::string rigaHtml(const spiegazione::Riga& riga) {
 }
 
 // Returns the lines `righe` of the working in HTML: a sentence a
-// paragraph, and a formula displayed on a line of its own; a sentence that
-// leads into a formula stays on the page of the formula. A line beyond
-// what its part asks is left out: the sheet answers what it asks.
+// paragraph, and a formula displayed on a line of its own, the formulas
+// that follow one another, as the equations of a system, together in one
+// column; a sentence that leads into a formula stays in the column of the
+// formula. A line beyond what its part asks is left out: the sheet answers
+// what it asks.
 std::string righeHtml(const std::vector<spiegazione::Riga>& righe) {
+  std::vector<const spiegazione::Riga*> mostrate;
+  for (const spiegazione::Riga& riga : righe) {
+    if (!riga.oltreIlQuesito) {
+      mostrate.push_back(&riga);
+    }
+  }
+  const auto formula = [&mostrate](std::size_t dove) {
+    return dove < mostrate.size() &&
+           mostrate[dove]->tipo == spiegazione::Tipo::kFormula;
+  };
   std::string html;
-  for (std::size_t i = 0; i < righe.size(); ++i) {
-    const spiegazione::Riga& riga = righe[i];
-    if (riga.oltreIlQuesito) {
+  for (std::size_t i = 0; i < mostrate.size(); ++i) {
+    if (!formula(i)) {
+      html += std::string(formula(i + 1) ? "<p class=\"guida\">" : "<p>") +
+              rigaHtml(*mostrate[i]) + "</p>\n";
       continue;
     }
-    if (riga.tipo == spiegazione::Tipo::kFormula) {
-      html += "<p class=\"mostrata\">" + rigaHtml(riga) + "</p>\n";
-    } else {
-      const bool guida = i + 1 < righe.size() &&
-                         righe[i + 1].tipo == spiegazione::Tipo::kFormula;
-      html += std::string(guida ? "<p class=\"guida\">" : "<p>") +
-              rigaHtml(riga) + "</p>\n";
+    if (i == 0 || !formula(i - 1)) {
+      html += "<div class=\"mostrata\">\n";
+    }
+    html += "<p>" + rigaHtml(*mostrate[i]) + "</p>\n";
+    if (!formula(i + 1)) {
+      html += "</div>\n";
     }
   }
   return html;
@@ -344,16 +377,6 @@ std::string consegnaDellaScheda(std::size_t progressivo, std::size_t riga,
   const std::string retta = matematica(testo::equazioneDellaRetta(a, b, c));
   const std::string parabola =
       matematica(testo::equazioneDellaParabola(a, b, c));
-  // As the working judges them, from the numbers as typed.
-  const bool conRetta = soluzione.valori
-                            ? sgn(soluzione.valori->digitati.a) != 0 ||
-                                  sgn(soluzione.valori->digitati.b) != 0
-                            : a != 0.0 || b != 0.0;
-  bool conParabola = false;
-  for (const spiegazione::Parte& parte : svolgimento.parti) {
-    conParabola =
-        conParabola || parte.quesito == spiegazione::Quesito::kElementi;
-  }
   std::string html = R"(<li class="esercizio" id="riga-)" +
                      std::to_string(riga) + R"(">
 <p><span class="numero">)" +
@@ -362,6 +385,15 @@ std::string consegnaDellaScheda(std::size_t progressivo, std::size_t riga,
     // No working: the exercise as a whole.
     return html + "Verifica se il punto " + punto + " appartiene alla retta " +
            retta + " e alla parabola " + parabola + ".</p>\n</li>\n";
+  }
+  // A working in parts has the exact values, and judges the curves from
+  // the numbers as typed.
+  assert(soluzione.valori);
+  const bool conRetta = soluzione.valori->calcoli.retta.esiste;
+  bool conParabola = false;
+  for (const spiegazione::Parte& parte : svolgimento.parti) {
+    conParabola =
+        conParabola || parte.quesito == spiegazione::Quesito::kElementi;
   }
   if (conParabola) {
     html += "Dati il punto " + punto + ", la retta " + retta +

@@ -7,13 +7,15 @@
 # exercise's lettered parts, and the same letters in its solution; the
 # solutions from a page of their own; no heading and no line that leads
 # into a formula last on a page; no browser header or footer, and so no
-# file:// on any page; at most 7 pages for the six examples. The class's
-# aim of 26 pages is measured and told, not checked: each of its solutions
-# takes a page and a little more, its picture half of it, so that the next
-# starts a page of its own (29 pages in all); it is checked once a solution
-# fits in less. Every check runs, and those that fail are named at the
-# end. Leaves each sheet, its PDF and a PNG of each page, to be looked at,
-# in the folder given.
+# file:// on any page; at most 7 pages for the six examples, and 28 for
+# the class. Each picture, whose smallest letters print 2.5 mm high, is
+# 149 mm wide and some 130 mm high: two never share a page with their
+# workings, and so each solution takes a page, or ends on the page where the
+# next begins; with the exercises' three pages, the class's sheet takes 28
+# at the least. Its aim of 26 pages is told against that, not checked.
+# Every check runs, and those that fail are named at the end. Leaves each
+# sheet, its PDF and a PNG of each page, to be looked at, in the folder
+# given.
 # Usage: tests/scheda_pdf.sh PUNTO FOLDER
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -107,10 +109,10 @@ last_line() {
 }
 
 # Checks the sheet of the file $1, called $2, of $3 exercises, in at most
-# $4 pages, titled $5; with a sixth argument "aim", the pages are told
-# against $4 and not checked.
+# $4 pages, titled $5; with a sixth argument, the pages are also told
+# against that aim, which is not checked.
 check_sheet() {
-  local input=$1 name=$2 exercises=$3 most=$4 title=$5 bound=${6:-check}
+  local input=$1 name=$2 exercises=$3 most=$4 title=$5 aim=${6:-$4}
   local sheet="$folder/$name.html" pdf="$folder/$name.pdf"
   "$punto" --tabella --scheda "$sheet" <"$input" >/dev/null
 
@@ -127,11 +129,11 @@ check_sheet() {
 
   local pages
   pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
-  if ((pages > most)) && [[ $bound == check ]]; then
+  if ((pages > most)); then
     fail "$name: $pages pages, more than $most"
   fi
-  if ((pages > most)); then
-    echo "$name: $exercises exercises on $pages pages, AIM NOT MET (at most $most)"
+  if ((pages > aim)); then
+    echo "$name: $exercises exercises on $pages pages (at most $most), AIM NOT MET (at most $aim)"
   else
     echo "$name: $exercises exercises on $pages pages (at most $most)"
   fi
@@ -209,8 +211,8 @@ check_sheet() {
 }
 
 check_sheet docs/esercizi.txt esempio 6 7 "Retta e parabola, 3ª B"
-check_sheet tests/verifica_classe.txt classe 25 26 \
-  "Verifica 3ª A - retta e parabola" aim
+check_sheet tests/verifica_classe.txt classe 25 28 \
+  "Verifica 3ª A - retta e parabola" 26
 
 if ((${#failures[@]} > 0)); then
   echo "${#failures[@]} checks of the worksheets failed:" >&2

@@ -346,6 +346,37 @@ TEST(PuntoSheet, LoadsNothingFromOutside) {
   }
 }
 
+// The formulas displayed one under the other, as the two equations of a
+// system, are one block, which the style keeps whole in its column.
+TEST(PuntoSheet, KeepsASystemsEquationsTogether) {
+  const CaseFolder folder(Folder::kEmpty);
+  const Outcome outcome =
+      run(folder, {"--tabella", "--scheda", "{dir}/s.html"}, "1 2 1 -1 1\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const std::string html = folder.read("s.html");
+  EXPECT_THAT(html, HasSubstr(".mostrata { break-inside: avoid;"));
+  const std::string start = "<div class=\"mostrata\">";
+  std::vector<std::string> blocks;
+  for (std::size_t at = html.find(start); at != std::string::npos;
+       at = html.find(start, at + 1)) {
+    blocks.push_back(textOf(html.substr(at, html.find("</div>", at) - at)));
+  }
+  EXPECT_THAT(blocks, testing::Contains("\nx − y + 1 = 0\ny = x² − x + 1\n"));
+}
+
+// A point too long to keep whole on its line breaks between its
+// coordinates, each kept whole, and not inside one.
+TEST(PuntoSheet, BreaksALongPointOnlyAfterItsComma) {
+  const CaseFolder folder(Folder::kEmpty);
+  const Outcome outcome =
+      run(folder, {"--tabella", "--scheda", "{dir}/s.html"}, "3 2 -1 4 -1\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_THAT(folder.read("s.html"),
+              HasSubstr("<span><span class=\"formula\"><i>Q</i>₁((15 − "
+                        "√145)/8,</span> <span class=\"formula\">(23 − "
+                        "√145)/32)</span></span>"));
+}
+
 // Returns `text` `times` times over.
 std::string repeated(const std::string& text, std::size_t times) {
   std::string all;

@@ -264,7 +264,7 @@ RigaDiComando leggiRigaDiComando(int argc, char** argv) {
       riga.errore = "con '--tabella', l'opzione '--svg' non accetta " +
                     nomeSicuroTraApici(*riga.opzioni.svg) + ", che " +
                     *ostacolo +
-                    " (ogni esercizio ha il suo disegno: figura.svg dà "
+                    " (il disegno dell'esercizio della riga 2 va in "
                     "figura-2.svg)";
     }
   }

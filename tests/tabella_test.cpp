@@ -382,8 +382,8 @@ const std::vector<TableCase> kTableCases = {
      "1 2 1 -1 1\n",
      "",
      std::string("punto: con '--tabella', l'opzione '--svg' non accetta '/', "
-                 "che è una cartella\n(ogni esercizio ha il suo disegno: "
-                 "figura.svg dà figura-2.svg)\n") +
+                 "che è una cartella\n(il disegno dell'esercizio della riga 2 "
+                 "va in figura-2.svg)\n") +
          kTryHelp,
      2},
     {"SvgOntoADevice",
@@ -391,8 +391,8 @@ const std::vector<TableCase> kTableCases = {
      "1 2 1 -1 1\n",
      "",
      std::string("punto: con '--tabella', l'opzione '--svg' non accetta "
-                 "'/dev/null', che non è un\nfile regolare (ogni esercizio ha "
-                 "il suo disegno: figura.svg dà figura-2.svg)\n") +
+                 "'/dev/null', che non è un\nfile regolare (il disegno "
+                 "dell'esercizio della riga 2 va in figura-2.svg)\n") +
          kTryHelp,
      2},
     // Here standard output is a regular file.
@@ -401,8 +401,8 @@ const std::vector<TableCase> kTableCases = {
      "1 2 1 -1 1\n",
      "",
      std::string("punto: con '--tabella', l'opzione '--svg' non accetta "
-                 "'/dev/stdout', che è lo\nstandard output (ogni esercizio ha "
-                 "il suo disegno: figura.svg dà figura-2.svg)\n") +
+                 "'/dev/stdout', che è lo\nstandard output (il disegno "
+                 "dell'esercizio della riga 2 va in figura-2.svg)\n") +
          kTryHelp,
      2},
 

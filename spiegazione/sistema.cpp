@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "esercizio/numero.h"
+#include "spiegazione/parabola.h"
 #include "spiegazione/righe.h"
 #include "spiegazione/secondo_grado.h"
 #include "spiegazione/valore.h"
@@ -184,8 +185,7 @@ Parte parteDelSistema(const Contesto& contesto) {
     return parte;
   }
   if (sgn(dati.a) == 0) {
-    righe.frase() << "Con " << mat("a = 0")
-                  << " anche la seconda equazione rappresenta una retta.";
+    righe.aggiungi({primoGrado("la seconda equazione", parabola)});
   }
   parte.risposta =
       risolvente(righe, dati, contesto.calcoli.retta, sistema, cifre);

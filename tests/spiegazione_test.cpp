@@ -908,6 +908,53 @@ const std::vector<RuleCase> kRuleCases = {
      {"2.5e12", "1", "1", "0", "0"},
      {"10¹³·x"},
      {"10¹³x"}},
+    // The foot H from the perpendicular through P and its system with the
+    // line.
+    {"TheFootFromThePerpendicular",
+     {"5", "5", "1", "-1", "1"},
+     {"fascio delle perpendicolari bx − ay + k = 0; passando per P, ha "
+      "equazione\n  (−1)·(x − 5) − 1·(y − 5) = 0\n",
+      "Mettendola a sistema con l'equazione della retta si ottiene il piede "
+      "della perpendicolare, H(9/2, 11/2)."},
+     {}},
+    {"TheFootFromAPerpendicularParallelToAnAxis",
+     {"0", "1", "1", "0", "-3"},
+     {"La perpendicolare condotta da P alla retta è la retta y = 1, "
+      "parallela all'asse x, che interseca la retta nel piede della "
+      "perpendicolare H(3, 1)."},
+     {}},
+    {"TheFootFromAPerpendicularThatIsAnAxis",
+     {"0", "4", "0", "2", "0"},
+     {"è la retta x = 0, l'asse y, che interseca la retta nel piede della "
+      "perpendicolare H(0, 0)."},
+     {}},
+    // A distance that is not 0 after "appartiene" says why.
+    {"ADistanceWithinTheToleranceOfTheParabola",
+     {"1e-7", "0", "1", "0", "5e-7"},
+     {"La distanza di P dalla parabola, che si ottiene da un'equazione di "
+      "terzo grado e non è nulla perché P vi appartiene solo entro la "
+      "tolleranza, è"},
+     {}},
+    {"ADistanceWithinTheToleranceOfTheLine",
+     {"1", "1.0000005", "1", "1", "-2"},
+     {"La distanza di P(x₀, y₀) dalla retta, non nulla perché P vi "
+      "appartiene solo entro la tolleranza, è"},
+     {}},
+    // With a = 0 the nearest point of the second line is the foot of the
+    // perpendicular, and a = 0 is told in one wording.
+    {"TheNearestPointOfTheSecondLine",
+     {"2", "3", "0", "1", "-1"},
+     {"La distanza di P da questa retta è d = √2, e il piede della "
+      "perpendicolare condotta da P a questa retta è N(3, 2).",
+      "Poiché a = 0, la seconda equazione è di primo grado e rappresenta la "
+      "retta y = x − 1, non una parabola."},
+     {"Il punto più vicino", "Con a = 0"}},
+    // The distance from the parabola after the elements that the part
+    // asks for.
+    {"TheDistanceAfterTheElements",
+     {"1", "2", "1", "-1", "1"},
+     {"La parabola non interseca l'asse x.\nLa distanza di P dalla parabola"},
+     {}},
     // The working ends as a textbook's solution ends.
     {"AConclusion",
      {"1", "2", "1", "-1", "1"},
@@ -935,6 +982,10 @@ struct StructureCase : NamedCase<StructureCase> {
   esercizio::Testi typed;
   std::vector<spiegazione::Quesito> parts;
   const char* letters;
+  // The answers of a) and b), which the worksheet prints first: with a = 0
+  // each names its line.
+  const char* lineAnswer;
+  const char* curveAnswer;
 };
 
 class WorkingStructure : public testing::TestWithParam<StructureCase> {};
@@ -975,6 +1026,11 @@ TEST_P(WorkingStructure, HasThePartsThatMakeSense) {
   }
   EXPECT_EQ(parts, test.parts);
   EXPECT_EQ(letters, test.letters);
+  ASSERT_GE(svolgimento.parti.size(), 2U);
+  EXPECT_EQ(spiegazione::testoDellaRiga(svolgimento.parti[0].risposta),
+            test.lineAnswer);
+  EXPECT_EQ(spiegazione::testoDellaRiga(svolgimento.parti[1].risposta),
+            test.curveAnswer);
   EXPECT_THAT(spiegazione::testoDellaRiga(svolgimento.conclusione),
               testing::StartsWith("In conclusione: P "));
   // The terminal writes the structure as it is.
@@ -992,11 +1048,15 @@ const std::vector<StructureCase> kStructureCases = {
      {"1", "2", "1", "-1", "1"},
      {Quesito::kRetta, Quesito::kParabola, Quesito::kElementi,
       Quesito::kSistema, Quesito::kTangenti},
-     "abcde"},
+     "abcde",
+     "P appartiene alla retta",
+     "P non appartiene alla parabola"},
     {"TwoStraightLines",
      {"0", "5", "0", "2", "3"},
      {Quesito::kRetta, Quesito::kParabola, Quesito::kSistema},
-     "abd"},
+     "abd",
+     "P non appartiene alla retta 2y + 3 = 0",
+     "P non appartiene alla retta y = 2x + 3"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Spiegazione, WorkingStructure,

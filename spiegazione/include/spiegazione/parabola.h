@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "spiegazione/contesto.h"
@@ -13,5 +15,11 @@ namespace spiegazione {
 // the directrix and the real roots, and with a = 0, without c), that it is
 // a line; and the distance of the point and its nearest point.
 [[nodiscard]] std::vector<Parte> partiDellaParabola(const Contesto& contesto);
+
+// Returns the sentence, one wording wherever the working says it, that with
+// a = 0 `soggetto`, "l'equazione", is of first degree and is the line
+// `equazione`, not a parabola.
+[[nodiscard]] Riga primoGrado(std::string_view soggetto,
+                              const std::string& equazione);
 
 }  // namespace spiegazione

@@ -173,11 +173,8 @@ TestoDelValore arrotondato(const mpq_class& valore, int cifre) {
     significative.pop_back();
     ++scritto.esponente;
   }
-  TestoDelValore risultato =
-      testoDelleCifre(sgn(valore) < 0, std::move(significative),
-                      static_cast<int>(scritto.esponente));
-  risultato.arrotondato = true;
-  return risultato;
+  return testoArrotondato(cifre, sgn(valore) < 0, std::move(significative),
+                          static_cast<int>(scritto.esponente));
 }
 
 // Returns `valore` exactly when its decimal expansion ends within `cifre`

@@ -794,6 +794,10 @@ const std::vector<RuleCase> kRuleCases = {
      {"  m² − 4 = 0\n", "L'equazione è pura: si ricava\n  m² = 4\n",
       "m = ±2, cioè m₁ = −2 e m₂ = 2"},
      {"Δₘ"}},
+    {"NoDivisionByOne",
+     {"-2", "7", "0.5", "-3", "1"},
+     {"  x₁,₂ = (−b ± √Δ)/2a = 3 ± √7\n"},
+     {")/1"}},
     // The steps that a student must rebuild.
     {"ClearingTheDenominators",
      {"0.1", "0.2", "1", "1", "-0.3"},

@@ -805,6 +805,16 @@ const std::vector<RuleCase> kRuleCases = {
       "e, moltiplicando i due membri per 5, l'equazione risolvente\n"
       "  5x² + 10x − 3 = 0\n"},
      {}},
+    {"DividingByAnInteger",
+     {"3", "4", "0", "2", "0"},
+     {"  2x = 0\n",
+      "e, dividendo i due membri per 2, l'equazione risolvente\n"
+      "  x = 0\n"},
+     {"per 1/2"}},
+    {"AMultiplierWrittenExactly",
+     {"1000", "1e300", "-1e300", "7e65", "-1e300"},
+     {"moltiplicando i due membri per −7·10⁻⁶⁵, l'equazione risolvente"},
+     {"per −7.000·10⁻⁶⁵"}},
     {"ChangingTheSigns",
      {"1", "1", "-1", "-1", "0"},
      {"  −x = −x² − x\n", "  −x² = 0\n",

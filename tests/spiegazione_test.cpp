@@ -835,6 +835,10 @@ const std::vector<RuleCase> kRuleCases = {
      {"0", "2.1", "1", "0", "0.1"},
      {"N₁(−√6/2, 8/5)", "N₂(√6/2, 8/5)"},
      {"1.6)"}},
+    {"OnePointNeverMixesAFractionAndADecimalTimesAPower",
+     {"0.5", "10", "4.5", "-43.5", "2.5e12"},
+     {"V(29/6, 19999999999159/8)"},
+     {"V(29/6, 2.4"}},
     // Rounding is told wherever it happens.
     {"RoundedCoefficientsOfTheEquationInM",
      {"1e20", "3", "2", "1", "1"},

@@ -66,26 +66,26 @@ void piede(Righe& righe, const esercizio::DellaRetta& retta,
                   << " alla retta è " << mat(nelPiede) << ", cioè P stesso.";
     return;
   }
-  Riga& frase = righe.frase();
-  frase << "La perpendicolare condotta da " << mat("P") << " alla retta ";
   if (retta.k || sgn(*retta.m) == 0) {
     // Perpendicular to an axis, it is parallel to the other.
     const bool orizzontale = retta.k.has_value();
     const TestoDelValore& coordinata = orizzontale ? scritti.y : scritti.x;
     const bool asse = !coordinata.arrotondato && coordinata.testo == "0";
-    frase << "è la retta "
-          << mat((orizzontale ? "y = " : "x = ") + coordinata.testo) << ", "
-          << (asse ? (orizzontale ? "l'asse x" : "l'asse y")
-                   : (orizzontale ? "parallela all'asse x"
-                                  : "parallela all'asse y"))
-          << ", che interseca la retta nel piede della perpendicolare "
-          << mat(nelPiede) << ".";
+    righe.frase() << "La perpendicolare condotta da " << mat("P")
+                  << " alla retta è la retta "
+                  << mat((orizzontale ? "y = " : "x = ") + coordinata.testo)
+                  << ", "
+                  << (asse ? (orizzontale ? "l'asse x" : "l'asse y")
+                           : (orizzontale ? "parallela all'asse x"
+                                          : "parallela all'asse y"))
+                  << ", che interseca la retta data nel piede " << mat(nelPiede)
+                  << ".";
     return;
   }
-  // The lines perpendicular to ax + by + c = 0 are bx − ay + k = 0.
-  frase << "appartiene al fascio delle perpendicolari "
-        << mat("bx − ay + k = 0") << "; passando per " << mat("P")
-        << ", ha equazione";
+  righe.frase() << "Le rette perpendicolari alla retta data hanno equazione "
+                << mat("bx − ay + k = 0") << "; imponendo il passaggio per "
+                << mat("P") << ", la perpendicolare condotta da " << mat("P")
+                << " ha equazione";
   righe.formula() << mat(fattore(scritti.b) + "·" + binomio("x", scritti.x) +
                          " − " + fattore(scritti.a) + "·" +
                          binomio("y", scritti.y) + " = 0");

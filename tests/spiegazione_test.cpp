@@ -938,21 +938,21 @@ const std::vector<RuleCase> kRuleCases = {
     // line.
     {"TheFootFromThePerpendicular",
      {"5", "5", "1", "-1", "1"},
-     {"fascio delle perpendicolari bx − ay + k = 0; passando per P, ha "
-      "equazione\n  (−1)·(x − 5) − 1·(y − 5) = 0\n",
+     {"Le rette perpendicolari alla retta data hanno equazione "
+      "bx − ay + k = 0; imponendo il passaggio per P, la perpendicolare "
+      "condotta da P ha equazione\n  (−1)·(x − 5) − 1·(y − 5) = 0\n",
       "Mettendola a sistema con l'equazione della retta si ottiene il piede "
       "della perpendicolare, H(9/2, 11/2)."},
      {}},
     {"TheFootFromAPerpendicularParallelToAnAxis",
      {"0", "1", "1", "0", "-3"},
      {"La perpendicolare condotta da P alla retta è la retta y = 1, "
-      "parallela all'asse x, che interseca la retta nel piede della "
-      "perpendicolare H(3, 1)."},
+      "parallela all'asse x, che interseca la retta data nel piede H(3, 1)."},
      {}},
     {"TheFootFromAPerpendicularThatIsAnAxis",
      {"0", "4", "0", "2", "0"},
-     {"è la retta x = 0, l'asse y, che interseca la retta nel piede della "
-      "perpendicolare H(0, 0)."},
+     {"è la retta x = 0, l'asse y, che interseca la retta data nel piede "
+      "H(0, 0)."},
      {}},
     // A distance that is not 0 after "appartiene" says why.
     {"ADistanceWithinTheToleranceOfTheParabola",

@@ -17,6 +17,7 @@
 #include "testo/coordinate.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
+#include "testo/reale.h"
 #include "testo/verdetto.h"
 
 using testo::equazioneDellaParabola;
@@ -64,10 +65,30 @@ std::string vicino(const esercizio::PuntoReale& punto, const char* nome,
       testoDelCalcolato(punto.y, cifre, cifreDelPiuVicino(punto.y, distanza)));
 }
 
+// Returns whether the nearest point `punto`, rounded as vicino() writes
+// it, reads as P of the coordinates `x` and `y`: where it is closer to P
+// than kCifreMassime digits tell.
+bool comeP(const esercizio::PuntoReale& punto, const esercizio::Reale& distanza,
+           const mpq_class& x, const mpq_class& y) {
+  if (punto.x.esatto && punto.y.esatto) {
+    return false;
+  }
+  // Far more bits than the digits need.
+  constexpr mp_bitcnt_t kBit = 128;
+  const auto uguali = [&distanza](const esercizio::Reale& coordinata,
+                                  const mpq_class& diP) {
+    const int cifre = cifreDelPiuVicino(coordinata, distanza);
+    return testo::testoDelReale(coordinata.approssimato, cifre).testo ==
+           testo::testoDelReale(mpf_class(diP, kBit), cifre).testo;
+  };
+  return uguali(punto.x, x) && uguali(punto.y, y);
+}
+
 // Adds the distance of P from the curve and its nearest points; `entro`,
 // whether P is on the curve within the tolerance only.
 void piuVicini(Righe& righe, const esercizio::PiuVicini& vicini,
-               const char* curva, bool retta, bool entro, int cifre) {
+               const esercizio::Dati& dati, const char* curva, bool retta,
+               bool entro, int cifre) {
   const bool sopra = vicini.distanza.esatto &&
                      sgn(vicini.distanza.esatto->p) == 0 &&
                      esercizio::eRazionale(*vicini.distanza.esatto);
@@ -101,9 +122,15 @@ void piuVicini(Righe& righe, const esercizio::PiuVicini& vicini,
   }
   frase << ".";
   if (vicini.punti.size() == 1) {
+    const esercizio::PuntoReale& punto = vicini.punti.front();
     righe.frase() << "Il punto più vicino a " << mat("P") << " è "
-                  << mat(vicino(vicini.punti.front(), "N", vicini.distanza,
-                                cifre))
+                  << mat(vicino(punto, "N", vicini.distanza, cifre))
+                  << (comeP(punto, vicini.distanza, dati.x, dati.y)
+                          ? ", così vicino a P che anche con " +
+                                std::to_string(kCifreMassime) +
+                                " cifre significative le sue coordinate si "
+                                "scrivono come quelle di P"
+                          : "")
                   << ".";
   } else {
     righe.frase()
@@ -249,7 +276,7 @@ std::vector<Parte> partiDellaParabola(const Contesto& contesto) {
   // syllabus: after the parabola's elements, which it asks for.
   const auto distanze = [&](Righe& dove) {
     const std::size_t oltre = dove.quante();
-    piuVicini(dove, contesto.calcoli.piuVicini,
+    piuVicini(dove, contesto.calcoli.piuVicini, dati,
               retta ? "da questa retta" : "dalla parabola", retta,
               parabola.entro && sgn(parabola.scarto) != 0, cifre);
     dove.oltreIlQuesito(oltre);

@@ -875,6 +875,13 @@ const std::vector<RuleCase> kRuleCases = {
      {"0.000000999999999999999999999", "0", "1", "0", "0"},
      {"≈ 9.99999999999999999999·10⁻⁷", "meno di 10⁻⁶"},
      {"≈ −10⁻⁶"}},
+    // A nearest point that no digits the working writes tell from P says
+    // so.
+    {"ANearestPointThatReadsAsThePoint",
+     {"1e-300", "1e-300", "1", "1", "0"},
+     {"N ≈ (1.000·10⁻³⁰⁰, 1.000·10⁻³⁰⁰), così vicino a P che anche con 20 "
+      "cifre significative le sue coordinate si scrivono come quelle di P."},
+     {}},
     // The nearest point comes from a cubic.
     {"TheNearestPointFromACubic",
      {"1", "2", "1", "-1", "1"},

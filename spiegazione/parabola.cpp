@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "testo/coordinate.h"
 #include "testo/equazione.h"
 #include "testo/numero.h"
+#include "testo/reale.h"
 #include "testo/verdetto.h"
 
 using testo::equazioneDellaParabola;
@@ -63,9 +65,30 @@ std::string vicino(const esercizio::PuntoReale& punto, const char* nome,
       testoDelCalcolato(punto.y, cifre, cifreDelPiuVicino(punto.y, distanza)));
 }
 
-// Adds the distance of P from the curve and its nearest points.
+// Returns whether the nearest point `punto`, rounded as vicino() writes
+// it, reads as P of the coordinates `x` and `y`: where it is closer to P
+// than kCifreMassime digits tell.
+bool comeP(const esercizio::PuntoReale& punto, const esercizio::Reale& distanza,
+           const mpq_class& x, const mpq_class& y) {
+  if (punto.x.esatto && punto.y.esatto) {
+    return false;
+  }
+  // Far more bits than the digits need.
+  constexpr mp_bitcnt_t kBit = 128;
+  const auto uguali = [&distanza](const esercizio::Reale& coordinata,
+                                  const mpq_class& diP) {
+    const int cifre = cifreDelPiuVicino(coordinata, distanza);
+    return testo::testoDelReale(coordinata.approssimato, cifre).testo ==
+           testo::testoDelReale(mpf_class(diP, kBit), cifre).testo;
+  };
+  return uguali(punto.x, x) && uguali(punto.y, y);
+}
+
+// Adds the distance of P from the curve and its nearest points; `entro`,
+// whether P is on the curve within the tolerance only.
 void piuVicini(Righe& righe, const esercizio::PiuVicini& vicini,
-               const char* curva, bool retta, int cifre) {
+               const esercizio::Dati& dati, const char* curva, bool retta,
+               bool entro, int cifre) {
   const bool sopra = vicini.distanza.esatto &&
                      sgn(vicini.distanza.esatto->p) == 0 &&
                      esercizio::eRazionale(*vicini.distanza.esatto);
@@ -77,16 +100,37 @@ void piuVicini(Righe& righe, const esercizio::PiuVicini& vicini,
                   << ".";
     return;
   }
-  righe.frase() << "La distanza di " << mat("P") << " " << curva
-                << (retta ? ""
-                          : ", che si ottiene da un'equazione di terzo grado,")
-                << " è "
-                << mat("d " + uguale(testoDelCalcolato(vicini.distanza, cifre)))
-                << ".";
+  Riga& frase = righe.frase();
+  frase << "La distanza di " << mat("P") << " " << curva;
+  if (!retta) {
+    frase << (entro ? ", che si ottiene da un'equazione di terzo grado e non "
+                      "è nulla perché P vi appartiene solo entro la "
+                      "tolleranza,"
+                    : ", che si ottiene da un'equazione di terzo grado,");
+  } else if (entro) {
+    frase << ", non nulla perché P vi appartiene solo entro la tolleranza,";
+  }
+  frase << " è "
+        << mat("d " + uguale(testoDelCalcolato(vicini.distanza, cifre)));
+  if (retta) {
+    // The nearest point of a line is the foot of the perpendicular.
+    frase << ", e il piede della perpendicolare condotta da " << mat("P")
+          << " a questa retta è "
+          << mat(vicino(vicini.punti.front(), "N", vicini.distanza, cifre))
+          << ".";
+    return;
+  }
+  frase << ".";
   if (vicini.punti.size() == 1) {
+    const esercizio::PuntoReale& punto = vicini.punti.front();
     righe.frase() << "Il punto più vicino a " << mat("P") << " è "
-                  << mat(vicino(vicini.punti.front(), "N", vicini.distanza,
-                                cifre))
+                  << mat(vicino(punto, "N", vicini.distanza, cifre))
+                  << (comeP(punto, vicini.distanza, dati.x, dati.y)
+                          ? ", così vicino a P che anche con " +
+                                std::to_string(kCifreMassime) +
+                                " cifre significative le sue coordinate si "
+                                "scrivono come quelle di P"
+                          : "")
                   << ".";
   } else {
     righe.frase()
@@ -167,6 +211,14 @@ void elementi(Righe& righe, const esercizio::Dati& dati, const Scritti& scritti,
 
 }  // namespace
 
+Riga primoGrado(std::string_view soggetto, const std::string& equazione) {
+  Riga frase;
+  frase << "Poiché " << mat("a = 0") << ", " << soggetto
+        << " è di primo grado e rappresenta la retta " << mat(equazione)
+        << ", non una parabola.";
+  return frase;
+}
+
 std::vector<Parte> partiDellaParabola(const Contesto& contesto) {
   const int cifre = contesto.cifre;
   const esercizio::Dati& dati = contesto.dati;
@@ -182,9 +234,7 @@ std::vector<Parte> partiDellaParabola(const Contesto& contesto) {
       equazioneDellaParabola(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
   if (retta) {
     parte.titolo << "L'equazione " << mat(equazione);
-    righe.frase() << "Poiché " << mat("a = 0")
-                  << ", l'equazione è di primo grado e rappresenta la retta "
-                  << mat(equazione) << ", non una parabola.";
+    righe.aggiungi({primoGrado("l'equazione", equazione)});
   } else {
     parte.titolo << "La parabola " << mat(equazione);
   }
@@ -222,11 +272,17 @@ std::vector<Parte> partiDellaParabola(const Contesto& contesto) {
                  << (retta ? "alla retta " : "alla parabola")
                  << (retta ? mat(equazione) : mat(""));
   std::vector<Parte> parti;
-  const std::size_t oltre = righe.quante();
-  piuVicini(righe, contesto.calcoli.piuVicini,
-            retta ? "da questa retta" : "dalla parabola", retta, cifre);
-  righe.oltreIlQuesito(oltre);
+  // The distance and the nearest points come from a cubic, beyond the
+  // syllabus: after the parabola's elements, which it asks for.
+  const auto distanze = [&](Righe& dove) {
+    const std::size_t oltre = dove.quante();
+    piuVicini(dove, contesto.calcoli.piuVicini, dati,
+              retta ? "da questa retta" : "dalla parabola", retta,
+              parabola.entro && sgn(parabola.scarto) != 0, cifre);
+    dove.oltreIlQuesito(oltre);
+  };
   if (!parabola.conica) {
+    distanze(righe);
     parte.righe = righe.prendi();
     parti.push_back(std::move(parte));
     return parti;
@@ -247,6 +303,7 @@ std::vector<Parte> partiDellaParabola(const Contesto& contesto) {
       << " e direttrice "
       << mat("y " + uguale(esatto(conica.direttrice, cifre)));
   elementi(righe, dati, scritti, parabola, cifre);
+  distanze(righe);
   diElementi.righe = righe.prendi();
   parti.push_back(std::move(diElementi));
   return parti;

@@ -3,10 +3,12 @@
 #include <gmpxx.h>
 
 #include <string>
+#include <string_view>
 
 #include "curves/tolleranza.h"
 #include "esercizio/numero.h"
 #include "spiegazione/confronto.h"
+#include "spiegazione/contesto.h"
 #include "spiegazione/righe.h"
 #include "spiegazione/valore.h"
 #include "testo/coordinate.h"
@@ -46,14 +48,64 @@ void formaEsplicita(Righe& righe, const esercizio::DellaRetta& retta,
   righe.formula() << mat(rettaEsplicita(*retta.m, *retta.q, cifre));
 }
 
-// Adds the distance |ax₀ + by₀ + c|/√(a² + b²) and the foot H of the
-// perpendicular.
+// Returns `lettera` − `valore` as a factor: "(x − 5)", or the letter alone
+// for 0.
+std::string binomio(std::string_view lettera, const TestoDelValore& valore) {
+  const std::string testo = testo::differenza(lettera, valore);
+  return testo == lettera ? testo : "(" + testo + ")";
+}
+
+// Adds how the foot H of the perpendicular from P is found: the
+// perpendicular through P, by P's numbers, and its system with the line.
+void piede(Righe& righe, const esercizio::DellaRetta& retta,
+           const Scritti& scritti, int cifre) {
+  const std::string nelPiede =
+      puntoEsatto("H", retta.piede.x, retta.piede.y, cifre);
+  if (sgn(retta.residuo) == 0) {
+    righe.frase() << "Il piede della perpendicolare condotta da " << mat("P")
+                  << " alla retta è " << mat(nelPiede) << ", cioè P stesso.";
+    return;
+  }
+  if (retta.k || sgn(*retta.m) == 0) {
+    // Perpendicular to an axis, it is parallel to the other.
+    const bool orizzontale = retta.k.has_value();
+    const TestoDelValore& coordinata = orizzontale ? scritti.y : scritti.x;
+    const bool asse = !coordinata.arrotondato && coordinata.testo == "0";
+    righe.frase() << "La perpendicolare condotta da " << mat("P")
+                  << " alla retta è la retta "
+                  << mat((orizzontale ? "y = " : "x = ") + coordinata.testo)
+                  << ", "
+                  << (asse ? (orizzontale ? "l'asse x" : "l'asse y")
+                           : (orizzontale ? "parallela all'asse x"
+                                          : "parallela all'asse y"))
+                  << ", che interseca la retta data nel piede " << mat(nelPiede)
+                  << ".";
+    return;
+  }
+  righe.frase() << "Le rette perpendicolari alla retta data hanno equazione "
+                << mat("bx − ay + k = 0") << "; imponendo il passaggio per "
+                << mat("P") << ", la perpendicolare condotta da " << mat("P")
+                << " ha equazione";
+  righe.formula() << mat(fattore(scritti.b) + "·" + binomio("x", scritti.x) +
+                         " − " + fattore(scritti.a) + "·" +
+                         binomio("y", scritti.y) + " = 0");
+  righe.frase() << "Mettendola a sistema con l'equazione della retta si "
+                   "ottiene il piede della perpendicolare, "
+                << mat(nelPiede) << ".";
+}
+
+// Adds the distance |ax₀ + by₀ + c|/√(a² + b²).
 void distanza(Righe& righe, const esercizio::DellaRetta& retta, int cifre) {
   const TestoDelValore residuo = esatto(abs(retta.residuo), cifre);
   const TestoDelValore norma = esatto(retta.normaQuadra, cifre);
   righe.frase() << "La distanza di "
                 << mat("P" + testo::testoDellaCoppia("x₀", "y₀"))
-                << " dalla retta è";
+                << " dalla retta"
+                << (retta.entro && sgn(retta.residuo) != 0
+                        ? ", non nulla perché P vi appartiene solo entro la "
+                          "tolleranza,"
+                        : "")
+                << " è";
   std::string formula = "d = |ax₀ + by₀ + c|/√(a² + b²)";
   // √4 is 2, and a division by 1 is left out: a root is written only
   // where it stays one.
@@ -74,10 +126,6 @@ void distanza(Righe& righe, const esercizio::DellaRetta& retta, int cifre) {
     formula += ' ' + uguale(valore);
   }
   righe.formula() << mat(formula);
-  righe.frase() << "Il piede della perpendicolare condotta da " << mat("P")
-                << " alla retta è "
-                << mat(puntoEsatto("H", retta.piede.x, retta.piede.y, cifre))
-                << (sgn(retta.residuo) == 0 ? ", cioè P stesso" : "") << ".";
 }
 
 }  // namespace
@@ -131,6 +179,10 @@ Parte parteDellaRetta(const Contesto& contesto) {
   const std::string verdetto(testo::verdetto(retta.entro));
   if (retta.esiste) {
     parte.risposta << mat("P") << " " << verdetto << " alla retta";
+    // With a = 0 the parabola is a second line: the answer says which.
+    if (sgn(dati.a) == 0) {
+      parte.risposta << " " << mat(equazione);
+    }
     if (retta.entro && sgn(retta.residuo) != 0) {
       righe.frase() << "A rigore il primo membro non è nullo, e " << mat("P")
                     << " non sta esattamente sulla retta: entro la tolleranza "
@@ -140,6 +192,7 @@ Parte parteDellaRetta(const Contesto& contesto) {
     formaEsplicita(righe, retta, cifre);
     const std::size_t oltre = righe.quante();
     distanza(righe, retta, cifre);
+    piede(righe, retta, scritti, cifre);
     righe.oltreIlQuesito(oltre);
   } else {
     parte.risposta << mat("P") << (retta.entro ? " soddisfa" : " non soddisfa")

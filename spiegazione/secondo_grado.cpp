@@ -98,10 +98,18 @@ std::optional<std::string> formula(const esercizio::SecondoGrado& equazione,
         esercizio::eRazionale(radiceDelDelta)
             ? termine(esatto(radiceDelDelta.p, cifre))
             : radice(delta);
-    scritta =
-        (menoB.segno == 0 ? "±" + radiceScritta
-                          : "(" + menoB.testo + " ± " + radiceScritta + ")") +
-        "/" + termine(dueA);
+    // A division by 1 is left out: (3 ± √7)/1 is 3 ± √7.
+    const bool perUno = 2 * equazione.a == 1;
+    if (menoB.segno == 0) {
+      scritta = "±" + radiceScritta;
+    } else if (perUno) {
+      scritta = menoB.testo + " ± " + radiceScritta;
+    } else {
+      scritta = "(" + menoB.testo + " ± " + radiceScritta + ")";
+    }
+    if (!perUno) {
+      scritta += "/" + termine(dueA);
+    }
     prima += " = " + scritta;
   }
   const esercizio::Radicale& maggiore = equazione.soluzioni.back();

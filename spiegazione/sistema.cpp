@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "esercizio/numero.h"
+#include "spiegazione/parabola.h"
 #include "spiegazione/righe.h"
 #include "spiegazione/secondo_grado.h"
 #include "spiegazione/valore.h"
@@ -28,12 +29,24 @@ std::string punto(const esercizio::PuntoRadicale& comune, const char* nome,
 }
 
 // Returns how the resolving equation is made from the one the substitution
-// gives, multiplied by `fattore` ≠ 1: "moltiplicando i due membri per 5".
+// gives, multiplied by `fattore` ≠ 1: "moltiplicando i due membri per 5",
+// or, by the inverse of an integer, "dividendo i due membri per 2".
 std::string passaggio(const mpq_class& fattore, int cifre) {
   if (fattore == -1) {
     return "cambiando il segno dei due membri";
   }
-  return "moltiplicando i due membri per " + esatto(fattore, cifre).testo;
+  // A multiplier is written exactly: as a decimal, −7·10⁻⁶⁵, where the
+  // fraction would be too long.
+  const auto scritto = [cifre](const mpq_class& valore) {
+    const testo::TestoDelValore frazione = esatto(valore, cifre);
+    return frazione.arrotondato ? esatto(valore, testo::kCifreDelDecimale).testo
+                                : frazione.testo;
+  };
+  if (fattore.get_den() != 1 && abs(fattore.get_num()) == 1) {
+    const mpq_class divisore(fattore.get_den() * sgn(fattore.get_num()));
+    return "dividendo i due membri per " + scritto(divisore);
+  }
+  return "moltiplicando i due membri per " + scritto(fattore);
 }
 
 // Adds the line's y = mx + q put into the parabola's equation, the
@@ -184,8 +197,7 @@ Parte parteDelSistema(const Contesto& contesto) {
     return parte;
   }
   if (sgn(dati.a) == 0) {
-    righe.frase() << "Con " << mat("a = 0")
-                  << " anche la seconda equazione rappresenta una retta.";
+    righe.aggiungi({primoGrado("la seconda equazione", parabola)});
   }
   parte.risposta =
       risolvente(righe, dati, contesto.calcoli.retta, sistema, cifre);

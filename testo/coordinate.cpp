@@ -30,11 +30,19 @@ Coordinate coordinateEsatte(const esercizio::Radicale& x,
     return valore.forma != Forma::kFrazione && valore.forma != Forma::kRadice &&
            valore.forma != Forma::kSomma;
   };
-  // Nor does one point mix a fraction and a decimal: N(−√6/2, 3/2).
+  // Nor does one point mix a fraction and a decimal: N(−√6/2, 3/2), and
+  // F(1250000/3, 10000003125/4), not F(1250000/3, 2.50000078125·10⁹). A
+  // decimal is a rational that is not an integer, written with its
+  // decimal separator; 10⁻⁷ is a power, as a textbook writes it anywhere.
+  const auto decimaleEsatto = [](const esercizio::Radicale& valore,
+                                 const TestoDelValore& testo) {
+    return esercizio::eRazionale(valore) && valore.p.get_den() != 1 &&
+           (testo.forma == Forma::kDecimale || testo.forma == Forma::kProdotto);
+  };
   if (!testoX.arrotondato && !testoY.arrotondato) {
-    if (!decimale(testoX) && testoY.forma == Forma::kDecimale) {
+    if (!decimale(testoX) && decimaleEsatto(y, testoY)) {
       testoY = testoDelRadicale(y, kSoloFrazioni);
-    } else if (!decimale(testoY) && testoX.forma == Forma::kDecimale) {
+    } else if (!decimale(testoY) && decimaleEsatto(x, testoX)) {
       testoX = testoDelRadicale(x, kSoloFrazioni);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "testo/meno.h"
+#include "testo/razionale.h"
 #include "testo/separatori.h"
 
 namespace testo {
@@ -77,13 +79,17 @@ Cifre cifreDi(double valore, std::optional<int> cifre) {
   return {valore < 0, significative, esponente};
 }
 
-// Returns the number of `cifre`, m·10ⁿ if `potenza`, else positionally.
-TestoDelValore scritto(Cifre cifre, bool potenza) {
+// Returns the number of `cifre`, m·10ⁿ if `potenza`, else positionally;
+// with its trailing zeros only if `zeri`.
+TestoDelValore scritto(Cifre cifre, bool potenza, bool zeri = false) {
   std::string& significative = cifre.significative;
   const int esponente = cifre.esponente;
-  significative.erase(significative.find_last_not_of('0') + 1);
-  if (significative.empty()) {
+  const std::size_t ultima = significative.find_last_not_of('0');
+  if (ultima == std::string::npos) {
     return {"0", false, 0, Forma::kIntero};
+  }
+  if (!zeri) {
+    significative.erase(ultima + 1);
   }
   std::string corpo;
   Forma forma = Forma::kIntero;
@@ -153,6 +159,22 @@ TestoDelValore testoDelleCifre(bool negativo, std::string significative,
                                int esponente) {
   return scritto({negativo, std::move(significative), esponente},
                  conPotenza(esponente));
+}
+
+TestoDelValore testoArrotondato(int cifre, bool negativo,
+                                std::string significative, int esponente) {
+  assert(cifre >= 1);
+  // Zeros up to the four digits of a rounded value; beyond them, the digits
+  // that tell it from another end where its own do.
+  const std::size_t tenute =
+      std::max(significative.find_last_not_of('0') + 1,
+               static_cast<std::size_t>(std::min(cifre, kCifreArrotondate)));
+  significative.resize(tenute, '0');
+  TestoDelValore risultato =
+      scritto({negativo, std::move(significative), esponente},
+              conPotenza(esponente), true);
+  risultato.arrotondato = true;
+  return risultato;
 }
 
 }  // namespace testo

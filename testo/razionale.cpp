@@ -99,6 +99,14 @@ mp_bitcnt_t togliIZeri(mpz_class& n) {
   if (mpz_divisible_ui_p(n.get_mpz_t(), kDieci) == 0) {
     return 0;
   }
+  // 10ᵏ divides n only where 2ᵏ does: most often, as in 10³⁰⁰, the power
+  // of 2 is that of ten, and one division takes all the zeros out.
+  const mp_bitcnt_t due = mpz_scan1(n.get_mpz_t(), 0);
+  const mpz_class tutti = esercizio::potenzaDiDieci(due);
+  if (mpz_divisible_p(n.get_mpz_t(), tutti.get_mpz_t()) != 0) {
+    mpz_divexact(n.get_mpz_t(), n.get_mpz_t(), tutti.get_mpz_t());
+    return due;
+  }
   while (mpz_divisible_ui_p(n.get_mpz_t(), kDiciannove) != 0) {
     mpz_divexact_ui(n.get_mpz_t(), n.get_mpz_t(), kDiciannove);
     zeri += kZeri;
@@ -173,11 +181,8 @@ TestoDelValore arrotondato(const mpq_class& valore, int cifre) {
     significative.pop_back();
     ++scritto.esponente;
   }
-  TestoDelValore risultato =
-      testoDelleCifre(sgn(valore) < 0, std::move(significative),
-                      static_cast<int>(scritto.esponente));
-  risultato.arrotondato = true;
-  return risultato;
+  return testoArrotondato(cifre, sgn(valore) < 0, std::move(significative),
+                          static_cast<int>(scritto.esponente));
 }
 
 // Returns `valore` exactly when its decimal expansion ends within `cifre`

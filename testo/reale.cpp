@@ -15,10 +15,8 @@ TestoDelValore testoDelReale(const mpf_class& valore, int cifre) {
   const mpf_class modulo = abs(valore);
   const std::string significative =
       modulo.get_str(esponente, 10, static_cast<std::size_t>(cifre));
-  TestoDelValore scritto = testoDelleCifre(sgn(valore) < 0, significative,
-                                           static_cast<int>(esponente - 1));
-  scritto.arrotondato = true;
-  return scritto;
+  return testoArrotondato(cifre, sgn(valore) < 0, significative,
+                          static_cast<int>(esponente - 1));
 }
 
 }  // namespace testo

@@ -13,6 +13,7 @@
 
 #include "case_folder.h"
 #include "gtest/gtest.h"
+#include "named_case.h"
 #include "process.h"
 
 namespace {
@@ -222,5 +223,116 @@ TEST(Readme, EveryCommandGivesWhatTheReadmeShows) {
     }
   }
 }
+
+// Returns the text that the manual page's roff `roff` shows, in the escapes
+// it uses: \(mi, \[uXXXX], \e, \- and the \& that starts a line.
+std::string fromRoff(std::string_view roff) {
+  std::string text;
+  const auto utf8 = [&text](unsigned long code) {
+    constexpr unsigned long kOneByte = 0x80;
+    constexpr unsigned long kTwoBytes = 0x800;
+    constexpr unsigned long kSixBits = 0x3F;
+    constexpr unsigned long kNext = 0x80;
+    constexpr unsigned long kLeadOfTwo = 0xC0;
+    constexpr unsigned long kLeadOfThree = 0xE0;
+    constexpr int kShift = 6;
+    if (code < kOneByte) {
+      text += static_cast<char>(code);
+    } else if (code < kTwoBytes) {
+      text += static_cast<char>(kLeadOfTwo | (code >> kShift));
+      text += static_cast<char>(kNext | (code & kSixBits));
+    } else {
+      text += static_cast<char>(kLeadOfThree | (code >> (2 * kShift)));
+      text += static_cast<char>(kNext | ((code >> kShift) & kSixBits));
+      text += static_cast<char>(kNext | (code & kSixBits));
+    }
+  };
+  // The escapes but \[uXXXX], and what each shows.
+  constexpr std::array<std::array<std::string_view, 2>, 4> kEscapes{{
+      {"\\(mi", "\u2212"},
+      {"\\e", "\\"},
+      {"\\-", "-"},
+      {"\\&", ""},
+  }};
+  constexpr std::string_view kUnicode = "\\[u";
+  constexpr int kHex = 16;
+  for (std::size_t at = 0; at < roff.size();) {
+    const std::string_view rest = roff.substr(at);
+    const auto startsWith = [rest](std::string_view start) {
+      return rest.substr(0, start.size()) == start;
+    };
+    if (startsWith(kUnicode)) {
+      const std::size_t end = rest.find(']');
+      utf8(std::stoul(
+          std::string(rest.substr(kUnicode.size(), end - kUnicode.size())),
+          nullptr, kHex));
+      at += end + 1;
+      continue;
+    }
+    const auto* escape =
+        std::find_if(kEscapes.begin(), kEscapes.end(),
+                     [&](const auto& pair) { return startsWith(pair[0]); });
+    if (escape != kEscapes.end()) {
+      text += (*escape)[1];
+      at += (*escape)[0].size();
+    } else {
+      text += rest.front();
+      ++at;
+    }
+  }
+  return text;
+}
+
+// Returns `text` without the spaces that end its lines, which a manual page
+// does not keep.
+std::string withoutTrailingSpaces(const std::string& text) {
+  std::string kept;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    kept += line + '\n';
+  }
+  return kept;
+}
+
+// An example of the working that the manual page shows: the exercise, and
+// the stretch of the working from `from` up to `to`, or to its end.
+struct ManualExample : NamedCase<ManualExample> {
+  const char* numbers;
+  const char* from;
+  const char* to;
+};
+
+class ManualPage : public testing::TestWithParam<ManualExample> {};
+
+// The manual page shows the working as the program writes it today.
+TEST_P(ManualPage, ShowsTheWorkingAsTheProgramWritesIt) {
+  const ManualExample& example = GetParam();
+  Process punto(PUNTO_PATH, {"--spiega"}, Stdin::kPipe, Stdout::kCaptured);
+  punto.write(example.numbers);
+  punto.closeInput();
+  const std::optional<Outcome> outcome = punto.wait(kLimit);
+  ASSERT_TRUE(outcome.has_value()) << "punto is still running";
+  const std::string& out = outcome->out;
+  const std::size_t start = out.find(example.from);
+  ASSERT_NE(start, std::string::npos) << example.from;
+  const std::size_t end =
+      *example.to == '\0' ? out.size() : out.find(example.to, start);
+  ASSERT_NE(end, std::string::npos) << example.to;
+  const std::string shown =
+      withoutTrailingSpaces(out.substr(start, end - start));
+  const std::string manual =
+      fromRoff(contentOf(std::string(SOURCE_DIR) + "/punto.1"));
+  EXPECT_NE(manual.find(shown), std::string::npos) << shown;
+}
+
+const std::vector<ManualExample> kManualExamples = {
+    {"TheLineBlock", "1 2\n1 -1 1\n", "Coordinate del punto",
+     "\n\nLa parabola"},
+    {"TheTangentsAndTheConclusion", "5 5\n1 -1 1\n", "Le tangenti da P", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Readme, ManualPage, testing::ValuesIn(kManualExamples),
+                         testing::PrintToStringParamName());
 
 }  // namespace

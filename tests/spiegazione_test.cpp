@@ -483,7 +483,8 @@ const std::vector<WorkingCase> kWorkingCases = {
      kIn,
      kIn,
      {"P(10⁻⁴⁰⁰, 0)", "1·10⁻⁴⁰⁰ + 0·0 + 0 = 10⁻⁴⁰⁰", "√(a² + b²) = 10⁻⁴⁰⁰"},
-     {"0 − 10⁻⁸⁰⁰ = −10⁻⁸⁰⁰", "d ≈ 10⁻⁸⁰⁰", "N ≈ (10⁻⁴⁰⁰, 10⁻⁸⁰⁰)"},
+     {"0 − 10⁻⁸⁰⁰ = −10⁻⁸⁰⁰", "d ≈ 1.000·10⁻⁸⁰⁰",
+      "N ≈ (1.000·10⁻⁴⁰⁰, 1.000·10⁻⁸⁰⁰)"},
      Incontro::kNone,
      {},
      {"1e-400", "0", "1", "0", "0"}},
@@ -525,7 +526,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      kIn,
      kOut,
      {"10³⁰⁸·10 + 10³⁰⁸·(−10) + 0 = 0", "|0| < 10⁻⁶", "y = −x", "H(10, −10)"},
-     {"10³⁰⁸·10² + 10³⁰⁸·10 + 0 = 1.1·10³¹⁰", "−10 − 1.1·10³¹⁰ ≈ −1.1·10³¹⁰",
+     {"10³⁰⁸·10² + 10³⁰⁸·10 + 0 = 1.1·10³¹⁰", "−10 − 1.1·10³¹⁰ ≈ −1.100·10³¹⁰",
       "(10³⁰⁸)²", "x₁ = −1", "x₂ = 0"},
      Incontro::kSecante,
      {"(con i coefficienti arrotondati)", "Q₁", "Q₂(0, 0)"},
@@ -541,7 +542,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      kIn,
      {"x = −c/a = 0"},
      {"0.010000000001 − 0.01 = 10⁻¹²", "d ≈ 9.806·10⁻¹³",
-      "N ≈ (0.1000000000002, 0.01)"},
+      "N ≈ (0.1000000000002, 0.01000)"},
      Incontro::kNone,
      {"Q(0, 0)"},
      {"0.1", "0.010000000001", "1", "0", "0"}},
@@ -593,7 +594,8 @@ const std::vector<WorkingCase> kWorkingCases = {
      kOut,
      {"(5·10⁻³²⁴)·(−9.826637496984098)"},
      {"d ≈ 12.74", "N ≈ (1.571, 3.143)",
-      "V, di coordinate x = −2·10³²³ e y ≈ −2·10³²³", "(0, c) = (0, 10⁻³⁰⁰)"},
+      "V, di coordinate x = −2·10³²³ e y ≈ −2.000·10³²³",
+      "(0, c) = (0, 10⁻³⁰⁰)"},
      Incontro::kSecante,
      {},
      {"-9.826637496984098", "8.841508137659215", "5e-324", "2", "1e-300"}},
@@ -606,7 +608,7 @@ const std::vector<WorkingCase> kWorkingCases = {
      kOut,
      kIn,
      {},
-     {"d ≈ 9.95·10⁻³⁰¹", "N ≈ (9.974·10⁻³⁰³, 0.5)"},
+     {"d ≈ 9.950·10⁻³⁰¹", "N ≈ (9.974·10⁻³⁰³, 0.5000)"},
      Incontro::kSecante,
      {}},
     // The residual is the tolerance itself: by hand and for the computer.
@@ -680,9 +682,10 @@ const std::vector<TangentsCase> kTangentsCases = {
     // the letter.
     {"RoundedSlopes",
      {2.5e12, 1},
-     {"y ≈ 4·10⁻¹³·x − 4·10⁻²⁶", "y ≈ 10¹³·x − 2.5·10²⁵"}},
-    // A slope rounded to 1 is written as a textbook writes it.
-    {"SlopeRoundedToOne", {1e11, 1e11}, {"esterno", "y \u2248 x \u2212 "}},
+     {"y ≈ 4.000·10⁻¹³·x − 4.000·10⁻²⁶", "y ≈ 1.000·10¹³·x − 2.500·10²⁵"}},
+    // A slope rounded to 1 keeps its four digits, as every rounded value
+    // does.
+    {"SlopeRoundedToOne", {1e11, 1e11}, {"esterno", "y ≈ 1.000x − "}},
     // Within the tolerance P is on the parabola, yet just inside it.
     {"NoneFromJustInside",
      {1, 1.000001},
@@ -791,6 +794,10 @@ const std::vector<RuleCase> kRuleCases = {
      {"  m² − 4 = 0\n", "L'equazione è pura: si ricava\n  m² = 4\n",
       "m = ±2, cioè m₁ = −2 e m₂ = 2"},
      {"Δₘ"}},
+    {"NoDivisionByOne",
+     {"-2", "7", "0.5", "-3", "1"},
+     {"  x₁,₂ = (−b ± √Δ)/2a = 3 ± √7\n"},
+     {")/1"}},
     // The steps that a student must rebuild.
     {"ClearingTheDenominators",
      {"0.1", "0.2", "1", "1", "-0.3"},
@@ -798,6 +805,16 @@ const std::vector<RuleCase> kRuleCases = {
       "e, moltiplicando i due membri per 5, l'equazione risolvente\n"
       "  5x² + 10x − 3 = 0\n"},
      {}},
+    {"DividingByAnInteger",
+     {"3", "4", "0", "2", "0"},
+     {"  2x = 0\n",
+      "e, dividendo i due membri per 2, l'equazione risolvente\n"
+      "  x = 0\n"},
+     {"per 1/2"}},
+    {"AMultiplierWrittenExactly",
+     {"1000", "1e300", "-1e300", "7e65", "-1e300"},
+     {"moltiplicando i due membri per −7·10⁻⁶⁵, l'equazione risolvente"},
+     {"per −7.000·10⁻⁶⁵"}},
     {"ChangingTheSigns",
      {"1", "1", "-1", "-1", "0"},
      {"  −x = −x² − x\n", "  −x² = 0\n",
@@ -818,10 +835,14 @@ const std::vector<RuleCase> kRuleCases = {
      {"0", "2.1", "1", "0", "0.1"},
      {"N₁(−√6/2, 8/5)", "N₂(√6/2, 8/5)"},
      {"1.6)"}},
+    {"OnePointNeverMixesAFractionAndADecimalTimesAPower",
+     {"0.5", "10", "4.5", "-43.5", "2.5e12"},
+     {"V(29/6, 19999999999159/8)"},
+     {"V(29/6, 2.4"}},
     // Rounding is told wherever it happens.
     {"RoundedCoefficientsOfTheEquationInM",
      {"1e20", "3", "2", "1", "1"},
-     {"m² − 8·10²⁰·m + 17 = 0 (con i coefficienti arrotondati)"},
+     {"m² − 8.000·10²⁰·m + 17 = 0 (con i coefficienti arrotondati)"},
      {}},
     {"RoundedCoefficientsOfAFactoredEquation",
      {"1", "2", "1.23456789012345678901", "-1", "1"},
@@ -834,21 +855,33 @@ const std::vector<RuleCase> kRuleCases = {
      {"13464539"}},
     {"NoRoundedValueInASubstitution",
      {"-8", "1e213", "7e65", "0", "-9"},
-     {"  y ≈ −9\n", "Q ≈ (1.286·10⁻⁶⁵, −9)"},
+     {"  y ≈ −9.000\n", "Q ≈ (1.286·10⁻⁶⁵, −9.000)"},
      {"(1.286·10⁻⁶⁵)²"}},
     {"NoFormulaReducedToItsName",
      {"1e20", "1e20", "1", "-1", "0"},
-     {"l'equazione ha due soluzioni distinte, m₁ ≈ 1 e m₂ ≈ 4·10²⁰"},
+     {"l'equazione ha due soluzioni distinte, m₁ ≈ 1.000 e "
+      "m₂ ≈ 4.000·10²⁰"},
      {"m₁,₂\n"}},
     // Four significant digits under "≈", more only to tell apart.
     {"FourSignificantDigits",
      {"5", "5", "1", "-1", "1"},
      {"d ≈ 2.374", "N ≈ (2.686, 5.529)"},
      {"2.373606815"}},
+    {"FourSignificantDigitsWithTheTrailingZero",
+     {"45.1", "-4.39", "-43.5", "0.295", "0.431"},
+     {"x₂ ≈ 0.1030", "T₁ ≈ (90.20, −353900)", "T₂ ≈ (0.004620, 0.4314)"},
+     {"≈ 0.103.", "≈ 90.2,"}},
     {"MoreDigitsBesideTheTolerance",
      {"0.000000999999999999999999999", "0", "1", "0", "0"},
      {"≈ 9.99999999999999999999·10⁻⁷", "meno di 10⁻⁶"},
      {"≈ −10⁻⁶"}},
+    // A nearest point that no digits the working writes tell from P says
+    // so.
+    {"ANearestPointThatReadsAsThePoint",
+     {"1e-300", "1e-300", "1", "1", "0"},
+     {"N ≈ (1.000·10⁻³⁰⁰, 1.000·10⁻³⁰⁰), così vicino a P che anche con 20 "
+      "cifre significative le sue coordinate si scrivono come quelle di P."},
+     {}},
     // The nearest point comes from a cubic.
     {"TheNearestPointFromACubic",
      {"1", "2", "1", "-1", "1"},
@@ -908,6 +941,53 @@ const std::vector<RuleCase> kRuleCases = {
      {"2.5e12", "1", "1", "0", "0"},
      {"10¹³·x"},
      {"10¹³x"}},
+    // The foot H from the perpendicular through P and its system with the
+    // line.
+    {"TheFootFromThePerpendicular",
+     {"5", "5", "1", "-1", "1"},
+     {"Le rette perpendicolari alla retta data hanno equazione "
+      "bx − ay + k = 0; imponendo il passaggio per P, la perpendicolare "
+      "condotta da P ha equazione\n  (−1)·(x − 5) − 1·(y − 5) = 0\n",
+      "Mettendola a sistema con l'equazione della retta si ottiene il piede "
+      "della perpendicolare, H(9/2, 11/2)."},
+     {}},
+    {"TheFootFromAPerpendicularParallelToAnAxis",
+     {"0", "1", "1", "0", "-3"},
+     {"La perpendicolare condotta da P alla retta è la retta y = 1, "
+      "parallela all'asse x, che interseca la retta data nel piede H(3, 1)."},
+     {}},
+    {"TheFootFromAPerpendicularThatIsAnAxis",
+     {"0", "4", "0", "2", "0"},
+     {"è la retta x = 0, l'asse y, che interseca la retta data nel piede "
+      "H(0, 0)."},
+     {}},
+    // A distance that is not 0 after "appartiene" says why.
+    {"ADistanceWithinTheToleranceOfTheParabola",
+     {"1e-7", "0", "1", "0", "5e-7"},
+     {"La distanza di P dalla parabola, che si ottiene da un'equazione di "
+      "terzo grado e non è nulla perché P vi appartiene solo entro la "
+      "tolleranza, è"},
+     {}},
+    {"ADistanceWithinTheToleranceOfTheLine",
+     {"1", "1.0000005", "1", "1", "-2"},
+     {"La distanza di P(x₀, y₀) dalla retta, non nulla perché P vi "
+      "appartiene solo entro la tolleranza, è"},
+     {}},
+    // With a = 0 the nearest point of the second line is the foot of the
+    // perpendicular, and a = 0 is told in one wording.
+    {"TheNearestPointOfTheSecondLine",
+     {"2", "3", "0", "1", "-1"},
+     {"La distanza di P da questa retta è d = √2, e il piede della "
+      "perpendicolare condotta da P a questa retta è N(3, 2).",
+      "Poiché a = 0, la seconda equazione è di primo grado e rappresenta la "
+      "retta y = x − 1, non una parabola."},
+     {"Il punto più vicino", "Con a = 0"}},
+    // The distance from the parabola after the elements that the part
+    // asks for.
+    {"TheDistanceAfterTheElements",
+     {"1", "2", "1", "-1", "1"},
+     {"La parabola non interseca l'asse x.\nLa distanza di P dalla parabola"},
+     {}},
     // The working ends as a textbook's solution ends.
     {"AConclusion",
      {"1", "2", "1", "-1", "1"},
@@ -935,6 +1015,10 @@ struct StructureCase : NamedCase<StructureCase> {
   esercizio::Testi typed;
   std::vector<spiegazione::Quesito> parts;
   const char* letters;
+  // The answers of a) and b), which the worksheet prints first: with a = 0
+  // each names its line.
+  const char* lineAnswer;
+  const char* curveAnswer;
 };
 
 class WorkingStructure : public testing::TestWithParam<StructureCase> {};
@@ -975,6 +1059,11 @@ TEST_P(WorkingStructure, HasThePartsThatMakeSense) {
   }
   EXPECT_EQ(parts, test.parts);
   EXPECT_EQ(letters, test.letters);
+  ASSERT_GE(svolgimento.parti.size(), 2U);
+  EXPECT_EQ(spiegazione::testoDellaRiga(svolgimento.parti[0].risposta),
+            test.lineAnswer);
+  EXPECT_EQ(spiegazione::testoDellaRiga(svolgimento.parti[1].risposta),
+            test.curveAnswer);
   EXPECT_THAT(spiegazione::testoDellaRiga(svolgimento.conclusione),
               testing::StartsWith("In conclusione: P "));
   // The terminal writes the structure as it is.
@@ -992,11 +1081,15 @@ const std::vector<StructureCase> kStructureCases = {
      {"1", "2", "1", "-1", "1"},
      {Quesito::kRetta, Quesito::kParabola, Quesito::kElementi,
       Quesito::kSistema, Quesito::kTangenti},
-     "abcde"},
+     "abcde",
+     "P appartiene alla retta",
+     "P non appartiene alla parabola"},
     {"TwoStraightLines",
      {"0", "5", "0", "2", "3"},
      {Quesito::kRetta, Quesito::kParabola, Quesito::kSistema},
-     "abd"},
+     "abd",
+     "P non appartiene alla retta 2y + 3 = 0",
+     "P non appartiene alla retta y = 2x + 3"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Spiegazione, WorkingStructure,
@@ -1045,8 +1138,8 @@ const std::vector<PlaceCase> kPlaceCases = {
     {"Product", rational("2500000"), "(2.5·10⁶)", "2.5·10⁶", "(2.5·10⁶)",
      "(2.5·10⁶)", "√(2.5·10⁶)"},
     {"Fraction", rational("2/3"), "2/3", "2/3", "(2/3)", "(2/3)", "√(2/3)"},
-    {"Rounded", rational("1234567891/9876543211"), "0.125", "0.125", "(0.125)",
-     "0.125", "√(0.125)"},
+    {"Rounded", rational("1234567891/9876543211"), "0.1250", "0.1250",
+     "(0.1250)", "0.1250", "√(0.1250)"},
     {"Root", {0, 1, 2}, "√2", "√2", "(√2)", "√2", "√(√2)"},
     {"RootOverAnInteger",
      {0, mpq_class(1, 2), 2},

@@ -144,8 +144,8 @@ const std::vector<RationalCase> kRationalCases = {
      "2.7755575615628914·10⁻¹⁷", true},
     {"ThirdNeverEnds", "1/3", "0.33333333333333333", true},
     {"TwoThirdsRoundUp", "-2/3", "−0.66666666666666667", true},
-    {"RoundedIntoTheNextPower", "999999999999999999/1000000000000000000", "1",
-     true},
+    {"RoundedIntoTheNextPower", "999999999999999999/1000000000000000000",
+     "1.000", true},
     {"BeyondEveryDouble", "1" + std::string(400, '0'), "10⁴⁰⁰", false},
 };
 
@@ -209,7 +209,7 @@ const std::vector<FractionCase> kFractionCases = {
     {"LowestTerms", "-26/39", "−2/3", false},
     {"FractionOfTwentyCharacters", "123456789/1234567891",
      "123456789/1234567891", false},
-    {"LongerFractionRounded", "1234567891/9876543211", "0.125", true},
+    {"LongerFractionRounded", "1234567891/9876543211", "0.1250", true},
     {"TwentyOneDigitsRounded", "123456789012345678901/100", "1.235·10¹⁸", true},
 };
 
@@ -283,7 +283,14 @@ TEST(Reals, AreRoundedToTheirDigits) {
   EXPECT_TRUE(testoDelReale(root, 10).arrotondato);
   const mpf_class far(root * mpf_class("1e400", kBits), kBits);
   EXPECT_EQ(testoDelReale(-far, 10).testo, "−1.414213562·10⁴⁰⁰");
-  EXPECT_EQ(testoDelReale(mpf_class("0.99999999999", kBits), 10).testo, "1");
+  // Rounded, a value keeps its zeros up to four digits, and no further.
+  EXPECT_EQ(testoDelReale(mpf_class("0.99999999999", kBits), 10).testo,
+            "1.000");
+  EXPECT_EQ(
+      testoDelReale(mpf_class("0.845", kBits), testo::kCifreArrotondate).testo,
+      "0.8450");
+  EXPECT_EQ(testoDelReale(mpf_class("0.500000005", kBits), 10).testo,
+            "0.500000005");
   EXPECT_EQ(testoDelReale(mpf_class(0, kBits), 10).testo, "0");
 }
 
@@ -367,7 +374,7 @@ const std::vector<FormCase> kFormCases = {
     {"NegativeProduct", fraction("-2500000"), "−2.5·10⁶", -1, Forma::kProdotto,
      false},
     {"NegativeFraction", fraction("-2/3"), "−2/3", -1, Forma::kFrazione, false},
-    {"RoundedDecimal", fraction("1234567891/9876543211"), "0.125", 1,
+    {"RoundedDecimal", fraction("1234567891/9876543211"), "0.1250", 1,
      Forma::kDecimale, true},
     {"RoundedProduct", fraction("123456789012345678901/100"), "1.235·10¹⁸", 1,
      Forma::kProdotto, true},
@@ -443,14 +450,14 @@ TEST(FormulasOfTexts, TakeTheSignOfTheirValues) {
     return testoDelReale(mpf_class(value, kRealBits), kRealDigits);
   };
   EXPECT_EQ(equazioneEsplicita(rounded("0.99999999999"), rounded("-2.5")),
-            "y ≈ x − 2.5");
+            "y ≈ 1.000x − 2.500");
   EXPECT_EQ(equazioneEsplicita(rounded("-0.99999999999"), rounded("2.5")),
-            "y ≈ −x + 2.5");
+            "y ≈ −1.000x + 2.500");
   EXPECT_EQ(equazioneEsplicita(rounded("2.6e306"), rounded("-1e300")),
-            "y ≈ 2.6·10³⁰⁶·x − 10³⁰⁰");
+            "y ≈ 2.600·10³⁰⁶·x − 1.000·10³⁰⁰");
   EXPECT_EQ(equazioneEsplicita(rounded("1e13"), rounded("-2.5e19")),
-            "y ≈ 10¹³·x − 2.5·10¹⁹");
-  EXPECT_EQ(equazioneEsplicita(rounded("1.5"), rounded("0")), "y ≈ 1.5x");
+            "y ≈ 1.000·10¹³·x − 2.500·10¹⁹");
+  EXPECT_EQ(equazioneEsplicita(rounded("1.5"), rounded("0")), "y ≈ 1.500x");
 }
 
 TEST(Verdicts, AreTheWordsOfTheTable) {

@@ -44,4 +44,13 @@ namespace testo {
                                              std::string significative,
                                              int esponente);
 
+// Returns the number d₁.d₂d₃…·10^esponente, as testoDelleCifre writes it,
+// whose `significative` are those of a value rounded to `cifre` ≥ 1 digits:
+// with its zeros up to the last of them, but not beyond
+// kCifreArrotondate, as a rounded value shows its four digits, d ≈ 0.8450,
+// 8.000·10²⁰, and `arrotondato` set.
+[[nodiscard]] TestoDelValore testoArrotondato(int cifre, bool negativo,
+                                              std::string significative,
+                                              int esponente);
+
 }  // namespace testo

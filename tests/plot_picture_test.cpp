@@ -126,7 +126,7 @@ const std::vector<PictureCase> kPictureCases = {
      {"tangente-1", "tangente-2", "vertice", "campione-retta",
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
      {"V, Q₁, Q₂, T₁", "Fuori dalla finestra: T₂ ≈ (2·10¹¹, 4·10²²)",
-      "Tangente t₁: y ≈ x − 1.1",
+      "Tangente t₁: y ≈ 1.000x − 1.100",
       "il punto non appartiene alla retta; con i numeri come sono scritti le",
       "appartiene, ma il calcolatore, che li arrotonda, trova una distanza di",
       "4.3·10⁻⁶"},
@@ -207,7 +207,7 @@ const std::vector<PictureCase> kPictureCases = {
       "lente-parabola", "lente-tangente-1", "lente-punto", "campione-retta",
       "campione-parabola", "campione-tangente-1"},
      {"P(0.1, 10)", "V, Q(0, 0)", "0.2",
-      "Tangente in P′, punto della parabola di uguale ascissa: y ≈ 200x − 10"}},
+      "Tangente in P′, punto della parabola di uguale ascissa: y ≈ 200.0x − 10.00"}},
     // Both curves pass 10⁻⁹ from the point, a hundred pixels at this
     // scale: the inset zooms out.
     {"CurvesThroughThePointWithinTheTolerance",

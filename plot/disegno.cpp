@@ -349,12 +349,14 @@ void disegnaSvg(std::ostream& out, const esercizio::Soluzione& soluzione) {
       lente != nullptr ? std::optional<Riquadro>(riquadroDellaLente(*lente))
                        : std::nullopt);
   scriviGriglia(documento, composizione.griglia);
-  scriviAssi(documento, composizione.quadro);
   scriviCurve(documento, composizione.retta, composizione.parabola, {}, "area",
               "");
   if (!composizione.tangenti.empty()) {
     scriviTangenti(documento, composizione.tangenti, {}, "area", "");
   }
+  // The axes over the curves, which they are thinner than: a curve along
+  // an axis hides neither.
+  scriviAssi(documento, composizione.quadro);
   scriviSegni(documento, composizione);
   if (lente != nullptr) {
     scriviLente(documento, *lente, composizione.punto.pixel, composizione.filo);

@@ -149,6 +149,15 @@ std::vector<Arco> assiNellArea(const Quadro& quadro) {
   return assi;
 }
 
+// Returns the arcs of the curves and of the axes of `composizione`, which
+// the magnifier's inset would rather not hide.
+std::vector<Arco> lineeDellaFigura(const Composizione& composizione) {
+  std::vector<Arco> linee = archiDelleCurve(composizione);
+  const std::vector<Arco> assi = assiNellArea(composizione.quadro);
+  linee.insert(linee.end(), assi.begin(), assi.end());
+  return linee;
+}
+
 // The names of the axes, and the boxes of their arrows' tips, which
 // nothing may cover.
 struct Frecce {
@@ -479,7 +488,7 @@ Composizione componiFigura(const esercizio::Soluzione& soluzione,
   composizione.nascosto = ingrandimento(
       soluzione, quadro, composizione.retta.posa, composizione.parabola.posa,
       notevoli.tangenti, occupatiPerLaLente(segni, composizione.griglia),
-      archiDelleCurve(composizione));
+      lineeDellaFigura(composizione));
   const Lente* lente = composizione.nascosto && composizione.nascosto->lente
                            ? &*composizione.nascosto->lente
                            : nullptr;

@@ -61,10 +61,17 @@ Pixel angolo(const Quadro& quadro, const std::vector<Riquadro>& occupati,
   const double basso = quadro.altezza / 2 - kBordo - kStriscia - kLato / 2;
   const std::array<Pixel, 4> angoli{
       {{u, alto}, {u, basso}, {-u, basso}, {-u, alto}}};
-  const auto cornice = [](Pixel centro) {
-    return allargato({centro.u - kLato / 2, centro.v - kLato / 2,
-                      centro.u + kLato / 2, centro.v + kLato / 2 + kStriscia},
-                     kRespiro);
+  // The inset's frame with its room around it, within the area: the grid's
+  // numbers in the margins beside it do not keep it from a corner.
+  const auto cornice = [&](Pixel centro) {
+    const Riquadro largo =
+        allargato({centro.u - kLato / 2, centro.v - kLato / 2,
+                   centro.u + kLato / 2, centro.v + kLato / 2 + kStriscia},
+                  kRespiro);
+    return Riquadro{std::max(largo.sinistra, -quadro.larghezza / 2),
+                    std::max(largo.alto, -quadro.altezza / 2),
+                    std::min(largo.destra, quadro.larghezza / 2),
+                    std::min(largo.basso, quadro.altezza / 2)};
   };
   const auto sgombro = [&](Pixel centro) {
     const Riquadro lente = cornice(centro);

@@ -485,6 +485,35 @@ const std::vector<PictureCase> kPictureCases = {
       kDistanceOfTheDoubles, "programma risponde «non appartiene»",
       "Tangente in P: y = 2·10¹⁵⁰·x − 10³⁰⁰"},
      {"1e150", "1e300", "1", "0", "0"}},
+    // P lies on the line, inside the parabola: its label stays there, on
+    // its side of the parabola, not across it.
+    {"LabelOnItsPointsSideOfTheParabola",
+     {{1, 5}, 2, -1, 3, true, false},
+     {"vertice", "intersezione-1", "intersezione-2", "campione-retta",
+      "campione-parabola"},
+     {"P", "V(1/4, 23/8)", "Q₁(0, 3)", "Q₂(3/2, 6)"},
+     {"1", "5", "2", "-1", "3"}},
+    // V, Q₁ and T₁ on one spot beside Q₂, both joined to their labels by
+    // lines that do not cross.
+    {"LinesToTheLabelsApart",
+     {{5, 5}, 1, -1, 1, false, false},
+     {"lente-area", "tangente-1", "tangente-2", "vertice", "intersezione-2",
+      "contatto-2", "lente", "lente-retta", "lente-parabola",
+      "lente-tangente-1", "lente-tangente-2", "lente-punto", "filo-vertice",
+      "filo-intersezione-2", "campione-retta", "campione-parabola",
+      "campione-tangente-1", "campione-tangente-2"},
+     {"P(5, 5)", "V, Q₁, T₁", "Q₂(2, 3)", "T₂(9, 73)"},
+     {"5", "5", "1", "-1", "1"}},
+    // Crowded about the vertex: the lines to the labels keep clear of the
+    // other marks.
+    {"LinesToTheLabelsClearOfTheMarks",
+     {{3, -1}, 2, 0, -8, false, false},
+     {"tangente-1", "tangente-2", "vertice", "intersezione-1", "radice-1",
+      "radice-2", "contatto-1", "contatto-2", "filo-punto", "filo-vertice",
+      "filo-radice-2", "filo-contatto-1", "campione-retta", "campione-parabola",
+      "campione-tangente-1", "campione-tangente-2"},
+     {"P(3, −1)", "V(0, −8)", "T₁ ≈ (0.6548, −7.142)"},
+     {"3", "-1", "2", "0", "-8"}},
     // Both tangents run level through the point, a label's height below
     // the x axis; the point is 2 from the parabola that it lies on within
     // the tolerance, which the picture shows without an inset.

@@ -1024,12 +1024,26 @@ std::string problemaDeiNomi(const xmlNode* radice) {
   return problemaDeiFili(nomi);
 }
 
+// Returns what is wrong with the order in which the picture whose root is
+// `radice` paints its axes, or "": after the curves, which are thicker, so
+// that a curve along an axis hides no part of it.
+std::string problemaDegliAssiSotto(const xmlNode* radice) {
+  bool assi = false;
+  for (const xmlNode* nodo : elementiDi(radice)) {
+    assi = assi || attributo(nodo, "id") == "assi";
+    if (assi && curvaDellArea(nodo)) {
+      return "the curve " + attributo(nodo, "id") + " is painted over the axes";
+    }
+  }
+  return "";
+}
+
 // Returns what is wrong with how the picture whose root is `radice` draws
 // its labels, or "": the notation of the axes, the names of the marks, and
-// what crosses the labels.
+// what crosses the labels; and whether a curve covers the axes.
 std::string problemaDelDisegno(const xmlNode* radice) {
-  for (const auto problema :
-       {&problemaDegliAssi, &problemaDeiNomi, &problemaDelleScritte}) {
+  for (const auto problema : {&problemaDegliAssi, &problemaDeiNomi,
+                              &problemaDelleScritte, &problemaDegliAssiSotto}) {
     std::string trovato = problema(radice);
     if (!trovato.empty()) {
       return trovato;

@@ -52,8 +52,8 @@ inline constexpr double kStriscia = 22;
 // curves are drawn as `retta` and `parabola`, its tangents from the point
 // being `tangenti`; nothing when it hides nothing. The inset takes the first
 // corner of the area clear of `occupati`, the boxes of what it must not cover,
-// and of `curve`, the arcs of the curves as drawn; else the first clear of
-// `occupati`; or else a margin right of the area.
+// and of `curve`, the arcs of the curves and axes as drawn; else the first
+// clear of `occupati`; or else a margin right of the area.
 [[nodiscard]] std::optional<Nascosto> ingrandimento(
     const esercizio::Soluzione& soluzione, const Quadro& quadro, Posa retta,
     Posa parabola, const std::vector<Tangente>& tangenti,

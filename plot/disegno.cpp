@@ -351,12 +351,13 @@ void disegnaSvg(std::ostream& out, const esercizio::Soluzione& soluzione) {
   scriviGriglia(documento, composizione.griglia);
   scriviCurve(documento, composizione.retta, composizione.parabola, {}, "area",
               "");
+  // The axes over the curves, which are thicker: a curve along an axis
+  // hides neither. The tangents, as thin as the axes, over them: an axis
+  // shows through their dashes.
+  scriviAssi(documento, composizione.quadro);
   if (!composizione.tangenti.empty()) {
     scriviTangenti(documento, composizione.tangenti, {}, "area", "");
   }
-  // The axes over the curves, which they are thinner than: a curve along
-  // an axis hides neither.
-  scriviAssi(documento, composizione.quadro);
   scriviSegni(documento, composizione);
   if (lente != nullptr) {
     scriviLente(documento, *lente, composizione.punto.pixel, composizione.filo);

@@ -222,14 +222,14 @@ std::array<std::string, 2> vociDellaRetta(const Verifica& scena, Posa posa,
 // name, and the verdict, with what the picture cannot show of it, `cosa`.
 std::array<std::string, 2> vociDellaParabola(const Verifica& scena, Posa posa,
                                              const Nota& cosa) {
-  // With a = 0, as the working says it, a line.
+  // With a = 0, as the working says it, a line, and the verdict is on it.
+  const bool retta = scena.a == 0.0;
   return {"Parabola: " + equazioneDellaParabola(scena.a, scena.b, scena.c) +
-              (scena.a == 0.0 ? "; poiché a = 0, l'equazione è di primo "
-                                "grado e rappresenta una retta, non una "
-                                "parabola"
-                              : ""),
-          conAssenza(esito(cosa, "alla parabola"), "la parabola", posa,
-                     nota(cosa))};
+              (retta ? "; poiché a = 0, l'equazione è di primo grado e "
+                       "rappresenta una retta, non una parabola"
+                     : ""),
+          conAssenza(esito(cosa, retta ? "a questa retta" : "alla parabola"),
+                     retta ? "questa retta" : "la parabola", posa, nota(cosa))};
 }
 
 // Writes a sample of a curve's stroke in the legend, with id `nome`, beside

@@ -178,7 +178,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{1, 1}, 0, 0, 5, false, false},
      {"campione-parabola"},
      {"Retta: nessuna, perché a = b = 0", kImpossible, kFirstDegree,
-      "retta, non una parabola", "il punto non appartiene alla parabola"}},
+      "retta, non una parabola", "il punto non appartiene a questa retta"}},
     // 10⁻⁹ = 0 is false, but the dialogue's tolerance takes it for true.
     {"NoLineWithinTheTolerance",
      {{1, 1}, 0, 0, 1e-9, true, false},
@@ -190,7 +190,7 @@ const std::vector<PictureCase> kPictureCases = {
      {"campione-parabola"},
      {"Retta: nessuna, perché a = b = 0",
       "l'equazione 0 = 0 è un'identità, quindi il punto appartiene",
-      "retta, non una parabola", "il punto appartiene alla parabola"}},
+      "retta, non una parabola", "il punto appartiene a questa retta"}},
     // The point is the vertex: one mark, both names.
     {"PointAtTheVertex",
      {{2, -1}, 1, -4, 3, false, true},

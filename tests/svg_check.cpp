@@ -1025,13 +1025,14 @@ std::string problemaDeiNomi(const xmlNode* radice) {
 }
 
 // Returns what is wrong with the order in which the picture whose root is
-// `radice` paints its axes, or "": after the curves, which are thicker, so
-// that a curve along an axis hides no part of it.
+// `radice` paints its axes, or "": after the line and the parabola, which
+// are thicker, so that neither hides any part of an axis along it.
 std::string problemaDegliAssiSotto(const xmlNode* radice) {
   bool assi = false;
   for (const xmlNode* nodo : elementiDi(radice)) {
-    assi = assi || attributo(nodo, "id") == "assi";
-    if (assi && curvaDellArea(nodo)) {
+    const std::string chi = attributo(nodo, "id");
+    assi = assi || chi == "assi";
+    if (assi && (chi == "retta" || chi == "parabola")) {
       return "the curve " + attributo(nodo, "id") + " is painted over the axes";
     }
   }

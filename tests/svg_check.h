@@ -20,7 +20,7 @@
 // between them, or else joined to it by a line, and on its side of each
 // axis unless within the label's height of it; no two such lines cross, nor
 // does one pass by another mark; two marks on one spot are one. The axes
-// are painted over the curves.
+// are painted over the line and the parabola.
 [[nodiscard]] std::string problemaDellaFigura(std::string_view svg);
 
 // Returns the ids of the elements of `svg`, well-formed, in document order.

@@ -1,10 +1,10 @@
 #include "plot/legenda.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -248,10 +248,15 @@ std::vector<std::string> righeDellaLegenda(const std::string& frase) {
   const auto colonne = static_cast<std::size_t>(
       (kPaginaLarghezza - kTestoDellaLegenda - kMargineDellArea) /
       kCarattereGrande);
+  // Split at its line breaks by hand: a string stream would cost several
+  // times the splitting.
+  const std::string testo = vaiACapo(frase, colonne);
   std::vector<std::string> righe;
-  std::istringstream lettura(vaiACapo(frase, colonne));
-  for (std::string riga; std::getline(lettura, riga);) {
-    righe.push_back(riga);
+  std::size_t inizio = 0;
+  while (inizio < testo.size()) {
+    const std::size_t fine = std::min(testo.find('\n', inizio), testo.size());
+    righe.emplace_back(testo, inizio, fine - inizio);
+    inizio = fine + 1;
   }
   return righe;
 }

@@ -269,7 +269,7 @@ bool filoLibero(const Segmento& filo, Pixel luogo, const Ostacoli& ostacoli) {
 // Returns the first clear place for `testo` around the marker of
 // `richiesta`, or nothing: never one that a line crosses, which could turn
 // its minus into a plus. With `conFilo`, farther, joined to its marker by a
-// line that crosses no box.
+// line that filoLibero finds clear.
 std::optional<Etichetta> primoPosto(const Quadro& quadro,
                                     const Richiesta& richiesta,
                                     const std::string& testo,

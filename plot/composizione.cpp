@@ -149,6 +149,15 @@ std::vector<Arco> assiNellArea(const Quadro& quadro) {
   return assi;
 }
 
+// Returns the arcs of the curves and of the axes of `composizione`, which
+// the magnifier's inset would rather not hide.
+std::vector<Arco> lineeDellaFigura(const Composizione& composizione) {
+  std::vector<Arco> linee = archiDelleCurve(composizione);
+  const std::vector<Arco> assi = assiNellArea(composizione.quadro);
+  linee.insert(linee.end(), assi.begin(), assi.end());
+  return linee;
+}
+
 // The names of the axes, and the boxes of their arrows' tips, which
 // nothing may cover.
 struct Frecce {
@@ -347,6 +356,13 @@ void segnaIPunti(Composizione& composizione, const Verifica& scena,
   punto.gruppi = {{"P", coordinateDelPunto(punto.punto)}};
   for (const Notevole& notevole : daSegnare(notevoli)) {
     const Pixel pixel = pixelDi(quadro, notevole.punto.x, notevole.punto.y);
+    // P′, the parabola's point of P's abscissa, drawn on P's spot is P as
+    // the picture shows it: the tangent's sentence names it.
+    if (notevole.nome == kPPrimo &&
+        std::hypot(pixel.u - punto.pixel.u, pixel.v - punto.pixel.v) <=
+            kRaggioNotevole) {
+      continue;
+    }
     if (nellArea(quadro, pixel)) {
       segna(composizione, notevole, pixel);
     } else {
@@ -375,8 +391,7 @@ std::vector<Riquadro> occupatiPerLaLente(const std::vector<Riquadro>& segni,
 Ostacoli ostacoliDelleEtichette(const Composizione& composizione,
                                 const std::vector<Riquadro>& segni,
                                 const std::vector<Arco>& assi) {
-  Ostacoli ostacoli{archiDelleCurve(composizione), segni, {}, {}, {}};
-  ostacoli.linee.insert(ostacoli.linee.end(), assi.begin(), assi.end());
+  Ostacoli ostacoli{assi, segni, {}, {}, {}, archiDelleCurve(composizione), {}};
   ostacoli.segni.push_back(composizione.punto.pixel);
   for (const Segno& segno : composizione.notevoli) {
     ostacoli.segni.push_back(segno.pixel);
@@ -396,6 +411,7 @@ Ostacoli ostacoliDelleEtichette(const Composizione& composizione,
         quadratoIntorno(composizione.punto.pixel, kCerchioDellaLente));
     if (composizione.filo) {
       ostacoli.linee.push_back(arcoDritto(*composizione.filo));
+      ostacoli.fili.push_back(*composizione.filo);
     }
   }
   return ostacoli;
@@ -471,7 +487,8 @@ Composizione componiFigura(const esercizio::Soluzione& soluzione,
   const std::vector<Riquadro> segni = riquadriDeiSegni(composizione, frecce);
   composizione.nascosto = ingrandimento(
       soluzione, quadro, composizione.retta.posa, composizione.parabola.posa,
-      notevoli.tangenti, occupatiPerLaLente(segni, composizione.griglia));
+      notevoli.tangenti, occupatiPerLaLente(segni, composizione.griglia),
+      lineeDellaFigura(composizione));
   const Lente* lente = composizione.nascosto && composizione.nascosto->lente
                            ? &*composizione.nascosto->lente
                            : nullptr;

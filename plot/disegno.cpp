@@ -349,9 +349,12 @@ void disegnaSvg(std::ostream& out, const esercizio::Soluzione& soluzione) {
       lente != nullptr ? std::optional<Riquadro>(riquadroDellaLente(*lente))
                        : std::nullopt);
   scriviGriglia(documento, composizione.griglia);
-  scriviAssi(documento, composizione.quadro);
   scriviCurve(documento, composizione.retta, composizione.parabola, {}, "area",
               "");
+  // The axes over the curves, which are thicker: a curve along an axis
+  // hides neither. The tangents, as thin as the axes, over them: an axis
+  // shows through their dashes.
+  scriviAssi(documento, composizione.quadro);
   if (!composizione.tangenti.empty()) {
     scriviTangenti(documento, composizione.tangenti, {}, "area", "");
   }

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <vector>
+
+#include "plot/incrocio.h"
 
 namespace plot {
 
@@ -14,6 +18,10 @@ namespace {
 // a curve's stroke, whose half-width it includes.
 constexpr double kStaccoDalSegno = 5;
 constexpr double kStaccoDallaCurva = 3;
+
+// The room left between a line that joins a label to its marker and the
+// other markers.
+constexpr double kStaccoDelFilo = 3;
 
 // A label's box is this much wider than its letters on each side.
 constexpr double kBordino = 1;
@@ -106,6 +114,9 @@ bool libero(const Quadro& quadro, const Riquadro& riquadro,
              [&](const Riquadro& altro) { return siToccano(largo, altro); }) &&
          std::none_of(
              ostacoli.linee.begin(), ostacoli.linee.end(),
+             [&](const Arco& arco) { return attraversa(arco, largo); }) &&
+         std::none_of(
+             ostacoli.curve.begin(), ostacoli.curve.end(),
              [&](const Arco& arco) { return attraversa(arco, largo); });
 }
 
@@ -129,10 +140,39 @@ bool dallaSuaParte(std::optional<double> asse, double luogo, double prima,
   return luogo < *asse ? dopo <= *asse : prima >= *asse;
 }
 
-// Returns whether `riquadro`, a label of the marker at `luogo`, stands
-// beside it: on its side of each axis, and, unless a line joins them,
-// nearer to it than to any other marker of `ostacoli`.
-bool accanto(const Riquadro& riquadro, Pixel luogo, const Ostacoli& ostacoli,
+// Returns the line from the circle of `raggio` at `luogo` to the nearest
+// point of the box `riquadro`, a pixel out of the circle: what a reader's
+// eye runs along from a marker to its label.
+Segmento versoIlRiquadro(Pixel luogo, double raggio, const Riquadro& riquadro) {
+  const Pixel vicino{std::clamp(luogo.u, riquadro.sinistra, riquadro.destra),
+                     std::clamp(luogo.v, riquadro.alto, riquadro.basso)};
+  const double lungo = std::hypot(vicino.u - luogo.u, vicino.v - luogo.v);
+  const double fuori = (raggio + 1) / lungo;
+  return {{luogo.u + (vicino.u - luogo.u) * fuori,
+           luogo.v + (vicino.v - luogo.v) * fuori},
+          vicino};
+}
+
+// Returns the curves of `ostacoli` that do not pass through the marker of
+// radius `raggio` at `luogo`: those that part the plane around it, which
+// a curve through it does not, its label beside it on either side.
+std::vector<Arco> curveAccanto(Pixel luogo, double raggio,
+                               const Ostacoli& ostacoli) {
+  const Riquadro dentro{luogo.u - raggio / 2, luogo.v - raggio / 2,
+                        luogo.u + raggio / 2, luogo.v + raggio / 2};
+  std::vector<Arco> accanto;
+  std::copy_if(ostacoli.curve.begin(), ostacoli.curve.end(),
+               std::back_inserter(accanto),
+               [&](const Arco& arco) { return !attraversa(arco, dentro); });
+  return accanto;
+}
+
+// Returns whether `riquadro`, a label of the marker at `luogo`, of radius
+// `raggio`, stands beside it: on its side of each axis, and, unless a line
+// joins them, nearer to it than to any other marker of `ostacoli` and with
+// none of `curve` between them, which would set it beside another.
+bool accanto(const Riquadro& riquadro, Pixel luogo, double raggio,
+             const Ostacoli& ostacoli, const std::vector<Arco>& curve,
              bool conFilo) {
   const double altezza = riquadro.basso - riquadro.alto;
   if (!dallaSuaParte(ostacoli.asseX, luogo.v, riquadro.alto, riquadro.basso,
@@ -147,13 +187,19 @@ bool accanto(const Riquadro& riquadro, Pixel luogo, const Ostacoli& ostacoli,
   // Plainly nearer: by a quarter of the distance to the other marker.
   constexpr double kChiaramente = 1.25;
   const double suo = kChiaramente * distanza(riquadro, luogo);
-  return std::none_of(
-      ostacoli.segni.begin(), ostacoli.segni.end(), [&](Pixel altro) {
-        constexpr double kStessoSegno = 0.5;
-        return std::hypot(altro.u - luogo.u, altro.v - luogo.v) >
-                   kStessoSegno &&
-               distanza(riquadro, altro) <= suo;
-      });
+  if (std::any_of(ostacoli.segni.begin(), ostacoli.segni.end(),
+                  [&](Pixel altro) {
+                    constexpr double kStessoSegno = 0.5;
+                    return std::hypot(altro.u - luogo.u, altro.v - luogo.v) >
+                               kStessoSegno &&
+                           distanza(riquadro, altro) <= suo;
+                  })) {
+    return false;
+  }
+  const Segmento sguardo = versoIlRiquadro(luogo, raggio, riquadro);
+  return std::none_of(curve.begin(), curve.end(), [&](const Arco& curva) {
+    return siIncontrano(curva, sguardo);
+  });
 }
 
 // Returns the line from the circle of `raggio` at `luogo` to the box
@@ -179,10 +225,51 @@ Arco dritto(const Segmento& segmento) {
           segmento.fine};
 }
 
+// Returns the distance from `pixel` to the line `segmento`.
+double dalSegmento(Pixel pixel, const Segmento& segmento) {
+  const double lungoU = segmento.fine.u - segmento.inizio.u;
+  const double lungoV = segmento.fine.v - segmento.inizio.v;
+  const double quadrato = lungoU * lungoU + lungoV * lungoV;
+  const double t = quadrato > 0
+                       ? std::clamp(((pixel.u - segmento.inizio.u) * lungoU +
+                                     (pixel.v - segmento.inizio.v) * lungoV) /
+                                        quadrato,
+                                    0.0, 1.0)
+                       : 0.0;
+  return std::hypot(pixel.u - segmento.inizio.u - t * lungoU,
+                    pixel.v - segmento.inizio.v - t * lungoV);
+}
+
+// Returns whether `filo`, the line from the marker at `luogo` to its label,
+// crosses none of the boxes of `ostacoli` and none of its other such
+// lines, and keeps clear of the other markers: so near one, it would seem
+// to join that one. Not of those so near its own that no line out of it
+// could, which stand beside it in the reader's eye.
+bool filoLibero(const Segmento& filo, Pixel luogo, const Ostacoli& ostacoli) {
+  // The largest marker's radius, the point's dot's.
+  constexpr double kSegnoPiuGrande = 5;
+  constexpr double kAccanto = 2 * kSegnoPiuGrande + kStaccoDelFilo;
+  const Arco arco = dritto(filo);
+  return std::none_of(
+             ostacoli.riquadri.begin(), ostacoli.riquadri.end(),
+             [&](const Riquadro& altro) { return attraversa(arco, altro); }) &&
+         std::none_of(ostacoli.fili.begin(), ostacoli.fili.end(),
+                      [&](const Segmento& altro) {
+                        return siIncontrano(arco, altro);
+                      }) &&
+         std::none_of(
+             ostacoli.segni.begin(), ostacoli.segni.end(), [&](Pixel altro) {
+               return std::hypot(altro.u - luogo.u, altro.v - luogo.v) >
+                          kAccanto &&
+                      dalSegmento(altro, filo) <
+                          kSegnoPiuGrande + kStaccoDelFilo;
+             });
+}
+
 // Returns the first clear place for `testo` around the marker of
 // `richiesta`, or nothing: never one that a line crosses, which could turn
 // its minus into a plus. With `conFilo`, farther, joined to its marker by a
-// line that crosses no box.
+// line that filoLibero finds clear.
 std::optional<Etichetta> primoPosto(const Quadro& quadro,
                                     const Richiesta& richiesta,
                                     const std::string& testo,
@@ -192,13 +279,17 @@ std::optional<Etichetta> primoPosto(const Quadro& quadro,
       conFilo ? std::vector<double>(kLontane.begin(), kLontane.end())
               : std::vector<double>(kDistanze.begin(), kDistanze.end());
   const std::vector<Posto>& posti = conFilo ? postiLontani() : postiVicini();
+  const std::vector<Arco> curve =
+      conFilo ? std::vector<Arco>()
+              : curveAccanto(richiesta.luogo, richiesta.raggio, ostacoli);
   for (const double volte : distanze) {
     const double distanza = volte * (richiesta.raggio + kStaccoDalSegno);
     for (const Posto& posto : posti) {
       const Pixel dove = base(posto, richiesta.luogo, distanza);
       const Riquadro riquadro = riquadroDelTesto(testo, posto.ancora, dove);
       if (!libero(quadro, riquadro, ostacoli) ||
-          !accanto(riquadro, richiesta.luogo, ostacoli, conFilo)) {
+          !accanto(riquadro, richiesta.luogo, richiesta.raggio, ostacoli, curve,
+                   conFilo)) {
         continue;
       }
       if (!conFilo) {
@@ -206,10 +297,7 @@ std::optional<Etichetta> primoPosto(const Quadro& quadro,
       }
       const Segmento filo =
           filoVerso(richiesta.luogo, richiesta.raggio, riquadro);
-      if (std::none_of(ostacoli.riquadri.begin(), ostacoli.riquadri.end(),
-                       [&](const Riquadro& altro) {
-                         return attraversa(dritto(filo), altro);
-                       })) {
+      if (filoLibero(filo, richiesta.luogo, ostacoli)) {
         return Etichetta{testo, posto.ancora, dove, riquadro, filo};
       }
     }
@@ -240,25 +328,27 @@ Riquadro riquadroDelTesto(std::string_view testo, std::string_view ancora,
 std::vector<std::optional<Etichetta>> disponiEtichette(
     const Quadro& quadro, const std::vector<Richiesta>& richieste,
     Ostacoli ostacoli) {
-  std::vector<std::optional<Etichetta>> etichette;
-  for (const Richiesta& richiesta : richieste) {
-    std::optional<Etichetta> etichetta;
-    // Beside the marker, then farther with a line; the whole text, then
-    // the shorter one.
-    for (const bool conFilo : {false, true}) {
+  std::vector<std::optional<Etichetta>> etichette(richieste.size());
+  // Every label beside its marker first, and then, farther with a line,
+  // those that found no room there: a label joined by a line does not take
+  // the room beside another marker. The whole text, then the shorter one.
+  for (const bool conFilo : {false, true}) {
+    for (std::size_t i = 0; i < richieste.size(); ++i) {
+      const Richiesta& richiesta = richieste[i];
+      std::optional<Etichetta>& etichetta = etichette[i];
       for (const std::string* testo : {&richiesta.testo, &richiesta.breve}) {
         if (!etichetta && !testo->empty()) {
           etichetta = primoPosto(quadro, richiesta, *testo, ostacoli, conFilo);
+          if (etichetta) {
+            ostacoli.riquadri.push_back(etichetta->riquadro);
+            if (etichetta->filo) {
+              ostacoli.linee.push_back(dritto(*etichetta->filo));
+              ostacoli.fili.push_back(*etichetta->filo);
+            }
+          }
         }
       }
     }
-    if (etichetta) {
-      ostacoli.riquadri.push_back(etichetta->riquadro);
-      if (etichetta->filo) {
-        ostacoli.linee.push_back(dritto(*etichetta->filo));
-      }
-    }
-    etichette.push_back(etichetta);
   }
   return etichette;
 }

@@ -87,6 +87,7 @@ std::vector<Etichetta> tacchePerX(const Quadro& quadro,
                                   const std::vector<std::string>& testiX,
                                   double passo, double margine) {
   std::vector<Etichetta> tacche;
+  tacche.reserve(colonne.size());
   double piuLunga = 1;
   for (const std::string& testo : testiX) {
     piuLunga = std::max(piuLunga, larghezzaDelTesto(testo, kCorpoPiccolo));
@@ -117,6 +118,7 @@ std::vector<Etichetta> tacchePerY(const Quadro& quadro,
                                   const std::vector<std::string>& testiY,
                                   double margine, double fuori) {
   std::vector<Etichetta> tacche;
+  tacche.reserve(righe.size());
   const double limiteU = quadro.larghezza / 2;
   const double limiteV = quadro.altezza / 2;
   for (std::size_t i = 0; i < righe.size(); ++i) {

@@ -1,10 +1,10 @@
 #include "plot/legenda.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -61,6 +61,11 @@ std::string verdetto(bool appartiene, std::string_view curva) {
   return soggetto(appartiene) + " " + std::string(curva);
 }
 
+// The quotation marks around the program's answer, as the working writes
+// them.
+constexpr std::string_view kAperta = "\u00ab";
+constexpr std::string_view kChiusa = "\u00bb";
+
 // Returns why a curve that exists is not drawn, "cade fuori dalla
 // finestra", or nothing if it is drawn.
 std::string_view perche(Posa posa) {
@@ -88,10 +93,16 @@ std::string assenza(Posa posa) {
 
 // Returns the sentence of the verdict `esito` on `curva`, "la retta", drawn
 // as `posa`, with `nota`, what the picture cannot show: why the curve is
-// not drawn after the note, in a clause of its own, where there is one.
+// not drawn after the note, or after a verdict told at length, in a clause
+// of its own.
 std::string conAssenza(const std::string& esito, std::string_view curva,
                        Posa posa, const std::string& nota) {
-  if (nota.empty()) {
+  // A verdict told at length ends in the program's answer, which a "che"
+  // after it would take for the curve.
+  const bool raccontato = esito.size() >= kChiusa.size() &&
+                          esito.compare(esito.size() - kChiusa.size(),
+                                        kChiusa.size(), kChiusa) == 0;
+  if (nota.empty() && !raccontato) {
     return esito + assenza(posa);
   }
   const std::string_view motivo = perche(posa);
@@ -118,27 +129,44 @@ struct Nota {
   std::optional<double> distanza;
 };
 
+// Returns the legend's sentence on whether the point lies on `curva`, "alla
+// retta", as `nota` tells it: the dialogue's verdict; or, where the numbers
+// as typed give the other one, as the working tells it, that one first,
+// and that the computer, which rounds them, finds the dialogue's, and how
+// far from the curve it finds the point.
+std::string esito(const Nota& nota, std::string_view curva) {
+  if (!nota.scritti || *nota.scritti == nota.appartiene) {
+    return verdetto(nota.appartiene, curva);
+  }
+  std::string testo = "con i numeri come sono scritti " +
+                      verdetto(*nota.scritti, curva) +
+                      ", ma il calcolatore, che li arrotonda, ";
+  if (nota.appartiene) {
+    testo += "lo trova entro la tolleranza e perciò";
+  } else if (nota.distanza && *nota.distanza > 0.0) {
+    testo += "trova una distanza di " +
+             testoDelNumero(*nota.distanza, kCifreDellaNota) + " e perciò";
+  }
+  return testo + " il programma risponde " + std::string(kAperta) +
+         std::string(testo::verdetto(nota.appartiene)) + std::string(kChiusa);
+}
+
 // Returns the words that tell what the picture cannot show of the point
-// and a curve, or nothing. Where the numbers as typed give the other
-// verdict, that the computer, which rounds them, finds the dialogue's, and
-// how far from the curve. Else: that a point off the curve is off it, where
-// it seems on it; that a point on it within the tolerance, whose equation's
+// and a curve, or nothing: that a point off the curve is off it, where it
+// seems on it; that a point on it within the tolerance, whose equation's
 // two sides differ, is on it only so, the tolerance bounding that
-// difference, not the distance.
+// difference, not the distance. Where the numbers as typed give the other
+// verdict, which esito tells, only how far the point is, where the picture
+// hides it.
 std::string nota(const Nota& nota) {
   if (nota.scritti && *nota.scritti != nota.appartiene) {
-    std::string testo =
-        std::string("; con i numeri come sono scritti ") +
-        (*nota.scritti ? "le appartiene" : "non le appartiene") +
-        ", ma il calcolatore, che li arrotonda, ";
-    if (nota.appartiene) {
-      return testo + "lo trova entro la tolleranza";
+    if (!nota.nascosta) {
+      return "";
     }
-    if (nota.distanza && *nota.distanza > 0.0) {
-      return testo + "trova una distanza di " +
-             testoDelNumero(*nota.distanza, kCifreDellaNota);
-    }
-    return testo + "trova che non le appartiene";
+    const std::string quanto = testoDelNumero(*nota.nascosta, kCifreDellaNota);
+    return nota.appartiene
+               ? ", anche se ne dista " + quanto
+               : " (a questa scala non si vede: ne dista " + quanto + ")";
   }
   if (nota.appartiene) {
     const double scarto = esercizio::doppio(nota.differenza);
@@ -175,9 +203,8 @@ std::array<std::string, 2> vociDellaRetta(const Verifica& scena, Posa posa,
                                           const Nota& cosa) {
   const std::string equazione = equazioneDellaRetta(scena.a, scena.b, scena.c);
   if (posa != Posa::kNessunaCurva) {
-    return {"Retta: " + equazione,
-            conAssenza(verdetto(scena.sullaRetta, "alla retta"), "la retta",
-                       posa, nota(cosa))};
+    return {"Retta: " + equazione, conAssenza(esito(cosa, "alla retta"),
+                                              "la retta", posa, nota(cosa))};
   }
   // Without a and b, the equation c = 0 holds everywhere or nowhere; the
   // dialogue's tolerance may still count a tiny c as 0.
@@ -195,10 +222,14 @@ std::array<std::string, 2> vociDellaRetta(const Verifica& scena, Posa posa,
 // name, and the verdict, with what the picture cannot show of it, `cosa`.
 std::array<std::string, 2> vociDellaParabola(const Verifica& scena, Posa posa,
                                              const Nota& cosa) {
+  // With a = 0, as the working says it, a line, and the verdict is on it.
+  const bool retta = scena.a == 0.0;
   return {"Parabola: " + equazioneDellaParabola(scena.a, scena.b, scena.c) +
-              (scena.a == 0.0 ? " (con a = 0 la parabola è una retta)" : ""),
-          conAssenza(verdetto(scena.sullaParabola, "alla parabola"),
-                     "la parabola", posa, nota(cosa))};
+              (retta ? "; poiché a = 0, l'equazione è di primo grado e "
+                       "rappresenta una retta, non una parabola"
+                     : ""),
+          conAssenza(esito(cosa, retta ? "a questa retta" : "alla parabola"),
+                     retta ? "questa retta" : "la parabola", posa, nota(cosa))};
 }
 
 // Writes a sample of a curve's stroke in the legend, with id `nome`, beside
@@ -217,10 +248,15 @@ std::vector<std::string> righeDellaLegenda(const std::string& frase) {
   const auto colonne = static_cast<std::size_t>(
       (kPaginaLarghezza - kTestoDellaLegenda - kMargineDellArea) /
       kCarattereGrande);
+  // Split at its line breaks by hand: a string stream would cost several
+  // times the splitting.
+  const std::string testo = vaiACapo(frase, colonne);
   std::vector<std::string> righe;
-  std::istringstream lettura(vaiACapo(frase, colonne));
-  for (std::string riga; std::getline(lettura, riga);) {
-    righe.push_back(riga);
+  std::size_t inizio = 0;
+  while (inizio < testo.size()) {
+    const std::size_t fine = std::min(testo.find('\n', inizio), testo.size());
+    righe.emplace_back(testo, inizio, fine - inizio);
+    inizio = fine + 1;
   }
   return righe;
 }

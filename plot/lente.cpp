@@ -51,23 +51,47 @@ bool nasconde(const Curva& curva, double perUnita) {
 }
 
 // Returns the inset's centre: the first corner of the area, clockwise from
-// the top right, whose square keeps clear of `occupati`; when none does, a
-// margin right of the area, which the picture grows for it.
-Pixel angolo(const Quadro& quadro, const std::vector<Riquadro>& occupati) {
+// the top right, whose square keeps clear of `occupati` and of the arcs
+// `curve`, which it would hide; else the first clear of `occupati` alone;
+// when none is, a margin right of the area, which the picture grows for it.
+Pixel angolo(const Quadro& quadro, const std::vector<Riquadro>& occupati,
+             const std::vector<Arco>& curve) {
   const double u = quadro.larghezza / 2 - kBordo - kLato / 2;
   const double alto = -quadro.altezza / 2 + kBordo + kLato / 2;
   const double basso = quadro.altezza / 2 - kBordo - kStriscia - kLato / 2;
   const std::array<Pixel, 4> angoli{
       {{u, alto}, {u, basso}, {-u, basso}, {-u, alto}}};
-  for (const Pixel centro : angoli) {
-    const Riquadro lente =
+  // The inset's frame with its room around it, within the area: the grid's
+  // numbers in the margins beside it do not keep it from a corner.
+  const auto cornice = [&](Pixel centro) {
+    const Riquadro largo =
         allargato({centro.u - kLato / 2, centro.v - kLato / 2,
                    centro.u + kLato / 2, centro.v + kLato / 2 + kStriscia},
                   kRespiro);
-    if (std::none_of(occupati.begin(), occupati.end(),
-                     [&](const Riquadro& occupato) {
-                       return siToccano(lente, occupato);
-                     })) {
+    return Riquadro{std::max(largo.sinistra, -quadro.larghezza / 2),
+                    std::max(largo.alto, -quadro.altezza / 2),
+                    std::min(largo.destra, quadro.larghezza / 2),
+                    std::min(largo.basso, quadro.altezza / 2)};
+  };
+  const auto sgombro = [&](Pixel centro) {
+    const Riquadro lente = cornice(centro);
+    return std::none_of(
+        occupati.begin(), occupati.end(),
+        [&](const Riquadro& occupato) { return siToccano(lente, occupato); });
+  };
+  const auto senzaCurve = [&](Pixel centro) {
+    const Riquadro lente = cornice(centro);
+    return std::none_of(curve.begin(), curve.end(), [&](const Arco& arco) {
+      return attraversa(arco, lente);
+    });
+  };
+  for (const Pixel centro : angoli) {
+    if (sgombro(centro) && senzaCurve(centro)) {
+      return centro;
+    }
+  }
+  for (const Pixel centro : angoli) {
+    if (sgombro(centro)) {
       return centro;
     }
   }
@@ -114,7 +138,8 @@ std::optional<Nascosto> ingrandimento(const esercizio::Soluzione& soluzione,
                                       const Quadro& quadro, Posa retta,
                                       Posa parabola,
                                       const std::vector<Tangente>& tangenti,
-                                      const std::vector<Riquadro>& occupati) {
+                                      const std::vector<Riquadro>& occupati,
+                                      const std::vector<Arco>& curve) {
   const Verifica& scena = soluzione.esercizio.verifica;
   // The distances that the verdicts are about: of the doubles read, exactly.
   const esercizio::DeiDoppi* doppi =
@@ -141,12 +166,15 @@ std::optional<Nascosto> ingrandimento(const esercizio::Soluzione& soluzione,
   const double s = scelta.s;
   const double mezza = (kLato / 2) / s;
   Nascosto nascosto;
-  if (std::isfinite(s) && s >= scelta.almeno && std::isfinite(mezza) &&
+  // An inset magnifies: where the verdict wants a smaller scale, a point on
+  // a curve within the tolerance only but plainly off it, the legend tells
+  // the distance.
+  if (s > k && std::isfinite(s) && s >= scelta.almeno && std::isfinite(mezza) &&
       mezza >= mezzaMinima(x, y) &&
       mezza <= std::numeric_limits<double>::max() / 4) {
     Lente lente;
     lente.quadro = {{x, y, mezza, mezza}, kLato, kLato};
-    lente.centro = angolo(quadro, occupati);
+    lente.centro = angolo(quadro, occupati, curve);
     lente.retta = ritagliaRetta(lente.quadro, scena.a, scena.b, scena.c);
     lente.parabola = ritagliaParabola(lente.quadro, soluzione);
     lente.tangenti = ritagliaTangenti(lente.quadro, tangenti);

@@ -114,7 +114,10 @@ Notevoli notevoliDellEsercizio(const esercizio::Soluzione& soluzione) {
       const esercizio::Tangente& tangente = tangenti[i];
       notevoli.tangenti.push_back(
           {esercizio::doppio(tangente.m), esercizio::doppio(tangente.q)});
-      if (tangenti.size() > 1) {
+      // One tangent touches the parabola at P itself, but where P lies on
+      // it within the tolerance only, at P′, its point of P's abscissa,
+      // which the picture marks as it marks T₁ and T₂.
+      if (tangenti.size() > 1 || calcoli.tangenti->entroLaTolleranza) {
         if (const std::optional<Punto> contatto = inDoppi(
                 esercizio::doppio(tangente.x), esercizio::doppio(tangente.y))) {
           notevoli.contatti.push_back(*contatto);
@@ -150,14 +153,17 @@ std::vector<Notevole> daSegnare(const Notevoli& notevoli) {
                      iesima(notevoli.coordinateDelleRadici, i)});
   }
   const std::array<const char*, 2> kContatti{"T\u2081", "T\u2082"};
+  // The one tangent's point of contact, where it is not P, is P′.
+  const bool soloPrimo = notevoli.tangenti.size() == 1;
   for (std::size_t i = 0;
        i < notevoli.contatti.size() && i < notevoli.numeriDeiContatti.size();
        ++i) {
     // Named and numbered by its tangent, as the working names it.
     const std::size_t numero = notevoli.numeriDeiContatti[i];
-    segni.push_back({"contatto-" + std::to_string(numero),
-                     kContatti.at(numero - 1), notevoli.contatti[i],
-                     iesima(notevoli.coordinateDeiContatti, i)});
+    segni.push_back(
+        {"contatto-" + std::to_string(numero),
+         soloPrimo ? std::string(kPPrimo) : kContatti.at(numero - 1),
+         notevoli.contatti[i], iesima(notevoli.coordinateDeiContatti, i)});
   }
   return segni;
 }

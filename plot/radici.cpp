@@ -55,6 +55,14 @@ Radici conIlSegno(double a, double b, double c, int segnoDelDelta) {
 
 }  // namespace
 
+Quadratica lungoLArco(double inizio, double controllo, double fine) {
+  return {inizio - 2 * controllo + fine, 2 * (controllo - inizio), inizio};
+}
+
+double valore(const Quadratica& coordinata, double t) {
+  return (coordinata.quadratico * t + coordinata.lineare) * t + coordinata.noto;
+}
+
 Radici Radici::di(double sola) {
   Radici radici;
   if (std::isfinite(sola)) {

@@ -8,18 +8,6 @@ namespace plot {
 
 namespace {
 
-// Returns the coordinate along the arc from `inizio` to `fine` whose
-// control point is at `controllo`, for 0 ≤ t ≤ 1: A·t² + B·t + C with
-// A = p0 − 2·p1 + p2, B = 2·(p1 − p0) and C = p0.
-Quadratica lungoLArco(double inizio, double controllo, double fine) {
-  return {inizio - 2 * controllo + fine, 2 * (controllo - inizio), inizio};
-}
-
-// Returns the value of `coordinata` at t.
-double valore(const Quadratica& coordinata, double t) {
-  return (coordinata.quadratico * t + coordinata.lineare) * t + coordinata.noto;
-}
-
 // Returns whether `una` reaches `bordo` at some t of the arc where `altra`
 // lies between `minimo` and `massimo`.
 bool tocca(const Quadratica& una, double bordo, const Quadratica& altra,

@@ -54,10 +54,15 @@ Corner cornerOf(const Riquadro& square) {
   return right ? Corner::kBottomRight : Corner::kBottomLeft;
 }
 
+// A curve that runs through the top right corner only.
+const Arco kTopRightCurve{{120, -150}, {160, -110}, {200, -70}};
+
 struct CornerCase : NamedCase<CornerCase> {
   // The boxes that the inset must not cover.
   std::vector<Riquadro> taken;
   Corner corner;
+  // The curves of the picture, which it would rather not cover.
+  std::vector<Arco> curves = {};
 };
 
 class MagnifierCorner : public testing::TestWithParam<CornerCase> {};
@@ -67,8 +72,9 @@ class MagnifierCorner : public testing::TestWithParam<CornerCase> {};
 TEST_P(MagnifierCorner, IsTheFirstClockwiseFromTheTopRightThatKeepsClear) {
   const CornerCase& test = GetParam();
   const Scena scena{{1, 1.000003}, 0, 1, -1, false, false};
-  const std::optional<Nascosto> nascosto = ingrandimento(
-      soluzioneDi(scena), kArea, Posa::kDentro, Posa::kDentro, {}, test.taken);
+  const std::optional<Nascosto> nascosto =
+      ingrandimento(soluzioneDi(scena), kArea, Posa::kDentro, Posa::kDentro, {},
+                    test.taken, test.curves);
   ASSERT_TRUE(nascosto && nascosto->lente);
   const Riquadro square = riquadroDellaLente(*nascosto->lente);
   EXPECT_EQ(cornerOf(square), test.corner);
@@ -92,6 +98,14 @@ const std::vector<CornerCase> kCornerCases = {
     {"BesideTheAreaWhenNoCornerIsClear",
      {kTopRightBox, kBottomRightBox, kBottomLeftBox, kTopLeftBox},
      Corner::kBeside},
+    {"BottomRightWhereACurveRunsTopRight",
+     {},
+     Corner::kBottomRight,
+     {kTopRightCurve}},
+    {"OverACurveRatherThanBesideTheArea",
+     {kBottomRightBox, kBottomLeftBox, kTopLeftBox},
+     Corner::kTopRight,
+     {kTopRightCurve}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Plot, MagnifierCorner, testing::ValuesIn(kCornerCases),

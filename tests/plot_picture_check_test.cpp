@@ -171,6 +171,40 @@ const std::vector<CheckCase> kCheckCases = {
      R"(<g id="assi"><line x1="320" y1="600" x2="320" y2="0"/></g>)" + kVertex +
          R"(<text id="etichetta-vertice" x="330" y="292">V</text>)",
      false},
+    // The line x = 312 runs between the vertex and its name; through the
+    // vertex, it parts nothing.
+    {"NameAcrossACurve",
+     kVertex + R"(<line id="retta" x1="312" y1="0" x2="312" y2="600"/>)"
+               R"(<text id="etichetta-vertice" x="320" y="296">V</text>)",
+     false},
+    {"NameJoinedAcrossACurve",
+     kVertex + R"(<line id="parabola" x1="312" y1="0" x2="312" y2="600"/>)"
+               R"(<line id="filo-vertice" x1="305" y1="299" x2="318" )"
+               R"(y2="294"/>)"
+               R"(<text id="etichetta-vertice" x="320" y="296">V</text>)",
+     true},
+    {"NameBesideACurveThroughItsMark",
+     kVertex + R"(<line id="tangente-1" x1="300" y1="0" x2="300" y2="600"/>)"
+               R"(<text id="etichetta-vertice" x="310" y="296">V</text>)",
+     true},
+    // The vertex at (300, 300) and the root at (400, 300), their names
+    // below, each joined to its mark.
+    {"LinesToTheNamesCross",
+     kVertex + R"(<circle id="radice-1" r="4" cx="400" cy="300"/>)"
+               R"(<line id="filo-vertice" x1="305" y1="305" x2="418" )"
+               R"(y2="372"/>)"
+               R"(<text id="etichetta-vertice" x="420" y="380">V</text>)"
+               R"(<line id="filo-radice-1" x1="395" y1="305" x2="290" )"
+               R"(y2="372"/>)"
+               R"(<text id="etichetta-radice-1" x="280" y="380">A</text>)",
+     false},
+    {"LineToANamePassesByAnotherMark",
+     kVertex + R"(<circle id="radice-1" r="4" cx="350" cy="302"/>)"
+               R"(<text id="etichetta-radice-1" x="345" y="330">A</text>)"
+               R"(<line id="filo-vertice" x1="306" y1="299" x2="398" )"
+               R"(y2="296"/>)"
+               R"(<text id="etichetta-vertice" x="400" y="300">V</text>)",
+     false},
     {"TwoMarksOnOneSpot",
      kVertex + R"(<text id="etichetta-vertice" x="308" y="292">V</text>)"
                R"(<circle id="radice-1" r="4" cx="302" cy="301"/>)"

@@ -84,6 +84,20 @@ constexpr const char* kOutsideTheGap =
     "Fuori dalla finestra: V ≈ (0, −10¹⁶), Q ≈ (10⁶, 10²²), T₁ ≈ (0.5, "
     "−10¹⁶),";
 
+// The legend's verdict on the point and the equation 5 = 0, and its first
+// line of the parabola y = 5, a line, as the working says it.
+constexpr const char* kImpossible =
+    "l'equazione 5 = 0 è impossibile, quindi il punto non appartiene";
+constexpr const char* kFirstDegree =
+    "Parabola: y = 5; poiché a = 0, l'equazione è di primo grado e "
+    "rappresenta una";
+
+// The legend's line of the distance that the computer finds in the case
+// OnTheParabolaAsTypedOffItRounded.
+constexpr const char* kDistanceOfTheDoubles =
+    "calcolatore, che li arrotonda, trova una distanza di 4.5·10¹³³ e perciò "
+    "il";
+
 const std::vector<PictureCase> kPictureCases = {
     // As typed, the line is tangent: one common point, T, where the doubles
     // would see none. Crowded, its label keeps the name alone.
@@ -127,9 +141,8 @@ const std::vector<PictureCase> kPictureCases = {
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
      {"V, Q₁, Q₂, T₁", "Fuori dalla finestra: T₂ ≈ (2·10¹¹, 4·10²²)",
       "Tangente t₁: y ≈ 1.000x − 1.100",
-      "il punto non appartiene alla retta; con i numeri come sono scritti le",
-      "appartiene, ma il calcolatore, che li arrotonda, trova una distanza di",
-      "4.3·10⁻⁶"},
+      "con i numeri come sono scritti il punto appartiene alla retta, ma il",
+      "programma risponde «non appartiene»"},
      {"100000000000.1", "100000000000", "1", "-1", "-0.1"}},
     // The bar is marked 5·10⁻⁶, not with the digits of a double near it.
     {"MagnifierBarOfFiveMillionths",
@@ -164,11 +177,8 @@ const std::vector<PictureCase> kPictureCases = {
     {"FlatParabolaAboveThePoint",
      {{1, 1}, 0, 0, 5, false, false},
      {"campione-parabola"},
-     {"Retta: nessuna, perché a = b = 0",
-      "l'equazione 5 = 0 è impossibile, quindi il punto non "
-      "appartiene",
-      "Parabola: y = 5 (con a = 0 la parabola è una retta)",
-      "il punto non appartiene alla parabola"}},
+     {"Retta: nessuna, perché a = b = 0", kImpossible, kFirstDegree,
+      "retta, non una parabola", "il punto non appartiene a questa retta"}},
     // 10⁻⁹ = 0 is false, but the dialogue's tolerance takes it for true.
     {"NoLineWithinTheTolerance",
      {{1, 1}, 0, 0, 1e-9, true, false},
@@ -180,8 +190,7 @@ const std::vector<PictureCase> kPictureCases = {
      {"campione-parabola"},
      {"Retta: nessuna, perché a = b = 0",
       "l'equazione 0 = 0 è un'identità, quindi il punto appartiene",
-      "Parabola: y = 0 (con a = 0 la parabola è una retta)",
-      "il punto appartiene alla parabola"}},
+      "retta, non una parabola", "il punto appartiene a questa retta"}},
     // The point is the vertex: one mark, both names.
     {"PointAtTheVertex",
      {{2, -1}, 1, -4, 3, false, true},
@@ -209,13 +218,14 @@ const std::vector<PictureCase> kPictureCases = {
      {"P(0.1, 10)", "V, Q(0, 0)", "0.2",
       "Tangente in P′, punto della parabola di uguale ascissa: y ≈ 200.0x − 10.00"}},
     // Both curves pass 10⁻⁹ from the point, a hundred pixels at this
-    // scale: the inset zooms out.
+    // scale: the picture shows the gap, no inset zooms out, and the legend
+    // tells it; P′ shares the mark of the root.
     {"CurvesThroughThePointWithinTheTolerance",
      {{1e-9, 2e-9}, 1e-9, -1, 1e-9, true, true},
-     {"lente-area", "tangente-1", "intersezione-1", "radice-1", "lente",
-      "lente-retta", "lente-parabola", "lente-tangente-1", "lente-punto",
-      "campione-retta", "campione-parabola", "campione-tangente-1"},
-     {"P(10⁻⁹, 2·10⁻⁹)", "Q₁ ≈ (0, 10⁻⁹)", "≈ (10⁻⁹, 0)", "10⁻⁷"}},
+     {"tangente-1", "intersezione-1", "radice-1", "campione-retta",
+      "campione-parabola", "campione-tangente-1"},
+     {"P(10⁻⁹, 2·10⁻⁹)", "Q₁ ≈ (0, 10⁻⁹)", "P′",
+      "Nello stesso punto della figura: ≈ (10⁻⁹, 0), P′ ≈ (10⁻⁹, 10⁻²⁷)"}},
     // The two roots on one spot: the first one's coordinates on the label,
     // both in the legend, and the points outside the window there too.
     {"GapNoDoubleCanShow",
@@ -228,14 +238,16 @@ const std::vector<PictureCase> kPictureCases = {
       "(a questa scala non si vede: ne dista 2·10⁻¹⁰)",
       "Retta: 10¹⁰·x − 9.999999999999998·10¹⁵ = 0"}},
     // No line crosses a label: the y axis once ran through the minus of
-    // V's abscissa.
+    // V's abscissa. V, just below the line, and the root right of it, have
+    // their labels above it joined to them by a line, not across it alone.
     {"AxisBesideTheVertex",
      {{-2, 3}, -1, -1, 1, true, false},
      {"tangente-1", "tangente-2", "vertice", "intersezione-1", "radice-1",
-      "radice-2", "contatto-2", "filo-radice-1", "campione-retta",
-      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
-     {"V", "T, T₁(0, 1)", "≈ (−1.618, 0)", "≈ (0.618, 0)", "T₂(−4, −11)",
-      "Tangente t₁: y = −x + 1", "Tangente t₂: y = 7x + 17"}},
+      "radice-2", "contatto-2", "filo-vertice", "filo-radice-1",
+      "filo-radice-2", "campione-retta", "campione-parabola",
+      "campione-tangente-1", "campione-tangente-2"},
+     {"V(−1/2, 5/4)", "T, T₁(0, 1)", "≈ (−1.618, 0)", "≈ (0.618, 0)",
+      "T₂(−4, −11)", "Tangente t₁: y = −x + 1", "Tangente t₂: y = 7x + 17"}},
     // Crowded by the y axis, the line and the parabola, V keeps its name.
     {"AxisThroughTheVertexsPlaces",
      {{0, 5}, 1, 1, 1, false, false},
@@ -426,9 +438,8 @@ const std::vector<PictureCase> kPictureCases = {
      {{1, -1}, 0.5, 1, 0.5625, false, false},
      {"lente-area", "tangente-1", "tangente-2", "vertice", "intersezione-1",
       "contatto-2", "lente", "lente-retta", "lente-tangente-1",
-      "lente-tangente-2", "lente-punto", "filo-vertice", "filo-intersezione-1",
-      "campione-retta", "campione-parabola", "campione-tangente-1",
-      "campione-tangente-2"},
+      "lente-tangente-2", "lente-punto", "filo-vertice", "campione-retta",
+      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
      {"V(−1, 0.0625)", "T, T₁", "Segnati con il solo nome: T₂ ≈ (3.475, 10.07)",
       "Tangente t₁: y = ((8 − 7√2)/4)x + (−12 + 7√2)/4"},
      {"1", "-1", "0.5", "1", "0.5625"}},
@@ -451,29 +462,61 @@ const std::vector<PictureCase> kPictureCases = {
      {"tangente-1", "vertice", "campione-retta", "campione-parabola",
       "campione-tangente-1"},
      {"Tangente in P: y = 2x − 1", "P(1, 1)"}},
-    // The point belongs within the tolerance, and the legend says so.
+    // The point belongs within the tolerance, plainly apart from both
+    // curves, and the legend says so: no inset, which would zoom out; the
+    // one tangent's point of contact, P′, marked.
     {"OnBothWithinTheTolerance",
      {{1e-7, 0}, 1, 0, 5e-7, true, true},
-     {"lente-area", "tangente-1", "vertice", "intersezione-1", "lente",
-      "lente-retta", "lente-parabola", "lente-tangente-1", "lente-punto",
-      "campione-retta", "campione-parabola", "campione-tangente-1"},
+     {"tangente-1", "vertice", "intersezione-1", "contatto-1", "campione-retta",
+      "campione-parabola", "campione-tangente-1"},
      {"il punto appartiene alla retta entro la tolleranza: i due membri",
-      "il punto appartiene alla parabola entro la tolleranza: i due membri"},
+      "dell'equazione differiscono di 6·10⁻⁷, anche se ne dista 6·10⁻⁷",
+      "il punto appartiene alla parabola entro la tolleranza: i due membri",
+      "P′"},
      {"1e-7", "0", "1", "0", "5e-7"}},
-    // As typed, the point is on the parabola; the doubles are not, and the
-    // legend says whose distance it writes, in the working's words.
+    // As typed, the point is on the parabola, and has its tangent in P; the
+    // doubles are not, and the legend tells it as the working does: the
+    // verdict as typed first, then the computer's distance and answer.
     {"OnTheParabolaAsTypedOffItRounded",
      {{1e150, 1e300}, 1, 0, 0, false, false},
      {"tangente-1", "vertice", "campione-retta", "campione-parabola",
       "campione-tangente-1"},
-     {"il punto non appartiene alla parabola; con i numeri come sono scritti "
-      "le",
-      "appartiene, ma il calcolatore, che li arrotonda, trova una distanza di",
-      "4.5·10¹³³", "Tangente in P: y = 2·10¹⁵⁰·x − 10³⁰⁰"},
+     {"con i numeri come sono scritti il punto appartiene alla parabola, ma il",
+      kDistanceOfTheDoubles, "programma risponde «non appartiene»",
+      "Tangente in P: y = 2·10¹⁵⁰·x − 10³⁰⁰"},
      {"1e150", "1e300", "1", "0", "0"}},
+    // P lies on the line, inside the parabola: its label stays there, on
+    // its side of the parabola, not across it.
+    {"LabelOnItsPointsSideOfTheParabola",
+     {{1, 5}, 2, -1, 3, true, false},
+     {"vertice", "intersezione-1", "intersezione-2", "campione-retta",
+      "campione-parabola"},
+     {"P", "V(1/4, 23/8)", "Q₁(0, 3)", "Q₂(3/2, 6)"},
+     {"1", "5", "2", "-1", "3"}},
+    // V, Q₁ and T₁ on one spot beside Q₂, both joined to their labels by
+    // lines that do not cross.
+    {"LinesToTheLabelsApart",
+     {{5, 5}, 1, -1, 1, false, false},
+     {"lente-area", "tangente-1", "tangente-2", "vertice", "intersezione-2",
+      "contatto-2", "lente", "lente-retta", "lente-parabola",
+      "lente-tangente-1", "lente-tangente-2", "lente-punto", "filo-vertice",
+      "filo-intersezione-2", "campione-retta", "campione-parabola",
+      "campione-tangente-1", "campione-tangente-2"},
+     {"P(5, 5)", "V, Q₁, T₁", "Q₂(2, 3)", "T₂(9, 73)"},
+     {"5", "5", "1", "-1", "1"}},
+    // Crowded about the vertex: the lines to the labels keep clear of the
+    // other marks.
+    {"LinesToTheLabelsClearOfTheMarks",
+     {{3, -1}, 2, 0, -8, false, false},
+     {"tangente-1", "tangente-2", "vertice", "intersezione-1", "radice-1",
+      "radice-2", "contatto-1", "contatto-2", "filo-punto", "filo-vertice",
+      "filo-radice-2", "filo-contatto-1", "campione-retta", "campione-parabola",
+      "campione-tangente-1", "campione-tangente-2"},
+     {"P(3, −1)", "V(0, −8)", "T₁ ≈ (0.6548, −7.142)"},
+     {"3", "-1", "2", "0", "-8"}},
     // Both tangents run level through the point, a label's height below
-    // the x axis, and the inset takes the room below: the point's dot finds
-    // no place for its name, which the legend gives.
+    // the x axis; the point is 2 from the parabola that it lies on within
+    // the tolerance, which the picture shows without an inset.
     {"PointBetweenLevelTangents",
      {{4.000000000043201, -2},
       2.1219957825661563e-314,
@@ -481,11 +524,10 @@ const std::vector<PictureCase> kPictureCases = {
       1.0656636524232246e-255,
       false,
       true},
-     {"lente-area", "tangente-1", "tangente-2", "vertice", "lente",
-      "lente-retta", "lente-parabola", "lente-tangente-1", "lente-tangente-2",
-      "lente-punto", "campione-parabola", "campione-tangente-1",
-      "campione-tangente-2"},
-     {"Punto: P(4.000000000043201, −2)"}},
+     {"tangente-1", "tangente-2", "vertice", "campione-parabola",
+      "campione-tangente-1", "campione-tangente-2"},
+     {"Punto: P(4.000000000043201, −2)",
+      "programma risponde «appartiene», anche se ne dista 2"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Plot, Picture, testing::ValuesIn(kPictureCases),

@@ -740,11 +740,46 @@ std::string problemaDegliAssi(const xmlNode* radice) {
   return "";
 }
 
-// A marked point: its id and its centre.
+// A marked point: its id, its centre and its radius.
 struct Segno {
   std::string id;
   Punto2 centro;
+  double raggio = 0;
 };
+
+// A line that joins a label to its mark: the mark's id and its ends.
+struct Filo {
+  std::string id;
+  Punto2 inizio;
+  Punto2 fine;
+};
+
+// Returns on which side of the line through `a` and `b` `c` lies: 1, −1,
+// or 0 on it.
+int lato(Punto2 a, Punto2 b, Punto2 c) {
+  const double prodotto = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  return static_cast<int>(prodotto > 0) - static_cast<int>(prodotto < 0);
+}
+
+// Returns whether the segments from `a` to `b` and from `c` to `d` cross,
+// each passing strictly between the other's ends.
+bool siTagliano(Punto2 a, Punto2 b, Punto2 c, Punto2 d) {
+  return lato(a, b, c) * lato(a, b, d) < 0 && lato(c, d, a) * lato(c, d, b) < 0;
+}
+
+// Returns the distance from `punto` to the segment from `a` to `b`.
+double dalSegmento(Punto2 punto, Punto2 a, Punto2 b) {
+  const double lungoX = b.x - a.x;
+  const double lungoY = b.y - a.y;
+  const double quadrato = lungoX * lungoX + lungoY * lungoY;
+  const double t =
+      quadrato > 0
+          ? std::clamp(((punto.x - a.x) * lungoX + (punto.y - a.y) * lungoY) /
+                           quadrato,
+                       0.0, 1.0)
+          : 0.0;
+  return std::hypot(punto.x - a.x - t * lungoX, punto.y - a.y - t * lungoY);
+}
 
 // Returns the distance from `punto` to the nearest point of `scatola`.
 double distanza(const Scatola& scatola, Punto2 punto) {
@@ -756,24 +791,53 @@ double distanza(const Scatola& scatola, Punto2 punto) {
 }
 
 // The marks of a picture, the boxes of their labels by the marks' ids, the
-// ids of the marks joined to their labels by a line, and the axes.
+// lines that join marks to their labels, the axes, and the curves of the
+// picture's area, each a chain of straight pieces.
 struct Nomi {
   std::vector<Segno> segni;
   std::vector<std::pair<std::string, Scatola>> etichette;
-  std::vector<std::string> fili;
+  std::vector<Filo> fili;
   std::optional<double> asseX;
   std::optional<double> asseY;
+  std::vector<std::vector<std::pair<Punto2, Punto2>>> curve;
+  // The radius of the magnifier's circle around the point, if there is one,
+  // which the point's label stands out of.
+  double cerchio = 0;
 };
+
+// Returns whether `nodo` draws a curve of the picture's area: the line, the
+// parabola or a tangent, not the magnifier's nor the legend's samples.
+bool curvaDellArea(const xmlNode* nodo) {
+  const std::string chi = attributo(nodo, "id");
+  return chi == "retta" || chi == "parabola" || chi.rfind("tangente-", 0) == 0;
+}
+
+// Returns the straight pieces of the curve that `nodo`, a path or a line,
+// draws.
+std::vector<std::pair<Punto2, Punto2>> pezziDellaCurva(const xmlNode* nodo) {
+  if (testo(nodo->name) == "path") {
+    return pezziDelPercorso(attributo(nodo, "d"));
+  }
+  return {{{numeroDi(nodo, "x1"), numeroDi(nodo, "y1")},
+           {numeroDi(nodo, "x2"), numeroDi(nodo, "y2")}}};
+}
 
 // Returns the marks, labels, lines and axes under `radice`.
 Nomi nomiDi(const xmlNode* radice) {
   Nomi nomi;
   std::optional<Scatola> fondo;
+  double cerchio = 0;
   for (const xmlNode* nodo : elementiDi(radice)) {
     const std::string_view nome = testo(nodo->name);
     const std::string chi = attributo(nodo, "id");
     if (nome == "circle" && !chi.empty() && chi.rfind("lente", 0) != 0) {
-      nomi.segni.push_back({chi, {numeroDi(nodo, "cx"), numeroDi(nodo, "cy")}});
+      nomi.segni.push_back({chi,
+                            {numeroDi(nodo, "cx"), numeroDi(nodo, "cy")},
+                            numeroDi(nodo, "r")});
+    } else if (nome == "circle" && chi.empty() && dentroDi(nodo, "lente")) {
+      cerchio = numeroDi(nodo, "r");
+    } else if (curvaDellArea(nodo)) {
+      nomi.curve.push_back(pezziDellaCurva(nodo));
     } else if (nome == "line" && dentroDi(nodo, "assi")) {
       if (numeroDi(nodo, "y1") == numeroDi(nodo, "y2")) {
         nomi.asseX = numeroDi(nodo, "y1");
@@ -781,7 +845,9 @@ Nomi nomiDi(const xmlNode* radice) {
         nomi.asseY = numeroDi(nodo, "x1");
       }
     } else if (nome == "line" && chi.rfind("filo-", 0) == 0) {
-      nomi.fili.push_back(chi.substr(std::string_view("filo-").size()));
+      nomi.fili.push_back({chi.substr(std::string_view("filo-").size()),
+                           {numeroDi(nodo, "x1"), numeroDi(nodo, "y1")},
+                           {numeroDi(nodo, "x2"), numeroDi(nodo, "y2")}});
     } else if (nome == "rect" && attributo(nodo, "fill") == "white") {
       // A label's box is its white ground, which holds its letters.
       const double x = numeroDi(nodo, "x");
@@ -795,6 +861,7 @@ Nomi nomiDi(const xmlNode* radice) {
           fondo && contiene(*fondo, lettere) ? *fondo : lettere);
     }
   }
+  nomi.cerchio = cerchio;
   return nomi;
 }
 
@@ -817,6 +884,49 @@ bool oltreLAsse(std::optional<double> asse, bool orizzontale,
                         : prima < *asse - kAgioDeiNomi;
 }
 
+// Returns whether a curve of `nomi` stands between `segno` and the box of
+// its label, `scatola`: one that crosses the way from the mark's circle to
+// the box's nearest point, and does not pass through the mark itself, about
+// which a label may stand on either side of it.
+bool oltreUnaCurva(const Segno& segno, const Scatola& scatola,
+                   const Nomi& nomi) {
+  const Punto2 vicino{
+      std::clamp(segno.centro.x, scatola.sinistra, scatola.destra),
+      std::clamp(segno.centro.y, scatola.alto, scatola.basso)};
+  const double lungo =
+      std::hypot(vicino.x - segno.centro.x, vicino.y - segno.centro.y);
+  const double raggio =
+      segno.id == "punto" ? std::max(segno.raggio, nomi.cerchio) : segno.raggio;
+  // Out of the circle, and half a pixel short of the box, beyond the
+  // hundredths that positions are written with.
+  constexpr double kFuori = 2;
+  constexpr double kCorto = 0.5;
+  if (lungo <= raggio + kFuori + kCorto) {
+    return false;
+  }
+  const auto lungoLaVia = [&](double tratto) {
+    return Punto2{
+        segno.centro.x + (vicino.x - segno.centro.x) * tratto / lungo,
+        segno.centro.y + (vicino.y - segno.centro.y) * tratto / lungo};
+  };
+  const Punto2 dalSegno = lungoLaVia(raggio + kFuori);
+  const Punto2 allaScatola = lungoLaVia(lungo - kCorto);
+  const double dentro = raggio / 2 + kCorto;
+  const Scatola nelSegno{segno.centro.x - dentro, segno.centro.y - dentro,
+                         segno.centro.x + dentro, segno.centro.y + dentro};
+  return std::any_of(
+      nomi.curve.begin(), nomi.curve.end(), [&](const auto& pezzi) {
+        const auto entra = [&](const auto& pezzo) {
+          return segmentoEntra(pezzo.first, pezzo.second, nelSegno);
+        };
+        const auto taglia = [&](const auto& pezzo) {
+          return siTagliano(pezzo.first, pezzo.second, dalSegno, allaScatola);
+        };
+        return std::none_of(pezzi.begin(), pezzi.end(), entra) &&
+               std::any_of(pezzi.begin(), pezzi.end(), taglia);
+      });
+}
+
 // Returns what is wrong with the label of `segno` among `nomi`, or "".
 std::string problemaDelNome(const Segno& segno, const Nomi& nomi) {
   const auto sua = std::find_if(
@@ -827,14 +937,18 @@ std::string problemaDelNome(const Segno& segno, const Nomi& nomi) {
     return segno.id == "punto" ? "" : "the mark " + segno.id + " has no name";
   }
   const Scatola& scatola = sua->second;
-  const bool conFilo = std::find(nomi.fili.begin(), nomi.fili.end(),
-                                 segno.id) != nomi.fili.end();
+  const bool conFilo =
+      std::any_of(nomi.fili.begin(), nomi.fili.end(),
+                  [&](const Filo& filo) { return filo.id == segno.id; });
   const double suo = distanza(scatola, segno.centro);
   for (const Segno& altro : nomi.segni) {
     if (!conFilo && &altro != &segno &&
         distanza(scatola, altro.centro) + kAgioDeiNomi < suo) {
       return "the label of " + segno.id + " is nearer to " + altro.id;
     }
+  }
+  if (!conFilo && oltreUnaCurva(segno, scatola, nomi)) {
+    return "the label of " + segno.id + " is across a curve from it";
   }
   if (oltreLAsse(nomi.asseX, true, segno, scatola)) {
     return "the label of " + segno.id + " is across the x axis from it";
@@ -845,11 +959,47 @@ std::string problemaDelNome(const Segno& segno, const Nomi& nomi) {
   return "";
 }
 
+// Returns what is wrong with the lines that join labels to their marks
+// among `nomi`, or "": two that cross, or one that passes within 3 pixels
+// of another mark's circle, which it would seem to join, unless that mark
+// is within 13 pixels of its own, where no line could keep clear of it;
+// a tenth more for the hundredths that positions are written with.
+std::string problemaDeiFili(const Nomi& nomi) {
+  for (const Filo& filo : nomi.fili) {
+    const auto suo =
+        std::find_if(nomi.segni.begin(), nomi.segni.end(),
+                     [&](const Segno& segno) { return segno.id == filo.id; });
+    const auto accanto = [&](const Segno& segno) {
+      constexpr double kAccanto = 13.1;
+      return suo != nomi.segni.end() &&
+             std::hypot(segno.centro.x - suo->centro.x,
+                        segno.centro.y - suo->centro.y) <= kAccanto;
+    };
+    for (const Filo& altro : nomi.fili) {
+      if (&filo < &altro &&
+          siTagliano(filo.inizio, filo.fine, altro.inizio, altro.fine)) {
+        return "the lines of " + filo.id + " and " + altro.id + " cross";
+      }
+    }
+    for (const Segno& segno : nomi.segni) {
+      constexpr double kAccosto = 3;
+      if (segno.id != filo.id && !accanto(segno) &&
+          dalSegmento(segno.centro, filo.inizio, filo.fine) <
+              segno.raggio + kAccosto) {
+        return "the line of " + filo.id + " passes by the mark " + segno.id;
+      }
+    }
+  }
+  return "";
+}
+
 // Returns what is wrong with the names of the marked points under
 // `radice`, or "": two marks on one spot, which share one; a circle
 // without its label, id "etichetta-" and its own; a label nearer to another
-// mark than to its own, unless a line, id "filo-" and its mark's, joins them; a
-// label across an axis from its mark farther than its own height from it.
+// mark than to its own, or across a curve from it, unless a line, id "filo-"
+// and its mark's, joins them; a label across an axis from its mark farther
+// than its own height from it; two such lines that cross, or one that
+// passes by another mark.
 std::string problemaDeiNomi(const xmlNode* radice) {
   const Nomi nomi = nomiDi(radice);
   for (const Segno& uno : nomi.segni) {
@@ -871,15 +1021,30 @@ std::string problemaDeiNomi(const xmlNode* radice) {
       return problema;
     }
   }
+  return problemaDeiFili(nomi);
+}
+
+// Returns what is wrong with the order in which the picture whose root is
+// `radice` paints its axes, or "": after the line and the parabola, which
+// are thicker, so that neither hides any part of an axis along it.
+std::string problemaDegliAssiSotto(const xmlNode* radice) {
+  bool assi = false;
+  for (const xmlNode* nodo : elementiDi(radice)) {
+    const std::string chi = attributo(nodo, "id");
+    assi = assi || chi == "assi";
+    if (assi && (chi == "retta" || chi == "parabola")) {
+      return "the curve " + attributo(nodo, "id") + " is painted over the axes";
+    }
+  }
   return "";
 }
 
 // Returns what is wrong with how the picture whose root is `radice` draws
 // its labels, or "": the notation of the axes, the names of the marks, and
-// what crosses the labels.
+// what crosses the labels; and whether a curve covers the axes.
 std::string problemaDelDisegno(const xmlNode* radice) {
-  for (const auto problema :
-       {&problemaDegliAssi, &problemaDeiNomi, &problemaDelleScritte}) {
+  for (const auto problema : {&problemaDegliAssi, &problemaDeiNomi,
+                              &problemaDelleScritte, &problemaDegliAssiSotto}) {
     std::string trovato = problema(radice);
     if (!trovato.empty()) {
       return trovato;

@@ -34,17 +34,21 @@ struct Etichetta {
   std::optional<Segmento> filo;
 };
 
-// What labels must keep clear of: lines, such as the curves as drawn and
-// the axes, and boxes, such as the markers. And what tells a label's place
+// What labels must keep clear of: lines, such as the axes, boxes, such as
+// the markers, and the curves as drawn. And what tells a label's place
 // beside its own marker: every marker's centre, of which a label is nearer
-// to its own than to any other, and the axes, u = asseY and v = asseX, of
-// which it stands on its marker's side.
+// to its own than to any other, the axes, u = asseY and v = asseX, of which
+// it stands on its marker's side, and the curves, of which it stands on its
+// marker's side too unless a line joins them. And the lines that join a
+// label to its marker, which no other such line crosses.
 struct Ostacoli {
   std::vector<Arco> linee;
   std::vector<Riquadro> riquadri;
   std::vector<Pixel> segni;
   std::optional<double> asseX;
   std::optional<double> asseY;
+  std::vector<Arco> curve;
+  std::vector<Segmento> fili;
 };
 
 // Returns the box of `testo`, of size `corpo` (the labels' by default),
@@ -56,10 +60,13 @@ struct Ostacoli {
 // Returns the labels of `richieste`, in their order, each in the first of
 // the places around its marker whose box lies in the area and keeps clear
 // of `ostacoli` and of the labels placed before it, the nearest first, and
-// that lies beside its marker: nearer to it than to any other marker, and on
-// its side of each axis unless the marker is within a label's height of it.
-// With the shorter text when only that fits; failing both, farther, with a
-// line to its marker; nothing when no place is clear.
+// that lies beside its marker: nearer to it than to any other marker, with
+// no curve between them, and on its side of each axis unless the marker is
+// within a label's height of it. With the shorter text when only that fits;
+// failing both, once every label has had its place beside its marker,
+// farther, with a line to its marker that crosses no box and no other such
+// line and keeps clear of the other markers; nothing when no place is
+// clear.
 [[nodiscard]] std::vector<std::optional<Etichetta>> disponiEtichette(
     const Quadro& quadro, const std::vector<Richiesta>& richieste,
     Ostacoli ostacoli);

@@ -33,7 +33,8 @@ struct Lente {
 struct Nascosto {
   // The inset that shows it, when a double can hold such a scale.
   std::optional<Lente> lente;
-  // When none can: the point's distance from each curve whose verdict the
+  // When none can, or when the scale it needs is not larger than the
+  // picture's: the point's distance from each curve whose verdict the
   // picture hides.
   std::optional<double> dallaRetta;
   std::optional<double> dallaParabola;
@@ -51,11 +52,12 @@ inline constexpr double kStriscia = 22;
 // curves are drawn as `retta` and `parabola`, its tangents from the point
 // being `tangenti`; nothing when it hides nothing. The inset takes the first
 // corner of the area clear of `occupati`, the boxes of what it must not cover,
-// or else a margin right of the area.
+// and of `curve`, the arcs of the curves and axes as drawn; else the first
+// clear of `occupati`; or else a margin right of the area.
 [[nodiscard]] std::optional<Nascosto> ingrandimento(
     const esercizio::Soluzione& soluzione, const Quadro& quadro, Posa retta,
     Posa parabola, const std::vector<Tangente>& tangenti,
-    const std::vector<Riquadro>& occupati);
+    const std::vector<Riquadro>& occupati, const std::vector<Arco>& curve);
 
 // Returns the line from the circle around the point, at `punto`, to the
 // nearest corner of the frame of `lente`; nothing when that corner is in

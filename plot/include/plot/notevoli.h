@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "curves/retta.h"
@@ -35,7 +36,9 @@ struct Notevoli {
   // The tangents from the point, y = m·x + q, by increasing m, as the
   // working has them, m or q infinite where a double cannot hold it; and
   // their points of contact T₁ and T₂, when they are two: the one tangent
-  // touches the parabola at the point itself.
+  // touches the parabola at the point itself, or, where the point lies on
+  // it within the tolerance only, at P′, the parabola's point of its
+  // abscissa.
   std::vector<Tangente> tangenti;
   std::vector<Punto> contatti;
   // The number of the tangent of each point of contact, 1 for T₁ and 2 for
@@ -49,6 +52,10 @@ struct Notevoli {
   std::vector<std::string> coordinateDelleRadici;
   std::vector<std::string> coordinateDeiContatti;
 };
+
+// The name of the one tangent's point of contact where it is not the point:
+// the parabola's point of the point's abscissa.
+inline constexpr std::string_view kPPrimo = "P\u2032";
 
 // A notable point that a picture marks: the id of its circle, its name as
 // the working names it ("V", "Q₁", "Q₂", "T", "Q"; a root has none), where
@@ -67,8 +74,8 @@ struct Notevole {
 
 // Returns the points of `notevoli` that a picture marks, in the order it
 // marks them: the vertex, the common points by increasing x, the roots by
-// increasing x, the points of contact of the tangents; with the ids and
-// names of the working's numbering.
+// increasing x, the points of contact of the tangents (T₁ and T₂, or P′);
+// with the ids and names of the working's numbering.
 [[nodiscard]] std::vector<Notevole> daSegnare(const Notevoli& notevoli);
 
 }  // namespace plot

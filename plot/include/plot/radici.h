@@ -16,6 +16,15 @@ struct Quadratica {
   double noto = 0.0;
 };
 
+// Returns the coordinate along the arc from `inizio` to `fine` whose
+// control point is at `controllo`, for 0 ≤ t ≤ 1: A·t² + B·t + C with
+// A = p0 − 2·p1 + p2, B = 2·(p1 − p0) and C = p0.
+[[nodiscard]] Quadratica lungoLArco(double inizio, double controllo,
+                                    double fine);
+
+// Returns the value of `coordinata` at t.
+[[nodiscard]] double valore(const Quadratica& coordinata, double t);
+
 // The parameters at which a coordinate reaches an edge: none, one or two,
 // increasing, and each a finite double.
 class Radici {

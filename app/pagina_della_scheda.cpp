@@ -69,11 +69,19 @@ p { margin: 0; }
 ol { list-style: none; margin: 0; padding: 0; }
 .serie { margin: 0 0 1.2em; }
 .consegna { break-inside: avoid; break-after: avoid; margin: 0 0 0.4em; }
-.esercizio { break-inside: avoid; margin: 0 0 0.2em; padding-left: 2.1em; }
+.esercizio { break-inside: avoid; margin: 0 0 0.2em; padding-left: 2.4em; }
 .parti { display: grid; grid-template-columns: 1fr 1fr; column-gap: 1em; }
 .parti li { grid-column: 1 / -1; padding-left: 1.6em; }
 .parti li.breve { grid-column: auto; }
-.numero { display: inline-block; width: 2.1em; margin-left: -2.1em; font-weight: bold; }
+.numero {
+  display: inline-block;
+  box-sizing: border-box;
+  width: 2.4em;
+  margin-left: -2.4em;
+  padding-right: 0.45em;
+  text-align: right;
+  font-weight: bold;
+}
 .lettera { display: inline-block; width: 1.6em; margin-left: -1.6em; }
 .formula { white-space: nowrap; }
 .soluzioni { break-before: page; }

@@ -30,8 +30,9 @@ constexpr std::string_view kTitolo = "Retta e parabola";
 // The print style. A4, black on white, so that it reads in greyscale too.
 // The page's own margin boxes, the page number among them, take the place
 // of the browser's header and footer, which Chromium leaves out wherever a
-// page defines its own. A heading, a part's answer and the line that leads
-// into a formula stay with what follows them, and an exercise, the
+// page defines its own. A heading, the questions of a series, a part's
+// answer and the line that leads into a formula stay with what follows
+// them, and an exercise, the
 // formulas displayed one under the other and a solution's picture with its
 // title are not split across two pages or columns; the solutions follow
 // one another, each from a new page only where its picture does not fit.
@@ -66,11 +67,21 @@ h3 { font-size: 11pt; margin: 0 0 0.3em; break-after: avoid; }
 p { margin: 0; }
 .intestazione { margin: 0 0 1.2em; }
 ol { list-style: none; margin: 0; padding: 0; }
-.esercizio { break-inside: avoid; margin: 0 0 0.7em; padding-left: 2.1em; }
+.serie { margin: 0 0 1.2em; }
+.consegna { break-inside: avoid; break-after: avoid; margin: 0 0 0.4em; }
+.esercizio { break-inside: avoid; margin: 0 0 0.2em; padding-left: 2.4em; }
 .parti { display: grid; grid-template-columns: 1fr 1fr; column-gap: 1em; }
 .parti li { grid-column: 1 / -1; padding-left: 1.6em; }
 .parti li.breve { grid-column: auto; }
-.numero { display: inline-block; width: 2.1em; margin-left: -2.1em; font-weight: bold; }
+.numero {
+  display: inline-block;
+  box-sizing: border-box;
+  width: 2.4em;
+  margin-left: -2.4em;
+  padding-right: 0.45em;
+  text-align: right;
+  font-weight: bold;
+}
 .lettera { display: inline-block; width: 1.6em; margin-left: -1.6em; }
 .formula { white-space: nowrap; }
 .soluzioni { break-before: page; }
@@ -178,40 +189,78 @@ std::string pezzoHtml(const spiegazione::Pezzo& pezzo) {
   return html;
 }
 
-// Returns what the part `quesito` of an exercise asks, in HTML, as a
-// textbook words it: `conRetta` when a and b are not both 0, `conParabola`
-// when a is not 0, `rettaScritta` and `parabolaScritta` the two equations.
-std::string domanda(spiegazione::Quesito quesito, bool conRetta,
-                    bool conParabola, const std::string& rettaScritta,
-                    const std::string& parabolaScritta) {
+// Returns what the part `quesito` of the exercises that give `curve` asks,
+// in HTML, as a textbook words it for a series: in the infinitive.
+std::string_view domanda(spiegazione::Quesito quesito, Curve curve) {
   switch (quesito) {
     case spiegazione::Quesito::kRetta:
-      if (!conRetta) {
-        return "verifica se le coordinate di <i>P</i> soddisfano l’equazione " +
-               rettaScritta;
+      switch (curve) {
+        case Curve::kRettaEParabola:
+          return "verificare se <i>P</i> appartiene alla retta";
+        case Curve::kDueRette:
+          return "verificare se <i>P</i> appartiene alla prima retta";
+        case Curve::kEquazioneERetta:
+          break;
       }
-      // Beside a second line, each is named by its equation.
-      return conParabola
-                 ? "verifica se <i>P</i> appartiene alla retta"
-                 : "verifica se <i>P</i> appartiene alla retta " + rettaScritta;
+      return "verificare se le coordinate di <i>P</i> soddisfano "
+             "l’equazione";
     case spiegazione::Quesito::kParabola:
-      return conParabola ? "verifica se <i>P</i> appartiene alla parabola"
-                         : "verifica se <i>P</i> appartiene alla retta " +
-                               parabolaScritta;
-    case spiegazione::Quesito::kElementi:
-      return "determina vertice, asse di simmetria, fuoco e direttrice della "
-             "parabola";
-    case spiegazione::Quesito::kSistema:
-      if (conParabola) {
-        return "stabilisci se la retta è secante, tangente o esterna e trova "
-               "gli eventuali punti comuni";
+      switch (curve) {
+        case Curve::kRettaEParabola:
+          return "verificare se <i>P</i> appartiene alla parabola";
+        case Curve::kDueRette:
+          return "verificare se <i>P</i> appartiene alla seconda retta";
+        case Curve::kEquazioneERetta:
+          break;
       }
-      return conRetta ? "determina gli eventuali punti comuni alle due rette"
-                      : "risolvi il sistema delle due equazioni";
+      return "verificare se <i>P</i> appartiene alla retta";
+    case spiegazione::Quesito::kElementi:
+      return "determinare vertice, asse di simmetria, fuoco e direttrice "
+             "della parabola";
+    case spiegazione::Quesito::kSistema:
+      switch (curve) {
+        case Curve::kRettaEParabola:
+          return "stabilire se la retta è secante, tangente o esterna alla "
+                 "parabola e trovare gli eventuali punti comuni";
+        case Curve::kDueRette:
+          return "determinare gli eventuali punti comuni alle due rette";
+        case Curve::kEquazioneERetta:
+          break;
+      }
+      return "risolvere il sistema delle due equazioni";
     case spiegazione::Quesito::kTangenti:
       break;
   }
-  return "determina le eventuali tangenti alla parabola condotte da <i>P</i>";
+  return "determinare le eventuali tangenti alla parabola condotte da "
+         "<i>P</i>";
+}
+
+// Returns what the exercises that give `curve` give, in HTML.
+std::string_view dati(Curve curve) {
+  switch (curve) {
+    case Curve::kRettaEParabola:
+      break;
+    case Curve::kDueRette:
+      return "un punto <i>P</i> e due rette";
+    case Curve::kEquazioneERetta:
+      return "un punto <i>P</i>, un’equazione e una retta";
+  }
+  return "un punto <i>P</i>, una retta e una parabola";
+}
+
+// Returns the exercises `primo` to `ultimo`, as Italian names them at the
+// start of a sentence: "Nell’esercizio 14", "Negli esercizi 16 e 17",
+// "Negli esercizi da 1 a 13".
+std::string esercizi(std::size_t primo, std::size_t ultimo) {
+  assert(primo >= 1 && primo <= ultimo);
+  if (primo == ultimo) {
+    return "Nell’esercizio " + std::to_string(primo);
+  }
+  const std::string fino = std::to_string(ultimo);
+  if (ultimo == primo + 1) {
+    return "Negli esercizi " + std::to_string(primo) + " e " + fino;
+  }
+  return "Negli esercizi da " + std::to_string(primo) + " a " + fino;
 }
 
 // Returns the number that `testo` starts with, or 0.
@@ -365,9 +414,73 @@ std::string_view titoloScrivibile(std::string_view testo) {
 
 }  // namespace
 
-std::string consegnaDellaScheda(std::size_t progressivo, std::size_t riga,
+bool operator==(const Domande& prime, const Domande& altre) {
+  return prime.curve == altre.curve && prime.quesiti == altre.quesiti;
+}
+
+bool operator!=(const Domande& prime, const Domande& altre) {
+  return !(prime == altre);
+}
+
+Domande domandeDellEsercizio(const esercizio::Soluzione& soluzione,
+                             const spiegazione::Svolgimento& svolgimento) {
+  Domande domande;
+  bool conParabola = false;
+  for (const spiegazione::Parte& parte : svolgimento.parti) {
+    domande.quesiti.push_back(parte.quesito);
+    conParabola =
+        conParabola || parte.quesito == spiegazione::Quesito::kElementi;
+  }
+  if (domande.quesiti.empty() || conParabola) {
+    return domande;
+  }
+  // A working in parts has the exact values, and judges the curves from
+  // the numbers as typed.
+  assert(soluzione.valori);
+  domande.curve = soluzione.valori->calcoli.retta.esiste
+                      ? Curve::kDueRette
+                      : Curve::kEquazioneERetta;
+  return domande;
+}
+
+std::string consegnaDellaSerie(const Domande& domande, std::size_t primo,
+                               std::size_t ultimo) {
+  std::string html =
+      "<section class=\"serie\">\n<div class=\"consegna\">\n<p>" +
+      esercizi(primo, ultimo) + " sono dati ";
+  html.append(dati(domande.curve)).append(".");
+  if (domande.quesiti.empty()) {
+    // No working: the exercise as a whole.
+    html += primo == ultimo ? " Verificare" : " Per ciascuno, verificare";
+    html += " se <i>P</i> appartiene alla retta e alla parabola.</p>\n";
+  } else {
+    html += primo == ultimo ? " Si chiede di:" : " Per ciascuno:";
+    html += "</p>\n<ol class=\"parti\">\n";
+    char lettera = 'a';
+    for (std::size_t i = 0; i < domande.quesiti.size(); ++i) {
+      // The two questions of membership of a line and a parabola are short,
+      // and share a line.
+      const spiegazione::Quesito quesito = domande.quesiti[i];
+      const bool breve = domande.curve == Curve::kRettaEParabola &&
+                         (quesito == spiegazione::Quesito::kRetta ||
+                          quesito == spiegazione::Quesito::kParabola);
+      html += breve ? R"(<li class="breve"><span class="lettera">)"
+                    : R"(<li><span class="lettera">)";
+      html.push_back(lettera++);
+      html.append(")</span>")
+          .append(domanda(quesito, domande.curve))
+          .append(i + 1 < domande.quesiti.size() ? ";" : ".")
+          .append("</li>\n");
+    }
+    html += "</ol>\n";
+  }
+  return html + "</div>\n<ol class=\"esercizi\" start=\"" +
+         std::to_string(primo) + "\">\n";
+}
+
+std::string esercizioDellaSerie(std::size_t progressivo, std::size_t riga,
                                 const esercizio::Soluzione& soluzione,
-                                const spiegazione::Svolgimento& svolgimento) {
+                                Curve curve) {
   const Verifica& verifica = soluzione.esercizio.verifica;
   const double a = verifica.a;
   const double b = verifica.b;
@@ -378,50 +491,23 @@ std::string consegnaDellaScheda(std::size_t progressivo, std::size_t riga,
   const std::string parabola =
       matematica(testo::equazioneDellaParabola(a, b, c));
   std::string html = R"(<li class="esercizio" id="riga-)" +
-                     std::to_string(riga) + R"(">
-<p><span class="numero">)" +
-                     std::to_string(progressivo) + ".</span>";
-  if (svolgimento.parti.empty()) {
-    // No working: the exercise as a whole.
-    return html + "Verifica se il punto " + punto + " appartiene alla retta " +
-           retta + " e alla parabola " + parabola + ".</p>\n</li>\n";
+                     std::to_string(riga) + R"("><span class="numero">)" +
+                     std::to_string(progressivo) + ".</span>" + punto;
+  switch (curve) {
+    case Curve::kRettaEParabola:
+      html += ", retta " + retta + ", parabola " + parabola;
+      break;
+    case Curve::kDueRette:
+      html += ", rette " + retta + " e " + parabola;
+      break;
+    case Curve::kEquazioneERetta:
+      html += ", equazione " + retta + ", retta " + parabola;
+      break;
   }
-  // A working in parts has the exact values, and judges the curves from
-  // the numbers as typed.
-  assert(soluzione.valori);
-  const bool conRetta = soluzione.valori->calcoli.retta.esiste;
-  bool conParabola = false;
-  for (const spiegazione::Parte& parte : svolgimento.parti) {
-    conParabola =
-        conParabola || parte.quesito == spiegazione::Quesito::kElementi;
-  }
-  if (conParabola) {
-    html += "Dati il punto " + punto + ", la retta " + retta +
-            " e la parabola " + parabola;
-  } else if (conRetta) {
-    html +=
-        "Dati il punto " + punto + " e le rette " + retta + " e " + parabola;
-  } else {
-    html += "Dati il punto " + punto + ", l’equazione " + retta +
-            " e la retta " + parabola;
-  }
-  html += ":</p>\n<ol class=\"parti\">\n";
-  char lettera = 'a';
-  for (std::size_t i = 0; i < svolgimento.parti.size(); ++i) {
-    // The two questions of membership are short, and share a line.
-    const spiegazione::Quesito quesito = svolgimento.parti[i].quesito;
-    const bool breve = conRetta && conParabola &&
-                       (quesito == spiegazione::Quesito::kRetta ||
-                        quesito == spiegazione::Quesito::kParabola);
-    html += breve ? R"(<li class="breve"><span class="lettera">)"
-                  : R"(<li><span class="lettera">)";
-    html.push_back(lettera++);
-    html += ")</span>" +
-            domanda(quesito, conRetta, conParabola, retta, parabola) +
-            (i + 1 < svolgimento.parti.size() ? ";" : ".") + "</li>\n";
-  }
-  return html + "</ol>\n</li>\n";
+  return html + ".</li>\n";
 }
+
+std::string_view fineDellaSerie() { return "</ol>\n</section>\n"; }
 
 std::string soluzioneDellaScheda(std::size_t progressivo,
                                  const esercizio::Soluzione& soluzione,

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "esercizio/soluzione.h"
 #include "spiegazione/svolgimento.h"
@@ -10,8 +11,8 @@
 namespace app {
 
 // The worksheet's HTML, in the pieces that the sheet puts together in their
-// order: its start, each exercise's question, each exercise's solution, and
-// the ends that close them. Each throws std::bad_alloc when memory runs
+// order: its start, each series of exercises, each exercise's solution,
+// and the ends that close them. Each throws std::bad_alloc when memory runs
 // out.
 
 // Returns the page's start, as far as its body's first lines: its print
@@ -21,15 +22,53 @@ namespace app {
 // date.
 [[nodiscard]] std::string inizioDellaScheda(std::string_view titolo);
 
-// Returns the question of `soluzione`, whose working is `svolgimento`: the
-// `progressivo`-th exercise of the sheet, on line `riga` of the file, which
-// is its id, worded as a textbook words it: the data, then a lettered part
-// for each part of the working, the letters following one another. An
-// item of the exercises' list.
-[[nodiscard]] std::string consegnaDellaScheda(
-    std::size_t progressivo, std::size_t riga,
+// What the two equations of an exercise are, beside its point.
+enum class Curve {
+  kRettaEParabola,  // a line and a parabola
+  kDueRette,        // two lines, when a = 0
+  kEquazioneERetta  // an equation with no unknown and a line, when a = b = 0
+};
+
+// What an exercise gives and asks: the exercises that follow one another
+// asking the same are a series, which the sheet states once, as a
+// textbook does.
+struct Domande {
+  Curve curve = Curve::kRettaEParabola;
+  // The parts asked, in the order of their letters; none where the exercise
+  // has no working, and asks only whether P is on the two curves.
+  std::vector<spiegazione::Quesito> quesiti;
+};
+
+// Returns true if and only if `prime` and `altre` give and ask the same.
+[[nodiscard]] bool operator==(const Domande& prime, const Domande& altre);
+
+// Returns true if and only if `prime` and `altre` differ.
+[[nodiscard]] bool operator!=(const Domande& prime, const Domande& altre);
+
+// Returns what `soluzione`, whose working is `svolgimento`, gives and
+// asks: a part for each part of the working.
+[[nodiscard]] Domande domandeDellEsercizio(
     const esercizio::Soluzione& soluzione,
     const spiegazione::Svolgimento& svolgimento);
+
+// Returns the start of the series of the exercises `primo` to `ultimo` of
+// the sheet, which give and ask `domande`: what they give, and the
+// questions, a lettered part each, the letters following one another,
+// worded once for all of them as a textbook words them; then the opening
+// of the list of its exercises, which fineDellaSerie closes.
+[[nodiscard]] std::string consegnaDellaSerie(const Domande& domande,
+                                             std::size_t primo,
+                                             std::size_t ultimo);
+
+// Returns the data of `soluzione`, which gives `curve`, on a line: the
+// `progressivo`-th exercise of the sheet, on line `riga` of the file, which
+// is its id. An item of its series' list.
+[[nodiscard]] std::string esercizioDellaSerie(
+    std::size_t progressivo, std::size_t riga,
+    const esercizio::Soluzione& soluzione, Curve curve);
+
+// Returns the end of a series, after its exercises.
+[[nodiscard]] std::string_view fineDellaSerie();
 
 // Returns the solution of `soluzione`, the `progressivo`-th exercise of the
 // sheet, whose working is `svolgimento`: its title and data beside its

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <cassert>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -98,32 +100,55 @@ int scriviPezzi(int descrittore, const std::vector<Pezzo>& pezzi) {
 Scheda::Scheda(std::string percorso)
     : percorso_(std::move(percorso)),
       consegne_(fileSenzaNome(percorso_)),
-      soluzioni_(consegne_ < 0 ? -1 : fileSenzaNome(percorso_)) {
+      serie_(consegne_ < 0 ? -1 : fileSenzaNome(percorso_)),
+      soluzioni_(serie_ < 0 ? -1 : fileSenzaNome(percorso_)) {
   if (soluzioni_ < 0) {
     errore_ = errno;
   }
 }
 
 Scheda::~Scheda() {
-  for (const int descrittore : {consegne_, soluzioni_}) {
+  for (const int descrittore : {consegne_, serie_, soluzioni_}) {
     if (descrittore >= 0) {
       ::close(descrittore);
     }
   }
 }
 
-void Scheda::accoda(int descrittore, const std::string& testo) {
+void Scheda::accoda(int descrittore, std::string_view testo) {
   if (errore_ == 0) {
     errore_ = scriviTutto(descrittore, testo);
   }
 }
 
+void Scheda::chiudiLaSerie() {
+  assert(domande_);
+  accoda(consegne_, consegnaDellaSerie(*domande_, primoDellaSerie_, esercizi_));
+  if (errore_ == 0) {
+    errore_ = scriviPezzo(consegne_, {{}, serie_});
+  }
+  // Emptied, for the next series.
+  if (errore_ == 0 &&
+      (::ftruncate(serie_, 0) != 0 || ::lseek(serie_, 0, SEEK_SET) != 0)) {
+    errore_ = errno;
+  }
+  accoda(consegne_, fineDellaSerie());
+}
+
 void Scheda::aggiungi(std::size_t numero,
                       const esercizio::Soluzione& soluzione) {
   const spiegazione::Svolgimento svolgimento = spiegazione::svolgi(soluzione);
+  Domande domande = domandeDellEsercizio(soluzione, svolgimento);
+  if (!domande_ || *domande_ != domande) {
+    if (domande_) {
+      chiudiLaSerie();
+    }
+    domande_ = std::make_unique<Domande>(std::move(domande));
+    primoDellaSerie_ = esercizi_ + 1;
+  }
   ++esercizi_;
-  accoda(consegne_,
-         consegnaDellaScheda(esercizi_, numero, soluzione, svolgimento));
+  accoda(serie_,
+         esercizioDellaSerie(esercizi_, numero, soluzione, domande_->curve));
   accoda(soluzioni_, soluzioneDellaScheda(esercizi_, soluzione, svolgimento));
 }
 
@@ -134,10 +159,16 @@ bool Scheda::salva(std::string_view titolo) const {
   }
   const std::string inizio = inizioDellaScheda(titolo);
   std::vector<Pezzo> pezzi{{inizio}};
+  // The last series is still open.
+  const std::string ultima =
+      domande_ ? consegnaDellaSerie(*domande_, primoDellaSerie_, esercizi_)
+               : std::string();
   if (esercizi_ > 0) {
-    pezzi.insert(pezzi.end(), {{"<ol class=\"esercizi\">\n"},
-                               {{}, consegne_},
-                               {"</ol>\n<section class=\"soluzioni\">\n"
+    pezzi.insert(pezzi.end(), {{{}, consegne_},
+                               {ultima},
+                               {{}, serie_},
+                               {fineDellaSerie()},
+                               {"<section class=\"soluzioni\">\n"
                                 "<h2>Soluzioni</h2>\n"},
                                {{}, soluzioni_},
                                {"</section>\n"}});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,14 +9,18 @@
 
 namespace app {
 
+struct Domande;
+
 // The worksheet of --scheda, made as the table is read: one HTML5 page to
 // print on A4, with its title, a line for the pupil's name, class and date,
-// the exercises, numbered 1, 2, 3, ... and each asking in lettered parts
-// what its solution answers, as a textbook words them; and then, from a new
-// page, "Soluzioni": for each exercise its picture, as --svg draws it, and
-// its working, part by part. The page needs nothing from outside itself.
-// The exercises and the solutions wait in two temporary files, with no
-// name, beside the page's file, or in the system's folder of temporary
+// the exercises, numbered 1, 2, 3, ..., one a line, in series of those
+// that follow one another asking the same, each series stating once, in
+// lettered parts, what its exercises' solutions answer, as a textbook sets
+// a series of exercises; and then, from a new page, "Soluzioni": for each
+// exercise its picture, as --svg draws it, and its working, part by part.
+// The page needs nothing from outside itself. The series, the exercises of
+// the one still open and the solutions wait in three temporary files, with
+// no name, beside the page's file, or in the system's folder of temporary
 // files where that folder takes none: the memory it takes does not grow
 // with the exercises, and nothing is left behind, however the program ends.
 class Scheda {
@@ -47,15 +52,26 @@ class Scheda {
  private:
   // Writes `testo` to the temporary file `descrittore`, unless a write has
   // failed already.
-  void accoda(int descrittore, const std::string& testo);
+  void accoda(int descrittore, std::string_view testo);
+
+  // Writes the series that is open, with its exercises, after the series
+  // before it.
+  void chiudiLaSerie();
 
   std::string percorso_;
+  // The series written so far, the exercises of the one still open, and
+  // the solutions.
   int consegne_;
+  int serie_;
   int soluzioni_;
   // The errno of the first failure of a temporary file, or 0.
   int errore_ = 0;
   // How many exercises the page holds.
   std::size_t esercizi_ = 0;
+  // What the open series gives and asks, none before the first exercise;
+  // and the number of its first exercise.
+  std::unique_ptr<Domande> domande_;
+  std::size_t primoDellaSerie_ = 0;
 };
 
 }  // namespace app

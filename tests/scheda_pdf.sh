@@ -3,19 +3,19 @@
 # its default header and footer, and checks what the pages show: the
 # example exercises of docs/esercizi.txt, and a class's 25 exercises,
 # tests/verifica_classe.txt. For each: valid HTML5; the title, the file's
-# first comment, and the exercises numbered 1, 2, 3, ... in order; each
-# exercise's lettered parts, and the same letters in its solution; the
-# solutions from a page of their own; no heading and no line that leads
-# into a formula last on a page; no browser header or footer, and so no
-# file:// on any page; at most 7 pages for the six examples, and 28 for
-# the class. Each picture, whose smallest letters print 2.5 mm high, is
-# 149 mm wide and some 130 mm high: two never share a page with their
-# workings, and so each solution takes a page, or ends on the page where the
-# next begins; with the exercises' three pages, the class's sheet takes 28
-# at the least. Its aim of 26 pages is told against that, not checked.
-# Every check runs, and those that fail are named at the end. Leaves each
-# sheet, its PDF and a PNG of each page, to be looked at, in the folder
-# given.
+# first comment, and the exercises numbered 1, 2, 3, ... in order; the
+# lettered parts a), b), ... that each series of exercises asks, and the
+# same letters in the solution of each of its exercises; the solutions
+# from a page of their own; no heading, no question of a series and no line
+# that leads into a formula last on a page; no browser header or footer,
+# and so no file:// on any page; at most 7 pages for the six examples, and
+# 26 for the class: its exercises, one a line, take a page, and each
+# picture, whose smallest letters print 2.5 mm high, is 149 mm wide and
+# some 130 mm high, so that two never share a page with their workings,
+# and each solution takes a page, or ends on the page where the next
+# begins. Every check runs, and those that fail are named at the end.
+# Leaves each sheet, its PDF and a PNG of each page, to be looked at, in
+# the folder given.
 # Usage: tests/scheda_pdf.sh PUNTO FOLDER
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -78,6 +78,33 @@ letters_of() {
     }' | sort | tr '\n' ' '
 }
 
+# Prints, for each exercise in the text on standard input, as pdftotext
+# -layout writes the exercises' pages, its number and the letters of the
+# parts that its series asks, "3 a b c d e": those of the series' questions
+# before it, which open with "Negli esercizi" or "Nell’esercizio". A letter
+# starts a line, or a column after it; an exercise's line starts with its
+# number and a full stop.
+series_letters() {
+  awk '
+    /^ *(Negli esercizi |Nell)/ { letters = ""; questions = 1 }
+    match($0, /^ *[0-9]+\. /) {
+      number = substr($0, RSTART, RLENGTH)
+      gsub(/[ .]/, "", number)
+      print number letters
+      questions = 0
+      next
+    }
+    questions {
+      line = $0
+      while (match(line, /(^ *|   +)[a-e]\) /)) {
+        part = substr(line, RSTART, RLENGTH)
+        gsub(/[ )]/, "", part)
+        letters = letters " " part
+        line = substr(line, RSTART + RLENGTH)
+      }
+    }'
+}
+
 # Prints the line of the page on standard input, as pdftotext -bbox-layout
 # writes it, that a reader reads last, its number aside: the lowest line;
 # or, with $1 = columns, the lowest of the second column, where it has one.
@@ -109,10 +136,9 @@ last_line() {
 }
 
 # Checks the sheet of the file $1, called $2, of $3 exercises, in at most
-# $4 pages, titled $5; with a sixth argument, the pages are also told
-# against that aim, which is not checked.
+# $4 pages, titled $5.
 check_sheet() {
-  local input=$1 name=$2 exercises=$3 most=$4 title=$5 aim=${6:-$4}
+  local input=$1 name=$2 exercises=$3 most=$4 title=$5
   local sheet="$folder/$name.html" pdf="$folder/$name.pdf"
   "$punto" --tabella --scheda "$sheet" <"$input" >/dev/null
 
@@ -132,11 +158,7 @@ check_sheet() {
   if ((pages > most)); then
     fail "$name: $pages pages, more than $most"
   fi
-  if ((pages > aim)); then
-    echo "$name: $exercises exercises on $pages pages (at most $most), AIM NOT MET (at most $aim)"
-  else
-    echo "$name: $exercises exercises on $pages pages (at most $most)"
-  fi
+  echo "$name: $exercises exercises on $pages pages (at most $most)"
 
   # No page carries the browser's header or footer.
   if pdftotext "$pdf" - | grep -q 'file://'; then
@@ -163,10 +185,12 @@ check_sheet() {
   fi
   local numbered=() titled=() n
   for ((n = 1; n <= exercises; n++)); do
-    numbered+=("$n. Dati il punto P(")
+    numbered+=("$n. P(")
     titled+=("Esercizio $n ")
   done
-  pdftotext -f 1 -l $((first - 1)) "$pdf" - | in_order "${numbered[@]}" ||
+  # As laid out: the numbers stand in a column of their own.
+  pdftotext -layout -f 1 -l $((first - 1)) "$pdf" - |
+    in_order "${numbered[@]}" ||
     fail "$name: the exercises are not numbered 1 to $exercises in order"
   if pdftotext -f 1 -l $((first - 1)) "$pdf" - | grep -q '^Esercizio '; then
     fail "$name: a solution is among the exercises"
@@ -174,32 +198,36 @@ check_sheet() {
   pdftotext -f "$first" "$pdf" - | in_order "${titled[@]}" ||
     fail "$name: the solutions are not numbered 1 to $exercises in order"
 
-  # Each exercise asks lettered parts a), b), ..., and its solution answers
-  # the same letters, in the same order.
-  local questions answers asked answered
+  # Each series asks lettered parts a), b), ..., and the solution of each
+  # of its exercises answers the same letters, in the same order.
+  local questions answers series asked answered
   questions=$(pdftotext -layout -f 1 -l $((first - 1)) "$pdf" - | tr -d '\f')
   answers=$(pdftotext -layout -f "$first" "$pdf" - | tr -d '\f')
+  series=$(series_letters <<<"$questions")
   for ((n = 1; n <= exercises; n++)); do
-    asked=$(letters_of "" "$n" . <<<"$questions")
+    asked=$(sed -n "s/^$n //p" <<<"$series" | tr ' ' '\n' | sort | tr '\n' ' ')
     answered=$(letters_of "Esercizio " "$n" "" <<<"$answers")
     if [[ -z "$asked" || "${asked:0:2}" != "a " ]]; then
-      fail "$name: exercise $n asks no lettered parts from a): '$asked'"
+      fail "$name: exercise $n is asked no lettered parts from a): '$asked'"
     elif [[ "$asked" != "$answered" ]]; then
-      fail "$name: exercise $n asks $asked but its solution answers $answered"
+      fail "$name: exercise $n is asked $asked but its solution answers $answered"
     fi
   done
 
   # The last line of each page, its number aside, as it reads: of the
-  # solutions' second column where there is one. No heading, no part's letter with
-  # its answer alone, and no line that leads into a formula, which ends
-  # with a colon or with the words that lead into one.
+  # solutions' second column where there is one. No heading, no question
+  # of a series, no part's letter with its answer alone, and no line that
+  # leads into a formula, which ends with a colon or with the words that
+  # lead into one.
   local last
   for ((page = 1; page <= pages; page++)); do
     last=$(pdftotext -bbox-layout -f "$page" -l "$page" "$pdf" - |
       last_line "$( ((page >= first)) && echo columns)")
     if [[ "$last" =~ ^(Soluzioni|Esercizio\ [0-9]+)$ ||
           "$last" =~ (:|\ è|cioè|si\ ottiene|risolvente)$ ]] ||
-        { ((page >= first)) && [[ "$last" =~ ^[a-e]\)\  ]]; }; then
+        { ((page >= first)) && [[ "$last" =~ ^[a-e]\)\  ]]; } ||
+        { ((page < first)) &&
+          [[ "$last" =~ ^(Negli\ esercizi|Nell|[a-e]\)\ ) || "$last" =~ \;$ ]]; }; then
       fail "$name: page $page ends with a heading or a lead-in: $last"
     fi
   done
@@ -211,8 +239,8 @@ check_sheet() {
 }
 
 check_sheet docs/esercizi.txt esempio 6 7 "Retta e parabola, 3ª B"
-check_sheet tests/verifica_classe.txt classe 25 28 \
-  "Verifica 3ª A - retta e parabola" 26
+check_sheet tests/verifica_classe.txt classe 25 26 \
+  "Verifica 3ª A - retta e parabola"
 
 if ((${#failures[@]} > 0)); then
   echo "${#failures[@]} checks of the worksheets failed:" >&2

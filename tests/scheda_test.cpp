@@ -123,38 +123,62 @@ std::vector<std::string> picturesOf(const std::string& html) {
   return pictures;
 }
 
-// The parts that an exercise with a parabola asks, as the sheet words
-// them, after their letters.
+// The parts that a series of exercises with a parabola asks, as the sheet
+// words them, after their letters.
 const std::string kPartC =
-    "c)determina vertice, asse di simmetria, fuoco e direttrice della "
+    "c)determinare vertice, asse di simmetria, fuoco e direttrice della "
     "parabola;";
 const std::string kPartD =
-    "d)stabilisci se la retta è secante, tangente o esterna e trova gli "
-    "eventuali punti comuni;";
+    "d)stabilire se la retta è secante, tangente o esterna alla parabola e "
+    "trovare gli eventuali punti comuni;";
 const std::vector<std::string> kParts = {
-    "a)verifica se P appartiene alla retta;",
-    "b)verifica se P appartiene alla parabola;",
+    "a)verificare se P appartiene alla retta;",
+    "b)verificare se P appartiene alla parabola;",
     kPartC,
     kPartD,
-    "e)determina le eventuali tangenti alla parabola condotte da P.",
+    "e)determinare le eventuali tangenti alla parabola condotte da P.",
 };
 
-// Returns the data of an exercise with a line and a parabola, as the sheet
-// words them after the exercise's number.
-std::string exercise(const std::string& point, const std::string& line,
-                     const std::string& parabola) {
-  return "Dati il punto " + point + ", la retta " + line + " e la parabola " +
-         parabola + ":";
+// The parts that a series of exercises with two lines asks.
+const std::vector<std::string> kPartsOfTwoLines = {
+    "a)verificare se P appartiene alla prima retta;",
+    "b)verificare se P appartiene alla seconda retta;",
+    "c)determinare gli eventuali punti comuni alle due rette.",
+};
+
+// What a series of exercises with a line and a parabola gives.
+const std::string kGivenLineAndParabola =
+    " sono dati un punto P, una retta e una parabola.";
+
+// Returns the fragments, in order, of a series: its lead-in, `lead`, then
+// `parts`, then `exercises`.
+std::vector<std::string> series(const std::string& lead,
+                                const std::vector<std::string>& parts,
+                                const std::vector<std::string>& exercises) {
+  std::vector<std::string> fragments = {lead};
+  fragments.insert(fragments.end(), parts.begin(), parts.end());
+  fragments.insert(fragments.end(), exercises.begin(), exercises.end());
+  return fragments;
 }
 
-// The data of the exercises of the example file, as the sheet words them.
+// Returns `first`, then `rest`.
+std::vector<std::string> joined(
+    std::vector<std::string> first,
+    const std::vector<std::vector<std::string>>& rest) {
+  for (const std::vector<std::string>& more : rest) {
+    first.insert(first.end(), more.begin(), more.end());
+  }
+  return first;
+}
+
+// The exercises of the example file, as the sheet lists them.
 const std::vector<std::string> kExampleExercises = {
-    exercise("P(1, 2)", "x − y + 1 = 0", "y = x² − x + 1"),
-    exercise("P(2, 3)", "x − y + 1 = 0", "y = x² − x + 1"),
-    exercise("P(−3, 9)", "x = 0", "y = x²"),
-    exercise("P(0.5, 0.75)", "x − y + 1 = 0", "y = x² − x + 1"),
-    exercise("P(1, 1)", "2x − y − 1 = 0", "y = 2x² − x − 1"),
-    exercise("P(−1, 4)", "−2x + 6 = 0", "y = −2x² + 6"),
+    "1.P(1, 2), retta x − y + 1 = 0, parabola y = x² − x + 1.\n",
+    "2.P(2, 3), retta x − y + 1 = 0, parabola y = x² − x + 1.\n",
+    "3.P(−3, 9), retta x = 0, parabola y = x².\n",
+    "4.P(0.5, 0.75), retta x − y + 1 = 0, parabola y = x² − x + 1.\n",
+    "5.P(1, 1), retta 2x − y − 1 = 0, parabola y = 2x² − x − 1.\n",
+    "6.P(−1, 4), retta −2x + 6 = 0, parabola y = −2x² + 6.\n",
 };
 
 // Returns the formulas that `working`, as --spiega writes it, displays on
@@ -203,10 +227,10 @@ Outcome run(const CaseFolder& folder, const std::vector<std::string>& args,
 }
 
 // The sheet of the example: its title, from the file's first comment, the
-// pupil's line, its exercises, numbered 1, 2, 3, ..., each asking its
-// lettered parts, and then their solutions, each with its picture, the
-// very one that --svg draws, and its working part by part, the part's
-// letter and answer first.
+// pupil's line, its exercises, a series that asks the same lettered parts,
+// stated once, numbered 1, 2, 3, ..., one a line; and then their
+// solutions, each with its picture, the very one that --svg draws, and its
+// working part by part, the part's letter and answer first.
 TEST(PuntoSheet, HoldsTheExercisesAndThenTheirSolutions) {
   const CaseFolder folder(Folder::kEmpty);
   const Outcome outcome = run(folder,
@@ -221,9 +245,11 @@ TEST(PuntoSheet, HoldsTheExercisesAndThenTheirSolutions) {
       "Retta e parabola, 3ª B\n",
       "Nome ______________________________ Classe ________ Data "
       "______________"};
-  for (std::size_t i = 0; i < kExampleExercises.size(); ++i) {
-    inOrder.push_back(std::to_string(i + 1) + "." + kExampleExercises[i]);
-    inOrder.insert(inOrder.end(), kParts.begin(), kParts.end());
+  for (const std::string& fragment :
+       series("Negli esercizi da 1 a 6" + kGivenLineAndParabola +
+                  " Per ciascuno:\n",
+              kParts, kExampleExercises)) {
+    inOrder.push_back(fragment);
   }
   inOrder.emplace_back("Soluzioni");
   // The lines of the file, which the table and the pictures keep.
@@ -386,6 +412,45 @@ std::string repeated(const std::string& text, std::size_t times) {
   return all;
 }
 
+// Three series of exercises: three with a line and a parabola, two with
+// two lines, and one with a line and a parabola again.
+const std::string kThreeSeries =
+    "1 2 1 -1 1\n2 3 1 -1 1\n-3 9 1 0 0\n1 2 0 2 1\n4 0 0 1 -2\n0 3 1 1 3\n";
+
+// The exercises of a series are listed once, under its questions, and in
+// the order of the file: the exercises of the series before are not left
+// behind to come back.
+TEST(PuntoSheet, ListsEachExerciseOnceUnderItsSeries) {
+  const CaseFolder folder(Folder::kEmpty);
+  const Outcome outcome =
+      run(folder, {"--tabella", "--scheda", "{dir}/s.html"}, kThreeSeries);
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const std::string html = folder.read("s.html");
+  // What comes before the solutions, each series' lead-in and each
+  // exercise's id, in their order.
+  const std::string exercises = html.substr(0, html.find("Soluzioni"));
+  const std::string lead = "<div class=\"consegna\">\n<p>";
+  const std::string idStart = " id=\"riga-";
+  std::vector<std::string> listed;
+  for (std::size_t at = exercises.find('<'); at != std::string::npos;
+       at = exercises.find('<', at + 1)) {
+    if (exercises.compare(at, lead.size(), lead) == 0) {
+      const std::size_t from = at + lead.size();
+      listed.push_back(
+          exercises.substr(from, exercises.find(" sono", from) - from));
+    } else if (const std::size_t found = exercises.find(idStart, at);
+               found != std::string::npos && found < exercises.find('>', at)) {
+      const std::size_t from = found + idStart.size();
+      listed.push_back(
+          exercises.substr(from, exercises.find('"', from) - from));
+    }
+  }
+  EXPECT_EQ(listed,
+            (std::vector<std::string>{"Negli esercizi da 1 a 3", "1", "2", "3",
+                                      "Negli esercizi 4 e 5", "4", "5",
+                                      "Nell’esercizio 6", "6"}));
+}
+
 // "{dir}" in the arguments and in the standard error stands for the case's
 // folder.
 struct SheetCase : NamedCase<SheetCase> {
@@ -428,26 +493,67 @@ const std::vector<SheetCase> kSheetCases = {
      "# esercizi\n1 2 1 -1 1\n1 2 1 x 1\n2 3 1 -1 1\n",
      "riga 3: impossibile leggere b: non è un numero\n",
      1,
-     {{"esercizi\n", "1.Dati il punto P(1, 2)", "2.Dati il punto P(2, 3)",
-       "Soluzioni", "Esercizio 1\n", "P(1, 2)", "Esercizio 2\n", "P(2, 3)"}}},
+     {{"esercizi\n", "1.P(1, 2)", "2.P(2, 3)", "Soluzioni", "Esercizio 1\n",
+       "P(1, 2)", "Esercizio 2\n", "P(2, 3)"}}},
     // With a = 0 there is no parabola: no vertex, no tangents, and the
     // letters follow one another; without a and b there is no line either.
+    // Each exercise, alone in asking what it asks, is a series of one.
     {"CurvesThatAreNotWhatTheyAreCalled",
      {"--tabella", "--scheda={dir}/s.html"},
      "1 2 0 2 1\n1 2 0 0 1\n",
      "",
      0,
-     {{"Retta e parabola\n",
-       "1.Dati il punto P(1, 2) e le rette 2y + 1 = 0 e y = 2x + 1:",
-       "a)verifica se P appartiene alla retta 2y + 1 = 0;",
-       "b)verifica se P appartiene alla retta y = 2x + 1;",
-       "c)determina gli eventuali punti comuni alle due rette.",
-       "2.Dati il punto P(1, 2), l’equazione 1 = 0 e la retta y = 1:",
-       "a)verifica se le coordinate di P soddisfano l’equazione 1 = 0;",
-       "b)verifica se P appartiene alla retta y = 1;",
-       "c)risolvi il sistema delle due equazioni.", "Soluzioni",
-       "Esercizio 1\n", "a) P non appartiene alla retta", "b) ", "c) ",
-       "Esercizio 2\n", "a) ", "b) ", "c) "}}},
+     joined({"Retta e parabola\n"},
+            {series("Nell’esercizio 1 sono dati un punto P e due rette. Si "
+                    "chiede di:\n",
+                    kPartsOfTwoLines,
+                    {"1.P(1, 2), rette 2y + 1 = 0 e y = 2x + 1.\n"}),
+             series("Nell’esercizio 2 sono dati un punto P, un’equazione e una "
+                    "retta. Si chiede di:\n",
+                    {"a)verificare se le coordinate di P soddisfano "
+                     "l’equazione;",
+                     "b)verificare se P appartiene alla retta;",
+                     "c)risolvere il sistema delle due equazioni."},
+                    {"2.P(1, 2), equazione 1 = 0, retta y = 1.\n"}),
+             {"Soluzioni", "Esercizio 1\n", "a) P non appartiene alla retta",
+              "b) ", "c) ", "Esercizio 2\n", "a) ", "b) ", "c) "}})},
+    // Two lines break a series of exercises with a parabola: the series
+    // starts again after them, its questions stated again, and the
+    // solutions keep each exercise's letters.
+    {"SeriesBrokenByTwoLines",
+     {"--tabella", "--scheda", "{dir}/s.html"},
+     kThreeSeries,
+     "",
+     0,
+     joined(series("Negli esercizi da 1 a 3" + kGivenLineAndParabola +
+                       " Per ciascuno:\n",
+                   kParts, {"1.P(1, 2)", "2.P(2, 3)", "3.P(−3, 9)"}),
+            {series("Negli esercizi 4 e 5 sono dati un punto P e due rette. "
+                    "Per ciascuno:\n",
+                    kPartsOfTwoLines,
+                    {"4.P(1, 2), rette 2y + 1 = 0 e y = 2x + 1.\n",
+                     "5.P(4, 0), rette y − 2 = 0 e y = x − 2.\n"}),
+             series("Nell’esercizio 6" + kGivenLineAndParabola +
+                        " Si chiede di:\n",
+                    kParts,
+                    {"6.P(0, 3), retta x + y + 3 = 0, parabola y = x² + x + "
+                     "3.\n"}),
+             {"Soluzioni", "Esercizio 3\n", "a) ", "b) ",
+              "c) ",       "d) ",           "e) ", "Esercizio 4\n",
+              "a) ",       "b) ",           "c) ", "Esercizio 5\n",
+              "a) ",       "b) ",           "c) ", "Esercizio 6\n",
+              "a) ",       "b) ",           "c) ", "d) ",
+              "e) "}})},
+    // A single exercise reads as one.
+    {"SeriesOfOne",
+     {"--tabella", "--scheda", "{dir}/s.html"},
+     "1 2 1 -1 1\n",
+     "",
+     0,
+     series("Nell’esercizio 1" + kGivenLineAndParabola + " Si chiede di:\n",
+            kParts,
+            {"1.P(1, 2), retta x − y + 1 = 0, parabola y = x² − x + 1.\n",
+             "Soluzioni"})},
     {"NoExercises",
      {"--tabella", "--scheda", "{dir}/s.html"},
      "\n",
@@ -461,7 +567,7 @@ const std::vector<SheetCase> kSheetCases = {
      "\n  \t\n  ## Verifica 3ª A - retta e parabola  \r\n1 2 1 -1 1\n",
      "",
      0,
-     {{"Verifica 3ª A - retta e parabola\nNome ", "1.Dati"}}},
+     {{"Verifica 3ª A - retta e parabola\nNome ", "1.P(1, 2)"}}},
     {"TitleAfterAByteOrderMark",
      {"--tabella", "--scheda", "{dir}/s.html"},
      "\xEF\xBB\xBF# Compito <1> & \"2\"\n1 2 1 -1 1\n",

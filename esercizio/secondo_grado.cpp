@@ -29,9 +29,13 @@ SecondoGrado risolvi(const mpq_class& a, const mpq_class& b,
   } else if (segnoDelDelta > 0) {
     // ±√Δ/(2a): the smaller first, whatever the sign of a. From √Δ as
     // simplified once, not again for each.
+    // Moved in, not copied as from a braced list.
     const mpq_class meta = abs(1 / (2 * a));
-    equazione.soluzioni = {affine(-meta, equazione.radiceDelDelta, centro),
-                           affine(meta, equazione.radiceDelDelta, centro)};
+    equazione.soluzioni.reserve(2);
+    equazione.soluzioni.push_back(
+        affine(-meta, equazione.radiceDelDelta, centro));
+    equazione.soluzioni.push_back(
+        affine(meta, equazione.radiceDelDelta, centro));
   }
   return equazione;
 }

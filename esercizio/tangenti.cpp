@@ -33,6 +33,7 @@ Tangenti tangentiDa(const Dati& dati) {
       {xCentro, c - yCentro},
       risolvi(1, -2 * centro, b * b - 4 * a * c + 4 * a * yCentro),
       {}};
+  risultato.tangenti.reserve(risultato.condizione.soluzioni.size());
   for (const Radicale& m : risultato.condizione.soluzioni) {
     // With u = m − centro: the point of contact is x₀ + u/2a, where the
     // tangent's y is y₀ + m·u/2a, and m·u = centro·u + u² with

@@ -180,6 +180,18 @@ void scendi(RealeMpfr& w, const CubicaInW& cubica) {
   }
 }
 
+// Sets `valore`, positive, to 2^⌈e/3⌉, e its exponent: since valore < 2^e,
+// a bound above its cube root within a factor of 2, which costs a fraction
+// of the root itself, and a start from which Newton's method takes only a
+// few steps more.
+void potenzaSopraLaRadiceCubica(mpfr_ptr valore) {
+  assert(mpfr_sgn(valore) > 0);
+  const mpfr_exp_t esponente = mpfr_get_exp(valore);
+  const mpfr_exp_t terzo =
+      esponente >= 0 ? (esponente + 2) / 3 : -(-esponente / 3);
+  mpfr_set_ui_2exp(valore, 1, terzo, MPFR_RNDU);
+}
+
 // Returns the positive root of A·w³ + p·w − Q, A > 0 and Q > 0, to `bit`
 // bits. The cubic is convex for w > 0 and negative at 0, so it has one
 // positive root, and Newton's method from above it goes down to it without
@@ -202,9 +214,9 @@ void radicePositiva(RealeMpfr& w, const CubicaInW& cubica,
     }
   }
   // Above the root: ∛(Q/A) when p ≥ 0, and no more than Q/p either; when
-  // p < 0, the root is beyond √(−p/A) by at most ∛(Q/A) and Q/(−2p). Each
-  // quotient is of the numerators and denominators, A and p > 0 or −p > 0
-  // in the denominator.
+  // p < 0, the root is beyond √(−p/A) by at most ∛(Q/A) and Q/(−2p). The
+  // cube root is taken as a power of two above it. Each quotient is of the
+  // numerators and denominators, A and p > 0 or −p > 0 in the denominator.
   const mpq_class& grandeA = cubica.grandeA;
   const mpq_class& p = cubica.p;
   const mpq_class& grandeQ = cubica.grandeQ;
@@ -215,7 +227,7 @@ void radicePositiva(RealeMpfr& w, const CubicaInW& cubica,
   const mpz_class& numQ = grandeQ.get_num();
   const mpz_class& denQ = grandeQ.get_den();
   frazione(termine.get(), numQ * denA, denQ * numA, MPFR_RNDU);
-  mpfr_cbrt(termine.get(), termine.get(), MPFR_RNDU);
+  potenzaSopraLaRadiceCubica(termine.get());
   if (sgn(p) > 0) {
     frazione(altro.get(), numQ * denP, denQ * numP, MPFR_RNDU);
     mpfr_min(w.get(), termine.get(), altro.get(), MPFR_RNDU);

@@ -149,13 +149,12 @@ DelSistema delSistema(const Dati& dati) {
 }
 
 Calcoli calcola(const Dati& dati) {
-  return {tolleranzaEsatta(),
-          dellaRetta(dati),
-          dellaParabola(dati),
-          piuVicini(dati),
-          delSistema(dati),
-          sgn(dati.a) != 0 ? std::optional<Tangenti>(tangentiDa(dati))
-                           : std::nullopt};
+  Calcoli calcoli{tolleranzaEsatta(), dellaRetta(dati), dellaParabola(dati),
+                  piuVicini(dati),    delSistema(dati), std::nullopt};
+  if (sgn(dati.a) != 0) {
+    calcoli.tangenti = tangentiDa(dati, calcoli.parabola.scarto);
+  }
+  return calcoli;
 }
 
 }  // namespace esercizio

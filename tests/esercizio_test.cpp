@@ -399,8 +399,9 @@ class Tangents : public testing::TestWithParam<TangentsCase> {};
 
 TEST_P(Tangents, AreTheLinesThroughThePointWithOneCommonPoint) {
   const TangentsCase& test = GetParam();
+  const esercizio::Dati dati = datiOf(test.numbers);
   const esercizio::Tangenti tangenti =
-      esercizio::tangentiDa(datiOf(test.numbers));
+      esercizio::tangentiDa(dati, esercizio::dellaParabola(dati).scarto);
   std::vector<std::string> found;
   for (const esercizio::Tangente& tangente : tangenti.tangenti) {
     found.push_back(text(tangente.m) + " " + text(tangente.q) + " " +

@@ -40,8 +40,9 @@ namespace esercizio {
 // Returns every value of `dati`.
 [[nodiscard]] Calcoli calcola(const Dati& dati);
 
-// Returns the tangents from the point of `dati` to its parabola, a ≠ 0.
-[[nodiscard]] Tangenti tangentiDa(const Dati& dati);
+// Returns the tangents from the point of `dati` to its parabola, a ≠ 0;
+// `scarto` is y − (a·x² + b·x + c) at the point, as dellaParabola finds it.
+[[nodiscard]] Tangenti tangentiDa(const Dati& dati, const mpq_class& scarto);
 
 // Returns the points of the parabola y = a·x² + b·x + c, a ≠ 0, nearest to
 // (x, y). They are exact where they are rational, or on the axis, and

@@ -338,8 +338,13 @@ std::optional<mpq_class> radiceRazionale(const CubicaInW& cubica,
     if (bassoNuovo > primo) {
       break;
     }
+    // A root h/k, in lowest terms as every convergent is, has h dividing
+    // the constant term of the cubic's integer form too: a division that
+    // costs less than the cubic's value.
     if (sgn(altoNuovo) > 0 &&
-        mpz_divisible_p(primo.get_mpz_t(), bassoNuovo.get_mpz_t()) != 0) {
+        mpz_divisible_p(primo.get_mpz_t(), bassoNuovo.get_mpz_t()) != 0 &&
+        mpz_divisible_p(cubica.interoQ.get_mpz_t(), altoNuovo.get_mpz_t()) !=
+            0) {
       mpq_class w(altoNuovo, bassoNuovo);
       w.canonicalize();
       if (segnoDellaCubica(cubica, w) == 0) {

@@ -578,6 +578,18 @@ TEST_P(NearestDouble, RoundsOnce) {
 
 const std::vector<DoubleCase> kDoubleCases = {
     {"OneTenth", esercizio::razionale(mpq_class(1, 10)), 0.1},
+    {"MinusOneThird", esercizio::razionale(mpq_class(-1, 3)),
+     -0.33333333333333331},
+    // 2⁵³/(2⁵³ − 1) = 1 + 2⁻⁵³ + 2⁻¹⁰⁶ + …, of integers at the edge of
+    // those a double holds exactly: just above the tie of 1 and its next.
+    {"QuotientOfTheLargestExactIntegers",
+     esercizio::razionale(
+         mpq_class(mpz_class(1) << 53, (mpz_class(1) << 53) - 1)),
+     1.0000000000000002},
+    // (2⁵³ + 1)/2 = 2⁵² + 1/2, a tie, goes to the even 2⁵².
+    {"TieBeyondTheExactIntegers",
+     esercizio::razionale(mpq_class((mpz_class(1) << 53) + 1, 2)),
+     4503599627370496.0},
     // 1 + 2⁻⁵³ + 2⁻²⁰⁰ lies just above the tie of 1 and its next double.
     {"JustAboveATie",
      esercizio::razionale(mpq_class(1) + mpq_class(1, mpz_class(1) << 53) +

@@ -50,6 +50,11 @@ const std::vector<TypedCase> kTypedCases = {
      false},
     {"ZeroWithAHugeExponent", "0e99999999999999", 0, "0", false},
     {"NegativeZero", "-0.0", -0.0, "0", false},
+    // The most digits that a 64-bit word holds, all 9, and 2⁶⁴, one more.
+    {"NineteenDigits", "9999999999999999999", 1e19, "9999999999999999999",
+     false},
+    {"TwentyDigits", "-18446744073709551616e-20", -0.1844674407370955,
+     "-17592186044416/95367431640625", false},
     {"FiftySignificantDigits", "1." + std::string(48, '0') + "1", 1,
      "1" + std::string(48, '0') + "1/1" + std::string(49, '0'), false},
     // Trailing zeros are no digits: the value is 1, however long.

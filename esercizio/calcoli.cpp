@@ -130,7 +130,7 @@ DelSistema delSistema(const Dati& dati) {
   // y = m·x + q put into y = a·x² + b·x + c, with m = −a/b and q = −c/b.
   sistema.sostituita = {a, b + a / b, c + c / b};
   sistema.fattore = fattoreSemplificante(sistema.sostituita);
-  sistema.risolvente = risolviSemplificata(sistema.sostituita);
+  sistema.risolvente = risolviSemplificata(sistema.sostituita, sistema.fattore);
   const SecondoGrado& risolvente = *sistema.risolvente;
   sistema.comuni.reserve(risolvente.soluzioni.size());
   for (const Radicale& x : risolvente.soluzioni) {

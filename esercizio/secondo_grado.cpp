@@ -1,5 +1,6 @@
 #include "esercizio/secondo_grado.h"
 
+#include <cassert>
 #include <initializer_list>
 
 #include "esercizio/aritmetica.h"
@@ -64,7 +65,12 @@ mpq_class fattoreSemplificante(const Coefficienti& equazione) {
 }
 
 SecondoGrado risolviSemplificata(const Coefficienti& equazione) {
-  const mpq_class fattore = fattoreSemplificante(equazione);
+  return risolviSemplificata(equazione, fattoreSemplificante(equazione));
+}
+
+SecondoGrado risolviSemplificata(const Coefficienti& equazione,
+                                 const mpq_class& fattore) {
+  assert(fattore == fattoreSemplificante(equazione));
   return risolvi(fattore * equazione.a, fattore * equazione.b,
                  fattore * equazione.c);
 }

@@ -29,8 +29,8 @@ SecondoGrado risolvi(const mpq_class& a, const mpq_class& b,
     equazione.soluzioni = {razionale(centro)};
   } else if (segnoDelDelta > 0) {
     // ±√Δ/(2a): the smaller first, whatever the sign of a. From √Δ as
-    // simplified once, not again for each.
-    // Moved in, not copied as from a braced list.
+    // simplified once, not again for each; moved in, not copied as from a
+    // braced list.
     const mpq_class meta = abs(1 / (2 * a));
     equazione.soluzioni.reserve(2);
     equazione.soluzioni.push_back(

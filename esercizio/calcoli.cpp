@@ -24,15 +24,22 @@ struct Perpendicolare {
   PuntoRazionale piede;
 };
 
-// Returns the distance |r| / √(a² + b²) from the line a·x + b·y + c = 0 of
-// the point (x, y), whose residual there is r, and the foot
-// P − r/(a² + b²)·(a, b) of the perpendicular; a and b not both 0.
+// Returns |r| / √(a² + b²), the distance from the line a·x + b·y + c = 0
+// of a point whose residual there is r; a and b not both 0, and `norma`
+// a² + b².
+Radicale distanza(const mpq_class& norma, const mpq_class& residuo) {
+  return radicale(0, abs(residuo), 1 / norma);
+}
+
+// Returns the distance from the line a·x + b·y + c = 0 of the point (x, y),
+// whose residual there is r, and the foot P − r/(a² + b²)·(a, b) of the
+// perpendicular; a and b not both 0.
 Perpendicolare perpendicolare(const mpq_class& x, const mpq_class& y,
                               const mpq_class& a, const mpq_class& b,
                               const mpq_class& residuo) {
   const mpq_class norma = normaQuadra(a, b);
   const mpq_class passo = residuo / norma;
-  return {radicale(0, abs(residuo), 1 / norma), {x - passo * a, y - passo * b}};
+  return {distanza(norma, residuo), {x - passo * a, y - passo * b}};
 }
 
 }  // namespace
@@ -59,6 +66,11 @@ DellaRetta dellaRetta(const Dati& dati) {
   retta.distanza = std::move(perpendicolareDalPunto.distanza);
   retta.piede = std::move(perpendicolareDalPunto.piede);
   return retta;
+}
+
+Radicale distanzaDallaRetta(const Dati& dati, const mpq_class& residuo) {
+  assert(sgn(dati.a) != 0 || sgn(dati.b) != 0);
+  return distanza(normaQuadra(dati.a, dati.b), residuo);
 }
 
 PuntoRazionale verticeDellaParabola(const mpq_class& a, const mpq_class& b,
@@ -118,8 +130,9 @@ DelSistema delSistema(const Dati& dati) {
   // y = m·x + q put into y = a·x² + b·x + c, with m = −a/b and q = −c/b.
   sistema.sostituita = {a, b + a / b, c + c / b};
   sistema.fattore = fattoreSemplificante(sistema.sostituita);
-  sistema.risolvente = risolviSemplificata(sistema.sostituita);
+  sistema.risolvente = risolviSemplificata(sistema.sostituita, sistema.fattore);
   const SecondoGrado& risolvente = *sistema.risolvente;
+  sistema.comuni.reserve(risolvente.soluzioni.size());
   for (const Radicale& x : risolvente.soluzioni) {
     // y from the line: −(a/b)·x − c/b.
     sistema.comuni.push_back({x, affine(-a / b, x, -c / b)});
@@ -136,13 +149,12 @@ DelSistema delSistema(const Dati& dati) {
 }
 
 Calcoli calcola(const Dati& dati) {
-  return {tolleranzaEsatta(),
-          dellaRetta(dati),
-          dellaParabola(dati),
-          piuVicini(dati),
-          delSistema(dati),
-          sgn(dati.a) != 0 ? std::optional<Tangenti>(tangentiDa(dati))
-                           : std::nullopt};
+  Calcoli calcoli{tolleranzaEsatta(), dellaRetta(dati), dellaParabola(dati),
+                  piuVicini(dati),    delSistema(dati), std::nullopt};
+  if (sgn(dati.a) != 0) {
+    calcoli.tangenti = tangentiDa(dati, calcoli.parabola.scarto);
+  }
+  return calcoli;
 }
 
 }  // namespace esercizio

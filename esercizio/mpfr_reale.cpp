@@ -152,6 +152,16 @@ double doppioDi(mpfr_srcptr valore) {
 }
 
 double doppioDi(const mpq_class& valore) {
+  // A numerator and a denominator that a double holds exactly, as those of
+  // a textbook's numbers are: IEEE 754 rounds their quotient once, to
+  // nearest, as MPFR does, and far more cheaply. It is no subnormal, being
+  // at least 2⁻⁵³ where it is not 0.
+  constexpr unsigned long kInteriEsatti = 1UL << kBitDelDoppio;
+  if (mpz_cmpabs_ui(valore.get_num_mpz_t(), kInteriEsatti) <= 0 &&
+      mpz_cmp_ui(valore.get_den_mpz_t(), kInteriEsatti) <= 0) {
+    return mpz_get_d(valore.get_num_mpz_t()) /
+           mpz_get_d(valore.get_den_mpz_t());
+  }
   return arrotondaUnaVolta([&valore](mpfr_ptr numero, mpfr_rnd_t verso) {
     mpfr_set_q(numero, valore.get_mpq_t(), verso);
   });

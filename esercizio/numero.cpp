@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "curves/tolleranza.h"
 #include "esercizio/esatti.h"
@@ -106,6 +108,48 @@ std::string significative(std::string_view testo, std::size_t inizio,
   return cifre;
 }
 
+// Returns the integer of the significant digits of the mantissa at `inizio`
+// of `testo`: in a machine word where they fit one, as a textbook's numbers
+// do, without spelling them out and reading them back.
+mpz_class interoDelleCifre(std::string_view testo, std::size_t inizio,
+                           const Mantissa& mantissa) {
+  if (mantissa.ultima - mantissa.prima + 1 >
+      std::numeric_limits<unsigned long>::digits10) {
+    return mpz_class(significative(testo, inizio, mantissa),
+                     static_cast<int>(kDieci));
+  }
+  unsigned long intero = 0;
+  long indice = 0;
+  for (std::size_t posizione = inizio; indice <= mantissa.ultima; ++posizione) {
+    if (cifra(testo[posizione])) {
+      if (indice >= mantissa.prima) {
+        intero = intero * kDieci +
+                 static_cast<unsigned long>(testo[posizione] - '0');
+      }
+      ++indice;
+    }
+  }
+  return intero;
+}
+
+// Returns ±intero·10^esponente, made in place: each rational that GMP
+// copies or moves costs an allocation.
+mpq_class conEsponente(bool negativo, mpz_class intero, long esponente) {
+  mpq_class valore;
+  valore.get_num() = std::move(intero);
+  const auto potenza = static_cast<unsigned long>(std::labs(esponente));
+  if (esponente < 0) {
+    mpz_ui_pow_ui(valore.get_den_mpz_t(), kDieci, potenza);
+    valore.canonicalize();
+  } else if (esponente > 0) {
+    valore.get_num() *= potenzaDiDieci(potenza);
+  }
+  if (negativo) {
+    mpq_neg(valore.get_mpq_t(), valore.get_mpq_t());
+  }
+  return valore;
+}
+
 }  // namespace
 
 ValoreDigitato valoreDigitato(std::string_view testo, double letto) {
@@ -132,15 +176,9 @@ ValoreDigitato valoreDigitato(std::string_view testo, double letto) {
       grandezza > kEsponenteMassimo || grandezza < -kEsponenteMassimo) {
     return {mpq_class(letto), true};
   }
-  const mpz_class intero(significative(testo, inizio, mantissa),
-                         static_cast<int>(kDieci));
-  const long esponente = mantissa.intere - 1 - mantissa.ultima + *scritto;
-  const mpz_class potenza =
-      potenzaDiDieci(static_cast<unsigned long>(std::labs(esponente)));
-  mpq_class valore = esponente < 0 ? mpq_class(intero, potenza)
-                                   : mpq_class(intero * potenza, 1);
-  valore.canonicalize();
-  return {negativo ? mpq_class(-valore) : valore, false};
+  return {conEsponente(negativo, interoDelleCifre(testo, inizio, mantissa),
+                       mantissa.intere - 1 - mantissa.ultima + *scritto),
+          false};
 }
 
 mpz_class potenzaDiDieci(unsigned long n) {

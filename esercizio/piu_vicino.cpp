@@ -41,7 +41,39 @@ struct CubicaInW {
   mpq_class grandeA;
   mpq_class p;
   mpq_class grandeQ;
+  // The same cubic times the product of the three denominators, which is
+  // positive: its sign at a rational then takes products of integers
+  // alone, which look for no common factor as those of rationals do.
+  mpz_class interoA;
+  mpz_class interoP;
+  mpz_class interoQ;
 };
+
+// Returns the cubic A·w³ + p·w − Q, A > 0, in both its forms.
+CubicaInW cubicaInW(const mpq_class& grandeA, const mpq_class& p,
+                    const mpq_class& grandeQ) {
+  const mpz_class& denA = grandeA.get_den();
+  const mpz_class& denP = p.get_den();
+  const mpz_class& denQ = grandeQ.get_den();
+  return {grandeA,
+          p,
+          grandeQ,
+          grandeA.get_num() * denP * denQ,
+          p.get_num() * denA * denQ,
+          grandeQ.get_num() * denA * denP};
+}
+
+// Returns the sign of the cubic at w = n/d, d > 0, as that of its integer
+// form times d³: A′·n³ + p′·n·d² − Q′·d³.
+int segnoDellaCubica(const CubicaInW& cubica, const mpq_class& w) {
+  const mpz_class& n = w.get_num();
+  const mpz_class& d = w.get_den();
+  const mpz_class quadrato = d * d;
+  const mpz_class valore = cubica.interoA * n * n * n +
+                           cubica.interoP * n * quadrato -
+                           cubica.interoQ * quadrato * d;
+  return sgn(valore);
+}
 
 // The nearest point and its distance to one precision.
 struct Approssimazione {
@@ -121,8 +153,7 @@ bool passoDiNewton(const RealeMpfr& w, const RealeMpfr& grandeA,
 
 // Takes `w`, above the positive root of A·w³ + p·w − Q, down to it by
 // Newton's method, to the precision of `w`.
-void scendi(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
-            const mpq_class& grandeQ) {
+void scendi(RealeMpfr& w, const CubicaInW& cubica) {
   const mpfr_prec_t bit = mpfr_get_prec(w.get());
   // A step no smaller than the one before is rounding: the root is found.
   RealeMpfr passo(bit);
@@ -133,9 +164,9 @@ void scendi(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
   RealeMpfr realeA(bit);
   RealeMpfr realeP(bit);
   RealeMpfr realeQ(bit);
-  mpfr_set_q(realeA.get(), grandeA.get_mpq_t(), MPFR_RNDN);
-  mpfr_set_q(realeP.get(), p.get_mpq_t(), MPFR_RNDN);
-  mpfr_set_q(realeQ.get(), grandeQ.get_mpq_t(), MPFR_RNDN);
+  mpfr_set_q(realeA.get(), cubica.grandeA.get_mpq_t(), MPFR_RNDN);
+  mpfr_set_q(realeP.get(), cubica.p.get_mpq_t(), MPFR_RNDN);
+  mpfr_set_q(realeQ.get(), cubica.grandeQ.get_mpq_t(), MPFR_RNDN);
   TerminiDelPasso termini{RealeMpfr(bit), RealeMpfr(bit), RealeMpfr(bit)};
   const int kPassiMassimi = static_cast<int>(4 * bit);
   for (int i = 0; i < kPassiMassimi; ++i) {
@@ -149,13 +180,24 @@ void scendi(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
   }
 }
 
+// Sets `valore`, positive, to 2^⌈e/3⌉, e its exponent: since valore < 2^e,
+// a bound above its cube root within a factor of 2, which costs a fraction
+// of the root itself, and a start from which Newton's method takes only a
+// few steps more.
+void potenzaSopraLaRadiceCubica(mpfr_ptr valore) {
+  assert(mpfr_sgn(valore) > 0);
+  const mpfr_exp_t esponente = mpfr_get_exp(valore);
+  const mpfr_exp_t terzo =
+      esponente >= 0 ? (esponente + 2) / 3 : -(-esponente / 3);
+  mpfr_set_ui_2exp(valore, 1, terzo, MPFR_RNDU);
+}
+
 // Returns the positive root of A·w³ + p·w − Q, A > 0 and Q > 0, to `bit`
 // bits. The cubic is convex for w > 0 and negative at 0, so it has one
 // positive root, and Newton's method from above it goes down to it without
 // passing it.
-void radicePositiva(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
-                    const mpq_class& grandeQ, const mpq_class& vicina,
-                    mpfr_prec_t bitDellaVicina) {
+void radicePositiva(RealeMpfr& w, const CubicaInW& cubica,
+                    const mpq_class& vicina, mpfr_prec_t bitDellaVicina) {
   const mpfr_prec_t bit = mpfr_get_prec(w.get());
   RealeMpfr termine(bit);
   RealeMpfr altro(bit);
@@ -165,16 +207,19 @@ void radicePositiva(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
     const mpq_class sopra(
         vicina + vicina / (mpz_class(1)
                            << static_cast<mp_bitcnt_t>(bitDellaVicina / 2)));
-    if (sgn(mpq_class((grandeA * sopra * sopra + p) * sopra - grandeQ)) > 0) {
+    if (segnoDellaCubica(cubica, sopra) > 0) {
       mpfr_set_q(w.get(), sopra.get_mpq_t(), MPFR_RNDU);
-      scendi(w, grandeA, p, grandeQ);
+      scendi(w, cubica);
       return;
     }
   }
   // Above the root: ∛(Q/A) when p ≥ 0, and no more than Q/p either; when
-  // p < 0, the root is beyond √(−p/A) by at most ∛(Q/A) and Q/(−2p). Each
-  // quotient is of the numerators and denominators, A and p > 0 or −p > 0
-  // in the denominator.
+  // p < 0, the root is beyond √(−p/A) by at most ∛(Q/A) and Q/(−2p). The
+  // cube root is taken as a power of two above it. Each quotient is of the
+  // numerators and denominators, A and p > 0 or −p > 0 in the denominator.
+  const mpq_class& grandeA = cubica.grandeA;
+  const mpq_class& p = cubica.p;
+  const mpq_class& grandeQ = cubica.grandeQ;
   const mpz_class& numA = grandeA.get_num();
   const mpz_class& denA = grandeA.get_den();
   const mpz_class& numP = p.get_num();
@@ -182,7 +227,7 @@ void radicePositiva(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
   const mpz_class& numQ = grandeQ.get_num();
   const mpz_class& denQ = grandeQ.get_den();
   frazione(termine.get(), numQ * denA, denQ * numA, MPFR_RNDU);
-  mpfr_cbrt(termine.get(), termine.get(), MPFR_RNDU);
+  potenzaSopraLaRadiceCubica(termine.get());
   if (sgn(p) > 0) {
     frazione(altro.get(), numQ * denP, denQ * numP, MPFR_RNDU);
     mpfr_min(w.get(), termine.get(), altro.get(), MPFR_RNDU);
@@ -195,7 +240,7 @@ void radicePositiva(RealeMpfr& w, const mpq_class& grandeA, const mpq_class& p,
     mpfr_sqrt(altro.get(), altro.get(), MPFR_RNDU);
     mpfr_add(w.get(), altro.get(), termine.get(), MPFR_RNDU);
   }
-  scendi(w, grandeA, p, grandeQ);
+  scendi(w, cubica);
 }
 
 // Returns the nearest point and its distance for u = σ·w, w the positive
@@ -263,13 +308,14 @@ bool stabile(const Approssimazione& prima, const Approssimazione& dopo) {
 // denominator divides the leading coefficient of the cubic cleared of
 // denominators; and once `approssimata` is close enough, w is one of its
 // convergents.
-std::optional<mpq_class> radiceRazionale(const mpq_class& grandeA,
-                                         const mpq_class& p,
-                                         const mpq_class& grandeQ,
+std::optional<mpq_class> radiceRazionale(const CubicaInW& cubica,
                                          const mpq_class& approssimata) {
+  const mpq_class& grandeA = cubica.grandeA;
   mpz_class comune;
-  mpz_lcm(comune.get_mpz_t(), grandeA.get_den_mpz_t(), p.get_den_mpz_t());
-  mpz_lcm(comune.get_mpz_t(), comune.get_mpz_t(), grandeQ.get_den_mpz_t());
+  mpz_lcm(comune.get_mpz_t(), grandeA.get_den_mpz_t(),
+          cubica.p.get_den_mpz_t());
+  mpz_lcm(comune.get_mpz_t(), comune.get_mpz_t(),
+          cubica.grandeQ.get_den_mpz_t());
   const mpz_class primo =
       abs(mpz_class(grandeA.get_num() * (comune / grandeA.get_den())));
   // A denominator of more bits than this is not looked for: the convergents
@@ -292,11 +338,16 @@ std::optional<mpq_class> radiceRazionale(const mpq_class& grandeA,
     if (bassoNuovo > primo) {
       break;
     }
+    // A root h/k, in lowest terms as every convergent is, has h dividing
+    // the constant term of the cubic's integer form too: a division that
+    // costs less than the cubic's value.
     if (sgn(altoNuovo) > 0 &&
-        mpz_divisible_p(primo.get_mpz_t(), bassoNuovo.get_mpz_t()) != 0) {
+        mpz_divisible_p(primo.get_mpz_t(), bassoNuovo.get_mpz_t()) != 0 &&
+        mpz_divisible_p(cubica.interoQ.get_mpz_t(), altoNuovo.get_mpz_t()) !=
+            0) {
       mpq_class w(altoNuovo, bassoNuovo);
       w.canonicalize();
-      if (sgn(mpq_class((grandeA * w * w + p) * w - grandeQ)) == 0) {
+      if (segnoDellaCubica(cubica, w) == 0) {
         return w;
       }
     }
@@ -353,7 +404,7 @@ PiuVicini piuViciniDellaParabola(const mpq_class& x, const mpq_class& y,
   }
   // Off the axis, the nearest point is on P's side of it, where the cubic
   // has one root.
-  const CubicaInW inW{2 * a * a, 1 - 2 * a * grandeY, abs(grandeX)};
+  const CubicaInW inW = cubicaInW(2 * a * a, 1 - 2 * a * grandeY, abs(grandeX));
   std::optional<Approssimazione> prima;
   // The root found to fewer bits, as the binary number found, and how many.
   mpq_class vicina = 0;
@@ -361,11 +412,11 @@ PiuVicini piuViciniDellaParabola(const mpq_class& x, const mpq_class& y,
   for (mpfr_prec_t bit = kBitIniziali;; bit *= 2) {
     // The root first: where it is rational, nothing else is approximated.
     RealeMpfr w(bit);
-    radicePositiva(w, inW.grandeA, inW.p, inW.grandeQ, vicina, bitDellaVicina);
+    radicePositiva(w, inW, vicina, bitDellaVicina);
     mpq_class radice;
     mpfr_get_q(radice.get_mpq_t(), w.get());
     if (const std::optional<mpq_class> razionale =
-            radiceRazionale(inW.grandeA, inW.p, inW.grandeQ, radice)) {
+            radiceRazionale(inW, radice)) {
       return esattiDaU(cubica, sgn(grandeX) * *razionale);
     }
     Approssimazione ora = approssima(cubica, w);

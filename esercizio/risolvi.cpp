@@ -51,9 +51,10 @@ DeiDoppi deiDoppi(const Verifica& verifica, const Dati& digitati,
     risultato.dallaParabola = calcoli.piuVicini.distanza;
     return risultato;
   }
-  DellaRetta retta = dellaRetta(doppi);
-  if (retta.esiste) {
-    risultato.dallaRetta = std::move(retta.distanza);
+  // Of the line, only the distance: nothing else of it is shown for the
+  // doubles.
+  if (sgn(doppi.a) != 0 || sgn(doppi.b) != 0) {
+    risultato.dallaRetta = distanzaDallaRetta(doppi, risultato.residuo);
   }
   risultato.dallaParabola = piuVicini(doppi).distanza;
   return risultato;
@@ -69,12 +70,15 @@ Soluzione risolviEsercizio(const Esercizio& esercizio, bool conLeDistanze) {
     return soluzione;
   }
   DatiDigitati digitati = datiDigitati(esercizio);
-  Calcoli calcoli = calcola(digitati.dati);
-  DeiDoppi doppi =
-      deiDoppi(esercizio.verifica, digitati.dati, calcoli, conLeDistanze);
-  soluzione.valori =
-      Valori{std::move(digitati.dati), std::move(digitati.dalDoppio),
-             std::move(calcoli), std::move(doppi)};
+  // Filled where it stays, not moved there: its values are many rationals,
+  // and moving one of GMP's allocates for the one left behind, whereas
+  // assigning swaps.
+  Valori& valori = soluzione.valori.emplace();
+  valori.digitati = std::move(digitati.dati);
+  valori.dalDoppio = std::move(digitati.dalDoppio);
+  valori.calcoli = calcola(valori.digitati);
+  valori.doppi = deiDoppi(esercizio.verifica, valori.digitati, valori.calcoli,
+                          conLeDistanze);
   return soluzione;
 }
 

@@ -1,5 +1,6 @@
 #include "esercizio/secondo_grado.h"
 
+#include <cassert>
 #include <initializer_list>
 
 #include "esercizio/aritmetica.h"
@@ -28,10 +29,14 @@ SecondoGrado risolvi(const mpq_class& a, const mpq_class& b,
     equazione.soluzioni = {razionale(centro)};
   } else if (segnoDelDelta > 0) {
     // ±√Δ/(2a): the smaller first, whatever the sign of a. From √Δ as
-    // simplified once, not again for each.
+    // simplified once, not again for each; moved in, not copied as from a
+    // braced list.
     const mpq_class meta = abs(1 / (2 * a));
-    equazione.soluzioni = {affine(-meta, equazione.radiceDelDelta, centro),
-                           affine(meta, equazione.radiceDelDelta, centro)};
+    equazione.soluzioni.reserve(2);
+    equazione.soluzioni.push_back(
+        affine(-meta, equazione.radiceDelDelta, centro));
+    equazione.soluzioni.push_back(
+        affine(meta, equazione.radiceDelDelta, centro));
   }
   return equazione;
 }
@@ -60,7 +65,12 @@ mpq_class fattoreSemplificante(const Coefficienti& equazione) {
 }
 
 SecondoGrado risolviSemplificata(const Coefficienti& equazione) {
-  const mpq_class fattore = fattoreSemplificante(equazione);
+  return risolviSemplificata(equazione, fattoreSemplificante(equazione));
+}
+
+SecondoGrado risolviSemplificata(const Coefficienti& equazione,
+                                 const mpq_class& fattore) {
+  assert(fattore == fattoreSemplificante(equazione));
   return risolvi(fattore * equazione.a, fattore * equazione.b,
                  fattore * equazione.c);
 }

@@ -2,8 +2,8 @@
 # Counts, with callgrind, how many times one run of the program given
 # with --spiega and --svg calls each computation of the exercise: once
 # for the numbers as typed, and once more only for the doubles read where
-# they are not the typed numbers exactly. The working and the picture
-# then show the same values, computed once.
+# they are not the typed numbers exactly, which need only the distances.
+# The working and the picture then show the same values, computed once.
 #   usage: calcoli_contati.sh PUNTO
 set -euo pipefail
 punto=$1
@@ -36,9 +36,17 @@ while IFS='|' read -r name numbers same; do
       "$punto" --spiega --svg "$scratch/$name.svg" >/dev/null 2>&1
   counted=$(calls "$out")
   for function in risolviEsercizio datiDigitati datiDeiDoppi calcola \
-    dellaParabola delSistema tangentiDa dellaRetta piuVicini; do
+    dellaParabola delSistema tangentiDa dellaRetta piuVicini \
+    distanzaDallaRetta; do
+    # Of the doubles, only the distances, and only where they are not the
+    # typed numbers: from the nearest points, and from the line alone.
     expected=1
-    if [[ $same == no && ($function == dellaRetta || $function == piuVicini) ]]; then
+    if [[ $function == distanzaDallaRetta ]]; then
+      expected=0
+      if [[ $same == no ]]; then
+        expected=1
+      fi
+    elif [[ $same == no && $function == piuVicini ]]; then
       expected=2
     fi
     got=$(awk -v f="esercizio::$function" '$2 == f { print $1 }' <<<"$counted")

@@ -50,6 +50,11 @@ const std::vector<TypedCase> kTypedCases = {
      false},
     {"ZeroWithAHugeExponent", "0e99999999999999", 0, "0", false},
     {"NegativeZero", "-0.0", -0.0, "0", false},
+    // The most digits that a 64-bit word holds, all 9, and 2⁶⁴, one more.
+    {"NineteenDigits", "9999999999999999999", 1e19, "9999999999999999999",
+     false},
+    {"TwentyDigits", "-18446744073709551616e-20", -0.1844674407370955,
+     "-17592186044416/95367431640625", false},
     {"FiftySignificantDigits", "1." + std::string(48, '0') + "1", 1,
      "1" + std::string(48, '0') + "1/1" + std::string(49, '0'), false},
     // Trailing zeros are no digits: the value is 1, however long.
@@ -399,8 +404,9 @@ class Tangents : public testing::TestWithParam<TangentsCase> {};
 
 TEST_P(Tangents, AreTheLinesThroughThePointWithOneCommonPoint) {
   const TangentsCase& test = GetParam();
+  const esercizio::Dati dati = datiOf(test.numbers);
   const esercizio::Tangenti tangenti =
-      esercizio::tangentiDa(datiOf(test.numbers));
+      esercizio::tangentiDa(dati, esercizio::dellaParabola(dati).scarto);
   std::vector<std::string> found;
   for (const esercizio::Tangente& tangente : tangenti.tangenti) {
     found.push_back(text(tangente.m) + " " + text(tangente.q) + " " +
@@ -577,6 +583,18 @@ TEST_P(NearestDouble, RoundsOnce) {
 
 const std::vector<DoubleCase> kDoubleCases = {
     {"OneTenth", esercizio::razionale(mpq_class(1, 10)), 0.1},
+    {"MinusOneThird", esercizio::razionale(mpq_class(-1, 3)),
+     -0.33333333333333331},
+    // 2⁵³/(2⁵³ − 1) = 1 + 2⁻⁵³ + 2⁻¹⁰⁶ + …, of integers at the edge of
+    // those a double holds exactly: just above the tie of 1 and its next.
+    {"QuotientOfTheLargestExactIntegers",
+     esercizio::razionale(
+         mpq_class(mpz_class(1) << 53, (mpz_class(1) << 53) - 1)),
+     1.0000000000000002},
+    // (2⁵³ + 1)/2 = 2⁵² + 1/2, a tie, goes to the even 2⁵².
+    {"TieBeyondTheExactIntegers",
+     esercizio::razionale(mpq_class((mpz_class(1) << 53) + 1, 2)),
+     4503599627370496.0},
     // 1 + 2⁻⁵³ + 2⁻²⁰⁰ lies just above the tie of 1 and its next double.
     {"JustAboveATie",
      esercizio::razionale(mpq_class(1) + mpq_class(1, mpz_class(1) << 53) +

@@ -14,6 +14,12 @@ namespace esercizio {
 // Returns what the line of `dati` gives.
 [[nodiscard]] DellaRetta dellaRetta(const Dati& dati);
 
+// Returns the distance of the point of `dati` from its line, as dellaRetta
+// does, and nothing else of it; `residuo` is a·x + b·y + c there, and a and
+// b are not both 0.
+[[nodiscard]] Radicale distanzaDallaRetta(const Dati& dati,
+                                          const mpq_class& residuo);
+
 // Returns the vertex (−b/2a, c − b²/4a) of the parabola y = a·x² + b·x + c,
 // a ≠ 0.
 [[nodiscard]] PuntoRazionale verticeDellaParabola(const mpq_class& a,
@@ -34,8 +40,9 @@ namespace esercizio {
 // Returns every value of `dati`.
 [[nodiscard]] Calcoli calcola(const Dati& dati);
 
-// Returns the tangents from the point of `dati` to its parabola, a ≠ 0.
-[[nodiscard]] Tangenti tangentiDa(const Dati& dati);
+// Returns the tangents from the point of `dati` to its parabola, a ≠ 0;
+// `scarto` is y − (a·x² + b·x + c) at the point, as dellaParabola finds it.
+[[nodiscard]] Tangenti tangentiDa(const Dati& dati, const mpq_class& scarto);
 
 // Returns the points of the parabola y = a·x² + b·x + c, a ≠ 0, nearest to
 // (x, y). They are exact where they are rational, or on the axis, and

@@ -24,6 +24,11 @@ inline constexpr unsigned long kDenominatorePiccolo = 1000;
 // Returns the number by which risolviSemplificata multiplies a·x² + b·x + c.
 [[nodiscard]] mpq_class fattoreSemplificante(const Coefficienti& equazione);
 
+// Returns the solutions of a·x² + b·x + c = 0 as risolviSemplificata does,
+// `fattore` being the equation's fattoreSemplificante, already found.
+[[nodiscard]] SecondoGrado risolviSemplificata(const Coefficienti& equazione,
+                                               const mpq_class& fattore);
+
 // Returns the solutions of a·x² + b·x + c = 0 as risolviSemplificata does.
 [[nodiscard]] SecondoGrado risolviSemplificata(const mpq_class& a,
                                                const mpq_class& b,

@@ -139,13 +139,16 @@ std::string esito(const Nota& nota, std::string_view curva) {
     return verdetto(nota.appartiene, curva);
   }
   std::string testo = "con i numeri come sono scritti " +
-                      verdetto(*nota.scritti, curva) +
-                      ", ma il calcolatore, che li arrotonda, ";
+                      verdetto(*nota.scritti, curva) + ", ma il calcolatore";
   if (nota.appartiene) {
-    testo += "lo trova entro la tolleranza e perciò";
+    testo += ", che li arrotonda, lo trova entro la tolleranza e perciò";
   } else if (nota.distanza && *nota.distanza > 0.0) {
-    testo += "trova una distanza di " +
+    testo += ", che li arrotonda, trova una distanza di " +
              testoDelNumero(*nota.distanza, kCifreDellaNota) + " e perciò";
+  } else {
+    // The doubles are on the curve: only the rounding of each operation
+    // parts the dialogue from them.
+    testo += " arrotonda il risultato di ogni operazione, e perciò";
   }
   return testo + " il programma risponde " + std::string(kAperta) +
          std::string(testo::verdetto(nota.appartiene)) + std::string(kChiusa);
@@ -160,7 +163,8 @@ std::string esito(const Nota& nota, std::string_view curva) {
 // hides it.
 std::string nota(const Nota& nota) {
   if (nota.scritti && *nota.scritti != nota.appartiene) {
-    if (!nota.nascosta) {
+    // Where the doubles are on the curve there is no distance to tell.
+    if (!nota.nascosta || *nota.nascosta <= 0.0) {
       return "";
     }
     const std::string quanto = testoDelNumero(*nota.nascosta, kCifreDellaNota);

@@ -486,6 +486,24 @@ const std::vector<PictureCase> kPictureCases = {
       kDistanceOfTheDoubles, "programma risponde «non appartiene»",
       "Tangente in P: y = 2·10¹⁵⁰·x − 10³⁰⁰"},
      {"1e150", "1e300", "1", "0", "0"}},
+    // Exactly on the line as typed, and the doubles are the numbers typed;
+    // only the rounded product 2⁵⁰ + 1 times 2⁵⁰ − 1 takes the dialogue
+    // off it. No distance to tell, and never "ne dista 0".
+    {"OnTheLineAsTypedOffItByARoundedProduct",
+     {{1125899906842623.0, -1267650600228229401496703205376.0},
+      1125899906842625.0,
+      1,
+      1,
+      false,
+      false},
+     {"tangente-1", "tangente-2", "vertice", "campione-retta",
+      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
+     {"con i numeri come sono scritti il punto appartiene alla retta, ma il",
+      "calcolatore arrotonda il risultato di ogni operazione, e perciò il "
+      "programma",
+      "risponde «non appartiene»"},
+     {"1125899906842623", "-1267650600228229401496703205376",
+      "1125899906842625", "1", "1"}},
     // P lies on the line, inside the parabola: its label stays there, on
     // its side of the parabola, not across it.
     {"LabelOnItsPointsSideOfTheParabola",

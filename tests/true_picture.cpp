@@ -346,7 +346,11 @@ void expectMagnifierWhereTheScaleHidesAVerdict(const Scena& s,
   const bool drawn = std::find(ids.begin(), ids.end(), "lente") != ids.end();
   // The words: that the scale hides a gap, or why a point on a curve
   // within the tolerance is drawn apart from it.
-  const bool inWords = svg.find("ne dista") != std::string::npos;
+  // Where the doubles are on the curve, only the rounding of each
+  // operation parts the dialogue from them, and the words say that.
+  const bool inWords = svg.find("ne dista") != std::string::npos ||
+                       svg.find("arrotonda il risultato di ogni operazione") !=
+                           std::string::npos;
   if (!hidden) {
     EXPECT_FALSE(drawn);
     EXPECT_FALSE(inWords);
@@ -356,8 +360,10 @@ void expectMagnifierWhereTheScaleHidesAVerdict(const Scena& s,
   EXPECT_EQ(drawn, lente.has_value());
   EXPECT_NE(drawn, inWords);
   const Nascosto& nascosto = *composizione.nascosto;
-  const bool invisible = (nascosto.dallaRetta && !s.sullaRetta) ||
-                         (nascosto.dallaParabola && !s.sullaParabola);
+  const bool invisible =
+      (nascosto.dallaRetta && !s.sullaRetta && *nascosto.dallaRetta > 0) ||
+      (nascosto.dallaParabola && !s.sullaParabola &&
+       *nascosto.dallaParabola > 0);
   EXPECT_EQ(svg.find("non si vede") != std::string::npos, invisible)
       << "only a gap that no scale shows is said not to be seen";
   if (!lente) {

@@ -248,19 +248,34 @@ std::string_view dati(Curve curve) {
   return "un punto <i>P</i>, una retta e una parabola";
 }
 
-// Returns the exercises `primo` to `ultimo`, as Italian names them at the
-// start of a sentence: "Nell’esercizio 14", "Negli esercizi 16 e 17",
-// "Negli esercizi da 1 a 13".
-std::string esercizi(std::size_t primo, std::size_t ultimo) {
+// How a sentence names some exercises: where they are, at its start, or
+// whose, after "le stesse".
+enum class Caso { kIn, kDi };
+
+// Returns the exercises `primo` to `ultimo`, named in the case `caso` as
+// Italian names them: "Nell’esercizio 14", "Negli esercizi 16 e 17",
+// "Negli esercizi da 1 a 13" at the start of a sentence; "dell’esercizio
+// 14", "degli esercizi 16 e 17", "degli esercizi da 1 a 13" after it.
+std::string esercizi(std::size_t primo, std::size_t ultimo, Caso caso) {
   assert(primo >= 1 && primo <= ultimo);
+  const bool inTesta = caso == Caso::kIn;
   if (primo == ultimo) {
-    return "Nell’esercizio " + std::to_string(primo);
+    return std::string(inTesta ? "Nell’esercizio " : "dell’esercizio ") +
+           std::to_string(primo);
   }
   const std::string fino = std::to_string(ultimo);
+  const std::string gli = inTesta ? "Negli esercizi " : "degli esercizi ";
   if (ultimo == primo + 1) {
-    return "Negli esercizi " + std::to_string(primo) + " e " + fino;
+    return gli + std::to_string(primo) + " e " + fino;
   }
-  return "Negli esercizi da " + std::to_string(primo) + " a " + fino;
+  return gli + "da " + std::to_string(primo) + " a " + fino;
+}
+
+// Returns the end of a series' questions, and the opening of the list of
+// its exercises, from the `primo`-th on.
+std::string listaDellaSerie(std::size_t primo) {
+  return "</div>\n<ol class=\"esercizi\" start=\"" + std::to_string(primo) +
+         "\">\n";
 }
 
 // Returns the number that `testo` starts with, or 0.
@@ -447,7 +462,7 @@ std::string consegnaDellaSerie(const Domande& domande, std::size_t primo,
                                std::size_t ultimo) {
   std::string html =
       "<section class=\"serie\">\n<div class=\"consegna\">\n<p>" +
-      esercizi(primo, ultimo) + " sono dati ";
+      esercizi(primo, ultimo, Caso::kIn) + " sono dati ";
   html.append(dati(domande.curve)).append(".");
   if (domande.quesiti.empty()) {
     // No working: the exercise as a whole.
@@ -474,8 +489,16 @@ std::string consegnaDellaSerie(const Domande& domande, std::size_t primo,
     }
     html += "</ol>\n";
   }
-  return html + "</div>\n<ol class=\"esercizi\" start=\"" +
-         std::to_string(primo) + "\">\n";
+  return html + listaDellaSerie(primo);
+}
+
+std::string rimandoDellaSerie(std::size_t primo, std::size_t ultimo,
+                              std::size_t primoDetto, std::size_t ultimoDetto) {
+  assert(ultimoDetto < primo);
+  return "<section class=\"serie\">\n<div class=\"consegna\">\n<p>" +
+         esercizi(primo, ultimo, Caso::kIn) + " le domande sono le stesse " +
+         esercizi(primoDetto, ultimoDetto, Caso::kDi) + ".</p>\n" +
+         listaDellaSerie(primo);
 }
 
 std::string esercizioDellaSerie(std::size_t progressivo, std::size_t riga,

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cerrno>
@@ -97,6 +98,12 @@ int scriviPezzi(int descrittore, const std::vector<Pezzo>& pezzi) {
 
 }  // namespace
 
+struct Scheda::Detta {
+  Domande domande;
+  std::size_t primo;
+  std::size_t ultimo;
+};
+
 Scheda::Scheda(std::string percorso)
     : percorso_(std::move(percorso)),
       consegne_(fileSenzaNome(percorso_)),
@@ -121,9 +128,30 @@ void Scheda::accoda(int descrittore, std::string_view testo) {
   }
 }
 
+std::string Scheda::consegnaDellaSerieAperta() const {
+  assert(domande_);
+  // An exercise with no working asks one question, on the line that gives
+  // its data: there is nothing to save.
+  if (!domande_->quesiti.empty()) {
+    for (const Detta& detta : dette_) {
+      if (detta.domande == *domande_) {
+        return rimandoDellaSerie(primoDellaSerie_, esercizi_, detta.primo,
+                                 detta.ultimo);
+      }
+    }
+  }
+  return consegnaDellaSerie(*domande_, primoDellaSerie_, esercizi_);
+}
+
 void Scheda::chiudiLaSerie() {
   assert(domande_);
-  accoda(consegne_, consegnaDellaSerie(*domande_, primoDellaSerie_, esercizi_));
+  const bool detta = std::none_of(
+      dette_.begin(), dette_.end(),
+      [this](const Detta& prima) { return prima.domande == *domande_; });
+  accoda(consegne_, consegnaDellaSerieAperta());
+  if (detta) {
+    dette_.push_back({*domande_, primoDellaSerie_, esercizi_});
+  }
   if (errore_ == 0) {
     errore_ = scriviPezzo(consegne_, {{}, serie_});
   }
@@ -161,8 +189,7 @@ bool Scheda::salva(std::string_view titolo) const {
   std::vector<Pezzo> pezzi{{inizio}};
   // The last series is still open.
   const std::string ultima =
-      domande_ ? consegnaDellaSerie(*domande_, primoDellaSerie_, esercizi_)
-               : std::string();
+      domande_ ? consegnaDellaSerieAperta() : std::string();
   if (esercizi_ > 0) {
     pezzi.insert(pezzi.end(), {{{}, consegne_},
                                {ultima},

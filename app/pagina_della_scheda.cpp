@@ -223,7 +223,8 @@ std::string_view domanda(spiegazione::Quesito quesito, Curve curve) {
           return "stabilire se la retta è secante, tangente o esterna alla "
                  "parabola e trovare gli eventuali punti comuni";
         case Curve::kDueRette:
-          return "determinare gli eventuali punti comuni alle due rette";
+          return "determinare l’eventuale punto di intersezione delle due "
+                 "rette";
         case Curve::kEquazioneERetta:
           break;
       }

@@ -143,7 +143,7 @@ const std::vector<std::string> kParts = {
 const std::vector<std::string> kPartsOfTwoLines = {
     "a)verificare se P appartiene alla prima retta;",
     "b)verificare se P appartiene alla seconda retta;",
-    "c)determinare gli eventuali punti comuni alle due rette.",
+    "c)determinare l’eventuale punto di intersezione delle due rette.",
 };
 
 // What a series of exercises with a line and a parabola gives.

@@ -70,9 +70,7 @@ ol { list-style: none; margin: 0; padding: 0; }
 .serie { margin: 0 0 1.2em; }
 .consegna { break-inside: avoid; break-after: avoid; margin: 0 0 0.4em; }
 .esercizio { break-inside: avoid; margin: 0 0 0.2em; padding-left: 2.4em; }
-.parti { display: grid; grid-template-columns: 1fr 1fr; column-gap: 1em; }
-.parti li { grid-column: 1 / -1; padding-left: 1.6em; }
-.parti li.breve { grid-column: auto; }
+.parti li { padding-left: 1.6em; }
 .numero {
   display: inline-block;
   box-sizing: border-box;
@@ -473,18 +471,12 @@ std::string consegnaDellaSerie(const Domande& domande, std::size_t primo,
     html += primo == ultimo ? " Si chiede di:" : " Per ciascuno:";
     html += "</p>\n<ol class=\"parti\">\n";
     char lettera = 'a';
+    // Each part on a line of its own, as a textbook sets them.
     for (std::size_t i = 0; i < domande.quesiti.size(); ++i) {
-      // The two questions of membership of a line and a parabola are short,
-      // and share a line.
-      const spiegazione::Quesito quesito = domande.quesiti[i];
-      const bool breve = domande.curve == Curve::kRettaEParabola &&
-                         (quesito == spiegazione::Quesito::kRetta ||
-                          quesito == spiegazione::Quesito::kParabola);
-      html += breve ? R"(<li class="breve"><span class="lettera">)"
-                    : R"(<li><span class="lettera">)";
+      html += R"(<li><span class="lettera">)";
       html.push_back(lettera++);
       html.append(")</span>")
-          .append(domanda(quesito, domande.curve))
+          .append(domanda(domande.quesiti[i], domande.curve))
           .append(i + 1 < domande.quesiti.size() ? ";" : ".")
           .append("</li>\n");
     }

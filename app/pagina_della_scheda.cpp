@@ -32,14 +32,16 @@ constexpr std::string_view kTitolo = "Retta e parabola";
 // of the browser's header and footer, which Chromium leaves out wherever a
 // page defines its own. A heading, the questions of a series, a part's
 // answer and the line that leads into a formula stay with what follows
-// them, and an exercise, the
-// formulas displayed one under the other and a solution's picture with its
-// title are not split across two pages or columns; the solutions follow
-// one another, each from a new page only where its picture does not fit.
-// The margins above and below are narrow, for a solution's working and its
-// picture to share a page, the lower one still wide enough for the page
-// number to stay clear of what a printer leaves white. The fonts named have
-// superscript and subscript digits, and an italic.
+// them, and an exercise, the formulas displayed one under the other and a
+// solution's picture with its title are not split across two pages or
+// columns; the solutions follow one another, each from a new page only
+// where its picture does not fit. The margins above and below are narrow,
+// for a solution's working and its picture to share a page, the lower one
+// still wide enough for the page number to stay clear of what a printer
+// leaves white; and a solution's spacing is as tight as still reads well,
+// its heading small, for its working to end on its picture's page wherever
+// it can: with any tighter leading, the lines of 8 pt touch. The fonts
+// named have superscript and subscript digits, and an italic.
 constexpr std::string_view kStile = R"(@page {
   size: A4;
   margin: 10mm 18mm 12mm;
@@ -86,20 +88,20 @@ ol { list-style: none; margin: 0; padding: 0; }
 .soluzione {
   margin: 0 0 1.5em;
   font-size: 8pt;
-  line-height: 1.15;
+  line-height: 1.1;
 }
 .svolgimento { columns: 2; column-gap: 5mm; }
-.testa { break-inside: avoid; break-after: avoid; margin: 0 0 0.4em; }
+.testa { break-inside: avoid; break-after: avoid; margin: 0 0 0.1em; }
 .dati {
   display: flex;
   flex-wrap: wrap;
   align-items: baseline;
   column-gap: 1.5em;
-  margin: 0 0 0.3em;
+  margin: 0;
 }
-.soluzione h3 { font-size: 11pt; margin: 0; }
+.soluzione h3 { font-size: 10pt; margin: 0; }
 .soluzione img { display: block; }
-.parte { margin: 0 0 0.35em; }
+.parte { margin: 0 0 0.15em; }
 .risposta { break-inside: avoid; break-after: avoid; }
 .guida { break-inside: avoid; break-after: avoid; }
 .mostrata { break-inside: avoid; padding-left: 1.5em; }

@@ -128,28 +128,30 @@ void Scheda::accoda(int descrittore, std::string_view testo) {
   }
 }
 
+const Scheda::Detta* Scheda::dettaPrima() const {
+  assert(domande_);
+  const auto detta = std::find_if(
+      dette_.begin(), dette_.end(),
+      [this](const Detta& prima) { return prima.domande == *domande_; });
+  return detta == dette_.end() ? nullptr : &*detta;
+}
+
 std::string Scheda::consegnaDellaSerieAperta() const {
   assert(domande_);
   // An exercise with no working asks one question, on the line that gives
   // its data: there is nothing to save.
-  if (!domande_->quesiti.empty()) {
-    for (const Detta& detta : dette_) {
-      if (detta.domande == *domande_) {
-        return rimandoDellaSerie(primoDellaSerie_, esercizi_, detta.primo,
-                                 detta.ultimo);
-      }
-    }
+  if (const Detta* detta = dettaPrima();
+      detta != nullptr && !domande_->quesiti.empty()) {
+    return rimandoDellaSerie(primoDellaSerie_, esercizi_, detta->primo,
+                             detta->ultimo);
   }
   return consegnaDellaSerie(*domande_, primoDellaSerie_, esercizi_);
 }
 
 void Scheda::chiudiLaSerie() {
   assert(domande_);
-  const bool detta = std::none_of(
-      dette_.begin(), dette_.end(),
-      [this](const Detta& prima) { return prima.domande == *domande_; });
   accoda(consegne_, consegnaDellaSerieAperta());
-  if (detta) {
+  if (dettaPrima() == nullptr) {
     dette_.push_back({*domande_, primoDellaSerie_, esercizi_});
   }
   if (errore_ == 0) {

@@ -59,6 +59,10 @@ class Scheda {
   // A series that states its questions, and its exercises' numbers.
   struct Detta;
 
+  // Returns the series closed so far that states what the open one asks,
+  // or nullptr.
+  [[nodiscard]] const Detta* dettaPrima() const;
+
   // Returns the start of the open series: its questions, or, where a
   // series before it has stated the same, the line that names that one.
   [[nodiscard]] std::string consegnaDellaSerieAperta() const;

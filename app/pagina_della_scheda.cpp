@@ -32,14 +32,16 @@ constexpr std::string_view kTitolo = "Retta e parabola";
 // of the browser's header and footer, which Chromium leaves out wherever a
 // page defines its own. A heading, the questions of a series, a part's
 // answer and the line that leads into a formula stay with what follows
-// them, and an exercise, the
-// formulas displayed one under the other and a solution's picture with its
-// title are not split across two pages or columns; the solutions follow
-// one another, each from a new page only where its picture does not fit.
-// The margins above and below are narrow, for a solution's working and its
-// picture to share a page, the lower one still wide enough for the page
-// number to stay clear of what a printer leaves white. The fonts named have
-// superscript and subscript digits, and an italic.
+// them, and an exercise, the formulas displayed one under the other and a
+// solution's picture with its title are not split across two pages or
+// columns; the solutions follow one another, each from a new page only
+// where its picture does not fit. The margins above and below are narrow,
+// for a solution's working and its picture to share a page, the lower one
+// still wide enough for the page number to stay clear of what a printer
+// leaves white; and a solution's spacing is as tight as still reads well,
+// its heading small, for its working to end on its picture's page wherever
+// it can: with any tighter leading, the lines of 8 pt touch. The fonts
+// named have superscript and subscript digits, and an italic.
 constexpr std::string_view kStile = R"(@page {
   size: A4;
   margin: 10mm 18mm 12mm;
@@ -70,9 +72,7 @@ ol { list-style: none; margin: 0; padding: 0; }
 .serie { margin: 0 0 1.2em; }
 .consegna { break-inside: avoid; break-after: avoid; margin: 0 0 0.4em; }
 .esercizio { break-inside: avoid; margin: 0 0 0.2em; padding-left: 2.4em; }
-.parti { display: grid; grid-template-columns: 1fr 1fr; column-gap: 1em; }
-.parti li { grid-column: 1 / -1; padding-left: 1.6em; }
-.parti li.breve { grid-column: auto; }
+.parti li { padding-left: 1.6em; }
 .numero {
   display: inline-block;
   box-sizing: border-box;
@@ -88,20 +88,20 @@ ol { list-style: none; margin: 0; padding: 0; }
 .soluzione {
   margin: 0 0 1.5em;
   font-size: 8pt;
-  line-height: 1.15;
+  line-height: 1.1;
 }
 .svolgimento { columns: 2; column-gap: 5mm; }
-.testa { break-inside: avoid; break-after: avoid; margin: 0 0 0.4em; }
+.testa { break-inside: avoid; break-after: avoid; margin: 0 0 0.1em; }
 .dati {
   display: flex;
   flex-wrap: wrap;
   align-items: baseline;
   column-gap: 1.5em;
-  margin: 0 0 0.3em;
+  margin: 0;
 }
-.soluzione h3 { font-size: 11pt; margin: 0; }
+.soluzione h3 { font-size: 10pt; margin: 0; }
 .soluzione img { display: block; }
-.parte { margin: 0 0 0.35em; }
+.parte { margin: 0 0 0.15em; }
 .risposta { break-inside: avoid; break-after: avoid; }
 .guida { break-inside: avoid; break-after: avoid; }
 .mostrata { break-inside: avoid; padding-left: 1.5em; }
@@ -223,7 +223,8 @@ std::string_view domanda(spiegazione::Quesito quesito, Curve curve) {
           return "stabilire se la retta è secante, tangente o esterna alla "
                  "parabola e trovare gli eventuali punti comuni";
         case Curve::kDueRette:
-          return "determinare gli eventuali punti comuni alle due rette";
+          return "determinare l’eventuale punto di intersezione delle due "
+                 "rette";
         case Curve::kEquazioneERetta:
           break;
       }
@@ -248,19 +249,34 @@ std::string_view dati(Curve curve) {
   return "un punto <i>P</i>, una retta e una parabola";
 }
 
-// Returns the exercises `primo` to `ultimo`, as Italian names them at the
-// start of a sentence: "Nell’esercizio 14", "Negli esercizi 16 e 17",
-// "Negli esercizi da 1 a 13".
-std::string esercizi(std::size_t primo, std::size_t ultimo) {
+// How a sentence names some exercises: where they are, at its start, or
+// whose, after "le stesse".
+enum class Caso { kIn, kDi };
+
+// Returns the exercises `primo` to `ultimo`, named in the case `caso` as
+// Italian names them: "Nell’esercizio 14", "Negli esercizi 16 e 17",
+// "Negli esercizi da 1 a 13" at the start of a sentence; "dell’esercizio
+// 14", "degli esercizi 16 e 17", "degli esercizi da 1 a 13" after it.
+std::string esercizi(std::size_t primo, std::size_t ultimo, Caso caso) {
   assert(primo >= 1 && primo <= ultimo);
+  const bool inTesta = caso == Caso::kIn;
   if (primo == ultimo) {
-    return "Nell’esercizio " + std::to_string(primo);
+    return std::string(inTesta ? "Nell’esercizio " : "dell’esercizio ") +
+           std::to_string(primo);
   }
   const std::string fino = std::to_string(ultimo);
+  const std::string gli = inTesta ? "Negli esercizi " : "degli esercizi ";
   if (ultimo == primo + 1) {
-    return "Negli esercizi " + std::to_string(primo) + " e " + fino;
+    return gli + std::to_string(primo) + " e " + fino;
   }
-  return "Negli esercizi da " + std::to_string(primo) + " a " + fino;
+  return gli + "da " + std::to_string(primo) + " a " + fino;
+}
+
+// Returns the end of a series' questions, and the opening of the list of
+// its exercises, from the `primo`-th on.
+std::string listaDellaSerie(std::size_t primo) {
+  return "</div>\n<ol class=\"esercizi\" start=\"" + std::to_string(primo) +
+         "\">\n";
 }
 
 // Returns the number that `testo` starts with, or 0.
@@ -447,7 +463,7 @@ std::string consegnaDellaSerie(const Domande& domande, std::size_t primo,
                                std::size_t ultimo) {
   std::string html =
       "<section class=\"serie\">\n<div class=\"consegna\">\n<p>" +
-      esercizi(primo, ultimo) + " sono dati ";
+      esercizi(primo, ultimo, Caso::kIn) + " sono dati ";
   html.append(dati(domande.curve)).append(".");
   if (domande.quesiti.empty()) {
     // No working: the exercise as a whole.
@@ -457,25 +473,27 @@ std::string consegnaDellaSerie(const Domande& domande, std::size_t primo,
     html += primo == ultimo ? " Si chiede di:" : " Per ciascuno:";
     html += "</p>\n<ol class=\"parti\">\n";
     char lettera = 'a';
+    // Each part on a line of its own, as a textbook sets them.
     for (std::size_t i = 0; i < domande.quesiti.size(); ++i) {
-      // The two questions of membership of a line and a parabola are short,
-      // and share a line.
-      const spiegazione::Quesito quesito = domande.quesiti[i];
-      const bool breve = domande.curve == Curve::kRettaEParabola &&
-                         (quesito == spiegazione::Quesito::kRetta ||
-                          quesito == spiegazione::Quesito::kParabola);
-      html += breve ? R"(<li class="breve"><span class="lettera">)"
-                    : R"(<li><span class="lettera">)";
+      html += R"(<li><span class="lettera">)";
       html.push_back(lettera++);
       html.append(")</span>")
-          .append(domanda(quesito, domande.curve))
+          .append(domanda(domande.quesiti[i], domande.curve))
           .append(i + 1 < domande.quesiti.size() ? ";" : ".")
           .append("</li>\n");
     }
     html += "</ol>\n";
   }
-  return html + "</div>\n<ol class=\"esercizi\" start=\"" +
-         std::to_string(primo) + "\">\n";
+  return html + listaDellaSerie(primo);
+}
+
+std::string rimandoDellaSerie(std::size_t primo, std::size_t ultimo,
+                              std::size_t primoDetto, std::size_t ultimoDetto) {
+  assert(ultimoDetto < primo);
+  return "<section class=\"serie\">\n<div class=\"consegna\">\n<p>" +
+         esercizi(primo, ultimo, Caso::kIn) + " le domande sono le stesse " +
+         esercizi(primoDetto, ultimoDetto, Caso::kDi) + ".</p>\n" +
+         listaDellaSerie(primo);
 }
 
 std::string esercizioDellaSerie(std::size_t progressivo, std::size_t riga,

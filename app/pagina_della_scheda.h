@@ -60,6 +60,16 @@ struct Domande {
                                              std::size_t primo,
                                              std::size_t ultimo);
 
+// Returns the start of the series of the exercises `primo` to `ultimo` of
+// the sheet, which ask what the exercises `primoDetto` to `ultimoDetto`
+// before them ask, whose series states it: a line that says so, where a
+// textbook would not repeat the questions word for word; then the opening
+// of the list of its exercises, which fineDellaSerie closes.
+[[nodiscard]] std::string rimandoDellaSerie(std::size_t primo,
+                                            std::size_t ultimo,
+                                            std::size_t primoDetto,
+                                            std::size_t ultimoDetto);
+
 // Returns the data of `soluzione`, which gives `curve`, on a line: the
 // `progressivo`-th exercise of the sheet, on line `riga` of the file, which
 // is its id. An item of its series' list.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cerrno>
@@ -97,6 +98,12 @@ int scriviPezzi(int descrittore, const std::vector<Pezzo>& pezzi) {
 
 }  // namespace
 
+struct Scheda::Detta {
+  Domande domande;
+  std::size_t primo;
+  std::size_t ultimo;
+};
+
 Scheda::Scheda(std::string percorso)
     : percorso_(std::move(percorso)),
       consegne_(fileSenzaNome(percorso_)),
@@ -121,9 +128,32 @@ void Scheda::accoda(int descrittore, std::string_view testo) {
   }
 }
 
+const Scheda::Detta* Scheda::dettaPrima() const {
+  assert(domande_);
+  const auto detta = std::find_if(
+      dette_.begin(), dette_.end(),
+      [this](const Detta& prima) { return prima.domande == *domande_; });
+  return detta == dette_.end() ? nullptr : &*detta;
+}
+
+std::string Scheda::consegnaDellaSerieAperta() const {
+  assert(domande_);
+  // An exercise with no working asks one question, on the line that gives
+  // its data: there is nothing to save.
+  if (const Detta* detta = dettaPrima();
+      detta != nullptr && !domande_->quesiti.empty()) {
+    return rimandoDellaSerie(primoDellaSerie_, esercizi_, detta->primo,
+                             detta->ultimo);
+  }
+  return consegnaDellaSerie(*domande_, primoDellaSerie_, esercizi_);
+}
+
 void Scheda::chiudiLaSerie() {
   assert(domande_);
-  accoda(consegne_, consegnaDellaSerie(*domande_, primoDellaSerie_, esercizi_));
+  accoda(consegne_, consegnaDellaSerieAperta());
+  if (dettaPrima() == nullptr) {
+    dette_.push_back({*domande_, primoDellaSerie_, esercizi_});
+  }
   if (errore_ == 0) {
     errore_ = scriviPezzo(consegne_, {{}, serie_});
   }
@@ -161,8 +191,7 @@ bool Scheda::salva(std::string_view titolo) const {
   std::vector<Pezzo> pezzi{{inizio}};
   // The last series is still open.
   const std::string ultima =
-      domande_ ? consegnaDellaSerie(*domande_, primoDellaSerie_, esercizi_)
-               : std::string();
+      domande_ ? consegnaDellaSerieAperta() : std::string();
   if (esercizi_ > 0) {
     pezzi.insert(pezzi.end(), {{{}, consegne_},
                                {ultima},

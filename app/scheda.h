@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "esercizio/soluzione.h"
 
@@ -16,7 +17,8 @@ struct Domande;
 // the exercises, numbered 1, 2, 3, ..., one a line, in series of those
 // that follow one another asking the same, each series stating once, in
 // lettered parts, what its exercises' solutions answer, as a textbook sets
-// a series of exercises; and then, from a new page, "Soluzioni": for each
+// a series of exercises, or, where a series before it has stated the same,
+// naming that one; and then, from a new page, "Soluzioni": for each
 // exercise its picture, as --svg draws it, and its working, part by part.
 // The page needs nothing from outside itself. The series, the exercises of
 // the one still open and the solutions wait in three temporary files, with
@@ -54,6 +56,17 @@ class Scheda {
   // failed already.
   void accoda(int descrittore, std::string_view testo);
 
+  // A series that states its questions, and its exercises' numbers.
+  struct Detta;
+
+  // Returns the series closed so far that states what the open one asks,
+  // or nullptr.
+  [[nodiscard]] const Detta* dettaPrima() const;
+
+  // Returns the start of the open series: its questions, or, where a
+  // series before it has stated the same, the line that names that one.
+  [[nodiscard]] std::string consegnaDellaSerieAperta() const;
+
   // Writes the series that is open, with its exercises, after the series
   // before it.
   void chiudiLaSerie();
@@ -72,6 +85,9 @@ class Scheda {
   // and the number of its first exercise.
   std::unique_ptr<Domande> domande_;
   std::size_t primoDellaSerie_ = 0;
+  // The series closed so far that state their questions, the first of each
+  // kind: as few as the kinds of exercise.
+  std::vector<Detta> dette_;
 };
 
 }  // namespace app

@@ -4,8 +4,9 @@
 # example exercises of docs/esercizi.txt, and a class's 25 exercises,
 # tests/verifica_classe.txt. For each: valid HTML5; the title, the file's
 # first comment, and the exercises numbered 1, 2, 3, ... in order; the
-# lettered parts a), b), ... that each series of exercises asks, and the
-# same letters in the solution of each of its exercises; the solutions
+# lettered parts a), b), ... that each series of exercises asks, or the
+# series before it that it names as asking the same, and the same letters
+# in the solution of each of its exercises; the solutions
 # from a page of their own; no heading, no question of a series and no line
 # that leads into a formula last on a page; no browser header or footer,
 # and so no file:// on any page; at most 7 pages for the six examples, and
@@ -81,20 +82,29 @@ letters_of() {
 # Prints, for each exercise in the text on standard input, as pdftotext
 # -layout writes the exercises' pages, its number and the letters of the
 # parts that its series asks, "3 a b c d e": those of the series' questions
-# before it, which open with "Negli esercizi" or "Nell’esercizio". A letter
-# starts a line, or a column after it; an exercise's line starts with its
-# number and a full stop.
+# before it, which open with "Negli esercizi" or "Nell’esercizio"; or, where
+# the series says that its questions are the same as those of exercises
+# before it, those of the first exercise it names. A letter starts a line,
+# or a column after it; an exercise's line starts with its number and a
+# full stop.
 series_letters() {
   awk '
-    /^ *(Negli esercizi |Nell)/ { letters = ""; questions = 1 }
+    /^ *(Negli esercizi |Nell)/ { letters = ""; lead = ""; questions = 1 }
     match($0, /^ *[0-9]+\. /) {
       number = substr($0, RSTART, RLENGTH)
       gsub(/[ .]/, "", number)
+      if (questions && match(lead, /le stesse [^0-9]*[0-9]+/)) {
+        named = substr(lead, RSTART, RLENGTH)
+        sub(/^[^0-9]*/, "", named)
+        letters = asked[named]
+      }
+      asked[number] = letters
       print number letters
       questions = 0
       next
     }
     questions {
+      lead = lead " " $0
       line = $0
       while (match(line, /(^ *|   +)[a-e]\) /)) {
         part = substr(line, RSTART, RLENGTH)

@@ -143,7 +143,7 @@ const std::vector<std::string> kParts = {
 const std::vector<std::string> kPartsOfTwoLines = {
     "a)verificare se P appartiene alla prima retta;",
     "b)verificare se P appartiene alla seconda retta;",
-    "c)determinare gli eventuali punti comuni alle due rette.",
+    "c)determinare l’eventuale punto di intersezione delle due rette.",
 };
 
 // What a series of exercises with a line and a parabola gives.
@@ -436,8 +436,11 @@ TEST(PuntoSheet, ListsEachExerciseOnceUnderItsSeries) {
        at = exercises.find('<', at + 1)) {
     if (exercises.compare(at, lead.size(), lead) == 0) {
       const std::size_t from = at + lead.size();
+      // Up to what it gives, or to the series it names.
       listed.push_back(
-          exercises.substr(from, exercises.find(" sono", from) - from));
+          exercises.substr(from, std::min(exercises.find(" sono", from),
+                                          exercises.find(" le domande", from)) -
+                                     from));
     } else if (const std::size_t found = exercises.find(idStart, at);
                found != std::string::npos && found < exercises.find('>', at)) {
       const std::size_t from = found + idStart.size();
@@ -518,8 +521,9 @@ const std::vector<SheetCase> kSheetCases = {
              {"Soluzioni", "Esercizio 1\n", "a) P non appartiene alla retta",
               "b) ", "c) ", "Esercizio 2\n", "a) ", "b) ", "c) "}})},
     // Two lines break a series of exercises with a parabola: the series
-    // starts again after them, its questions stated again, and the
-    // solutions keep each exercise's letters.
+    // starts again after them, naming the series that states its
+    // questions rather than stating them again, and the solutions keep
+    // each exercise's letters.
     {"SeriesBrokenByTwoLines",
      {"--tabella", "--scheda", "{dir}/s.html"},
      kThreeSeries,
@@ -533,17 +537,35 @@ const std::vector<SheetCase> kSheetCases = {
                     kPartsOfTwoLines,
                     {"4.P(1, 2), rette 2y + 1 = 0 e y = 2x + 1.\n",
                      "5.P(4, 0), rette y − 2 = 0 e y = x − 2.\n"}),
-             series("Nell’esercizio 6" + kGivenLineAndParabola +
-                        " Si chiede di:\n",
-                    kParts,
-                    {"6.P(0, 3), retta x + y + 3 = 0, parabola y = x² + x + "
-                     "3.\n"}),
+             {"Nell’esercizio 6 le domande sono le stesse degli esercizi da "
+              "1 a 3.\n",
+              "6.P(0, 3), retta x + y + 3 = 0, parabola y = x² + x + 3.\n"},
              {"Soluzioni", "Esercizio 3\n", "a) ", "b) ",
               "c) ",       "d) ",           "e) ", "Esercizio 4\n",
               "a) ",       "b) ",           "c) ", "Esercizio 5\n",
               "a) ",       "b) ",           "c) ", "Esercizio 6\n",
               "a) ",       "b) ",           "c) ", "d) ",
               "e) "}})},
+    // Each kind of series states its questions once, in the first series
+    // of the kind; the next ones name it, one exercise as one, and their
+    // solutions answer its letters.
+    {"RepeatedQuestionsNameTheSeriesThatStatesThem",
+     {"--tabella", "--scheda", "{dir}/s.html"},
+     "1 2 1 -1 1\n1 2 0 2 1\n2 3 1 -1 1\n0 3 1 1 3\n4 0 0 1 -2\n",
+     "",
+     0,
+     joined(
+         series("Nell’esercizio 1" + kGivenLineAndParabola + " Si chiede di:\n",
+                kParts, {"1.P(1, 2)"}),
+         {series("Nell’esercizio 2 sono dati un punto P e due rette. Si "
+                 "chiede di:\n",
+                 kPartsOfTwoLines, {"2.P(1, 2)"}),
+          {std::string("Negli esercizi 3 e 4 le domande sono le stesse ") +
+               "dell’esercizio 1.\n",
+           "3.P(2, 3)", "4.P(0, 3)",
+           "Nell’esercizio 5 le domande sono le stesse dell’esercizio 2.\n",
+           "5.P(4, 0)", "Soluzioni", "Esercizio 4\n", "a) ", "b) ", "c) ",
+           "d) ", "e) ", "Esercizio 5\n", "a) ", "b) ", "c) "}})},
     // A single exercise reads as one.
     {"SeriesOfOne",
      {"--tabella", "--scheda", "{dir}/s.html"},

@@ -223,8 +223,9 @@ std::string_view domanda(spiegazione::Quesito quesito, Curve curve) {
           return "stabilire se la retta è secante, tangente o esterna alla "
                  "parabola e trovare gli eventuali punti comuni";
         case Curve::kDueRette:
-          return "determinare l’eventuale punto di intersezione delle due "
-                 "rette";
+          // With a = 0 the first line is horizontal and the second, of
+          // slope b ≠ 0, meets it: always in one point.
+          return "determinare il punto di intersezione delle due rette";
         case Curve::kEquazioneERetta:
           break;
       }

@@ -143,7 +143,7 @@ const std::vector<std::string> kParts = {
 const std::vector<std::string> kPartsOfTwoLines = {
     "a)verificare se P appartiene alla prima retta;",
     "b)verificare se P appartiene alla seconda retta;",
-    "c)determinare l’eventuale punto di intersezione delle due rette.",
+    "c)determinare il punto di intersezione delle due rette.",
 };
 
 // What a series of exercises with a line and a parabola gives.

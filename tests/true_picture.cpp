@@ -316,6 +316,22 @@ void expectLabelsClear(const Composizione& composizione) {
   }
 }
 
+// Returns whether the legend tells in words what the scale hides: that
+// the point is some distance from a curve; or, where the doubles are on
+// the curve, that only the rounding of each operation parts the dialogue
+// from them.
+bool toldInWords(const std::string& svg) {
+  return svg.find("ne dista") != std::string::npos ||
+         svg.find("arrotonda il risultato di ogni operazione") !=
+             std::string::npos;
+}
+
+// Returns whether a point that is not on a curve, `distance` from it
+// where the scale hides it, is off it by a gap that no scale shows.
+bool unseenGap(const std::optional<double>& distance, bool onIt) {
+  return distance && !onIt && *distance > 0;
+}
+
 // Checks that a magnifier is drawn, or its words written, exactly when the
 // scale hides a verdict: the point drawn within 4 px of a curve it is not
 // on, or a curve it is on passing farther than 1 px from it. In the inset,
@@ -346,11 +362,7 @@ void expectMagnifierWhereTheScaleHidesAVerdict(const Scena& s,
   const bool drawn = std::find(ids.begin(), ids.end(), "lente") != ids.end();
   // The words: that the scale hides a gap, or why a point on a curve
   // within the tolerance is drawn apart from it.
-  // Where the doubles are on the curve, only the rounding of each
-  // operation parts the dialogue from them, and the words say that.
-  const bool inWords = svg.find("ne dista") != std::string::npos ||
-                       svg.find("arrotonda il risultato di ogni operazione") !=
-                           std::string::npos;
+  const bool inWords = toldInWords(svg);
   if (!hidden) {
     EXPECT_FALSE(drawn);
     EXPECT_FALSE(inWords);
@@ -360,10 +372,8 @@ void expectMagnifierWhereTheScaleHidesAVerdict(const Scena& s,
   EXPECT_EQ(drawn, lente.has_value());
   EXPECT_NE(drawn, inWords);
   const Nascosto& nascosto = *composizione.nascosto;
-  const bool invisible =
-      (nascosto.dallaRetta && !s.sullaRetta && *nascosto.dallaRetta > 0) ||
-      (nascosto.dallaParabola && !s.sullaParabola &&
-       *nascosto.dallaParabola > 0);
+  const bool invisible = unseenGap(nascosto.dallaRetta, s.sullaRetta) ||
+                         unseenGap(nascosto.dallaParabola, s.sullaParabola);
   EXPECT_EQ(svg.find("non si vede") != std::string::npos, invisible)
       << "only a gap that no scale shows is said not to be seen";
   if (!lente) {

@@ -96,8 +96,7 @@ void piuVicini(Righe& righe, const esercizio::PiuVicini& vicini,
     // No cubic to speak of: P is on the curve, exactly.
     righe.frase() << "Poiché " << mat("P") << " appartiene "
                   << (retta ? "a questa retta" : "alla parabola")
-                  << ", la sua distanza " << curva << " è " << mat("d = 0")
-                  << ".";
+                  << ", la sua distanza " << curva << " è nulla.";
     return;
   }
   Riga& frase = righe.frase();

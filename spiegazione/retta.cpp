@@ -61,11 +61,6 @@ void piede(Righe& righe, const esercizio::DellaRetta& retta,
            const Scritti& scritti, int cifre) {
   const std::string nelPiede =
       puntoEsatto("H", retta.piede.x, retta.piede.y, cifre);
-  if (sgn(retta.residuo) == 0) {
-    righe.frase() << "Il piede della perpendicolare condotta da " << mat("P")
-                  << " alla retta è " << mat(nelPiede) << ", cioè P stesso.";
-    return;
-  }
   if (retta.k || sgn(*retta.m) == 0) {
     // Perpendicular to an axis, it is parallel to the other.
     const bool orizzontale = retta.k.has_value();
@@ -101,7 +96,7 @@ void distanza(Righe& righe, const esercizio::DellaRetta& retta, int cifre) {
   righe.frase() << "La distanza di "
                 << mat("P" + testo::testoDellaCoppia("x₀", "y₀"))
                 << " dalla retta"
-                << (retta.entro && sgn(retta.residuo) != 0
+                << (retta.entro
                         ? ", non nulla perché P vi appartiene solo entro la "
                           "tolleranza,"
                         : "")
@@ -191,8 +186,15 @@ Parte parteDellaRetta(const Contesto& contesto) {
     }
     formaEsplicita(righe, retta, cifre);
     const std::size_t oltre = righe.quante();
-    distanza(righe, retta, cifre);
-    piede(righe, retta, scritti, cifre);
+    if (sgn(retta.residuo) == 0) {
+      // Exactly on the line: no formula to work through, and no foot.
+      righe.frase() << "Poiché " << mat("P")
+                    << " appartiene alla retta, la sua distanza dalla retta "
+                       "è nulla.";
+    } else {
+      distanza(righe, retta, cifre);
+      piede(righe, retta, scritti, cifre);
+    }
     righe.oltreIlQuesito(oltre);
   } else {
     parte.risposta << mat("P") << (retta.entro ? " soddisfa" : " non soddisfa")

@@ -216,7 +216,8 @@ const std::vector<PictureCase> kPictureCases = {
       "lente-parabola", "lente-tangente-1", "lente-punto", "campione-retta",
       "campione-parabola", "campione-tangente-1"},
      {"P(0.1, 10)", "V, Q(0, 0)", "0.2",
-      "Tangente in P′, punto della parabola di uguale ascissa: y ≈ 200.0x − 10.00"}},
+      "Tangente in P′, punto della parabola di uguale ascissa: y ≈ 200.0x − "
+      "10.00"}},
     // Both curves pass 10⁻⁹ from the point, a hundred pixels at this
     // scale: the picture shows the gap, no inset zooms out, and the legend
     // tells it; P′ shares the mark of the root.

@@ -2,6 +2,7 @@
 
 #include <gmpxx.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,32 @@ TestoDelValore condizioneDiTangenza(const esercizio::Dati& dati,
   }
   condizione.testo += " = 0";
   return condizione;
+}
+
+// Returns the condition of tangency as the discriminant gives it, before
+// any product is worked out, B² − 4·a·C = 0 with B and C as above:
+// "(m − 2)² − 4·(−0.25)·(10m + 4) = 0"; nothing where a is 1 and the
+// condition is already written so, where C is 0, or where a is rounded.
+std::optional<std::string> discriminanteDelFascio(
+    const esercizio::Dati& dati, const esercizio::Tangenti& tangenti,
+    int cifre) {
+  const esercizio::InM& noto = tangenti.noto;
+  const TestoDelValore a = esatto(dati.a, cifre);
+  if (dati.a == 1 || a.arrotondato ||
+      (sgn(noto.perM) == 0 && sgn(noto.noto) == 0)) {
+    return std::nullopt;
+  }
+  const TestoDelValore somma = testo::testoDellaSomma(
+      {{noto.perM, "m"}, {noto.noto, ""}},
+      cifre == testo::kSoloFrazioni ? cifre : testo::kCifreDelDecimale);
+  if (somma.arrotondato) {
+    return std::nullopt;
+  }
+  // A sum, or a negative term, is a factor in parentheses.
+  const bool solo = sgn(noto.perM) == 0 || sgn(noto.noto) == 0;
+  const bool tonde = !solo || somma.testo.rfind("−", 0) == 0;
+  return mMenoB(tangenti) + "² − 4·" + fattore(a) + "·" +
+         (tonde ? "(" + somma.testo + ")" : somma.testo) + " = 0";
 }
 
 // Returns the remark on a formula whose coefficients are rounded, or
@@ -204,9 +231,14 @@ void fascioETangenza(Righe& righe, const Contesto& contesto,
   righe.frase() << "cioè";
   const TestoDelValore equazione = equazioneDelFascio(dati, tangenti, cifre);
   righe.formula() << mat(equazione.testo) << seArrotondata(equazione);
-  righe.frase() << "Imponendo la condizione di tangenza, che il discriminante "
-                   "di questa equazione sia nullo, si ottiene";
+  righe.frase() << "Imponendo la condizione di tangenza, cioè che il "
+                   "discriminante di questa equazione sia nullo, si ottiene";
   const TestoDelValore tangenza = condizioneDiTangenza(dati, tangenti, cifre);
+  if (const std::optional<std::string> prima =
+          discriminanteDelFascio(dati, tangenti, cifre)) {
+    righe.formula() << mat(*prima);
+    righe.frase() << "cioè";
+  }
   righe.formula() << mat(tangenza.testo) << seArrotondata(tangenza);
   const esercizio::SecondoGrado& condizione = tangenti.condizione;
   const TestoDelValore inM = equazioneDiSecondoGrado(condizione.a, condizione.b,

@@ -1003,6 +1003,23 @@ const std::vector<RuleCase> kRuleCases = {
      {"Poiché P appartiene a questa retta, la sua distanza da questa retta è "
       "nulla."},
      {"d = 0", "N(1, 2)"}},
+    // The condition of tangency is the discriminant set to zero: written
+    // with a as it is first, where a is not 1, and then worked out.
+    {"TheConditionOfTangencyFromTheDiscriminantUnworked",
+     {"10", "-3", "-0.25", "2", "1"},
+     {"Imponendo la condizione di tangenza, cioè che il discriminante di "
+      "questa",
+      "  (m − 2)² − 4·(−0.25)·(10m + 4) = 0\ncioè\n"
+      "  (m − 2)² + (10m + 4) = 0\ncioè\n  m² + 6m + 8 = 0\n"},
+     {}},
+    {"TheConditionOfTangencyWithANegativeSingleTerm",
+     {"-1", "0", "-2", "0", "0"},
+     {"  m² − 4·(−2)·(−m) = 0\n"},
+     {}},
+    {"TheConditionOfTangencyAlreadyWorkedOutWhereAIsOne",
+     {"5", "5", "1", "-1", "1"},
+     {"si ottiene\n  (m + 1)² − 4(5m − 4) = 0\ncioè\n  m² − 18m + 17 = 0\n"},
+     {"4·1·(5m − 4)"}},
     // The working ends as a textbook's solution ends.
     {"AConclusion",
      {"1", "2", "1", "-1", "1"},

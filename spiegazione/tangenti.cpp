@@ -119,6 +119,42 @@ std::optional<std::string> discriminanteDelFascio(
          (tonde ? "(" + somma.testo + ")" : somma.testo) + " = 0";
 }
 
+// The fascio's equation for one tangent's m, written three ways: as it
+// is, "x² − 2x + 1 = 0", as a square, "(x − 1)² = 0", and its double
+// solution, "x = 1".
+struct Contatto {
+  std::string risolvente;
+  std::string quadrato;
+  std::string radice;
+};
+
+// Returns the fascio's equation with the parabola y = a·x² + …, a ≠ 0, for
+// the m of `tangente`, where every value in it is rational and exact; or
+// nothing.
+std::optional<Contatto> contattoScritto(const mpq_class& a,
+                                        const esercizio::Tangente& tangente,
+                                        int cifre) {
+  if (!esercizio::eRazionale(tangente.perX) ||
+      !esercizio::eRazionale(tangente.noto) ||
+      !esercizio::eRazionale(tangente.x)) {
+    return std::nullopt;
+  }
+  const TestoDelValore risolvente =
+      equazioneDiSecondoGrado(a, tangente.perX.p, tangente.noto.p, "x", cifre);
+  const TestoDelValore radice = esatto(tangente.x.p, cifre);
+  if (risolvente.arrotondato || radice.arrotondato) {
+    return std::nullopt;
+  }
+  const std::string base = differenza("x", radice);
+  const TestoDelValore quadrato = testo::testoDellaSomma(
+      {{a, base == "x" ? base + "²" : "(" + base + ")²"}}, cifre);
+  if (quadrato.arrotondato) {
+    return std::nullopt;
+  }
+  return Contatto{risolvente.testo, quadrato.testo + " = 0",
+                  "x = " + radice.testo};
+}
+
 // Returns the remark on a formula whose coefficients are rounded, or
 // nothing.
 const char* seArrotondata(const TestoDelValore& formula) {
@@ -294,17 +330,29 @@ void dueTangenti(Parte& parte, Righe& righe, const Contesto& contesto) {
     const std::string dellaTangente = equazioneDellaTangente(tangente, cifre);
     righe.formula() << mat(std::string("t") + pedice + ": " + dellaTangente);
     const Riga nome = nomeDellaTangente(tangente, dellaTangente, retta);
-    Riga& tocca = righe.frase();
-    if (const char* anche = coincidenza(tangente, retta)) {
-      tocca << "che è " << anche << " e ";
+    if (const std::optional<Contatto> equazione =
+            contattoScritto(contesto.dati.a, tangente, cifre)) {
+      Riga& frase = righe.frase();
+      frase << "e l'equazione risolvente diventa "
+            << mat(equazione->risolvente);
+      if (equazione->quadrato != equazione->risolvente) {
+        frase << ", cioè " << mat(equazione->quadrato);
+      }
+      frase << ", con la soluzione doppia " << mat(equazione->radice)
+            << ": il punto di contatto è " << mat(contatto) << ".";
+    } else {
+      // Rounded or irrational, the equation is left out: the double
+      // solution is −(b − m)/2a.
+      righe.frase() << "e tocca la parabola nel punto di ascissa "
+                    << mat(std::string("x = (m") + pedice + " − b)/2a " +
+                           uguale(testoDelRadicale(tangente.x, cifre)))
+                    << ", soluzione doppia dell'equazione risolvente: "
+                    << mat(contatto) << ".";
     }
-    // The point of contact as a student finds it: the double solution of
-    // the system's equation, −(b − m)/2a.
-    tocca << "che tocca la parabola nel punto di ascissa "
-          << mat(std::string("x = (m") + pedice + " − b)/2a " +
-                 uguale(testoDelRadicale(tangente.x, cifre)))
-          << ", soluzione doppia dell'equazione del sistema: " << mat(contatto)
-          << ".";
+    if (const char* anche = coincidenza(tangente, retta)) {
+      righe.frase() << "La tangente " << mat(std::string("t") + pedice) << " è "
+                    << anche << ".";
+    }
     parte.risposta << (pedice == std::string("₁") ? "" : " e ") << nome
                    << " in " << mat(contatto);
     pedice = "₂";

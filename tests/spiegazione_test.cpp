@@ -907,15 +907,6 @@ const std::vector<RuleCase> kRuleCases = {
      {"3", "0", "0", "1", "0"},
      {"ed è l'asse x"},
      {"parallela all'asse x"}},
-    // Each point of contact from the double solution of the system's
-    // equation, as a student finds it.
-    {"PointsOfContactFromTheDoubleSolution",
-     {"5", "5", "1", "-1", "1"},
-     {"nel punto di ascissa x = (m₁ − b)/2a = 1, soluzione doppia "
-      "dell'equazione del sistema: T₁(1, 1).",
-      "nel punto di ascissa x = (m₂ − b)/2a = 9, soluzione doppia "
-      "dell'equazione del sistema: T₂(9, 73)."},
-     {}},
     {"ARootBeforeTheLetter",
      {"0", "-2", "1", "0", "0"},
      {"y = −2√2·x − 2", "y = 2√2·x − 2"},
@@ -1020,6 +1011,29 @@ const std::vector<RuleCase> kRuleCases = {
      {"5", "5", "1", "-1", "1"},
      {"si ottiene\n  (m + 1)² − 4(5m − 4) = 0\ncioè\n  m² − 18m + 17 = 0\n"},
      {"4·1·(5m − 4)"}},
+    // The point of contact shown: the fascio's equation for the tangent's
+    // m, a square, and its double solution; where it is rounded or
+    // irrational, by −(b − m)/2a alone.
+    {"ThePointOfContactFromTheSquare",
+     {"5", "5", "1", "-1", "1"},
+     {"e l'equazione risolvente diventa x² − 2x + 1 = 0, cioè (x − 1)² = 0, "
+      "con la soluzione doppia x = 1: il punto di contatto è T₁(1, 1).",
+      "(x − 9)² = 0"},
+     {"(m₁ − b)/2a"}},
+    {"ThePointOfContactFromASquareTimesA",
+     {"10", "-3", "-0.25", "2", "1"},
+     {"−0.25x² + 6x − 36 = 0, cioè −0.25(x − 12)² = 0",
+      "soluzione doppia x = 12"},
+     {}},
+    {"ThePointOfContactAtTheOrigin",
+     {"-1", "0", "-2", "0", "0"},
+     {"diventa −2x² = 0, con la soluzione doppia x = 0",
+      "La tangente t₁ è l'asse x."},
+     {"cioè −2x²"}},
+    {"ThePointOfContactOfAnIrrationalSlope",
+     {"0", "0", "0.5", "0", "1"},
+     {"e tocca la parabola nel punto di ascissa x = (m₁ − b)/2a = −√2"},
+     {}},
     // The working ends as a textbook's solution ends.
     {"AConclusion",
      {"1", "2", "1", "-1", "1"},

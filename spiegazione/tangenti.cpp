@@ -277,11 +277,24 @@ void fascioETangenza(Righe& righe, const Contesto& contesto,
   }
   righe.formula() << mat(tangenza.testo) << seArrotondata(tangenza);
   const esercizio::SecondoGrado& condizione = tangenti.condizione;
+  // A square is not expanded, nor solved by its discriminant.
+  const std::optional<std::string> quadrato =
+      quadratoDi(condizione, "m", cifre);
+  if (quadrato && *quadrato == tangenza.testo) {
+    righe.aggiungi({soluzioneDoppia(condizione, "m", cifre)});
+    return;
+  }
   const TestoDelValore inM = equazioneDiSecondoGrado(condizione.a, condizione.b,
                                                      condizione.c, "m", cifre);
   if (inM.testo != tangenza.testo) {
     righe.frase() << "cioè";
     righe.formula() << mat(inM.testo) << seArrotondata(inM);
+  }
+  if (quadrato) {
+    righe.frase() << "il cui primo membro è un quadrato:";
+    righe.formula() << mat(*quadrato);
+    righe.aggiungi({soluzioneDoppia(condizione, "m", cifre)});
+    return;
   }
   righe.aggiungi(risoluzione(condizione, "m", "Δₘ", false, cifre));
 }

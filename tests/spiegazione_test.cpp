@@ -671,8 +671,8 @@ const std::vector<TangentsCase> kTangentsCases = {
     {"OneAtThePoint",
      {1, 1},
      {"Poiché P appartiene alla parabola, da P si conduce una sola tangente",
-      "y − 1 = m(x − 1)", "m² − 4m + 4 = 0", "Δₘ = (−4)² − 4·1·4 = 0",
-      "m₁ = m₂ = 2", "y = 2x − 1"}},
+      "y − 1 = m(x − 1)", "m² − 4m + 4 = 0", "(m − 2)² = 0",
+      "m = 2 (soluzione doppia)", "y = 2x − 1"}},
     {"NoneFromInside",
      {0, 1},
      {"y − 1 = mx", "m² + 4 = 0", "m² = −4", "non ha soluzioni reali",
@@ -1034,6 +1034,16 @@ const std::vector<RuleCase> kRuleCases = {
      {"0", "0", "0.5", "0", "1"},
      {"e tocca la parabola nel punto di ascissa x = (m₁ − b)/2a = −√2"},
      {}},
+    // A square is not expanded, nor solved by its discriminant.
+    {"ASquareConditionSolvedAsItIs",
+     {"0", "1", "1", "-1", "1"},
+     {"  (m + 1)² = 0\nda cui m = −1 (soluzione doppia).\n"},
+     {"m² + 2m + 1", "Δₘ"}},
+    {"AConditionThatIsASquareOnceWorkedOut",
+     {"1", "1", "1", "0", "0"},
+     {"  m² − 4m + 4 = 0\nil cui primo membro è un quadrato:\n  (m − 2)² = "
+      "0\nda cui m = 2 (soluzione doppia).\n"},
+     {"Δₘ"}},
     // The working ends as a textbook's solution ends.
     {"AConclusion",
      {"1", "2", "1", "-1", "1"},

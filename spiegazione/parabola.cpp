@@ -134,7 +134,7 @@ void piuVicini(Righe& righe, const esercizio::PiuVicini& vicini,
   } else {
     righe.frase()
         << "I punti più vicini a " << mat("P")
-        << " sono due, simmetrici rispetto all'asse: "
+        << " sono due, simmetrici rispetto all'asse della parabola: "
         << mat(vicino(vicini.punti.front(), "N₁", vicini.distanza, cifre))
         << " e "
         << mat(vicino(vicini.punti.back(), "N₂", vicini.distanza, cifre))
@@ -243,13 +243,15 @@ std::vector<Parte> partiDellaParabola(const Contesto& contesto) {
                 << " se le sue coordinate ne soddisfano l'equazione: "
                    "sostituendo "
                 << mat("x = " + scritti.x.testo) << ", il valore di "
-                << mat("ax² + bx + c") << " deve essere uguale all'ordinata di "
-                << mat("P") << ", a meno di "
-                << mat(testoDelNumero(kTolleranza)) << ":";
+                << mat(retta ? "bx + c" : "ax² + bx + c")
+                << " deve essere uguale all'ordinata di " << mat("P")
+                << ", a meno di " << mat(testoDelNumero(kTolleranza)) << ":";
   const TestoDelValore f = esatto(parabola.valore, cifre);
-  righe.formula() << mat(fattore(scritti.a) + "·" + base(scritti.x) + "² + " +
-                         fattore(scritti.b) + "·" + fattore(scritti.x) + " + " +
-                         fattore(scritti.c) + ' ' + uguale(f));
+  // With a = 0 there is no term in x² to write.
+  righe.formula() << mat(
+      (retta ? "" : fattore(scritti.a) + "·" + base(scritti.x) + "² + ") +
+      fattore(scritti.b) + "·" + fattore(scritti.x) + " + " +
+      fattore(scritti.c) + ' ' + uguale(f));
   const TestoDelValore scarto =
       distinto(parabola.scarto, contesto.calcoli.tolleranza, cifre);
   Riga& differenza = righe.frase();

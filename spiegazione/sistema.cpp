@@ -78,26 +78,35 @@ Riga risolvente(Righe& righe, const esercizio::Dati& dati,
   const TestoDelValore scritta = equazioneDiSecondoGrado(
       equazione.a, equazione.b, equazione.c, "x", cifre);
   const char* arrotondati = " (con i coefficienti arrotondati)";
+  // x = 0 is already the solution, not an equation left to solve.
+  const bool risolta =
+      sgn(equazione.a) == 0 && equazione.b == 1 && sgn(equazione.c) == 0;
+  const char* inUnMembro = "cioè, portando tutti i termini in un solo membro,";
   if (sistema.fattore == 1) {
-    righe.frase() << "cioè, portando tutti i termini al secondo membro, "
-                     "l'equazione risolvente";
+    righe.frase() << inUnMembro << (risolta ? "" : " l'equazione risolvente");
   } else {
-    righe.frase() << "cioè, portando tutti i termini al secondo membro,";
+    righe.frase() << inUnMembro;
     righe.formula() << mat(prima.testo)
                     << (prima.arrotondato ? arrotondati : "");
-    righe.frase() << "e, " << passaggio(sistema.fattore, cifre)
-                  << ", l'equazione risolvente";
+    righe.frase() << (risolta ? "da cui, " : "e, ")
+                  << passaggio(sistema.fattore, cifre)
+                  << (risolta ? "," : ", l'equazione risolvente");
   }
   righe.formula() << mat(scritta.testo)
                   << (scritta.arrotondato ? arrotondati : "");
   Riga risposta;
   if (sistema.posizione == esercizio::Posizione::kDueRette) {
     const std::string unico = punto(comuni.front(), "Q", cifre);
-    righe.frase() << "L'equazione, di primo grado, ha soluzione "
-                  << mat("x " +
-                         uguale(testoDelRadicale(comuni.front().x, cifre)))
-                  << ", e le due rette si incontrano nel punto " << mat(unico)
-                  << ".";
+    if (risolta) {
+      righe.frase() << "Le due rette si incontrano dunque nel punto "
+                    << mat(unico) << ".";
+    } else {
+      righe.frase() << "L'equazione, di primo grado, ha soluzione "
+                    << mat("x " +
+                           uguale(testoDelRadicale(comuni.front().x, cifre)))
+                    << ", e le due rette si incontrano nel punto " << mat(unico)
+                    << ".";
+    }
     risposta << "le due rette si incontrano nel punto " << mat(unico);
     return risposta;
   }

@@ -224,8 +224,8 @@ void dalVerdetto(Righe& righe, const Contesto& contesto, const Centro& centro) {
                 << (interno ? "interno" : "esterno")
                 << " alla parabola: si trova "
                 << mat(esatto(abs(parabola.scarto), contesto.cifre).testo)
-                << (sopra ? " sopra" : " sotto")
-                << " il suo punto di uguale ascissa, "
+                << (sopra ? " più in alto" : " più in basso")
+                << " del punto della parabola che ha la sua stessa ascissa, "
                 << mat(puntoDiNome("P′", centro.ascissa, centro.ordinata))
                 << ", nel quale si calcola la tangente.";
 }
@@ -330,7 +330,7 @@ void dueTangenti(Parte& parte, Righe& righe, const Contesto& contesto) {
   righe.frase() << mat("P") << " è dunque esterno alla parabola, e da "
                 << mat("P") << " si conducono due tangenti.";
   parte.risposta << "da " << mat("P")
-                 << " si conducono alla parabola due tangenti, ";
+                 << " si conducono alla parabola due tangenti: ";
   const char* pedice = "₁";
   for (const esercizio::Tangente& tangente :
        contesto.calcoli.tangenti->tangenti) {
@@ -366,8 +366,8 @@ void dueTangenti(Parte& parte, Righe& righe, const Contesto& contesto) {
       righe.frase() << "La tangente " << mat(std::string("t") + pedice) << " è "
                     << anche << ".";
     }
-    parte.risposta << (pedice == std::string("₁") ? "" : " e ") << nome
-                   << " in " << mat(contatto);
+    parte.risposta << (pedice == std::string("₁") ? "" : ", e ") << nome
+                   << ", tangente in " << mat(contatto);
     pedice = "₂";
   }
 }

@@ -311,7 +311,8 @@ const std::vector<WorkingCase> kWorkingCases = {
       "parallela all'asse x", "y = −3/2", "= 13/2\n", "H(0, −3/2)"},
      {"L'equazione y = 2x + 3",
       "è di primo grado e rappresenta la retta y = 2x + 3, non una parabola",
-      "0·0² + 2·0 + 3 = 3", "|2| ≥ 10⁻⁶", "d = 2√5/5", "N(4/5, 23/5)"},
+      "il valore di bx + c deve", "  2·0 + 3 = 3\n", "|2| ≥ 10⁻⁶", "d = 2√5/5",
+      "N(4/5, 23/5)"},
      Incontro::kNone,
      {"Il sistema", "−3/2 = 2x + 3", "4x + 9 = 0", "primo grado",
       "Q(−9/4, −3/2)"},
@@ -764,9 +765,9 @@ const std::vector<RuleCase> kRuleCases = {
      {"il punto appartiene alla parabola",
       "Poiché P appartiene alla parabola entro la tolleranza, si conduce",
       "una sola tangente: quella nel punto della parabola di uguale ascissa.",
-      "A rigore P è interno alla parabola: si trova 10⁻⁸ sopra",
-      "il suo punto di uguale ascissa, P′(0.5, 0.25)", "y − 0.25 = m(x − 0.5)",
-      "  y = x − 0.25\n",
+      "A rigore P è interno alla parabola: si trova 10⁻⁸ più in alto",
+      "del punto della parabola che ha la sua stessa ascissa, P′(0.5, 0.25)",
+      "y − 0.25 = m(x − 0.5)", "  y = x − 0.25\n",
       // The conclusion names the point that the tangent touches, P′.
       "la tangente in P′, il punto della parabola di uguale ascissa,",
       "ascissa, è y = x − 0.25"},
@@ -774,7 +775,7 @@ const std::vector<RuleCase> kRuleCases = {
     {"OneVerdictWithinTheToleranceBelowTheParabola",
      {"1.4142135623730951", "0", "1", "0", "-2"},
      {"una sola tangente", "A rigore P è esterno alla parabola",
-      "sotto il suo punto di uguale ascissa"},
+      "più in basso del punto della parabola che ha la sua stessa ascissa"},
      {"due tangenti", "t₂"}},
     {"OneVerdictWithinTheToleranceOfTheLine",
      {"1.3", "1", "1", "1", "-2.3000005"},
@@ -811,10 +812,10 @@ const std::vector<RuleCase> kRuleCases = {
      {}},
     {"DividingByAnInteger",
      {"3", "4", "0", "2", "0"},
-     {"  2x = 0\n",
-      "e, dividendo i due membri per 2, l'equazione risolvente\n"
-      "  x = 0\n"},
-     {"per 1/2"}},
+     {"  2x = 0\n", "da cui, dividendo i due membri per 2,\n  x = 0\n",
+      "Le due rette si incontrano dunque nel punto Q(0, 0)."},
+     // x = 0 is no equation left to solve.
+     {"per 1/2", "risolvente", "ha soluzione"}},
     {"AMultiplierWrittenExactly",
      {"1000", "1e300", "-1e300", "7e65", "-1e300"},
      {"moltiplicando i due membri per −7·10⁻⁶⁵, l'equazione risolvente"},
@@ -1044,6 +1045,23 @@ const std::vector<RuleCase> kRuleCases = {
      {"  m² − 4m + 4 = 0\nil cui primo membro è un quadrato:\n  (m − 2)² = "
       "0\nda cui m = 2 (soluzione doppia).\n"},
      {"Δₘ"}},
+    // Each of the two nearest points named with what they are symmetric
+    // about.
+    {"NearestPointsSymmetricAboutTheParabolasAxis",
+     {"0", "1", "1", "0", "-3"},
+     {"simmetrici rispetto all'asse della parabola: "},
+     {}},
+    // A fraction as a factor of a product is in parentheses.
+    {"AFractionFactorInParentheses",
+     {"-3", "4", "-2", "0", "1"},
+     {"  y = (−2)·(1/2)² + 0·(1/2) + 1 = 1/2\n"},
+     {"·1/2"}},
+    // The resolving equation as one gets it: 0 = x² − 2x, in one member.
+    {"AllTheTermsInOneMember",
+     {"5", "5", "1", "-1", "1"},
+     {"cioè, portando tutti i termini in un solo membro, l'equazione "
+      "risolvente\n  x² − 2x = 0\n"},
+     {"al secondo membro"}},
     // The working ends as a textbook's solution ends.
     {"AConclusion",
      {"1", "2", "1", "-1", "1"},
@@ -1054,8 +1072,8 @@ const std::vector<RuleCase> kRuleCases = {
     {"AConclusionWithTwoTangents",
      {"5", "5", "1", "-1", "1"},
      {"In conclusione: P non appartiene né alla retta né alla parabola",
-      "da P si conducono alla parabola due tangenti, y = x in T₁(1, 1) e "
-      "y = 17x − 80 in T₂(9, 73)."},
+      "da P si conducono alla parabola due tangenti: y = x, tangente in "
+      "T₁(1, 1), e y = 17x − 80, tangente in T₂(9, 73)."},
      {}},
 };
 
@@ -1193,13 +1211,13 @@ const std::vector<PlaceCase> kPlaceCases = {
     {"PowerOfTen", rational("1000000"), "10⁶", "10⁶", "(10⁶)", "10⁶", "√(10⁶)"},
     {"Product", rational("2500000"), "(2.5·10⁶)", "2.5·10⁶", "(2.5·10⁶)",
      "(2.5·10⁶)", "√(2.5·10⁶)"},
-    {"Fraction", rational("2/3"), "2/3", "2/3", "(2/3)", "(2/3)", "√(2/3)"},
+    {"Fraction", rational("2/3"), "(2/3)", "2/3", "(2/3)", "(2/3)", "√(2/3)"},
     {"Rounded", rational("1234567891/9876543211"), "0.1250", "0.1250",
      "(0.1250)", "0.1250", "√(0.1250)"},
     {"Root", {0, 1, 2}, "√2", "√2", "(√2)", "√2", "√(√2)"},
     {"RootOverAnInteger",
      {0, mpq_class(1, 2), 2},
-     "√2/2",
+     "(√2/2)",
      "√2/2",
      "(√2/2)",
      "(√2/2)",

@@ -173,6 +173,9 @@ void elementi(Righe& righe, const esercizio::Dati& dati, const Scritti& scritti,
                 << mat("y = −(1 + Δ)/4a " +
                        uguale(esatto(conica.direttrice, cifre)))
                 << ".";
+  if (conica.fuoco.x == dati.x && conica.fuoco.y == dati.y) {
+    righe.frase() << mat("P") << " è il fuoco della parabola.";
+  }
   const std::size_t oltre = righe.quante();
   righe.frase() << "La parabola interseca l'asse y nel punto "
                 << mat(testo::testoDellaCoppia("0", "c") +

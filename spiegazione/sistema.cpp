@@ -28,6 +28,20 @@ std::string punto(const esercizio::PuntoRadicale& comune, const char* nome,
   return puntoEsatto(nome, comune.x, comune.y, cifre);
 }
 
+// Returns the common point `nome` as a formula, and, where it is P, a
+// clause that says so: "Q₁(0, 1), che è P stesso,"; `finale` where nothing
+// but the sentence's end follows, which needs no comma.
+Riga puntoComune(const esercizio::PuntoRadicale& comune, const char* nome,
+                 const esercizio::Dati& dati, int cifre, bool finale) {
+  Riga riga;
+  riga << mat(punto(comune, nome, cifre));
+  if (esercizio::eRazionale(comune.x) && esercizio::eRazionale(comune.y) &&
+      comune.x.p == dati.x && comune.y.p == dati.y) {
+    riga << ", che è " << mat("P") << (finale ? " stesso" : " stesso,");
+  }
+  return riga;
+}
+
 // Returns how the resolving equation is made from the one the substitution
 // gives, multiplied by `fattore` ≠ 1: "moltiplicando i due membri per 5",
 // or, by the inverse of an integer, "dividendo i due membri per 2".
@@ -118,22 +132,22 @@ Riga risolvente(Righe& righe, const esercizio::Dati& dati,
       risposta << "la retta è esterna alla parabola";
       break;
     case esercizio::Posizione::kTangente: {
-      const std::string contatto = punto(comuni.front(), "T", cifre);
+      const Riga contatto = puntoComune(comuni.front(), "T", dati, cifre, true);
       righe.frase() << "La retta è dunque tangente alla parabola nel punto "
-                    << mat(contatto) << ".";
-      risposta << "la retta è tangente alla parabola nel punto "
-               << mat(contatto);
+                    << contatto << ".";
+      risposta << "la retta è tangente alla parabola nel punto " << contatto;
       break;
     }
     default: {
-      Riga dueComuni;
-      dueComuni << mat(punto(comuni.front(), "Q₁", cifre)) << " e "
-                << mat(punto(comuni.back(), "Q₂", cifre));
+      const Riga inQ1 = puntoComune(comuni.front(), "Q₁", dati, cifre, false);
+      const Riga inQ2 = puntoComune(comuni.back(), "Q₂", dati, cifre, true);
       righe.frase() << "La retta è dunque secante: sostituendo le due "
                        "ascisse nella sua equazione, i punti di intersezione "
                        "sono "
-                    << dueComuni << ".";
-      risposta << "la retta è secante e interseca la parabola in " << dueComuni;
+                    << inQ1 << " e " << inQ2 << ".";
+      // After a clause on the first point, "in" is said again.
+      risposta << "la retta è secante e interseca la parabola in " << inQ1
+               << (inQ1.pezzi.size() > 1 ? " e in " : " e ") << inQ2;
       break;
     }
   }

@@ -1081,6 +1081,17 @@ const std::vector<RuleCase> kRuleCases = {
      {"2", "2", "0.25", "-1", "2"},
      {"P è il fuoco della parabola."},
      {"P è il vertice"}},
+    // A verdict follows from its comparison, for the line and the parabola.
+    {"VerdictsFromTheirComparisons",
+     {"5", "5", "1", "-1", "1"},
+     {"Poiché |1| ≥ 10⁻⁶, il punto non appartiene alla retta.",
+      "Poiché |−16| ≥ 10⁻⁶, il punto non appartiene alla parabola."},
+     {"⁶: il punto"}},
+    {"VerdictsWithinTheTolerance",
+     {"2", "3", "1", "-1", "1"},
+     {"Poiché |0| < 10⁻⁶, il punto appartiene alla retta.",
+      "Poiché |0| < 10⁻⁶, il punto appartiene alla parabola."},
+     {"⁶: il punto"}},
     // The working ends as a textbook's solution ends.
     {"AConclusion",
      {"1", "2", "1", "-1", "1"},

@@ -91,8 +91,12 @@ void piede(Righe& righe, const esercizio::DellaRetta& retta,
 
 // Adds the distance |ax₀ + by₀ + c|/√(a² + b²).
 void distanza(Righe& righe, const esercizio::DellaRetta& retta, int cifre) {
-  const TestoDelValore residuo = esatto(abs(retta.residuo), cifre);
-  const TestoDelValore norma = esatto(retta.normaQuadra, cifre);
+  const TestoDelValore valore = testoDelRadicale(retta.distanza, cifre);
+  // Beside a fraction, no decimal: 21/√(37/4) = 42√37/37.
+  const int notazione =
+      valore.forma == testo::Forma::kFrazione ? testo::kSoloFrazioni : cifre;
+  const TestoDelValore residuo = esatto(abs(retta.residuo), notazione);
+  const TestoDelValore norma = esatto(retta.normaQuadra, notazione);
   righe.frase() << "La distanza di "
                 << mat("P" + testo::testoDellaCoppia("x₀", "y₀"))
                 << " dalla retta"
@@ -107,12 +111,11 @@ void distanza(Righe& righe, const esercizio::DellaRetta& retta, int cifre) {
   const esercizio::Radicale& radiceDellaNorma = retta.radiceDellaNorma;
   const bool uno =
       esercizio::eRazionale(radiceDellaNorma) && radiceDellaNorma.p == 1;
-  const TestoDelValore valore = testoDelRadicale(retta.distanza, cifre);
   std::string quoziente;
   if (!residuo.arrotondato && !norma.arrotondato && !uno) {
     quoziente = termine(residuo) + "/" +
                 (esercizio::eRazionale(radiceDellaNorma)
-                     ? termine(esatto(radiceDellaNorma.p, cifre))
+                     ? termine(esatto(radiceDellaNorma.p, notazione))
                      : radice(norma));
     formula += " = " + quoziente;
   }

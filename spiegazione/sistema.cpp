@@ -63,6 +63,24 @@ std::string passaggio(const mpq_class& fattore, int cifre) {
   return "moltiplicando i due membri per " + scritto(fattore);
 }
 
+// Returns the parabola's a·x² + b·x + c as the line's y = mx + q put into
+// it gives its second member: with the numbers as typed, but as fractions
+// where m or q is one, "(1/6)x + 1/3 = (1/2)x² − 3x + 1".
+TestoDelValore secondoMembro(const esercizio::Dati& dati,
+                             const esercizio::DellaRetta& retta, int cifre) {
+  const bool frazioni =
+      esatto(*retta.m, cifre).forma == testo::Forma::kFrazione ||
+      esatto(*retta.q, cifre).forma == testo::Forma::kFrazione;
+  if (frazioni) {
+    TestoDelValore comeFrazioni =
+        testoDelPolinomio(dati.a, dati.b, dati.c, testo::kSoloFrazioni);
+    if (!comeFrazioni.arrotondato) {
+      return comeFrazioni;
+    }
+  }
+  return testoDelPolinomio(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
+}
+
 // Adds the line's y = mx + q put into the parabola's equation, the
 // resolving equation, its solutions and the common points, and returns the
 // answer.
@@ -72,8 +90,7 @@ Riga risolvente(Righe& righe, const esercizio::Dati& dati,
   const esercizio::SecondoGrado& equazione = *sistema.risolvente;
   const std::vector<esercizio::PuntoRadicale>& comuni = sistema.comuni;
   const TestoDelValore primo = testoDelPolinomio(0, *retta.m, *retta.q, cifre);
-  const TestoDelValore secondo =
-      testoDelPolinomio(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
+  const TestoDelValore secondo = secondoMembro(dati, retta, cifre);
   const bool dueRette = sgn(dati.a) == 0;
   righe.frase() << (dueRette ? "Dalla prima equazione si ricava "
                              : "Dall'equazione della retta si ricava ")

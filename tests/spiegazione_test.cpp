@@ -459,10 +459,10 @@ const std::vector<WorkingCase> kWorkingCases = {
      -0.0125,
      kOut,
      kOut,
-     {"q = −c/b = 1/120", "0.0125/√(11.25) = √5/600", "H(−1/300, 1/600)"},
+     {"q = −c/b = 1/120", "(1/80)/√(45/4) = √5/600", "H(−1/300, 1/600)"},
      {"(−1.5 ± √(2.1))/(−6) = (15 ± √210)/60"},
      Incontro::kTangente,
-     {"2x + 1/120 = −3x² + 1.5x − 0.0125", "144x² + 24x + 1 = 0",
+     {"2x + 1/120 = −3x² + (3/2)x − 1/80", "144x² + 24x + 1 = 0",
       "24² − 4·144·1 = 0", "x₁ = x₂ = −1/12", "T(−1/12, −19/120)"},
      {"0", "0", "-3", "1.5", "-0.0125"}},
     {"AnotherTangentTypedWithDecimals",
@@ -1092,6 +1092,13 @@ const std::vector<RuleCase> kRuleCases = {
      {"Poiché |0| < 10⁻⁶, il punto appartiene alla retta.",
       "Poiché |0| < 10⁻⁶, il punto appartiene alla parabola."},
      {"⁶: il punto"}},
+    // No formula mixes decimals with fractions: beside a fraction, every
+    // term is one.
+    {"NoDecimalBesideAFraction",
+     {"-2", "7", "0.5", "-3", "1"},
+     {"  (1/6)x + 1/3 = (1/2)x² − 3x + 1\n", "  (1/2)x² − (19/6)x + 2/3 = 0\n",
+      "= 21/√(37/4) = 42√37/37\n"},
+     {"0.5x² − (19/6)x", "√(9.25)"}},
     // The working ends as a textbook's solution ends.
     {"AConclusion",
      {"1", "2", "1", "-1", "1"},

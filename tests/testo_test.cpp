@@ -242,6 +242,12 @@ const std::vector<FractionCase> kFractionCases = {
      "123456789/1234567891", false},
     {"LongerFractionRounded", "1234567891/9876543211", "0.1250", true},
     {"TwentyOneDigitsRounded", "123456789012345678901/100", "1.235·10¹⁸", true},
+    // Rounded, an integer of more digits than four is a power: its zeros
+    // are not significant.
+    {"RoundedBeyondFourIntegerDigits",
+     "35390000000000000000001/100000000000000000", "3.539·10⁵", true},
+    {"RoundedWithFourIntegerDigits",
+     "78470000000000000000001/10000000000000000000", "7847", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Testo, Fractions, testing::ValuesIn(kFractionCases),

@@ -291,8 +291,10 @@ void fascioETangenza(Righe& righe, const Contesto& contesto,
     righe.formula() << mat(inM.testo) << seArrotondata(inM);
   }
   if (quadrato) {
-    righe.frase() << "il cui primo membro è un quadrato:";
-    righe.formula() << mat(*quadrato);
+    if (*quadrato != inM.testo) {
+      righe.frase() << "il cui primo membro è un quadrato:";
+      righe.formula() << mat(*quadrato);
+    }
     righe.aggiungi({soluzioneDoppia(condizione, "m", cifre)});
     return;
   }

@@ -1100,6 +1100,10 @@ const std::vector<RuleCase> kRuleCases = {
      {"  (1/6)x + 1/3 = (1/2)x² − 3x + 1\n", "  (1/2)x² − (19/6)x + 2/3 = 0\n",
       "= 21/√(37/4) = 42√37/37\n"},
      {"0.5x² − (19/6)x", "√(9.25)"}},
+    {"AConditionThatIsASquareOfMOnceWorkedOut",
+     {"0.5", "0.75", "1", "-1", "1"},
+     {"cioè\n  m² = 0\nda cui m = 0 (soluzione doppia).\n"},
+     {"il cui primo membro"}},
     // The working ends as a textbook's solution ends.
     {"AConclusion",
      {"1", "2", "1", "-1", "1"},

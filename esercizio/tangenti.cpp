@@ -38,7 +38,9 @@ Tangenti tangentiDa(const Dati& dati, const mpq_class& scartoDelPunto) {
     const Radicale u = affine(1, m, -centro);
     risultato.tangenti.push_back(
         {m, affine(-xCentro, m, yCentro), affine(1 / (2 * a), u, xCentro),
-         affine(centro / (2 * a), u, yCentro - 2 * scarto)});
+         affine(centro / (2 * a), u, yCentro - 2 * scarto),
+         affine(risultato.perX.perM, m, risultato.perX.noto),
+         affine(risultato.noto.perM, m, risultato.noto.noto)});
   }
   return risultato;
 }

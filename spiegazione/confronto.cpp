@@ -47,16 +47,18 @@ std::vector<Riga> confronto(const Prova& prova, std::string_view allaCurva,
   // Rounded, the value is told by its absolute value alone.
   const TestoDelValore modulo =
       distinto(abs(prova.digitato), tolleranza, cifre);
-  const std::string verdetto = ": il punto " +
+  // The comparison is the reason, the verdict its consequence.
+  const std::string verdetto = ", il punto " +
                                std::string(testo::verdetto(dentro)) + " " +
                                std::string(allaCurva) + ".";
   if (modulo.arrotondato) {
-    righe.frase() << "In valore assoluto vale circa " << mat(modulo.testo)
-                  << (dentro ? ", meno di " : ", più di ") << mat(soglia)
-                  << verdetto;
+    righe.frase() << "Poiché in valore assoluto vale circa "
+                  << mat(modulo.testo) << (dentro ? ", meno di " : ", più di ")
+                  << mat(soglia) << verdetto;
   } else {
     const TestoDelValore valore = esatto(prova.digitato, cifre);
-    righe.frase() << mat("|" + valore.testo + (dentro ? "| < " : "| \u2265 ") +
+    righe.frase() << "Poiché "
+                  << mat("|" + valore.testo + (dentro ? "| < " : "| \u2265 ") +
                          soglia)
                   << verdetto;
   }

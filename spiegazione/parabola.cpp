@@ -96,8 +96,7 @@ void piuVicini(Righe& righe, const esercizio::PiuVicini& vicini,
     // No cubic to speak of: P is on the curve, exactly.
     righe.frase() << "Poiché " << mat("P") << " appartiene "
                   << (retta ? "a questa retta" : "alla parabola")
-                  << ", la sua distanza " << curva << " è " << mat("d = 0")
-                  << ".";
+                  << ", la sua distanza " << curva << " è nulla.";
     return;
   }
   Riga& frase = righe.frase();
@@ -135,7 +134,7 @@ void piuVicini(Righe& righe, const esercizio::PiuVicini& vicini,
   } else {
     righe.frase()
         << "I punti più vicini a " << mat("P")
-        << " sono due, simmetrici rispetto all'asse: "
+        << " sono due, simmetrici rispetto all'asse della parabola: "
         << mat(vicino(vicini.punti.front(), "N₁", vicini.distanza, cifre))
         << " e "
         << mat(vicino(vicini.punti.back(), "N₂", vicini.distanza, cifre))
@@ -174,6 +173,9 @@ void elementi(Righe& righe, const esercizio::Dati& dati, const Scritti& scritti,
                 << mat("y = −(1 + Δ)/4a " +
                        uguale(esatto(conica.direttrice, cifre)))
                 << ".";
+  if (conica.fuoco.x == dati.x && conica.fuoco.y == dati.y) {
+    righe.frase() << mat("P") << " è il fuoco della parabola.";
+  }
   const std::size_t oltre = righe.quante();
   righe.frase() << "La parabola interseca l'asse y nel punto "
                 << mat(testo::testoDellaCoppia("0", "c") +
@@ -244,13 +246,15 @@ std::vector<Parte> partiDellaParabola(const Contesto& contesto) {
                 << " se le sue coordinate ne soddisfano l'equazione: "
                    "sostituendo "
                 << mat("x = " + scritti.x.testo) << ", il valore di "
-                << mat("ax² + bx + c") << " deve essere uguale all'ordinata di "
-                << mat("P") << ", a meno di "
-                << mat(testoDelNumero(kTolleranza)) << ":";
+                << mat(retta ? "bx + c" : "ax² + bx + c")
+                << " deve essere uguale all'ordinata di " << mat("P")
+                << ", a meno di " << mat(testoDelNumero(kTolleranza)) << ":";
   const TestoDelValore f = esatto(parabola.valore, cifre);
-  righe.formula() << mat(fattore(scritti.a) + "·" + base(scritti.x) + "² + " +
-                         fattore(scritti.b) + "·" + fattore(scritti.x) + " + " +
-                         fattore(scritti.c) + ' ' + uguale(f));
+  // With a = 0 there is no term in x² to write.
+  righe.formula() << mat(
+      (retta ? "" : fattore(scritti.a) + "·" + base(scritti.x) + "² + ") +
+      fattore(scritti.b) + "·" + fattore(scritti.x) + " + " +
+      fattore(scritti.c) + ' ' + uguale(f));
   const TestoDelValore scarto =
       distinto(parabola.scarto, contesto.calcoli.tolleranza, cifre);
   Riga& differenza = righe.frase();

@@ -61,11 +61,6 @@ void piede(Righe& righe, const esercizio::DellaRetta& retta,
            const Scritti& scritti, int cifre) {
   const std::string nelPiede =
       puntoEsatto("H", retta.piede.x, retta.piede.y, cifre);
-  if (sgn(retta.residuo) == 0) {
-    righe.frase() << "Il piede della perpendicolare condotta da " << mat("P")
-                  << " alla retta è " << mat(nelPiede) << ", cioè P stesso.";
-    return;
-  }
   if (retta.k || sgn(*retta.m) == 0) {
     // Perpendicular to an axis, it is parallel to the other.
     const bool orizzontale = retta.k.has_value();
@@ -96,12 +91,16 @@ void piede(Righe& righe, const esercizio::DellaRetta& retta,
 
 // Adds the distance |ax₀ + by₀ + c|/√(a² + b²).
 void distanza(Righe& righe, const esercizio::DellaRetta& retta, int cifre) {
-  const TestoDelValore residuo = esatto(abs(retta.residuo), cifre);
-  const TestoDelValore norma = esatto(retta.normaQuadra, cifre);
+  const TestoDelValore valore = testoDelRadicale(retta.distanza, cifre);
+  // Beside a fraction, no decimal: 21/√(37/4) = 42√37/37.
+  const int notazione =
+      valore.forma == testo::Forma::kFrazione ? testo::kSoloFrazioni : cifre;
+  const TestoDelValore residuo = esatto(abs(retta.residuo), notazione);
+  const TestoDelValore norma = esatto(retta.normaQuadra, notazione);
   righe.frase() << "La distanza di "
                 << mat("P" + testo::testoDellaCoppia("x₀", "y₀"))
                 << " dalla retta"
-                << (retta.entro && sgn(retta.residuo) != 0
+                << (retta.entro
                         ? ", non nulla perché P vi appartiene solo entro la "
                           "tolleranza,"
                         : "")
@@ -112,12 +111,11 @@ void distanza(Righe& righe, const esercizio::DellaRetta& retta, int cifre) {
   const esercizio::Radicale& radiceDellaNorma = retta.radiceDellaNorma;
   const bool uno =
       esercizio::eRazionale(radiceDellaNorma) && radiceDellaNorma.p == 1;
-  const TestoDelValore valore = testoDelRadicale(retta.distanza, cifre);
   std::string quoziente;
   if (!residuo.arrotondato && !norma.arrotondato && !uno) {
     quoziente = termine(residuo) + "/" +
                 (esercizio::eRazionale(radiceDellaNorma)
-                     ? termine(esatto(radiceDellaNorma.p, cifre))
+                     ? termine(esatto(radiceDellaNorma.p, notazione))
                      : radice(norma));
     formula += " = " + quoziente;
   }
@@ -191,8 +189,15 @@ Parte parteDellaRetta(const Contesto& contesto) {
     }
     formaEsplicita(righe, retta, cifre);
     const std::size_t oltre = righe.quante();
-    distanza(righe, retta, cifre);
-    piede(righe, retta, scritti, cifre);
+    if (sgn(retta.residuo) == 0) {
+      // Exactly on the line: no formula to work through, and no foot.
+      righe.frase() << "Poiché " << mat("P")
+                    << " appartiene alla retta, la sua distanza dalla retta "
+                       "è nulla.";
+    } else {
+      distanza(righe, retta, cifre);
+      piede(righe, retta, scritti, cifre);
+    }
     righe.oltreIlQuesito(oltre);
   } else {
     parte.risposta << mat("P") << (retta.entro ? " soddisfa" : " non soddisfa")

@@ -2,6 +2,7 @@
 
 #include <gmpxx.h>
 
+#include <cassert>
 #include <optional>
 #include <string>
 
@@ -195,6 +196,36 @@ std::vector<Riga> risoluzione(const esercizio::SecondoGrado& equazione,
   righe.formula() << mat(*risolutiva);
   righe.frase() << "da cui " << dueSoluzioni(equazione, lettera, cifre) << ".";
   return righe.prendi();
+}
+
+std::optional<std::string> quadratoDi(const esercizio::SecondoGrado& equazione,
+                                      std::string_view incognita, int cifre) {
+  if (sgn(equazione.a) == 0 || sgn(equazione.delta) != 0 ||
+      equazione.soluzioni.size() != 1 ||
+      !esercizio::eRazionale(equazione.soluzioni.front())) {
+    return std::nullopt;
+  }
+  const TestoDelValore radice = esatto(equazione.soluzioni.front().p, cifre);
+  const std::string binomio = testo::differenza(incognita, radice);
+  const TestoDelValore quadrato = testo::testoDellaSomma(
+      {{equazione.a,
+        binomio == incognita ? binomio + "²" : "(" + binomio + ")²"}},
+      cifre);
+  if (radice.arrotondato || quadrato.arrotondato) {
+    return std::nullopt;
+  }
+  return quadrato.testo + " = 0";
+}
+
+Riga soluzioneDoppia(const esercizio::SecondoGrado& equazione,
+                     std::string_view incognita, int cifre) {
+  assert(equazione.soluzioni.size() == 1);
+  Riga frase;
+  frase << "da cui "
+        << mat(std::string(incognita) + " " +
+               uguale(testoDelRadicale(equazione.soluzioni.front(), cifre)))
+        << " (soluzione doppia).";
+  return frase;
 }
 
 }  // namespace spiegazione

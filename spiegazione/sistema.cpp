@@ -28,6 +28,20 @@ std::string punto(const esercizio::PuntoRadicale& comune, const char* nome,
   return puntoEsatto(nome, comune.x, comune.y, cifre);
 }
 
+// Returns the common point `nome` as a formula, and, where it is P, a
+// clause that says so: "Q₁(0, 1), che è P stesso,"; `finale` where nothing
+// but the sentence's end follows, which needs no comma.
+Riga puntoComune(const esercizio::PuntoRadicale& comune, const char* nome,
+                 const esercizio::Dati& dati, int cifre, bool finale) {
+  Riga riga;
+  riga << mat(punto(comune, nome, cifre));
+  if (esercizio::eRazionale(comune.x) && esercizio::eRazionale(comune.y) &&
+      comune.x.p == dati.x && comune.y.p == dati.y) {
+    riga << ", che è " << mat("P") << (finale ? " stesso" : " stesso,");
+  }
+  return riga;
+}
+
 // Returns how the resolving equation is made from the one the substitution
 // gives, multiplied by `fattore` ≠ 1: "moltiplicando i due membri per 5",
 // or, by the inverse of an integer, "dividendo i due membri per 2".
@@ -49,6 +63,24 @@ std::string passaggio(const mpq_class& fattore, int cifre) {
   return "moltiplicando i due membri per " + scritto(fattore);
 }
 
+// Returns the parabola's a·x² + b·x + c as the line's y = mx + q put into
+// it gives its second member: with the numbers as typed, but as fractions
+// where m or q is one, "(1/6)x + 1/3 = (1/2)x² − 3x + 1".
+TestoDelValore secondoMembro(const esercizio::Dati& dati,
+                             const esercizio::DellaRetta& retta, int cifre) {
+  const bool frazioni =
+      esatto(*retta.m, cifre).forma == testo::Forma::kFrazione ||
+      esatto(*retta.q, cifre).forma == testo::Forma::kFrazione;
+  if (frazioni) {
+    TestoDelValore comeFrazioni =
+        testoDelPolinomio(dati.a, dati.b, dati.c, testo::kSoloFrazioni);
+    if (!comeFrazioni.arrotondato) {
+      return comeFrazioni;
+    }
+  }
+  return testoDelPolinomio(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
+}
+
 // Adds the line's y = mx + q put into the parabola's equation, the
 // resolving equation, its solutions and the common points, and returns the
 // answer.
@@ -58,8 +90,7 @@ Riga risolvente(Righe& righe, const esercizio::Dati& dati,
   const esercizio::SecondoGrado& equazione = *sistema.risolvente;
   const std::vector<esercizio::PuntoRadicale>& comuni = sistema.comuni;
   const TestoDelValore primo = testoDelPolinomio(0, *retta.m, *retta.q, cifre);
-  const TestoDelValore secondo =
-      testoDelPolinomio(dati.a, dati.b, dati.c, esercizio::kCifreMassime);
+  const TestoDelValore secondo = secondoMembro(dati, retta, cifre);
   const bool dueRette = sgn(dati.a) == 0;
   righe.frase() << (dueRette ? "Dalla prima equazione si ricava "
                              : "Dall'equazione della retta si ricava ")
@@ -78,26 +109,35 @@ Riga risolvente(Righe& righe, const esercizio::Dati& dati,
   const TestoDelValore scritta = equazioneDiSecondoGrado(
       equazione.a, equazione.b, equazione.c, "x", cifre);
   const char* arrotondati = " (con i coefficienti arrotondati)";
+  // x = 0 is already the solution, not an equation left to solve.
+  const bool risolta =
+      sgn(equazione.a) == 0 && equazione.b == 1 && sgn(equazione.c) == 0;
+  const char* inUnMembro = "cioè, portando tutti i termini in un solo membro,";
   if (sistema.fattore == 1) {
-    righe.frase() << "cioè, portando tutti i termini al secondo membro, "
-                     "l'equazione risolvente";
+    righe.frase() << inUnMembro << (risolta ? "" : " l'equazione risolvente");
   } else {
-    righe.frase() << "cioè, portando tutti i termini al secondo membro,";
+    righe.frase() << inUnMembro;
     righe.formula() << mat(prima.testo)
                     << (prima.arrotondato ? arrotondati : "");
-    righe.frase() << "e, " << passaggio(sistema.fattore, cifre)
-                  << ", l'equazione risolvente";
+    righe.frase() << (risolta ? "da cui, " : "e, ")
+                  << passaggio(sistema.fattore, cifre)
+                  << (risolta ? "," : ", l'equazione risolvente");
   }
   righe.formula() << mat(scritta.testo)
                   << (scritta.arrotondato ? arrotondati : "");
   Riga risposta;
   if (sistema.posizione == esercizio::Posizione::kDueRette) {
     const std::string unico = punto(comuni.front(), "Q", cifre);
-    righe.frase() << "L'equazione, di primo grado, ha soluzione "
-                  << mat("x " +
-                         uguale(testoDelRadicale(comuni.front().x, cifre)))
-                  << ", e le due rette si incontrano nel punto " << mat(unico)
-                  << ".";
+    if (risolta) {
+      righe.frase() << "Le due rette si incontrano dunque nel punto "
+                    << mat(unico) << ".";
+    } else {
+      righe.frase() << "L'equazione, di primo grado, ha soluzione "
+                    << mat("x " +
+                           uguale(testoDelRadicale(comuni.front().x, cifre)))
+                    << ", e le due rette si incontrano nel punto " << mat(unico)
+                    << ".";
+    }
     risposta << "le due rette si incontrano nel punto " << mat(unico);
     return risposta;
   }
@@ -109,22 +149,22 @@ Riga risolvente(Righe& righe, const esercizio::Dati& dati,
       risposta << "la retta è esterna alla parabola";
       break;
     case esercizio::Posizione::kTangente: {
-      const std::string contatto = punto(comuni.front(), "T", cifre);
+      const Riga contatto = puntoComune(comuni.front(), "T", dati, cifre, true);
       righe.frase() << "La retta è dunque tangente alla parabola nel punto "
-                    << mat(contatto) << ".";
-      risposta << "la retta è tangente alla parabola nel punto "
-               << mat(contatto);
+                    << contatto << ".";
+      risposta << "la retta è tangente alla parabola nel punto " << contatto;
       break;
     }
     default: {
-      Riga dueComuni;
-      dueComuni << mat(punto(comuni.front(), "Q₁", cifre)) << " e "
-                << mat(punto(comuni.back(), "Q₂", cifre));
+      const Riga inQ1 = puntoComune(comuni.front(), "Q₁", dati, cifre, false);
+      const Riga inQ2 = puntoComune(comuni.back(), "Q₂", dati, cifre, true);
       righe.frase() << "La retta è dunque secante: sostituendo le due "
                        "ascisse nella sua equazione, i punti di intersezione "
                        "sono "
-                    << dueComuni << ".";
-      risposta << "la retta è secante e interseca la parabola in " << dueComuni;
+                    << inQ1 << " e " << inQ2 << ".";
+      // After a clause on the first point, "in" is said again.
+      risposta << "la retta è secante e interseca la parabola in " << inQ1
+               << (inQ1.pezzi.size() > 1 ? " e in " : " e ") << inQ2;
       break;
     }
   }

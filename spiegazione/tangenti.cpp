@@ -2,6 +2,7 @@
 
 #include <gmpxx.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,68 @@ TestoDelValore condizioneDiTangenza(const esercizio::Dati& dati,
   return condizione;
 }
 
+// Returns the condition of tangency as the discriminant gives it, before
+// any product is worked out, B² − 4·a·C = 0 with B and C as above:
+// "(m − 2)² − 4·(−0.25)·(10m + 4) = 0"; nothing where a is 1 and the
+// condition is already written so, where C is 0, or where a is rounded.
+std::optional<std::string> discriminanteDelFascio(
+    const esercizio::Dati& dati, const esercizio::Tangenti& tangenti,
+    int cifre) {
+  const esercizio::InM& noto = tangenti.noto;
+  const TestoDelValore a = esatto(dati.a, cifre);
+  if (dati.a == 1 || a.arrotondato ||
+      (sgn(noto.perM) == 0 && sgn(noto.noto) == 0)) {
+    return std::nullopt;
+  }
+  const TestoDelValore somma = testo::testoDellaSomma(
+      {{noto.perM, "m"}, {noto.noto, ""}},
+      cifre == testo::kSoloFrazioni ? cifre : testo::kCifreDelDecimale);
+  if (somma.arrotondato) {
+    return std::nullopt;
+  }
+  // A sum, or a negative term, is a factor in parentheses.
+  const bool solo = sgn(noto.perM) == 0 || sgn(noto.noto) == 0;
+  const bool tonde = !solo || somma.testo.rfind("−", 0) == 0;
+  return mMenoB(tangenti) + "² − 4·" + fattore(a) + "·" +
+         (tonde ? "(" + somma.testo + ")" : somma.testo) + " = 0";
+}
+
+// The fascio's equation for one tangent's m, written three ways: as it
+// is, "x² − 2x + 1 = 0", as a square, "(x − 1)² = 0", and its double
+// solution, "x = 1".
+struct Contatto {
+  std::string risolvente;
+  std::string quadrato;
+  std::string radice;
+};
+
+// Returns the fascio's equation with the parabola y = a·x² + …, a ≠ 0, for
+// the m of `tangente`, where every value in it is rational and exact; or
+// nothing.
+std::optional<Contatto> contattoScritto(const mpq_class& a,
+                                        const esercizio::Tangente& tangente,
+                                        int cifre) {
+  if (!esercizio::eRazionale(tangente.perX) ||
+      !esercizio::eRazionale(tangente.noto) ||
+      !esercizio::eRazionale(tangente.x)) {
+    return std::nullopt;
+  }
+  const TestoDelValore risolvente =
+      equazioneDiSecondoGrado(a, tangente.perX.p, tangente.noto.p, "x", cifre);
+  const TestoDelValore radice = esatto(tangente.x.p, cifre);
+  if (risolvente.arrotondato || radice.arrotondato) {
+    return std::nullopt;
+  }
+  const std::string base = differenza("x", radice);
+  const TestoDelValore quadrato = testo::testoDellaSomma(
+      {{a, base == "x" ? base + "²" : "(" + base + ")²"}}, cifre);
+  if (quadrato.arrotondato) {
+    return std::nullopt;
+  }
+  return Contatto{risolvente.testo, quadrato.testo + " = 0",
+                  "x = " + radice.testo};
+}
+
 // Returns the remark on a formula whose coefficients are rounded, or
 // nothing.
 const char* seArrotondata(const TestoDelValore& formula) {
@@ -161,8 +224,8 @@ void dalVerdetto(Righe& righe, const Contesto& contesto, const Centro& centro) {
                 << (interno ? "interno" : "esterno")
                 << " alla parabola: si trova "
                 << mat(esatto(abs(parabola.scarto), contesto.cifre).testo)
-                << (sopra ? " sopra" : " sotto")
-                << " il suo punto di uguale ascissa, "
+                << (sopra ? " più in alto" : " più in basso")
+                << " del punto della parabola che ha la sua stessa ascissa, "
                 << mat(puntoDiNome("P′", centro.ascissa, centro.ordinata))
                 << ", nel quale si calcola la tangente.";
 }
@@ -204,16 +267,36 @@ void fascioETangenza(Righe& righe, const Contesto& contesto,
   righe.frase() << "cioè";
   const TestoDelValore equazione = equazioneDelFascio(dati, tangenti, cifre);
   righe.formula() << mat(equazione.testo) << seArrotondata(equazione);
-  righe.frase() << "Imponendo la condizione di tangenza, che il discriminante "
-                   "di questa equazione sia nullo, si ottiene";
+  righe.frase() << "Imponendo la condizione di tangenza, cioè che il "
+                   "discriminante di questa equazione sia nullo, si ottiene";
   const TestoDelValore tangenza = condizioneDiTangenza(dati, tangenti, cifre);
+  if (const std::optional<std::string> prima =
+          discriminanteDelFascio(dati, tangenti, cifre)) {
+    righe.formula() << mat(*prima);
+    righe.frase() << "cioè";
+  }
   righe.formula() << mat(tangenza.testo) << seArrotondata(tangenza);
   const esercizio::SecondoGrado& condizione = tangenti.condizione;
+  // A square is not expanded, nor solved by its discriminant.
+  const std::optional<std::string> quadrato =
+      quadratoDi(condizione, "m", cifre);
+  if (quadrato && *quadrato == tangenza.testo) {
+    righe.aggiungi({soluzioneDoppia(condizione, "m", cifre)});
+    return;
+  }
   const TestoDelValore inM = equazioneDiSecondoGrado(condizione.a, condizione.b,
                                                      condizione.c, "m", cifre);
   if (inM.testo != tangenza.testo) {
     righe.frase() << "cioè";
     righe.formula() << mat(inM.testo) << seArrotondata(inM);
+  }
+  if (quadrato) {
+    if (*quadrato != inM.testo) {
+      righe.frase() << "il cui primo membro è un quadrato:";
+      righe.formula() << mat(*quadrato);
+    }
+    righe.aggiungi({soluzioneDoppia(condizione, "m", cifre)});
+    return;
   }
   righe.aggiungi(risoluzione(condizione, "m", "Δₘ", false, cifre));
 }
@@ -249,7 +332,7 @@ void dueTangenti(Parte& parte, Righe& righe, const Contesto& contesto) {
   righe.frase() << mat("P") << " è dunque esterno alla parabola, e da "
                 << mat("P") << " si conducono due tangenti.";
   parte.risposta << "da " << mat("P")
-                 << " si conducono alla parabola due tangenti, ";
+                 << " si conducono alla parabola due tangenti: ";
   const char* pedice = "₁";
   for (const esercizio::Tangente& tangente :
        contesto.calcoli.tangenti->tangenti) {
@@ -262,19 +345,31 @@ void dueTangenti(Parte& parte, Righe& righe, const Contesto& contesto) {
     const std::string dellaTangente = equazioneDellaTangente(tangente, cifre);
     righe.formula() << mat(std::string("t") + pedice + ": " + dellaTangente);
     const Riga nome = nomeDellaTangente(tangente, dellaTangente, retta);
-    Riga& tocca = righe.frase();
-    if (const char* anche = coincidenza(tangente, retta)) {
-      tocca << "che è " << anche << " e ";
+    if (const std::optional<Contatto> equazione =
+            contattoScritto(contesto.dati.a, tangente, cifre)) {
+      Riga& frase = righe.frase();
+      frase << "e l'equazione risolvente diventa "
+            << mat(equazione->risolvente);
+      if (equazione->quadrato != equazione->risolvente) {
+        frase << ", cioè " << mat(equazione->quadrato);
+      }
+      frase << ", con la soluzione doppia " << mat(equazione->radice)
+            << ": il punto di contatto è " << mat(contatto) << ".";
+    } else {
+      // Rounded or irrational, the equation is left out: the double
+      // solution is −(b − m)/2a.
+      righe.frase() << "e tocca la parabola nel punto di ascissa "
+                    << mat(std::string("x = (m") + pedice + " − b)/2a " +
+                           uguale(testoDelRadicale(tangente.x, cifre)))
+                    << ", soluzione doppia dell'equazione risolvente: "
+                    << mat(contatto) << ".";
     }
-    // The point of contact as a student finds it: the double solution of
-    // the system's equation, −(b − m)/2a.
-    tocca << "che tocca la parabola nel punto di ascissa "
-          << mat(std::string("x = (m") + pedice + " − b)/2a " +
-                 uguale(testoDelRadicale(tangente.x, cifre)))
-          << ", soluzione doppia dell'equazione del sistema: " << mat(contatto)
-          << ".";
-    parte.risposta << (pedice == std::string("₁") ? "" : " e ") << nome
-                   << " in " << mat(contatto);
+    if (const char* anche = coincidenza(tangente, retta)) {
+      righe.frase() << "La tangente " << mat(std::string("t") + pedice) << " è "
+                    << anche << ".";
+    }
+    parte.risposta << (pedice == std::string("₁") ? "" : ", e ") << nome
+                   << ", tangente in " << mat(contatto);
     pedice = "₂";
   }
 }

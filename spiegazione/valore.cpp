@@ -80,8 +80,10 @@ std::string uguale(const TestoDelValore& valore) {
 }
 
 std::string fattore(const TestoDelValore& valore) {
+  // A fraction too: "0·1/2" would read as a quotient of a product.
   return traParentesi(valore.testo, valore.segno < 0 ||
                                         valore.forma == Forma::kProdotto ||
+                                        valore.forma == Forma::kFrazione ||
                                         valore.forma == Forma::kSomma);
 }
 

@@ -1,6 +1,7 @@
 #include "testo/equazione.h"
 
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,47 @@ Termine termine(const mpq_class& coefficiente, std::string_view lettere,
                 int cifre = kCifreDelDecimale) {
   return {sgn(coefficiente),
           testo::testoDellaFrazione(abs(coefficiente), cifre), lettere};
+}
+
+// A rational coefficient and the letters it multiplies, to be written as a
+// term.
+struct Razionale {
+  const mpq_class& coefficiente;
+  std::string_view lettere;
+};
+
+// Returns the terms of `razionali` with `cifre`, in one notation: where one
+// coefficient is a fraction, a decimal one is written as a fraction too,
+// "(1/2)x² − (19/6)x", not "0.5x² − (19/6)x", unless that is too long.
+std::vector<Termine> termini(const std::vector<Razionale>& razionali,
+                             int cifre) {
+  std::vector<Termine> scritti;
+  scritti.reserve(razionali.size());
+  bool frazione = false;
+  for (const Razionale& razionale : razionali) {
+    scritti.push_back(
+        termine(razionale.coefficiente, razionale.lettere, cifre));
+    const TestoDelValore& modulo = scritti.back().modulo;
+    frazione =
+        frazione || (modulo.forma == Forma::kFrazione && !modulo.arrotondato);
+  }
+  if (!frazione) {
+    return scritti;
+  }
+  for (std::size_t i = 0; i < scritti.size(); ++i) {
+    const mpq_class& valore = razionali[i].coefficiente;
+    const Forma forma = scritti[i].modulo.forma;
+    if (valore.get_den() == 1 ||
+        (forma != Forma::kDecimale && forma != Forma::kProdotto)) {
+      continue;
+    }
+    const Termine comeFrazione =
+        termine(valore, razionali[i].lettere, kSoloFrazioni);
+    if (!comeFrazione.modulo.arrotondato) {
+      scritti[i] = comeFrazione;
+    }
+  }
+  return scritti;
 }
 
 // Returns the text of `valore` after the minus sign that starts it, if any:
@@ -156,17 +198,12 @@ std::string equazioneDellaParabola(double a, double b, double c) {
 
 std::string equazioneDellaRetta(const mpq_class& a, const mpq_class& b,
                                 const mpq_class& c, int cifre) {
-  return membro({termine(a, "x", cifre), termine(b, "y", cifre),
-                 termine(c, "", cifre)})
-             .testo +
-         " = 0";
+  return membro(termini({{a, "x"}, {b, "y"}, {c, ""}}, cifre)).testo + " = 0";
 }
 
 std::string equazioneDellaParabola(const mpq_class& a, const mpq_class& b,
                                    const mpq_class& c, int cifre) {
-  return "y = " + membro({termine(a, "x\u00b2", cifre), termine(b, "x", cifre),
-                          termine(c, "", cifre)})
-                      .testo;
+  return "y = " + testoDelPolinomio(a, b, c, cifre).testo;
 }
 
 TestoDelValore equazioneDiSecondoGrado(const mpq_class& a, const mpq_class& b,
@@ -174,8 +211,7 @@ TestoDelValore equazioneDiSecondoGrado(const mpq_class& a, const mpq_class& b,
                                        std::string_view incognita, int cifre) {
   const std::string quadrato = std::string(incognita) + "\u00b2";
   TestoDelValore equazione =
-      membro({termine(a, quadrato, cifre), termine(b, incognita, cifre),
-              termine(c, "", cifre)});
+      membro(termini({{a, quadrato}, {b, incognita}, {c, ""}}, cifre));
   equazione.testo += " = 0";
   equazione.forma = Forma::kSomma;
   return equazione;
@@ -183,17 +219,16 @@ TestoDelValore equazioneDiSecondoGrado(const mpq_class& a, const mpq_class& b,
 
 TestoDelValore testoDelPolinomio(const mpq_class& a, const mpq_class& b,
                                  const mpq_class& c, int cifre) {
-  return membro({termine(a, "x\u00b2", cifre), termine(b, "x", cifre),
-                 termine(c, "", cifre)});
+  return membro(termini({{a, "x\u00b2"}, {b, "x"}, {c, ""}}, cifre));
 }
 
 TestoDelValore testoDellaSomma(const std::vector<Monomio>& monomi, int cifre) {
-  std::vector<Termine> termini;
-  termini.reserve(monomi.size());
+  std::vector<Razionale> razionali;
+  razionali.reserve(monomi.size());
   for (const Monomio& monomio : monomi) {
-    termini.push_back(termine(monomio.coefficiente, monomio.lettere, cifre));
+    razionali.push_back({monomio.coefficiente, monomio.lettere});
   }
-  return membro(termini);
+  return membro(termini(razionali, cifre));
 }
 
 std::string differenza(std::string_view lettera, const TestoDelValore& valore) {

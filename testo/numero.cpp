@@ -170,9 +170,12 @@ TestoDelValore testoArrotondato(int cifre, bool negativo,
       std::max(significative.find_last_not_of('0') + 1,
                static_cast<std::size_t>(std::min(cifre, kCifreArrotondate)));
   significative.resize(tenute, '0');
+  // An integer longer than its digits would show zeros that are not
+  // significant: 3.539·10⁵, not 353900.
+  const bool potenza =
+      conPotenza(esponente) || esponente >= static_cast<int>(tenute);
   TestoDelValore risultato =
-      scritto({negativo, std::move(significative), esponente},
-              conPotenza(esponente), true);
+      scritto({negativo, std::move(significative), esponente}, potenza, true);
   risultato.arrotondato = true;
   return risultato;
 }

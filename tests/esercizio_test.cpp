@@ -438,6 +438,38 @@ const std::vector<TangentsCase> kTangentsCases = {
 INSTANTIATE_TEST_SUITE_P(Esercizio, Tangents, testing::ValuesIn(kTangentsCases),
                          testing::PrintToStringParamName());
 
+// The fascio's equation with the parabola for each tangent's m, as "B C"
+// of a·x² + B·x + C = 0: a square, whose double root is the point of
+// contact.
+class TangentsEquation : public testing::TestWithParam<TangentsCase> {};
+
+TEST_P(TangentsEquation, HasTheDoubleRootOfTheContact) {
+  const TangentsCase& test = GetParam();
+  const esercizio::Dati dati = datiOf(test.numbers);
+  const esercizio::Tangenti tangenti =
+      esercizio::tangentiDa(dati, esercizio::dellaParabola(dati).scarto);
+  std::vector<std::string> found;
+  for (const esercizio::Tangente& tangente : tangenti.tangenti) {
+    found.push_back(text(tangente.perX) + " " + text(tangente.noto));
+  }
+  EXPECT_EQ(found, test.tangents);
+}
+
+const std::vector<TangentsCase> kTangentsEquationCases = {
+    // y = x² − x + 1 from (5, 5): (x − 1)² and (x − 9)².
+    {"TwoSquares", {"5", "5", "1", "-1", "1"}, {"-2 1", "-18 81"}},
+    // y = x² from (1, −1), m = 2 ± 2√2: (x − 1 ± √2)².
+    {"IrrationalSquares",
+     {"1", "-1", "1", "0", "0"},
+     {"-2 + 2√2 3 + -2√2", "-2 + -2√2 3 + 2√2"}},
+    // Downwards, −x² + 0.5 from (0, 1.5): −(x ∓ 1)².
+    {"DownwardSquares", {"0", "1.5", "-1", "0", "0.5"}, {"2 -1", "-2 -1"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Esercizio, TangentsEquation,
+                         testing::ValuesIn(kTangentsEquationCases),
+                         testing::PrintToStringParamName());
+
 // One case of the nearest points: each coordinate and the distance, exact
 // as text() writes them, or else the double nearest to it.
 struct NearestCase : NamedCase<NearestCase> {

@@ -152,6 +152,37 @@ const std::vector<RationalCase> kRationalCases = {
 INSTANTIATE_TEST_SUITE_P(Testo, Rationals, testing::ValuesIn(kRationalCases),
                          testing::PrintToStringParamName());
 
+// One equation keeps one notation: beside a fraction, a decimal is a
+// fraction too, unless that fraction would be too long to be exact.
+struct NotationCase : NamedCase<NotationCase> {
+  mpq_class a;
+  mpq_class b;
+  mpq_class c;
+  std::string equation;
+};
+
+class OneNotation : public testing::TestWithParam<NotationCase> {};
+
+TEST_P(OneNotation, InAnEquation) {
+  const NotationCase& test = GetParam();
+  const TestoDelValore written =
+      equazioneDiSecondoGrado(test.a, test.b, test.c);
+  EXPECT_EQ(written.testo, test.equation);
+  EXPECT_FALSE(written.arrotondato);
+}
+
+const std::vector<NotationCase> kNotationCases = {
+    {"DecimalBesideAFraction", mpq_class(1, 2), mpq_class(-19, 6),
+     mpq_class(2, 3), "(1/2)x² − (19/6)x + 2/3 = 0"},
+    {"DecimalsAlone", mpq_class(1, 4), 1, mpq_class(-1, 2),
+     "0.25x² + x − 0.5 = 0"},
+    {"ALongDecimalStays", mpq_class("1234567890123456789/10000000000000000000"),
+     0, mpq_class(1, 3), "0.1234567890123456789x² + 1/3 = 0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Testo, OneNotation, testing::ValuesIn(kNotationCases),
+                         testing::PrintToStringParamName());
+
 // A quadratic with rational coefficients reads as the line's equation does.
 TEST(QuadraticEquations, AreWrittenAsTheLinesAre) {
   EXPECT_EQ(equazioneDiSecondoGrado(-1, 2, 0).testo, "−x² + 2x = 0");
@@ -211,6 +242,12 @@ const std::vector<FractionCase> kFractionCases = {
      "123456789/1234567891", false},
     {"LongerFractionRounded", "1234567891/9876543211", "0.1250", true},
     {"TwentyOneDigitsRounded", "123456789012345678901/100", "1.235·10¹⁸", true},
+    // Rounded, an integer of more digits than four is a power: its zeros
+    // are not significant.
+    {"RoundedBeyondFourIntegerDigits",
+     "35390000000000000000001/100000000000000000", "3.539·10⁵", true},
+    {"RoundedWithFourIntegerDigits",
+     "78470000000000000000001/10000000000000000000", "7847", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Testo, Fractions, testing::ValuesIn(kFractionCases),

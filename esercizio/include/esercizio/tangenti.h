@@ -11,12 +11,15 @@
 namespace esercizio {
 
 // A tangent to the parabola through the point: y = m·x + q, touching the
-// parabola at (x, y).
+// parabola at (x, y); and the fascio's equation with the parabola for its
+// m, a·x² + perX·x + noto = 0, whose double solution is that x.
 struct Tangente {
   Radicale m;
   Radicale q;
   Radicale x;
   Radicale y;
+  Radicale perX;
+  Radicale noto;
 };
 
 // A coefficient of the fascio's equation, linear in the slope m:

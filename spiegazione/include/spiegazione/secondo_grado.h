@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,5 +30,17 @@ namespace spiegazione {
 [[nodiscard]] std::vector<Riga> risoluzione(
     const esercizio::SecondoGrado& equazione, std::string_view incognita,
     std::string_view nome, bool giaScritto, int cifre);
+
+// Returns `equazione`, a ≠ 0, with Δ = 0, as the square it is,
+// "(m + 1)² = 0", "−2(x − 3)² = 0", in the unknown `incognita` and the
+// notation `cifre`; nothing where Δ ≠ 0 or a value in it is rounded.
+[[nodiscard]] std::optional<std::string> quadratoDi(
+    const esercizio::SecondoGrado& equazione, std::string_view incognita,
+    int cifre);
+
+// Returns the sentence that ends an equation written as a square: "da cui
+// m = −1 (soluzione doppia).", with `equazione`'s one solution.
+[[nodiscard]] Riga soluzioneDoppia(const esercizio::SecondoGrado& equazione,
+                                   std::string_view incognita, int cifre);
 
 }  // namespace spiegazione

@@ -42,7 +42,7 @@ using testo::testoDelRadicale;
 [[nodiscard]] std::string uguale(const testo::TestoDelValore& valore);
 
 // Returns a value as a factor of a product: in parentheses when negative,
-// written as m·10ⁿ or a sum, "(−2)", "(2.5·10⁶)".
+// written as m·10ⁿ, a fraction or a sum, "(−2)", "(2.5·10⁶)", "(1/2)".
 [[nodiscard]] std::string fattore(const testo::TestoDelValore& valore);
 
 // Returns a value as the second term of a difference: in parentheses when

@@ -722,7 +722,7 @@ const std::vector<RunCase> kRunCases = {
      Input::kStaysOpen,
      Stdout::kCaptured,
      dialogueThenWorking(kOut, kOut,
-                         {"|0| < 10⁻⁶: il punto appartiene alla retta",
+                         {"|0| < 10⁻⁶, il punto appartiene alla retta",
                           "100000000000.100006103515625",
                           "il programma risponde", "«non appartiene»"}),
      "",

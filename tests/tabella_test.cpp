@@ -317,7 +317,7 @@ const std::vector<TableCase> kTableCases = {
                    "\nEsercizio 3\n\nLa retta x − y + 1 = 0\n"
                    "Il punto P(2, 3) appartiene"),
          Not(HasSubstr("Esercizio 2")),
-         testing::EndsWith("la tangente in P è\ny = 3x − 3.\n\n")),
+         testing::EndsWith("tangente in P è y = 3x − 3.\n\n")),
      "riga 2: impossibile leggere b: non è un numero\n",
      1},
 

@@ -81,8 +81,8 @@ TEST_P(Picture, MarksItsPointsAndTellsItsVerdicts) {
 // The legend's first line of the points outside the window of the case
 // GapNoDoubleCanShow.
 constexpr const char* kOutsideTheGap =
-    "Fuori dalla finestra: V ≈ (0, −10¹⁶), Q ≈ (10⁶, 10²²), T₁ ≈ (0.5, "
-    "−10¹⁶),";
+    "Fuori dalla finestra: V ≈ (0, −1.000·10¹⁶), Q ≈ (1.000·10⁶, "
+    "1.000·10²²),";
 
 // The legend's verdict on the point and the equation 5 = 0, and its first
 // line of the parabola y = 5, a line, as the working says it.
@@ -139,7 +139,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{100000000000.1, 100000000000}, 1, -1, -0.1, false, false},
      {"tangente-1", "tangente-2", "vertice", "campione-retta",
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
-     {"V, Q₁, Q₂, T₁", "Fuori dalla finestra: T₂ ≈ (2·10¹¹, 4·10²²)",
+     {"V, Q₁, Q₂, T₁", "Fuori dalla finestra: T₂ ≈ (2.000·10¹¹, 4.000·10²²)",
       "Tangente t₁: y ≈ 1.000x − 1.100",
       "con i numeri come sono scritti il punto appartiene alla retta, ma il",
       "programma risponde «non appartiene»"},
@@ -163,8 +163,8 @@ const std::vector<PictureCase> kPictureCases = {
      {{1, 0}, 1, -4, 3, false, true},
      {"tangente-1", "vertice", "intersezione-1", "intersezione-2", "radice-2",
       "campione-retta", "campione-parabola", "campione-tangente-1"},
-     {"P(1, 0)", "V(2, −1)", "(3, 0)", "Q₁ ≈ (0.6198, 0.905)",
-      "Q₂ ≈ (3.63, 1.658)", "Retta: x − 4y + 3 = 0",
+     {"P(1, 0)", "V(2, −1)", "(3, 0)", "Q₁ ≈ (0.6198, 0.9050)",
+      "Q₂ ≈ (3.630, 1.658)", "Retta: x − 4y + 3 = 0",
       "il punto non appartiene alla retta",
       "il punto appartiene alla parabola"}},
     // A vertical line meets the parabola in Q. The point, between the
@@ -216,7 +216,8 @@ const std::vector<PictureCase> kPictureCases = {
       "lente-parabola", "lente-tangente-1", "lente-punto", "campione-retta",
       "campione-parabola", "campione-tangente-1"},
      {"P(0.1, 10)", "V, Q(0, 0)", "0.2",
-      "Tangente in P′, punto della parabola di uguale ascissa: y ≈ 200.0x − 10.00"}},
+      "Tangente in P′, punto della parabola di uguale ascissa: y ≈ 200.0x − "
+      "10.00"}},
     // Both curves pass 10⁻⁹ from the point, a hundred pixels at this
     // scale: the picture shows the gap, no inset zooms out, and the legend
     // tells it; P′ shares the mark of the root.
@@ -224,8 +225,8 @@ const std::vector<PictureCase> kPictureCases = {
      {{1e-9, 2e-9}, 1e-9, -1, 1e-9, true, true},
      {"tangente-1", "intersezione-1", "radice-1", "campione-retta",
       "campione-parabola", "campione-tangente-1"},
-     {"P(10⁻⁹, 2·10⁻⁹)", "Q₁ ≈ (0, 10⁻⁹)", "P′",
-      "Nello stesso punto della figura: ≈ (10⁻⁹, 0), P′ ≈ (10⁻⁹, 10⁻²⁷)"}},
+     {"P(10⁻⁹, 2·10⁻⁹)", "Q₁ ≈ (0, 1.000·10⁻⁹)", "P′",
+      "P′ ≈ (1.000·10⁻⁹, 1.000·10⁻²⁷)"}},
     // The two roots on one spot: the first one's coordinates on the label,
     // both in the legend, and the points outside the window there too.
     {"GapNoDoubleCanShow",
@@ -246,7 +247,7 @@ const std::vector<PictureCase> kPictureCases = {
       "radice-2", "contatto-2", "filo-vertice", "filo-radice-1",
       "filo-radice-2", "campione-retta", "campione-parabola",
       "campione-tangente-1", "campione-tangente-2"},
-     {"V(−1/2, 5/4)", "T, T₁(0, 1)", "≈ (−1.618, 0)", "≈ (0.618, 0)",
+     {"V(−1/2, 5/4)", "T, T₁(0, 1)", "≈ (−1.618, 0)", "≈ (0.6180, 0)",
       "T₂(−4, −11)", "Tangente t₁: y = −x + 1", "Tangente t₂: y = 7x + 17"}},
     // Crowded by the y axis, the line and the parabola, V keeps its name.
     {"AxisThroughTheVertexsPlaces",
@@ -260,7 +261,7 @@ const std::vector<PictureCase> kPictureCases = {
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
      {"−8·10⁵", "−10⁶", "1.2·10⁶", "4·10⁵", "P(10⁶, −10⁶)", "V, Q₁, Q₂, T₁",
       "Nello stesso punto della figura: V(1/2, 3/4), Q₁(0, 1), Q₂(2, 3),",
-      "Fuori dalla finestra: T₂ ≈ (2·10⁶, 4·10¹²)"}},
+      "Fuori dalla finestra: T₂ ≈ (2.000·10⁶, 4.000·10¹²)"}},
     // The point is 10⁻²⁰ from the parabola: never written 0.
     {"GapBelowWhatDoublesTell",
      {{1, 1}, 1e20, -1e20, 0, true, false},
@@ -313,7 +314,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{-0.5, -0.5}, -0.5, 0.5, -0.041666666666666664, false, false},
      {"vertice", "intersezione-1", "radice-1", "radice-2", "campione-retta",
       "campione-parabola"},
-     {"V ≈ (0.5, 0.08333)", "≈ (0.09175, 0)", "≈ (0.9082, 0)"}},
+     {"V ≈ (0.5000, 0.08333)", "≈ (0.09175, 0)", "≈ (0.9082, 0)"}},
     // A common point on the x axis is exactly 0 high, and shares its mark
     // with the root.
     {"CommonPointOnTheXAxis",
@@ -333,7 +334,9 @@ const std::vector<PictureCase> kPictureCases = {
       false},
      {"tangente-2", "campione-retta", "campione-parabola",
       "campione-tangente-2"},
-     {"y", "Non segnati per mancanza di spazio: V, Q₂ ≈ (0, 1.391·10⁻³⁰⁹),"}},
+     {"y",
+      "Non segnati per mancanza di spazio: V ≈ (−2.298·10⁻³³³, "
+      "1.391·10⁻³⁰⁹),"}},
     // A common point drawn beside the x axis's arrow: its name finds
     // another place, and the mark whose label finds none beside it has one
     // farther, joined to it by a line.
@@ -357,9 +360,10 @@ const std::vector<PictureCase> kPictureCases = {
      {{-0.5, -2.5e307}, 1e308, 1e308, 0, false, true},
      {"tangente-1", "intersezione-1", "campione-retta", "campione-parabola",
       "campione-tangente-1"},
-     {"P, V", "Nello stesso punto della figura: V ≈ (−0.5, −2.5·10³⁰⁷)",
+     {"P, V", "Nello stesso punto della figura: V ≈ (−0.5000, −2.500·10³⁰⁷)",
       "Q₁, Q₂",
-      "Nello stesso punto della figura: Q₁ ≈ (−1, 1), Q₂(0, 0), (−1, 0)",
+      "Nello stesso punto della figura: Q₁ ≈ (−1.000, 1.000), Q₂(0, 0), (−1, "
+      "0)",
       "il punto appartiene alla parabola"}},
     // Each label beside its own point: the root's "(1, 0)" nearer to its
     // circle than to Q₂'s, the point's beside the point.
@@ -420,16 +424,17 @@ const std::vector<PictureCase> kPictureCases = {
      {{1, 1}, 1, -1, 1e-7, true, false},
      {"vertice", "intersezione-1", "intersezione-2", "radice-2",
       "filo-intersezione-1", "campione-retta", "campione-parabola"},
-     {"Q₁", "Nello stesso punto della figura: Q₁(0, 10⁻⁷), ≈ (10⁻⁷, 0)", "1.5",
+     {"Q₁", "Nello stesso punto della figura: Q₁(0, 10⁻⁷), ≈ (1.000·10⁻⁷, 0)",
+      "1.5",
       "il punto appartiene alla retta entro la tolleranza: i due membri"},
      {"1", "1", "1", "-1", "1e-7"}},
     // V and Q₁, far outside the window, named in the legend.
     {"PointsOutsideTheWindowInTheLegend",
      {{1, 1}, 1e-9, 1, -1, true, false},
      {"intersezione-2", "radice-2", "campione-retta", "campione-parabola"},
-     {"Q₂ ≈ (2, 1)",
-      "Fuori dalla finestra: V ≈ (−5·10⁸, −2.5·10⁸), Q₁ ≈ (−10⁹, 2), ≈ (−10⁹, "
-      "0)"},
+     {"Q₂ ≈ (2.000, 1.000)",
+      "Fuori dalla finestra: V ≈ (−5.000·10⁸, −2.500·10⁸),",
+      "Q₁ ≈ (−1.000·10⁹, 2.000), ≈ (−1.000·10⁹, 0)"},
      {"1", "1", "1e-9", "1", "-1"}},
     // The numbers of the axes in the margins, where no curve runs; a label
     // that finds room for a name alone, and the legend writes its

@@ -84,6 +84,14 @@ constexpr const char* kOutsideTheGap =
     "Fuori dalla finestra: V ≈ (0, −1.000·10¹⁶), Q ≈ (1.000·10⁶, "
     "1.000·10²²),";
 
+// The legend's first line of the points without room of the case
+// AxesMeetInTheCorner, and the line of the points on one spot of the case
+// NarrowParabolaFromItsVertex.
+constexpr const char* kNoRoomNearZero =
+    "Non segnati per mancanza di spazio: V ≈ (−2.298·10⁻³³³, 1.391·10⁻³⁰⁹),";
+constexpr const char* kCommonAtTheRoot =
+    "Nello stesso punto della figura: Q₁ ≈ (−1.000, 1.000), Q₂(0, 0), (−1, 0)";
+
 // The legend's verdict on the point and the equation 5 = 0, and its first
 // line of the parabola y = 5, a line, as the working says it.
 constexpr const char* kImpossible =
@@ -334,9 +342,7 @@ const std::vector<PictureCase> kPictureCases = {
       false},
      {"tangente-2", "campione-retta", "campione-parabola",
       "campione-tangente-2"},
-     {"y",
-      "Non segnati per mancanza di spazio: V ≈ (−2.298·10⁻³³³, "
-      "1.391·10⁻³⁰⁹),"}},
+     {"y", kNoRoomNearZero}},
     // A common point drawn beside the x axis's arrow: its name finds
     // another place, and the mark whose label finds none beside it has one
     // farther, joined to it by a line.
@@ -361,10 +367,7 @@ const std::vector<PictureCase> kPictureCases = {
      {"tangente-1", "intersezione-1", "campione-retta", "campione-parabola",
       "campione-tangente-1"},
      {"P, V", "Nello stesso punto della figura: V ≈ (−0.5000, −2.500·10³⁰⁷)",
-      "Q₁, Q₂",
-      "Nello stesso punto della figura: Q₁ ≈ (−1.000, 1.000), Q₂(0, 0), (−1, "
-      "0)",
-      "il punto appartiene alla parabola"}},
+      "Q₁, Q₂", kCommonAtTheRoot, "il punto appartiene alla parabola"}},
     // Each label beside its own point: the root's "(1, 0)" nearer to its
     // circle than to Q₂'s, the point's beside the point.
     {"RootLabelledBesideItsOwnCircle",

@@ -452,13 +452,8 @@ std::string scritto(const Gruppo& gruppo) {
 }
 
 Quadro quadroDellaFigura(const Verifica& verifica, const Notevoli& notevoli) {
-  // The window's rule takes every point among the common points alike.
-  Notevoli tenuti = notevoli;
-  tenuti.intersezioni.insert(tenuti.intersezioni.end(),
-                             notevoli.contatti.begin(),
-                             notevoli.contatti.end());
   return {
-      scegliFinestra(verifica, tenuti, kLarghezzaDellArea / kAltezzaDellArea),
+      scegliFinestra(verifica, notevoli, kLarghezzaDellArea / kAltezzaDellArea),
       kLarghezzaDellArea, kAltezzaDellArea};
 }
 

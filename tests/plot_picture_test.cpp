@@ -252,11 +252,11 @@ const std::vector<PictureCase> kPictureCases = {
     {"AxisBesideTheVertex",
      {{-2, 3}, -1, -1, 1, true, false},
      {"tangente-1", "tangente-2", "vertice", "intersezione-1", "radice-1",
-      "radice-2", "contatto-2", "filo-vertice", "filo-radice-1",
-      "filo-radice-2", "campione-retta", "campione-parabola",
+      "radice-2", "filo-radice-2", "campione-retta", "campione-parabola",
       "campione-tangente-1", "campione-tangente-2"},
      {"V(−1/2, 5/4)", "T, T₁(0, 1)", "≈ (−1.618, 0)", "≈ (0.6180, 0)",
-      "T₂(−4, −11)", "Tangente t₁: y = −x + 1", "Tangente t₂: y = 7x + 17"}},
+      "Fuori dalla finestra: T₂(−4, −11)", "Tangente t₁: y = −x + 1",
+      "Tangente t₂: y = 7x + 17"}},
     // Crowded by the y axis, the line and the parabola, V keeps its name.
     {"AxisThroughTheVertexsPlaces",
      {{0, 5}, 1, 1, 1, false, false},
@@ -385,16 +385,15 @@ const std::vector<PictureCase> kPictureCases = {
       "il punto appartiene alla parabola entro la "
       "tolleranza"},
      {"1e-300", "1e-300", "1", "1", "0"}},
-    // Q₁, V and T₁, a pixel above the x axis, share a label, joined to them
-    // by a line; the tangents from P are drawn, T₂ marked.
+    // T₂, far up the steep branch, stays out of the window, which would
+    // squeeze V and Q₁, T₁ into one mark; the tangents from P are drawn.
     {"TangentsFromThePointBelowTheParabola",
      {{5, -4}, 1, -1, 1, false, false},
-     {"tangente-1", "tangente-2", "vertice", "intersezione-2", "contatto-2",
-      "filo-vertice", "filo-intersezione-2", "campione-retta",
-      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
-     {"P(5, −4)", "T₂(10, 91)", "V, Q₁, T₁", "Tangente t₁: y = −x + 1",
-      "Tangente t₂: y = 19x − 99",
-      "Nello stesso punto della figura: V(1/2, 3/4), Q₁, T₁(0, 1)"}},
+     {"tangente-1", "tangente-2", "vertice", "intersezione-1", "intersezione-2",
+      "campione-retta", "campione-parabola", "campione-tangente-1",
+      "campione-tangente-2"},
+     {"P(5, −4)", "Q₁, T₁(0, 1)", "Q₂(2, 3)", "Tangente t₁: y = −x + 1",
+      "Tangente t₂: y = 19x − 99", "Fuori dalla finestra: T₂(10, 91)"}},
     // The point above the x axis and right of the y axis, and its label
     // on the same sides.
     {"LabelOnItsPointsSideOfTheAxes",
@@ -444,11 +443,10 @@ const std::vector<PictureCase> kPictureCases = {
     // coordinates; a tangent's slope a surd, as the working writes it.
     {"TickNumbersClearOfTheParabola",
      {{1, -1}, 0.5, 1, 0.5625, false, false},
-     {"lente-area", "tangente-1", "tangente-2", "vertice", "intersezione-1",
-      "contatto-2", "lente", "lente-retta", "lente-tangente-1",
-      "lente-tangente-2", "lente-punto", "filo-vertice", "campione-retta",
+     {"tangente-1", "tangente-2", "vertice", "intersezione-1", "campione-retta",
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
-     {"V(−1, 0.0625)", "T, T₁", "Segnati con il solo nome: T₂ ≈ (3.475, 10.07)",
+     {"T, T₁", "Segnati con il solo nome: V(−1, 0.0625)",
+      "Fuori dalla finestra: T₂ ≈ (3.475, 10.07)",
       "Tangente t₁: y = ((8 − 7√2)/4)x + (−12 + 7√2)/4"},
      {"1", "-1", "0.5", "1", "0.5625"}},
     // The inset's scale in a strip below its square, where no curve runs.
@@ -501,16 +499,34 @@ const std::vector<PictureCase> kPictureCases = {
       "campione-parabola"},
      {"P", "V(1/4, 23/8)", "Q₁(0, 3)", "Q₂(3/2, 6)"},
      {"1", "5", "2", "-1", "3"}},
-    // V, Q₁ and T₁ on one spot beside Q₂, both joined to their labels by
-    // lines that do not cross.
-    {"LinesToTheLabelsApart",
+    // The manual's example with two tangents: V, Q₁ and T₁, three points
+    // apart, each with its own mark, and T₂, far up the steep branch, out
+    // of the window that would squeeze them into one.
+    // T₂, far up the steep branch, out of the window, which fits the
+    // others: V and T₁ beside the roots are marked, not squeezed.
+    {"SteepTangentOutOfTheWindow",
+     {{6, 1}, 1, -5, 6, false, false},
+     {"tangente-1", "tangente-2", "vertice", "intersezione-1", "intersezione-2",
+      "radice-1", "radice-2", "contatto-1", "filo-radice-2", "campione-retta",
+      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
+     {"P(6, 1)", "Q₁(6/5, 36/25)", "T₁ ≈ (2.683, −0.2164)",
+      "Fuori dalla finestra: T₂ ≈ (9.317, 46.22)"},
+     {"6", "1", "1", "-5", "6"}},
+    // The vertex beside the point, and the arc around it, in the window
+    // with a margin, not on its edge.
+    {"VertexAndItsArcInView",
+     {{0, 3}, 1, 1, 3, false, true},
+     {"tangente-1", "vertice", "campione-retta", "campione-parabola",
+      "campione-tangente-1"},
+     {"P(0, 3)", "Tangente in P: y = x + 3"},
+     {"0", "3", "1", "1", "3"}},
+    {"ThreeNearPointsEachMarked",
      {{5, 5}, 1, -1, 1, false, false},
-     {"lente-area", "tangente-1", "tangente-2", "vertice", "intersezione-2",
-      "contatto-2", "lente", "lente-retta", "lente-parabola",
-      "lente-tangente-1", "lente-tangente-2", "lente-punto", "filo-vertice",
-      "filo-intersezione-2", "campione-retta", "campione-parabola",
+     {"tangente-1", "tangente-2", "vertice", "intersezione-1", "intersezione-2",
+      "contatto-1", "campione-retta", "campione-parabola",
       "campione-tangente-1", "campione-tangente-2"},
-     {"P(5, 5)", "V, Q₁, T₁", "Q₂(2, 3)", "T₂(9, 73)"},
+     {"P(5, 5)", "Q₁(0, 1)", "Q₂(2, 3)", "T₁(1, 1)",
+      "Fuori dalla finestra: T₂(9, 73)"},
      {"5", "5", "1", "-1", "1"}},
     // Crowded about the vertex: the lines to the labels keep clear of the
     // other marks.

@@ -81,7 +81,7 @@ TEST_P(Picture, MarksItsPointsAndTellsItsVerdicts) {
 // The legend's first line of the points outside the window of the case
 // GapNoDoubleCanShow.
 constexpr const char* kOutsideTheGap =
-    "Fuori dalla finestra: V ≈ (0, −1.000·10¹⁶), Q ≈ (1.000·10⁶, "
+    "Fuori dal disegno: V ≈ (0, −1.000·10¹⁶), Q ≈ (1.000·10⁶, "
     "1.000·10²²),";
 
 // The legend's first line of the points without room of the case
@@ -92,13 +92,9 @@ constexpr const char* kNoRoomNearZero =
 constexpr const char* kCommonAtTheRoot =
     "Nello stesso punto della figura: Q₁ ≈ (−1.000, 1.000), Q₂(0, 0), (−1, 0)";
 
-// The legend's verdict on the point and the equation 5 = 0, and its first
-// line of the parabola y = 5, a line, as the working says it.
+// The legend's verdict on the point and the equation 5 = 0.
 constexpr const char* kImpossible =
     "l'equazione 5 = 0 è impossibile, quindi il punto non appartiene";
-constexpr const char* kFirstDegree =
-    "Parabola: y = 5; poiché a = 0, l'equazione è di primo grado e "
-    "rappresenta una";
 
 // The legend's line of the distance that the computer finds in the case
 // OnTheParabolaAsTypedOffItRounded.
@@ -147,7 +143,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{100000000000.1, 100000000000}, 1, -1, -0.1, false, false},
      {"tangente-1", "tangente-2", "vertice", "campione-retta",
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
-     {"V, Q₁, Q₂, T₁", "Fuori dalla finestra: T₂ ≈ (2.000·10¹¹, 4.000·10²²)",
+     {"V, Q₁, Q₂, T₁", "Fuori dal disegno: T₂ ≈ (2.000·10¹¹, 4.000·10²²)",
       "Tangente t₁: y ≈ 1.000x − 1.100",
       "con i numeri come sono scritti il punto appartiene alla retta, ma il",
       "programma risponde «non appartiene»"},
@@ -185,8 +181,22 @@ const std::vector<PictureCase> kPictureCases = {
     {"FlatParabolaAboveThePoint",
      {{1, 1}, 0, 0, 5, false, false},
      {"campione-parabola"},
-     {"Retta: nessuna, perché a = b = 0", kImpossible, kFirstDegree,
-      "retta, non una parabola", "il punto non appartiene a questa retta"}},
+     {"Retta: nessuna, perché a = b = 0", kImpossible,
+      "Seconda retta: y = 5 (a = 0)",
+      "il punto non appartiene a questa retta"}},
+    // The lines that lie on an axis, which hides them, named as the axis.
+    {"LineOnTheYAxis",
+     {{100, 10000}, 1, 0, 0, false, true},
+     {"lente-area", "tangente-1", "vertice", "lente", "lente-retta",
+      "lente-parabola", "lente-tangente-1", "lente-punto", "campione-retta",
+      "campione-parabola", "campione-tangente-1"},
+     {"Retta: x = 0, l'asse y"}},
+    {"TangentOnTheXAxis",
+     {{0, 0}, 1, -2, 1, false, false},
+     {"tangente-1", "tangente-2", "vertice", "intersezione-1", "intersezione-2",
+      "contatto-1", "filo-intersezione-1", "campione-retta",
+      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
+     {"Tangente t₂: y = 0, l'asse x"}},
     // 10⁻⁹ = 0 is false, but the dialogue's tolerance takes it for true.
     {"NoLineWithinTheTolerance",
      {{1, 1}, 0, 0, 1e-9, true, false},
@@ -198,7 +208,8 @@ const std::vector<PictureCase> kPictureCases = {
      {"campione-parabola"},
      {"Retta: nessuna, perché a = b = 0",
       "l'equazione 0 = 0 è un'identità, quindi il punto appartiene",
-      "retta, non una parabola", "il punto appartiene a questa retta"}},
+      "Seconda retta: y = 0 (a = 0), l'asse x",
+      "il punto appartiene a questa retta"}},
     // The point is the vertex: one mark, both names.
     {"PointAtTheVertex",
      {{2, -1}, 1, -4, 3, false, true},
@@ -255,7 +266,7 @@ const std::vector<PictureCase> kPictureCases = {
       "radice-2", "filo-radice-2", "campione-retta", "campione-parabola",
       "campione-tangente-1", "campione-tangente-2"},
      {"V(−1/2, 5/4)", "T, T₁(0, 1)", "≈ (−1.618, 0)", "≈ (0.6180, 0)",
-      "Fuori dalla finestra: T₂(−4, −11)", "Tangente t₁: y = −x + 1",
+      "Fuori dal disegno: T₂(−4, −11)", "Tangente t₁: y = −x + 1",
       "Tangente t₂: y = 7x + 17"}},
     // Crowded by the y axis, the line and the parabola, V keeps its name.
     {"AxisThroughTheVertexsPlaces",
@@ -269,7 +280,7 @@ const std::vector<PictureCase> kPictureCases = {
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
      {"−8·10⁵", "−10⁶", "1.2·10⁶", "4·10⁵", "P(10⁶, −10⁶)", "V, Q₁, Q₂, T₁",
       "Nello stesso punto della figura: V(1/2, 3/4), Q₁(0, 1), Q₂(2, 3),",
-      "Fuori dalla finestra: T₂ ≈ (2.000·10⁶, 4.000·10¹²)"}},
+      "Fuori dal disegno: T₂ ≈ (2.000·10⁶, 4.000·10¹²)"}},
     // The point is 10⁻²⁰ from the parabola: never written 0.
     {"GapBelowWhatDoublesTell",
      {{1, 1}, 1e20, -1e20, 0, true, false},
@@ -298,7 +309,7 @@ const std::vector<PictureCase> kPictureCases = {
      {"lente-area", "intersezione-1", "radice-2", "lente", "lente-retta",
       "lente-punto", "campione-retta", "campione-parabola"},
      {"P, Q₂", "Nello stesso punto della figura: Q₂(1.0001, 1.0001)",
-      "Q₁(0, 0)", "0.8", "1", "Fuori dalla finestra: V(0.5, −2500)"}},
+      "Q₁(0, 0)", "0.8", "1", "Fuori dal disegno: V(0.5, −2500)"}},
     // The root drawn on the point's spot shares its mark; its mirror has
     // one of its own, with its label.
     {"EveryMarkedRootLabelled",
@@ -393,7 +404,7 @@ const std::vector<PictureCase> kPictureCases = {
       "campione-retta", "campione-parabola", "campione-tangente-1",
       "campione-tangente-2"},
      {"P(5, −4)", "Q₁, T₁(0, 1)", "Q₂(2, 3)", "Tangente t₁: y = −x + 1",
-      "Tangente t₂: y = 19x − 99", "Fuori dalla finestra: T₂(10, 91)"}},
+      "Tangente t₂: y = 19x − 99", "Fuori dal disegno: T₂(10, 91)"}},
     // The point above the x axis and right of the y axis, and its label
     // on the same sides.
     {"LabelOnItsPointsSideOfTheAxes",
@@ -434,8 +445,7 @@ const std::vector<PictureCase> kPictureCases = {
     {"PointsOutsideTheWindowInTheLegend",
      {{1, 1}, 1e-9, 1, -1, true, false},
      {"intersezione-2", "radice-2", "campione-retta", "campione-parabola"},
-     {"Q₂ ≈ (2.000, 1.000)",
-      "Fuori dalla finestra: V ≈ (−5.000·10⁸, −2.500·10⁸),",
+     {"Q₂ ≈ (2.000, 1.000)", "Fuori dal disegno: V ≈ (−5.000·10⁸, −2.500·10⁸),",
       "Q₁ ≈ (−1.000·10⁹, 2.000), ≈ (−1.000·10⁹, 0)"},
      {"1", "1", "1e-9", "1", "-1"}},
     // The numbers of the axes in the margins, where no curve runs; a label
@@ -446,7 +456,7 @@ const std::vector<PictureCase> kPictureCases = {
      {"tangente-1", "tangente-2", "vertice", "intersezione-1", "campione-retta",
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
      {"T, T₁", "Segnati con il solo nome: V(−1, 0.0625)",
-      "Fuori dalla finestra: T₂ ≈ (3.475, 10.07)",
+      "Fuori dal disegno: T₂ ≈ (3.475, 10.07)",
       "Tangente t₁: y = ((8 − 7√2)/4)x + (−12 + 7√2)/4"},
      {"1", "-1", "0.5", "1", "0.5625"}},
     // The inset's scale in a strip below its square, where no curve runs.
@@ -510,7 +520,7 @@ const std::vector<PictureCase> kPictureCases = {
       "radice-1", "radice-2", "contatto-1", "filo-radice-2", "campione-retta",
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
      {"P(6, 1)", "Q₁(6/5, 36/25)", "T₁ ≈ (2.683, −0.2164)",
-      "Fuori dalla finestra: T₂ ≈ (9.317, 46.22)"},
+      "Fuori dal disegno: T₂ ≈ (9.317, 46.22)"},
      {"6", "1", "1", "-5", "6"}},
     // The vertex beside the point, and the arc around it, in the window
     // with a margin, not on its edge.
@@ -526,7 +536,7 @@ const std::vector<PictureCase> kPictureCases = {
       "contatto-1", "campione-retta", "campione-parabola",
       "campione-tangente-1", "campione-tangente-2"},
      {"P(5, 5)", "Q₁(0, 1)", "Q₂(2, 3)", "T₁(1, 1)",
-      "Fuori dalla finestra: T₂(9, 73)"},
+      "Fuori dal disegno: T₂(9, 73)"},
      {"5", "5", "1", "-1", "1"}},
     // Crowded about the vertex: the lines to the labels keep clear of the
     // other marks.

@@ -391,7 +391,11 @@ std::vector<Riquadro> occupatiPerLaLente(const std::vector<Riquadro>& segni,
 Ostacoli ostacoliDelleEtichette(const Composizione& composizione,
                                 const std::vector<Riquadro>& segni,
                                 const std::vector<Arco>& assi) {
-  Ostacoli ostacoli{assi, segni, {}, {}, {}, archiDelleCurve(composizione), {}};
+  Ostacoli ostacoli{assi, segni, {}, {}, {}, archiDelleCurve(composizione),
+                    {},   {}};
+  for (const Etichetta& nome : composizione.nomiDegliAssi) {
+    ostacoli.testi.push_back(nome.riquadro);
+  }
   ostacoli.segni.push_back(composizione.punto.pixel);
   for (const Segno& segno : composizione.notevoli) {
     ostacoli.segni.push_back(segno.pixel);

@@ -23,6 +23,11 @@ constexpr double kStaccoDallaCurva = 3;
 // other markers.
 constexpr double kStaccoDelFilo = 3;
 
+// Two texts on one line read as one nearer than this, and two one above
+// the other nearer than this: farther, a reader sees two.
+constexpr double kFraLeParole = 2 * kCorpo;
+constexpr double kFraLeRighe = kCorpo / 2;
+
 // A label's box is this much wider than its letters on each side.
 constexpr double kBordino = 1;
 
@@ -112,6 +117,10 @@ bool libero(const Quadro& quadro, const Riquadro& riquadro,
   return std::none_of(
              ostacoli.riquadri.begin(), ostacoli.riquadri.end(),
              [&](const Riquadro& altro) { return siToccano(largo, altro); }) &&
+         std::none_of(ostacoli.testi.begin(), ostacoli.testi.end(),
+                      [&](const Riquadro& altro) {
+                        return leggonoInsieme(riquadro, altro);
+                      }) &&
          std::none_of(
              ostacoli.linee.begin(), ostacoli.linee.end(),
              [&](const Arco& arco) { return attraversa(arco, largo); }) &&
@@ -307,6 +316,16 @@ std::optional<Etichetta> primoPosto(const Quadro& quadro,
 
 }  // namespace
 
+bool leggonoInsieme(const Riquadro& uno, const Riquadro& altro) {
+  // The gaps across and down, negative where the boxes overlap.
+  const double fraColonne =
+      std::max(altro.sinistra - uno.destra, uno.sinistra - altro.destra);
+  const double fraRighe =
+      std::max(altro.alto - uno.basso, uno.alto - altro.basso);
+  return (fraRighe < 0 && fraColonne < kFraLeParole) ||
+         (fraColonne < 0 && fraRighe < kFraLeRighe);
+}
+
 Riquadro riquadroDelTesto(std::string_view testo, std::string_view ancora,
                           Pixel base, double corpo) {
   const double lungo = larghezzaDelTesto(testo, corpo) + 2 * kBordino;
@@ -341,6 +360,7 @@ std::vector<std::optional<Etichetta>> disponiEtichette(
           etichetta = primoPosto(quadro, richiesta, *testo, ostacoli, conFilo);
           if (etichetta) {
             ostacoli.riquadri.push_back(etichetta->riquadro);
+            ostacoli.testi.push_back(etichetta->riquadro);
             if (etichetta->filo) {
               ostacoli.linee.push_back(dritto(*etichetta->filo));
               ostacoli.fili.push_back(*etichetta->filo);

@@ -445,7 +445,8 @@ const std::vector<PictureCase> kPictureCases = {
     {"PointsOutsideTheWindowInTheLegend",
      {{1, 1}, 1e-9, 1, -1, true, false},
      {"intersezione-2", "radice-2", "campione-retta", "campione-parabola"},
-     {"Q₂ ≈ (2.000, 1.000)", "Fuori dal disegno: V ≈ (−5.000·10⁸, −2.500·10⁸),",
+     {"Segnati con il solo nome: Q₂ ≈ (2.000, 1.000)",
+      "Fuori dal disegno: V ≈ (−5.000·10⁸, −2.500·10⁸),",
       "Q₁ ≈ (−1.000·10⁹, 2.000), ≈ (−1.000·10⁹, 0)"},
      {"1", "1", "1e-9", "1", "-1"}},
     // The numbers of the axes in the margins, where no curve runs; a label
@@ -517,11 +518,26 @@ const std::vector<PictureCase> kPictureCases = {
     {"SteepTangentOutOfTheWindow",
      {{6, 1}, 1, -5, 6, false, false},
      {"tangente-1", "tangente-2", "vertice", "intersezione-1", "intersezione-2",
-      "radice-1", "radice-2", "contatto-1", "filo-radice-2", "campione-retta",
-      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
+      "radice-1", "radice-2", "contatto-1", "filo-radice-2", "filo-contatto-1",
+      "campione-retta", "campione-parabola", "campione-tangente-1",
+      "campione-tangente-2"},
      {"P(6, 1)", "Q₁(6/5, 36/25)", "T₁ ≈ (2.683, −0.2164)",
       "Fuori dal disegno: T₂ ≈ (9.317, 46.22)"},
      {"6", "1", "1", "-5", "6"}},
+    // Q₁'s name alone and the root's label kept apart, which stacked
+    // read as one "Q₁ ≈ (0.4226, 0)".
+    {"NameApartFromTheRootsLabel",
+     {{1, 0}, 3, -6, 2, false, false},
+     {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
+      "filo-radice-1", "campione-retta", "campione-parabola"},
+     {"≈ (0.4226, 0)", "Segnati con il solo nome: Q₁ ≈ (0.2972, 0.4819)"},
+     {"1", "0", "3", "-6", "2"}},
+    // P's label, beside the x axis's arrow, apart from its name.
+    {"LabelApartFromTheAxisName",
+     {{4, 0}, 0, 1, -2, false, false},
+     {"intersezione-1", "radice-1", "campione-retta", "campione-parabola"},
+     {"P(4, 0)", "Seconda retta: y = x − 2 (a = 0)"},
+     {"4", "0", "0", "1", "-2"}},
     // The vertex beside the point, and the arc around it, in the window
     // with a margin, not on its edge.
     {"VertexAndItsArcInView",

@@ -166,6 +166,22 @@ bool siSovrappongono(const Scatola& uno, const Scatola& altro) {
          uno.alto < altro.basso && altro.alto < uno.basso;
 }
 
+// Returns whether two texts stand so close and aligned that a reader takes
+// them for one: on one line less than a word's width apart, "Q₁" and
+// "≈ (1, 0)" reading "Q₁ ≈ (1, 0)", or one right above the other, less
+// than a third of a line's height apart. The boxes are the least that the
+// letters fill, and so the gaps the most that any renderer leaves.
+bool leggonoInsieme(const Scatola& uno, const Scatola& altra) {
+  constexpr double kFraLeParole = 20;
+  constexpr double kFraLeRighe = 4;
+  const double fraColonne =
+      std::max(altra.sinistra - uno.destra, uno.sinistra - altra.destra);
+  const double fraRighe =
+      std::max(altra.alto - uno.basso, uno.alto - altra.basso);
+  return (fraRighe < 0 && fraColonne < kFraLeParole) ||
+         (fraColonne < 0 && fraRighe < kFraLeRighe);
+}
+
 // Returns whether `fuori` holds `dentro`, to a hundredth of a pixel.
 bool contiene(const Scatola& fuori, const Scatola& dentro) {
   constexpr double kAgio = 0.01;
@@ -264,6 +280,8 @@ struct Scritta {
   bool diUnSegno = false;
   std::size_t ordine = 0;
   std::string testo;
+  // An axis's name, x or y, beside which a label reads as one text too.
+  bool nomeDiAsse = false;
 };
 struct Fondo {
   Scatola scatola;
@@ -523,7 +541,8 @@ void dipingiUno(const xmlNode* nodo, std::size_t ordine, Pittura& pittura) {
         xmlNodeGetContent(nodo), xmlFree);
     pittura.scritte.push_back({scatolaDelTesto(nodo),
                                dentroDi(nodo, "etichette"), ordine,
-                               std::string(testo(contenuto.get()))});
+                               std::string(testo(contenuto.get())),
+                               dentroDi(nodo, "nomi-degli-assi")});
   }
 }
 
@@ -603,6 +622,12 @@ std::string problemaDellaScritta(const Scritta& scritta,
   for (const Scritta& altra : pittura.scritte) {
     if (&altra != &scritta && siSovrappongono(altra.scatola, scritta.scatola)) {
       return "the labels " + altra.testo + " and " + scritta.testo + " overlap";
+    }
+    if (&altra != &scritta && scritta.diUnSegno &&
+        (altra.diUnSegno || altra.nomeDiAsse) &&
+        leggonoInsieme(scritta.scatola, altra.scatola)) {
+      return "the labels " + scritta.testo + " and " + altra.testo +
+             " read as one";
     }
   }
   return "";

@@ -278,11 +278,14 @@ bool filoLibero(const Segmento& filo, Pixel luogo, const Ostacoli& ostacoli) {
 // Returns the first clear place for `testo` around the marker of
 // `richiesta`, or nothing: never one that a line crosses, which could turn
 // its minus into a plus. With `conFilo`, farther, joined to its marker by a
-// line that filoLibero finds clear.
+// line that filoLibero finds clear and, with `fraLeCurve`, that crosses no
+// curve but those through the marker: across one it seems to come from
+// another point.
 std::optional<Etichetta> primoPosto(const Quadro& quadro,
                                     const Richiesta& richiesta,
                                     const std::string& testo,
-                                    const Ostacoli& ostacoli, bool conFilo) {
+                                    const Ostacoli& ostacoli, bool conFilo,
+                                    bool fraLeCurve) {
   constexpr std::array<double, 6> kLontane{6, 8, 10, 13, 17, 22};
   const std::vector<double> distanze =
       conFilo ? std::vector<double>(kLontane.begin(), kLontane.end())
@@ -291,6 +294,23 @@ std::optional<Etichetta> primoPosto(const Quadro& quadro,
   const std::vector<Arco> curve =
       conFilo ? std::vector<Arco>()
               : curveAccanto(richiesta.luogo, richiesta.raggio, ostacoli);
+  // Whether the line `filo` crosses no curve, past its first pixels, which
+  // the curves through the marker leave.
+  const auto traLeCurve = [&](const Segmento& filo) {
+    const double lungo =
+        std::hypot(filo.fine.u - filo.inizio.u, filo.fine.v - filo.inizio.v);
+    if (!fraLeCurve || lungo <= kStaccoDalSegno) {
+      return true;
+    }
+    const double parte = kStaccoDalSegno / lungo;
+    const Segmento oltre{
+        {filo.inizio.u + (filo.fine.u - filo.inizio.u) * parte,
+         filo.inizio.v + (filo.fine.v - filo.inizio.v) * parte},
+        filo.fine};
+    return std::none_of(
+        ostacoli.curve.begin(), ostacoli.curve.end(),
+        [&](const Arco& curva) { return siIncontrano(curva, oltre); });
+  };
   for (const double volte : distanze) {
     const double distanza = volte * (richiesta.raggio + kStaccoDalSegno);
     for (const Posto& posto : posti) {
@@ -306,12 +326,22 @@ std::optional<Etichetta> primoPosto(const Quadro& quadro,
       }
       const Segmento filo =
           filoVerso(richiesta.luogo, richiesta.raggio, riquadro);
-      if (filoLibero(filo, richiesta.luogo, ostacoli)) {
+      if (filoLibero(filo, richiesta.luogo, ostacoli) && traLeCurve(filo)) {
         return Etichetta{testo, posto.ancora, dove, riquadro, filo};
       }
     }
   }
   return std::nullopt;
+}
+
+// Adds `etichetta`, placed, to what the labels after it keep clear of.
+void occupa(Ostacoli& ostacoli, const Etichetta& etichetta) {
+  ostacoli.riquadri.push_back(etichetta.riquadro);
+  ostacoli.testi.push_back(etichetta.riquadro);
+  if (etichetta.filo) {
+    ostacoli.linee.push_back(dritto(*etichetta.filo));
+    ostacoli.fili.push_back(*etichetta.filo);
+  }
 }
 
 }  // namespace
@@ -355,16 +385,17 @@ std::vector<std::optional<Etichetta>> disponiEtichette(
     for (std::size_t i = 0; i < richieste.size(); ++i) {
       const Richiesta& richiesta = richieste[i];
       std::optional<Etichetta>& etichetta = etichette[i];
-      for (const std::string* testo : {&richiesta.testo, &richiesta.breve}) {
-        if (!etichetta && !testo->empty()) {
-          etichetta = primoPosto(quadro, richiesta, *testo, ostacoli, conFilo);
+      // A line to the label crosses a curve only where no place spares
+      // it, even for the shorter text; a label beside its marker has none.
+      for (const bool fraLeCurve : {true, false}) {
+        for (const std::string* testo : {&richiesta.testo, &richiesta.breve}) {
+          if (etichetta || testo->empty() || (!conFilo && !fraLeCurve)) {
+            continue;
+          }
+          etichetta = primoPosto(quadro, richiesta, *testo, ostacoli, conFilo,
+                                 fraLeCurve);
           if (etichetta) {
-            ostacoli.riquadri.push_back(etichetta->riquadro);
-            ostacoli.testi.push_back(etichetta->riquadro);
-            if (etichetta->filo) {
-              ostacoli.linee.push_back(dritto(*etichetta->filo));
-              ostacoli.fili.push_back(*etichetta->filo);
-            }
+            occupa(ostacoli, *etichetta);
           }
         }
       }

@@ -184,7 +184,9 @@ const std::vector<PictureCase> kPictureCases = {
      {"Retta: nessuna, perché a = b = 0", kImpossible,
       "Seconda retta: y = 5 (a = 0)",
       "il punto non appartiene a questa retta"}},
-    // The lines that lie on an axis, which hides them, named as the axis.
+    // The lines that lie on an axis, which hides them, named as the axis;
+    // and Q₁'s name joined to it by a line that crosses no curve, rather
+    // than its coordinates by a line across the parabola.
     {"LineOnTheYAxis",
      {{100, 10000}, 1, 0, 0, false, true},
      {"lente-area", "tangente-1", "vertice", "lente", "lente-retta",
@@ -196,7 +198,8 @@ const std::vector<PictureCase> kPictureCases = {
      {"tangente-1", "tangente-2", "vertice", "intersezione-1", "intersezione-2",
       "contatto-1", "filo-intersezione-1", "campione-retta",
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
-     {"Tangente t₂: y = 0, l'asse x"}},
+     {"Tangente t₂: y = 0, l'asse x",
+      "Segnati con il solo nome: Q₁ ≈ (0.2192, 0.6096)"}},
     // 10⁻⁹ = 0 is false, but the dialogue's tolerance takes it for true.
     {"NoLineWithinTheTolerance",
      {{1, 1}, 0, 0, 1e-9, true, false},

@@ -370,7 +370,11 @@ std::vector<std::string> altriPunti(const Composizione& composizione) {
           gruppi.push_back(gruppo);
         }
       }
-      frasi.push_back("Nello stesso punto della figura: " + elenco(gruppi));
+      // Drawn on one spot, yet apart: the scale does not tell them.
+      frasi.push_back((segno == &composizione.punto
+                           ? "Non distinguibili da P a questa scala: "
+                           : "Non distinguibili a questa scala: ") +
+                      elenco(gruppi));
     }
   }
   if (!composizione.soloNome.empty()) {

@@ -85,12 +85,28 @@ constexpr const char* kOutsideTheGap =
     "1.000·10²²),";
 
 // The legend's first line of the points without room of the case
-// AxesMeetInTheCorner, and the line of the points on one spot of the case
+// AxesMeetInTheCorner, and the lines of the points on one spot of the case
 // NarrowParabolaFromItsVertex.
 constexpr const char* kNoRoomNearZero =
     "Non segnati per mancanza di spazio: V ≈ (−2.298·10⁻³³³, 1.391·10⁻³⁰⁹),";
+constexpr const char* kPointAtTheVertex =
+    "Non distinguibili da P a questa scala: V ≈ (−0.5000, −2.500·10³⁰⁷)";
 constexpr const char* kCommonAtTheRoot =
-    "Nello stesso punto della figura: Q₁ ≈ (−1.000, 1.000), Q₂(0, 0), (−1, 0)";
+    "Non distinguibili a questa scala: Q₁ ≈ (−1.000, 1.000), "
+    "Q₂(0, 0), (−1, 0)";
+
+// The legend's lines of the points on one spot of the cases
+// GapNoDoubleCanShow, OneNotationOnEachAxis, OneLabelForThePointsOfOneSpot
+// and NoCircleWithoutAName.
+constexpr const char* kRootsOfTheGap =
+    "Non distinguibili a questa scala: ≈ (−1000, 0), ≈ (1000, 0)";
+constexpr const char* kFourOnOneSpot =
+    "Non distinguibili a questa scala: V(1/2, 3/4), Q₁(0, 1), Q₂(2, 3),";
+constexpr const char* kFiveOnOneSpot =
+    "Non distinguibili a questa scala: V(1/2, −1/4), Q₁(0, 0), Q₂(2, 2), (1, "
+    "0),";
+constexpr const char* kRootBesideQ1 =
+    "Non distinguibili a questa scala: Q₁(0, 10⁻⁷), ≈ (1.000·10⁻⁷, 0)";
 
 // The legend's verdict on the point and the equation 5 = 0.
 constexpr const char* kImpossible =
@@ -255,9 +271,8 @@ const std::vector<PictureCase> kPictureCases = {
      {{1e6, 0}, 1e10, 0, -9999999999999998.0, false, false},
      {"tangente-1", "tangente-2", "radice-1", "campione-retta",
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
-     {"≈ (−1000, 0)",
-      "Nello stesso punto della figura: ≈ (−1000, 0), ≈ (1000, 0)",
-      kOutsideTheGap, "il punto non appartiene alla retta",
+     {"≈ (−1000, 0)", kRootsOfTheGap, kOutsideTheGap,
+      "il punto non appartiene alla retta",
       "(a questa scala non si vede: ne dista 2·10⁻¹⁰)",
       "Retta: 10¹⁰·x − 9.999999999999998·10¹⁵ = 0"}},
     // No line crosses a label: the y axis once ran through the minus of
@@ -282,8 +297,7 @@ const std::vector<PictureCase> kPictureCases = {
      {"tangente-1", "tangente-2", "vertice", "filo-vertice", "campione-retta",
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
      {"−8·10⁵", "−10⁶", "1.2·10⁶", "4·10⁵", "P(10⁶, −10⁶)", "V, Q₁, Q₂, T₁",
-      "Nello stesso punto della figura: V(1/2, 3/4), Q₁(0, 1), Q₂(2, 3),",
-      "Fuori dal disegno: T₂ ≈ (2.000·10⁶, 4.000·10¹²)"}},
+      kFourOnOneSpot, "Fuori dal disegno: T₂ ≈ (2.000·10⁶, 4.000·10¹²)"}},
     // The point is 10⁻²⁰ from the parabola: never written 0.
     {"GapBelowWhatDoublesTell",
      {{1, 1}, 1e20, -1e20, 0, true, false},
@@ -311,7 +325,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{1, 1.000000001}, 1e4, -1e4, 0, false, false},
      {"lente-area", "intersezione-1", "radice-2", "lente", "lente-retta",
       "lente-punto", "campione-retta", "campione-parabola"},
-     {"P, Q₂", "Nello stesso punto della figura: Q₂(1.0001, 1.0001)",
+     {"P, Q₂", "Non distinguibili da P a questa scala: Q₂(1.0001, 1.0001)",
       "Q₁(0, 0)", "0.8", "1", "Fuori dal disegno: V(0.5, −2500)"}},
     // The root drawn on the point's spot shares its mark; its mirror has
     // one of its own, with its label.
@@ -319,7 +333,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{2, 0}, -1, 0, 5, false, false},
      {"lente-area", "vertice", "intersezione-1", "radice-1", "lente",
       "lente-parabola", "lente-punto", "campione-retta", "campione-parabola"},
-     {"P", "Nello stesso punto della figura: (√5, 0)", "(−√5, 0)",
+     {"P", "Non distinguibili da P a questa scala: (√5, 0)", "(−√5, 0)",
       "Q(5, −20)"}},
     // The legend at its size, the narrow parabola drawn up from its
     // vertex.
@@ -380,8 +394,8 @@ const std::vector<PictureCase> kPictureCases = {
      {{-0.5, -2.5e307}, 1e308, 1e308, 0, false, true},
      {"tangente-1", "intersezione-1", "campione-retta", "campione-parabola",
       "campione-tangente-1"},
-     {"P, V", "Nello stesso punto della figura: V ≈ (−0.5000, −2.500·10³⁰⁷)",
-      "Q₁, Q₂", kCommonAtTheRoot, "il punto appartiene alla parabola"}},
+     {"P, V", kPointAtTheVertex, "Q₁, Q₂", kCommonAtTheRoot,
+      "il punto appartiene alla parabola"}},
     // Each label beside its own point: the root's "(1, 0)" nearer to its
     // circle than to Q₂'s, the point's beside the point.
     {"RootLabelledBesideItsOwnCircle",
@@ -395,7 +409,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{1e-300, 1e-300}, 1, 1, 0, true, true},
      {"tangente-1", "vertice", "intersezione-1", "radice-1", "filo-punto",
       "campione-retta", "campione-parabola", "campione-tangente-1"},
-     {"P, Q₂", "Nello stesso punto della figura: Q₂(0, 0)",
+     {"P, Q₂", "Non distinguibili da P a questa scala: Q₂(0, 0)",
       "il punto appartiene alla parabola entro la "
       "tolleranza"},
      {"1e-300", "1e-300", "1", "1", "0"}},
@@ -423,9 +437,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{1e300, 1e300}, 1, -1, 0, true, false},
      {"tangente-1", "vertice", "campione-retta", "campione-parabola",
       "campione-tangente-1"},
-     {"V, Q₁, Q₂, T₁", "P(10³⁰⁰, 10³⁰⁰)",
-      "Nello stesso punto della figura: V(1/2, −1/4), Q₁(0, 0), Q₂(2, 2), (1, "
-      "0),"},
+     {"V, Q₁, Q₂, T₁", "P(10³⁰⁰, 10³⁰⁰)", kFiveOnOneSpot},
      {"1e300", "1e300", "1", "-1", "0"}},
     // Both roots of y = x² − 3 marked and named.
     {"BothRootsMarked",
@@ -440,8 +452,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{1, 1}, 1, -1, 1e-7, true, false},
      {"vertice", "intersezione-1", "intersezione-2", "radice-2",
       "filo-intersezione-1", "campione-retta", "campione-parabola"},
-     {"Q₁", "Nello stesso punto della figura: Q₁(0, 10⁻⁷), ≈ (1.000·10⁻⁷, 0)",
-      "1.5",
+     {"Q₁", kRootBesideQ1, "1.5",
       "il punto appartiene alla retta entro la tolleranza: i due membri"},
      {"1", "1", "1", "-1", "1e-7"}},
     // V and Q₁, far outside the window, named in the legend.

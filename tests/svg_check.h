@@ -9,7 +9,8 @@
 // and <desc>, holding a circle "punto", with every number in its geometry
 // finite and near the page, no "nan" or "inf" anywhere, no id twice, no
 // paint-order, which SVG 1.1 lacks, and texts as a textbook writes them:
-// numbers with a true minus and no "e+", no parentheses one after or
+// numbers with a true minus and no "e+", a rounded point's coordinates
+// with four significant digits and their zeros, no parentheses one after or
 // within another and at most one colon in a line, exponents raised in a <tspan>
 // rather than in superscript characters, no distance written 0, a legend of 12
 // px at least, and each axis's labels in one notation, none written out with

@@ -59,8 +59,8 @@ double mezzaPer(const Finestra& finestra, double proporzione) {
 // The places that join the window only where they leave its scale readable:
 // the points of contact of the tangents, the parabola's point of the
 // point's abscissa where the window holds the vertex, and the parabola's
-// arc around the vertex. Each is a
-// list of places that join together, or not at all.
+// arc around the vertex. Each is a list of places that join together, or
+// not at all.
 std::vector<std::vector<Punto>> aggiunte(const Verifica& verifica,
                                          const Notevoli& notevoli,
                                          bool conVertice, double mezza) {

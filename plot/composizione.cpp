@@ -391,7 +391,11 @@ std::vector<Riquadro> occupatiPerLaLente(const std::vector<Riquadro>& segni,
 Ostacoli ostacoliDelleEtichette(const Composizione& composizione,
                                 const std::vector<Riquadro>& segni,
                                 const std::vector<Arco>& assi) {
-  Ostacoli ostacoli{assi, segni, {}, {}, {}, archiDelleCurve(composizione), {}};
+  Ostacoli ostacoli{assi, segni, {}, {}, {}, archiDelleCurve(composizione),
+                    {},   {}};
+  for (const Etichetta& nome : composizione.nomiDegliAssi) {
+    ostacoli.testi.push_back(nome.riquadro);
+  }
   ostacoli.segni.push_back(composizione.punto.pixel);
   for (const Segno& segno : composizione.notevoli) {
     ostacoli.segni.push_back(segno.pixel);
@@ -452,13 +456,8 @@ std::string scritto(const Gruppo& gruppo) {
 }
 
 Quadro quadroDellaFigura(const Verifica& verifica, const Notevoli& notevoli) {
-  // The window's rule takes every point among the common points alike.
-  Notevoli tenuti = notevoli;
-  tenuti.intersezioni.insert(tenuti.intersezioni.end(),
-                             notevoli.contatti.begin(),
-                             notevoli.contatti.end());
   return {
-      scegliFinestra(verifica, tenuti, kLarghezzaDellArea / kAltezzaDellArea),
+      scegliFinestra(verifica, notevoli, kLarghezzaDellArea / kAltezzaDellArea),
       kLarghezzaDellArea, kAltezzaDellArea};
 }
 

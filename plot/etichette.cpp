@@ -23,6 +23,11 @@ constexpr double kStaccoDallaCurva = 3;
 // other markers.
 constexpr double kStaccoDelFilo = 3;
 
+// Two texts on one line read as one nearer than this, and two one above
+// the other nearer than this: farther, a reader sees two.
+constexpr double kFraLeParole = 2 * kCorpo;
+constexpr double kFraLeRighe = kCorpo / 2;
+
 // A label's box is this much wider than its letters on each side.
 constexpr double kBordino = 1;
 
@@ -112,6 +117,10 @@ bool libero(const Quadro& quadro, const Riquadro& riquadro,
   return std::none_of(
              ostacoli.riquadri.begin(), ostacoli.riquadri.end(),
              [&](const Riquadro& altro) { return siToccano(largo, altro); }) &&
+         std::none_of(ostacoli.testi.begin(), ostacoli.testi.end(),
+                      [&](const Riquadro& altro) {
+                        return leggonoInsieme(riquadro, altro);
+                      }) &&
          std::none_of(
              ostacoli.linee.begin(), ostacoli.linee.end(),
              [&](const Arco& arco) { return attraversa(arco, largo); }) &&
@@ -269,11 +278,14 @@ bool filoLibero(const Segmento& filo, Pixel luogo, const Ostacoli& ostacoli) {
 // Returns the first clear place for `testo` around the marker of
 // `richiesta`, or nothing: never one that a line crosses, which could turn
 // its minus into a plus. With `conFilo`, farther, joined to its marker by a
-// line that filoLibero finds clear.
+// line that filoLibero finds clear and, with `fraLeCurve`, that crosses no
+// curve but those through the marker: across one it seems to come from
+// another point.
 std::optional<Etichetta> primoPosto(const Quadro& quadro,
                                     const Richiesta& richiesta,
                                     const std::string& testo,
-                                    const Ostacoli& ostacoli, bool conFilo) {
+                                    const Ostacoli& ostacoli, bool conFilo,
+                                    bool fraLeCurve) {
   constexpr std::array<double, 6> kLontane{6, 8, 10, 13, 17, 22};
   const std::vector<double> distanze =
       conFilo ? std::vector<double>(kLontane.begin(), kLontane.end())
@@ -282,6 +294,23 @@ std::optional<Etichetta> primoPosto(const Quadro& quadro,
   const std::vector<Arco> curve =
       conFilo ? std::vector<Arco>()
               : curveAccanto(richiesta.luogo, richiesta.raggio, ostacoli);
+  // Whether the line `filo` crosses no curve, past its first pixels, which
+  // the curves through the marker leave.
+  const auto traLeCurve = [&](const Segmento& filo) {
+    const double lungo =
+        std::hypot(filo.fine.u - filo.inizio.u, filo.fine.v - filo.inizio.v);
+    if (!fraLeCurve || lungo <= kStaccoDalSegno) {
+      return true;
+    }
+    const double parte = kStaccoDalSegno / lungo;
+    const Segmento oltre{
+        {filo.inizio.u + (filo.fine.u - filo.inizio.u) * parte,
+         filo.inizio.v + (filo.fine.v - filo.inizio.v) * parte},
+        filo.fine};
+    return std::none_of(
+        ostacoli.curve.begin(), ostacoli.curve.end(),
+        [&](const Arco& curva) { return siIncontrano(curva, oltre); });
+  };
   for (const double volte : distanze) {
     const double distanza = volte * (richiesta.raggio + kStaccoDalSegno);
     for (const Posto& posto : posti) {
@@ -297,7 +326,7 @@ std::optional<Etichetta> primoPosto(const Quadro& quadro,
       }
       const Segmento filo =
           filoVerso(richiesta.luogo, richiesta.raggio, riquadro);
-      if (filoLibero(filo, richiesta.luogo, ostacoli)) {
+      if (filoLibero(filo, richiesta.luogo, ostacoli) && traLeCurve(filo)) {
         return Etichetta{testo, posto.ancora, dove, riquadro, filo};
       }
     }
@@ -305,7 +334,27 @@ std::optional<Etichetta> primoPosto(const Quadro& quadro,
   return std::nullopt;
 }
 
+// Adds `etichetta`, placed, to what the labels after it keep clear of.
+void occupa(Ostacoli& ostacoli, const Etichetta& etichetta) {
+  ostacoli.riquadri.push_back(etichetta.riquadro);
+  ostacoli.testi.push_back(etichetta.riquadro);
+  if (etichetta.filo) {
+    ostacoli.linee.push_back(dritto(*etichetta.filo));
+    ostacoli.fili.push_back(*etichetta.filo);
+  }
+}
+
 }  // namespace
+
+bool leggonoInsieme(const Riquadro& uno, const Riquadro& altro) {
+  // The gaps across and down, negative where the boxes overlap.
+  const double fraColonne =
+      std::max(altro.sinistra - uno.destra, uno.sinistra - altro.destra);
+  const double fraRighe =
+      std::max(altro.alto - uno.basso, uno.alto - altro.basso);
+  return (fraRighe < 0 && fraColonne < kFraLeParole) ||
+         (fraColonne < 0 && fraRighe < kFraLeRighe);
+}
 
 Riquadro riquadroDelTesto(std::string_view testo, std::string_view ancora,
                           Pixel base, double corpo) {
@@ -336,15 +385,17 @@ std::vector<std::optional<Etichetta>> disponiEtichette(
     for (std::size_t i = 0; i < richieste.size(); ++i) {
       const Richiesta& richiesta = richieste[i];
       std::optional<Etichetta>& etichetta = etichette[i];
-      for (const std::string* testo : {&richiesta.testo, &richiesta.breve}) {
-        if (!etichetta && !testo->empty()) {
-          etichetta = primoPosto(quadro, richiesta, *testo, ostacoli, conFilo);
+      // A line to the label crosses a curve only where no place spares
+      // it, even for the shorter text; a label beside its marker has none.
+      for (const bool fraLeCurve : {true, false}) {
+        for (const std::string* testo : {&richiesta.testo, &richiesta.breve}) {
+          if (etichetta || testo->empty() || (!conFilo && !fraLeCurve)) {
+            continue;
+          }
+          etichetta = primoPosto(quadro, richiesta, *testo, ostacoli, conFilo,
+                                 fraLeCurve);
           if (etichetta) {
-            ostacoli.riquadri.push_back(etichetta->riquadro);
-            if (etichetta->filo) {
-              ostacoli.linee.push_back(dritto(*etichetta->filo));
-              ostacoli.fili.push_back(*etichetta->filo);
-            }
+            occupa(ostacoli, *etichetta);
           }
         }
       }

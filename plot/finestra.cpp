@@ -20,6 +20,8 @@ constexpr double kLontano = 100.0;
 constexpr double kOrigineVicina = 2.0;
 // Each half-size grows by this factor, so that nothing lies on an edge.
 constexpr double kMargine = 1.35;
+// The places that are not needed widen the window up to this factor.
+constexpr double kAllargamento = 2.5;
 // The smallest window keeps this many significant digits in the positions
 // relative to it, and never has a subnormal size.
 constexpr double kPrecisione = 1e-9;
@@ -48,6 +50,46 @@ Finestra riquadro(const std::vector<Punto>& luoghi) {
           maxX->x / 2 - minX->x / 2, maxY->y / 2 - minY->y / 2};
 }
 
+// Returns the half-size that the places in `finestra` ask of a window
+// whose width is `proporzione` times its height, before its margin.
+double mezzaPer(const Finestra& finestra, double proporzione) {
+  return std::max(finestra.mezzaLarghezza, finestra.mezzaAltezza * proporzione);
+}
+
+// The places that join the window only where they leave its scale readable:
+// the points of contact of the tangents, the parabola's point of the
+// point's abscissa where the window holds the vertex, and the parabola's
+// arc around the vertex. Each is a list of places that join together, or
+// not at all.
+std::vector<std::vector<Punto>> aggiunte(const Verifica& verifica,
+                                         const Notevoli& notevoli,
+                                         bool conVertice, double mezza) {
+  std::vector<std::vector<Punto>> gruppi;
+  for (const Punto& contatto : notevoli.contatti) {
+    gruppi.push_back({contatto});
+  }
+  if (conVertice && notevoli.sullaVerticale) {
+    gruppi.push_back({*notevoli.sullaVerticale});
+  }
+  // The arc around the vertex rises by half the window's half-size, so
+  // that the vertex never stands on an edge with its arc beyond it.
+  const double a = verifica.a;
+  const double salita = mezza / 2;
+  const double scarto = std::sqrt(salita / std::fabs(a));
+  if (conVertice && std::isfinite(scarto) && scarto > 0.0) {
+    const Punto vertice = *notevoli.vertice;
+    const double sopra = vertice.y + std::copysign(salita, a);
+    const std::vector<Punto> arco{{vertice.x - scarto, sopra},
+                                  {vertice.x + scarto, sopra}};
+    if (std::all_of(arco.begin(), arco.end(), [](Punto luogo) {
+          return std::isfinite(luogo.x) && std::isfinite(luogo.y);
+        })) {
+      gruppi.push_back(arco);
+    }
+  }
+  return gruppi;
+}
+
 }  // namespace
 
 Finestra scegliFinestra(const Verifica& verifica, const Notevoli& notevoli,
@@ -60,8 +102,12 @@ Finestra scegliFinestra(const Verifica& verifica, const Notevoli& notevoli,
       std::min(kLontano * grandezza, std::numeric_limits<double>::max() / 4);
   std::vector<Punto> luoghi{punto};
   aggiungiSeVicino(luoghi, notevoli.vertice, punto, raggio);
+  const bool conVertice = luoghi.size() > 1;
   aggiungiSeVicino(luoghi, notevoli.piede, punto, raggio);
-  aggiungiSeVicino(luoghi, notevoli.sullaVerticale, punto, raggio);
+  // Without its vertex, the parabola may show nowhere else.
+  if (!conVertice) {
+    aggiungiSeVicino(luoghi, notevoli.sullaVerticale, punto, raggio);
+  }
   for (const std::vector<Punto>* insieme :
        {&notevoli.intersezioni, &notevoli.radici}) {
     for (const Punto& notevole : *insieme) {
@@ -78,6 +124,26 @@ Finestra scegliFinestra(const Verifica& verifica, const Notevoli& notevoli,
   if (dallOrigine <= kOrigineVicina * std::max(ampiezza, 1.0)) {
     luoghi.push_back({});
     finestra = riquadro(luoghi);
+  }
+
+  // A far point of contact, on a steep branch, would squeeze the others
+  // into a corner: the places that are not needed join only while the
+  // window stays within kAllargamento times the size of the needed ones.
+  double base = mezzaPer(finestra, proporzione);
+  if (base == 0.0) {
+    base = grandezza;
+  }
+  for (const std::vector<Punto>& gruppo :
+       aggiunte(verifica, notevoli, conVertice, base)) {
+    std::vector<Punto> conGruppo = luoghi;
+    for (const Punto& luogo : gruppo) {
+      aggiungiSeVicino(conGruppo, luogo, punto, raggio);
+    }
+    const Finestra allargata = riquadro(conGruppo);
+    if (mezzaPer(allargata, proporzione) <= kAllargamento * base) {
+      luoghi = conGruppo;
+      finestra = allargata;
+    }
   }
 
   double mezzaX = finestra.mezzaLarghezza;

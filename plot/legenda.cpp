@@ -201,14 +201,25 @@ std::string nota(const Nota& nota) {
          ")";
 }
 
+// Returns what the line a·x + b·y + c = 0 is when it lies on an axis,
+// where the picture cannot show it, ", l'asse x", as the working says it;
+// and nothing otherwise.
+std::string sullAsse(double a, double b, double c) {
+  if (c != 0.0 || (a == 0.0) == (b == 0.0)) {
+    return {};
+  }
+  return a == 0.0 ? ", l'asse x" : ", l'asse y";
+}
+
 // Returns the two sentences of the legend for the line of `scena`: its
 // name, and the verdict, with what the picture cannot show of it, `cosa`.
 std::array<std::string, 2> vociDellaRetta(const Verifica& scena, Posa posa,
                                           const Nota& cosa) {
   const std::string equazione = equazioneDellaRetta(scena.a, scena.b, scena.c);
   if (posa != Posa::kNessunaCurva) {
-    return {"Retta: " + equazione, conAssenza(esito(cosa, "alla retta"),
-                                              "la retta", posa, nota(cosa))};
+    return {
+        "Retta: " + equazione + sullAsse(scena.a, scena.b, scena.c),
+        conAssenza(esito(cosa, "alla retta"), "la retta", posa, nota(cosa))};
   }
   // Without a and b, the equation c = 0 holds everywhere or nowhere; the
   // dialogue's tolerance may still count a tiny c as 0.
@@ -226,12 +237,14 @@ std::array<std::string, 2> vociDellaRetta(const Verifica& scena, Posa posa,
 // name, and the verdict, with what the picture cannot show of it, `cosa`.
 std::array<std::string, 2> vociDellaParabola(const Verifica& scena, Posa posa,
                                              const Nota& cosa) {
-  // With a = 0, as the working says it, a line, and the verdict is on it.
+  // With a = 0, as the working says it, a line, and the verdict is on it:
+  // named as what it is, y = b·x + c, the picture's second line.
   const bool retta = scena.a == 0.0;
-  return {"Parabola: " + equazioneDellaParabola(scena.a, scena.b, scena.c) +
-              (retta ? "; poiché a = 0, l'equazione è di primo grado e "
-                       "rappresenta una retta, non una parabola"
-                     : ""),
+  const std::string equazione =
+      equazioneDellaParabola(scena.a, scena.b, scena.c);
+  return {retta ? "Seconda retta: " + equazione + " (a = 0)" +
+                      sullAsse(scena.b, -1.0, scena.c)  // b·x − y + c = 0
+                : "Parabola: " + equazione,
           conAssenza(esito(cosa, retta ? "a questa retta" : "alla parabola"),
                      retta ? "questa retta" : "la parabola", posa, nota(cosa))};
 }
@@ -293,6 +306,16 @@ std::string equazioneDellaTangente(const esercizio::Tangente& tangente) {
                                    testo::testoDelRadicale(tangente.q));
 }
 
+// Returns ", l'asse x" for the tangent y = 0, which the x axis hides, as
+// sullAsse says it of a line; and nothing otherwise. No tangent to the
+// parabola is vertical, nor then the y axis.
+std::string sullAsseX(const esercizio::Tangente& tangente) {
+  const auto zero = [](const esercizio::Radicale& valore) {
+    return esercizio::eRazionale(valore) && sgn(valore.p) == 0;
+  };
+  return zero(tangente.m) && zero(tangente.q) ? ", l'asse x" : "";
+}
+
 // Returns the lines of the legend's sentence for each tangent of
 // `soluzione` from the point, drawn as `tratti`: its name as the working
 // gives it, t₁ and t₂, or the tangent in P where it is the only one, its
@@ -318,7 +341,8 @@ std::vector<std::vector<std::string>> vociDelleTangenti(
     const Posa posa = i < tratti.size() ? tratti[i].posa : Posa::kTroppoGrande;
     voci.push_back(
         righeDellaLegenda((tangenti.size() == 1 ? unica : kNomi.at(i)) +
-                          equazioneDellaTangente(tangenti[i]) + assenza(posa)));
+                          equazioneDellaTangente(tangenti[i]) +
+                          sullAsseX(tangenti[i]) + assenza(posa)));
   }
   return voci;
 }
@@ -350,7 +374,11 @@ std::vector<std::string> altriPunti(const Composizione& composizione) {
           gruppi.push_back(gruppo);
         }
       }
-      frasi.push_back("Nello stesso punto della figura: " + elenco(gruppi));
+      // Drawn on one spot, yet apart: the scale does not tell them.
+      frasi.push_back((segno == &composizione.punto
+                           ? "Non distinguibili da P a questa scala: "
+                           : "Non distinguibili a questa scala: ") +
+                      elenco(gruppi));
     }
   }
   if (!composizione.soloNome.empty()) {
@@ -358,7 +386,7 @@ std::vector<std::string> altriPunti(const Composizione& composizione) {
                     elenco(composizione.soloNome));
   }
   if (!composizione.fuori.empty()) {
-    frasi.push_back("Fuori dalla finestra: " + elenco(composizione.fuori));
+    frasi.push_back("Fuori dal disegno: " + elenco(composizione.fuori));
   }
   if (!composizione.senzaPosto.empty()) {
     frasi.push_back("Non segnati per mancanza di spazio: " +

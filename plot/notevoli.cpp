@@ -10,6 +10,8 @@
 #include "esercizio/radicale.h"
 #include "testo/caratteri.h"
 #include "testo/coordinate.h"
+#include "testo/razionale.h"
+#include "testo/reale.h"
 
 namespace plot {
 
@@ -20,17 +22,27 @@ namespace {
 constexpr std::size_t kCoordinataCorta = 8;
 
 // Returns the coordinates `x`, `y` as the working writes them in the
-// notation `notazione`, "(1/2, 3/4)", where neither is rounded nor longer
-// than kCoordinataCorta characters; and otherwise nothing.
+// notation `notazione`: "(1/2, 3/4)" where neither is rounded nor longer
+// than kCoordinataCorta characters, and otherwise both rounded, with their
+// zeros, after "≈": "≈ (3.630, 1.658)".
 std::string scritteEsatte(const esercizio::Radicale& x,
                           const esercizio::Radicale& y, int notazione) {
-  const testo::Coordinate scritte = testo::coordinateEsatte(x, y, notazione);
-  if (scritte.x.arrotondato || scritte.y.arrotondato ||
-      testo::caratteri(scritte.x.testo) > kCoordinataCorta ||
-      testo::caratteri(scritte.y.testo) > kCoordinataCorta) {
-    return {};
+  testo::Coordinate scritte = testo::coordinateEsatte(x, y, notazione);
+  if (!scritte.x.arrotondato && !scritte.y.arrotondato &&
+      testo::caratteri(scritte.x.testo) <= kCoordinataCorta &&
+      testo::caratteri(scritte.y.testo) <= kCoordinataCorta) {
+    return testo::testoDellaCoppia(scritte.x.testo, scritte.y.testo);
   }
-  return testo::testoDellaCoppia(scritte.x.testo, scritte.y.testo);
+  if (!scritte.x.arrotondato || !scritte.y.arrotondato) {
+    // Long, but exact: both rounded, as the working rounds a long value.
+    // Far more bits than the digits need.
+    constexpr unsigned long kBit = 128;
+    scritte.x = testo::testoDelReale(esercizio::approssimato(x, kBit),
+                                     testo::kCifreArrotondate);
+    scritte.y = testo::testoDelReale(esercizio::approssimato(y, kBit),
+                                     testo::kCifreArrotondate);
+  }
+  return "\u2248 " + testo::testoDellaCoppia(scritte.x.testo, scritte.y.testo);
 }
 
 // Returns the rational `valore` as a surd of no root.

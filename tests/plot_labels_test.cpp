@@ -40,7 +40,7 @@ TEST(Labels, MoveAwayFromACurveThroughTheirPlace) {
   // The line v = −u, through the point and its upper right.
   const Arco diagonal{{-150, 150}, {0, 0}, {150, -150}};
   const std::optional<Etichetta> label =
-      labelAtTheCentre({{diagonal}, {}, {}, {}, {}, {}, {}});
+      labelAtTheCentre({{diagonal}, {}, {}, {}, {}, {}, {}, {}});
   ASSERT_TRUE(label.has_value());
   EXPECT_FALSE(arcEntersBox(diagonal, label->riquadro));
   EXPECT_FALSE(attraversa(diagonal, label->riquadro));
@@ -54,12 +54,19 @@ TEST(Labels, DropTheirCoordinatesAndThenThemselvesWhenNothingIsClear) {
                                      {40, -150, 200, 150},
                                      {-200, -150, 200, -40}};
   const std::optional<Etichetta> label =
-      labelAtTheCentre({{}, around, {}, {}, {}, {}, {}});
+      labelAtTheCentre({{}, around, {}, {}, {}, {}, {}, {}});
   ASSERT_TRUE(label.has_value());
   EXPECT_EQ(label->testo, "P");
 
-  const std::optional<Etichetta> none = labelAtTheCentre(
-      {{}, {{-200, -150, 200, -6}, {-200, 6, 200, 150}}, {}, {}, {}, {}, {}});
+  const std::optional<Etichetta> none =
+      labelAtTheCentre({{},
+                        {{-200, -150, 200, -6}, {-200, 6, 200, 150}},
+                        {},
+                        {},
+                        {},
+                        {},
+                        {},
+                        {}});
   EXPECT_FALSE(none.has_value());
 }
 
@@ -67,7 +74,7 @@ TEST(Labels, NeverLetAnAxisCrossThem) {
   // The x axis through the point: the label goes above or below it.
   const Arco axis{{-200, 0}, {0, 0}, {200, 0}};
   const std::optional<Etichetta> label =
-      labelAtTheCentre({{axis}, {}, {}, {}, {}, {}, {}});
+      labelAtTheCentre({{axis}, {}, {}, {}, {}, {}, {}, {}});
   ASSERT_TRUE(label.has_value());
   EXPECT_FALSE(attraversa(axis, label->riquadro));
   // Boxes above and below leave room only across the axis, which would
@@ -75,6 +82,7 @@ TEST(Labels, NeverLetAnAxisCrossThem) {
   const std::optional<Etichetta> across =
       labelAtTheCentre({{axis},
                         {{-200, -150, 200, -12}, {-200, 12, 200, 150}},
+                        {},
                         {},
                         {},
                         {},
@@ -90,13 +98,13 @@ TEST(Labels, StandOnTheirMarksSideOfACurveOrElseJoinedByALine) {
   const Arco curve{{12, -150}, {12, 0}, {12, 150}};
   const Riquadro left{-200, -150, -8, 150};
   const std::optional<Etichetta> label =
-      labelAtTheCentre({{}, {left}, {{0, 0}}, {}, {}, {curve}, {}});
+      labelAtTheCentre({{}, {left}, {{0, 0}}, {}, {}, {curve}, {}, {}});
   ASSERT_TRUE(label.has_value());
   EXPECT_GT(label->riquadro.sinistra, 12);
   EXPECT_TRUE(label->filo.has_value());
   // An axis there instead does not part a label from its point.
   const std::optional<Etichetta> byTheAxis =
-      labelAtTheCentre({{curve}, {left}, {{0, 0}}, {}, {}, {}, {}});
+      labelAtTheCentre({{curve}, {left}, {{0, 0}}, {}, {}, {}, {}, {}});
   ASSERT_TRUE(byTheAxis.has_value());
   EXPECT_FALSE(byTheAxis->filo.has_value());
 }
@@ -125,7 +133,7 @@ TEST(Labels, StayOnTheirPointsSideOfAnAxis) {
   const Riquadro above{-200, -150, 200, -40};
   const std::optional<Etichetta> label =
       disponiEtichette(kLabels, {{"P(1, 2)", "P", point, 5}},
-                       {{}, {above}, {point}, 0.0, {}, {}, {}})
+                       {{}, {above}, {point}, 0.0, {}, {}, {}, {}})
           .front();
   ASSERT_TRUE(label.has_value());
   EXPECT_LE(label->riquadro.basso, 0.0);
@@ -133,7 +141,7 @@ TEST(Labels, StayOnTheirPointsSideOfAnAxis) {
   const Pixel onIt{0, -5};
   const Riquadro justAbove{-200, -150, 200, -15};
   EXPECT_TRUE(disponiEtichette(kLabels, {{"P(1, 2)", "P", onIt, 5}},
-                               {{}, {justAbove}, {onIt}, 0.0, {}, {}, {}})
+                               {{}, {justAbove}, {onIt}, 0.0, {}, {}, {}, {}})
                   .front()
                   .has_value());
 }
@@ -144,7 +152,7 @@ TEST(Labels, StandNearerToTheirOwnMarkThanToAnother) {
   const Pixel root{20, 0};
   const std::vector<std::optional<Etichetta>> labels = disponiEtichette(
       kLabels, {{"V(0.5, 0.75)", "V", vertex, 4}, {"(1, 0)", "", root, 4}},
-      {{}, {}, {vertex, root}, {}, {}, {}, {}});
+      {{}, {}, {vertex, root}, {}, {}, {}, {}, {}});
   for (std::size_t i = 0; i < labels.size(); ++i) {
     ASSERT_TRUE(labels[i].has_value());
     const Pixel own = i == 0 ? vertex : root;
@@ -161,7 +169,7 @@ TEST(Labels, StandFartherWithALineWhereNothingBesideIsClear) {
   const std::vector<Riquadro> ring{
       {-60, -60, 60, -8}, {-60, 8, 60, 60}, {-60, -8, -8, 8}};
   const std::optional<Etichetta> label =
-      labelAtTheCentre({{}, ring, {{0, 0}}, {}, {}, {}, {}});
+      labelAtTheCentre({{}, ring, {{0, 0}}, {}, {}, {}, {}, {}});
   ASSERT_TRUE(label.has_value());
   ASSERT_TRUE(label->filo.has_value());
   for (const Riquadro& box : ring) {

@@ -58,6 +58,10 @@ const std::vector<CheckCase> kCheckCases = {
      false},
     {"ListOfPoints", R"(<text x="10" y="20">Fuori: V(0, 1), Q(2, 3)</text>)",
      true},
+    {"RoundedWithItsZeros",
+     R"(<text x="10" y="20">Q₁ ≈ (0.6198, 0.9050), ≈ (0, 1.000)</text>)", true},
+    {"RoundedDroppingAZero",
+     R"(<text x="10" y="20">Q₁ ≈ (0.6198, 0.905)</text>)", false},
     {"TwoColons", R"(<text x="10" y="20">Retta: nessuna: 0 = 0</text>)", false},
     {"PaintOrder", R"(<text x="10" y="20" paint-order="stroke">1</text>)",
      false},
@@ -236,6 +240,31 @@ const std::vector<CheckCase> kCheckCases = {
     {"LabelsOverlap",
      R"(<text x="100" y="100">V(0.5, 1.25)</text>)"
      R"(<text x="110" y="104">T(0, 1)</text>)",
+     false},
+    // The vertex's label, and a root's on its line, which would read
+    // "V(1, 0)" as one text; a word's width apart they read as two.
+    {"LabelsReadAsOne",
+     kVertex +
+         R"(<circle id="radice-1" r="4" cx="360" cy="300"/>)"
+         R"(<g id="etichette"><text id="etichetta-vertice" x="308" y="292">V</text>)"
+         R"(<text id="etichetta-radice-1" text-anchor="end" x="352" y="292">(1, 0)</text></g>)",
+     false},
+    {"LabelsApartOnOneLine",
+     kVertex +
+         R"(<circle id="radice-1" r="4" cx="420" cy="300"/>)"
+         R"(<g id="etichette"><text id="etichetta-vertice" x="308" y="292">V</text>)"
+         R"(<text id="etichetta-radice-1" text-anchor="end" x="412" y="292">(1, 0)</text></g>)",
+     true},
+    {"LabelsOneRightAboveTheOther",
+     kVertex +
+         R"(<circle id="radice-1" r="4" cx="328" cy="318"/>)"
+         R"(<g id="etichette"><text id="etichetta-vertice" x="308" y="292">V</text>)"
+         R"(<text id="etichetta-radice-1" x="312" y="307">(1, 0)</text></g>)",
+     false},
+    {"LabelBesideTheAxisName",
+     kVertex +
+         R"(<g id="nomi-degli-assi"><text x="328" y="292">x</text></g>)"
+         R"(<g id="etichette"><text id="etichetta-vertice" x="308" y="292">V</text></g>)",
      false},
 };
 

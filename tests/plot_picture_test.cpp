@@ -81,16 +81,36 @@ TEST_P(Picture, MarksItsPointsAndTellsItsVerdicts) {
 // The legend's first line of the points outside the window of the case
 // GapNoDoubleCanShow.
 constexpr const char* kOutsideTheGap =
-    "Fuori dalla finestra: V ≈ (0, −10¹⁶), Q ≈ (10⁶, 10²²), T₁ ≈ (0.5, "
-    "−10¹⁶),";
+    "Fuori dal disegno: V ≈ (0, −1.000·10¹⁶), Q ≈ (1.000·10⁶, "
+    "1.000·10²²),";
 
-// The legend's verdict on the point and the equation 5 = 0, and its first
-// line of the parabola y = 5, a line, as the working says it.
+// The legend's first line of the points without room of the case
+// AxesMeetInTheCorner, and the lines of the points on one spot of the case
+// NarrowParabolaFromItsVertex.
+constexpr const char* kNoRoomNearZero =
+    "Non segnati per mancanza di spazio: V ≈ (−2.298·10⁻³³³, 1.391·10⁻³⁰⁹),";
+constexpr const char* kPointAtTheVertex =
+    "Non distinguibili da P a questa scala: V ≈ (−0.5000, −2.500·10³⁰⁷)";
+constexpr const char* kCommonAtTheRoot =
+    "Non distinguibili a questa scala: Q₁ ≈ (−1.000, 1.000), "
+    "Q₂(0, 0), (−1, 0)";
+
+// The legend's lines of the points on one spot of the cases
+// GapNoDoubleCanShow, OneNotationOnEachAxis, OneLabelForThePointsOfOneSpot
+// and NoCircleWithoutAName.
+constexpr const char* kRootsOfTheGap =
+    "Non distinguibili a questa scala: ≈ (−1000, 0), ≈ (1000, 0)";
+constexpr const char* kFourOnOneSpot =
+    "Non distinguibili a questa scala: V(1/2, 3/4), Q₁(0, 1), Q₂(2, 3),";
+constexpr const char* kFiveOnOneSpot =
+    "Non distinguibili a questa scala: V(1/2, −1/4), Q₁(0, 0), Q₂(2, 2), (1, "
+    "0),";
+constexpr const char* kRootBesideQ1 =
+    "Non distinguibili a questa scala: Q₁(0, 10⁻⁷), ≈ (1.000·10⁻⁷, 0)";
+
+// The legend's verdict on the point and the equation 5 = 0.
 constexpr const char* kImpossible =
     "l'equazione 5 = 0 è impossibile, quindi il punto non appartiene";
-constexpr const char* kFirstDegree =
-    "Parabola: y = 5; poiché a = 0, l'equazione è di primo grado e "
-    "rappresenta una";
 
 // The legend's line of the distance that the computer finds in the case
 // OnTheParabolaAsTypedOffItRounded.
@@ -139,7 +159,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{100000000000.1, 100000000000}, 1, -1, -0.1, false, false},
      {"tangente-1", "tangente-2", "vertice", "campione-retta",
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
-     {"V, Q₁, Q₂, T₁", "Fuori dalla finestra: T₂ ≈ (2·10¹¹, 4·10²²)",
+     {"V, Q₁, Q₂, T₁", "Fuori dal disegno: T₂ ≈ (2.000·10¹¹, 4.000·10²²)",
       "Tangente t₁: y ≈ 1.000x − 1.100",
       "con i numeri come sono scritti il punto appartiene alla retta, ma il",
       "programma risponde «non appartiene»"},
@@ -163,8 +183,8 @@ const std::vector<PictureCase> kPictureCases = {
      {{1, 0}, 1, -4, 3, false, true},
      {"tangente-1", "vertice", "intersezione-1", "intersezione-2", "radice-2",
       "campione-retta", "campione-parabola", "campione-tangente-1"},
-     {"P(1, 0)", "V(2, −1)", "(3, 0)", "Q₁ ≈ (0.6198, 0.905)",
-      "Q₂ ≈ (3.63, 1.658)", "Retta: x − 4y + 3 = 0",
+     {"P(1, 0)", "V(2, −1)", "(3, 0)", "Q₁ ≈ (0.6198, 0.9050)",
+      "Q₂ ≈ (3.630, 1.658)", "Retta: x − 4y + 3 = 0",
       "il punto non appartiene alla retta",
       "il punto appartiene alla parabola"}},
     // A vertical line meets the parabola in Q. The point, between the
@@ -177,8 +197,25 @@ const std::vector<PictureCase> kPictureCases = {
     {"FlatParabolaAboveThePoint",
      {{1, 1}, 0, 0, 5, false, false},
      {"campione-parabola"},
-     {"Retta: nessuna, perché a = b = 0", kImpossible, kFirstDegree,
-      "retta, non una parabola", "il punto non appartiene a questa retta"}},
+     {"Retta: nessuna, perché a = b = 0", kImpossible,
+      "Seconda retta: y = 5 (a = 0)",
+      "il punto non appartiene a questa retta"}},
+    // The lines that lie on an axis, which hides them, named as the axis;
+    // and Q₁'s name joined to it by a line that crosses no curve, rather
+    // than its coordinates by a line across the parabola.
+    {"LineOnTheYAxis",
+     {{100, 10000}, 1, 0, 0, false, true},
+     {"lente-area", "tangente-1", "vertice", "lente", "lente-retta",
+      "lente-parabola", "lente-tangente-1", "lente-punto", "campione-retta",
+      "campione-parabola", "campione-tangente-1"},
+     {"Retta: x = 0, l'asse y"}},
+    {"TangentOnTheXAxis",
+     {{0, 0}, 1, -2, 1, false, false},
+     {"tangente-1", "tangente-2", "vertice", "intersezione-1", "intersezione-2",
+      "contatto-1", "filo-intersezione-1", "campione-retta",
+      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
+     {"Tangente t₂: y = 0, l'asse x",
+      "Segnati con il solo nome: Q₁ ≈ (0.2192, 0.6096)"}},
     // 10⁻⁹ = 0 is false, but the dialogue's tolerance takes it for true.
     {"NoLineWithinTheTolerance",
      {{1, 1}, 0, 0, 1e-9, true, false},
@@ -190,7 +227,8 @@ const std::vector<PictureCase> kPictureCases = {
      {"campione-parabola"},
      {"Retta: nessuna, perché a = b = 0",
       "l'equazione 0 = 0 è un'identità, quindi il punto appartiene",
-      "retta, non una parabola", "il punto appartiene a questa retta"}},
+      "Seconda retta: y = 0 (a = 0), l'asse x",
+      "il punto appartiene a questa retta"}},
     // The point is the vertex: one mark, both names.
     {"PointAtTheVertex",
      {{2, -1}, 1, -4, 3, false, true},
@@ -225,17 +263,16 @@ const std::vector<PictureCase> kPictureCases = {
      {{1e-9, 2e-9}, 1e-9, -1, 1e-9, true, true},
      {"tangente-1", "intersezione-1", "radice-1", "campione-retta",
       "campione-parabola", "campione-tangente-1"},
-     {"P(10⁻⁹, 2·10⁻⁹)", "Q₁ ≈ (0, 10⁻⁹)", "P′",
-      "Nello stesso punto della figura: ≈ (10⁻⁹, 0), P′ ≈ (10⁻⁹, 10⁻²⁷)"}},
+     {"P(10⁻⁹, 2·10⁻⁹)", "Q₁ ≈ (0, 1.000·10⁻⁹)", "P′",
+      "P′ ≈ (1.000·10⁻⁹, 1.000·10⁻²⁷)"}},
     // The two roots on one spot: the first one's coordinates on the label,
     // both in the legend, and the points outside the window there too.
     {"GapNoDoubleCanShow",
      {{1e6, 0}, 1e10, 0, -9999999999999998.0, false, false},
      {"tangente-1", "tangente-2", "radice-1", "campione-retta",
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
-     {"≈ (−1000, 0)",
-      "Nello stesso punto della figura: ≈ (−1000, 0), ≈ (1000, 0)",
-      kOutsideTheGap, "il punto non appartiene alla retta",
+     {"≈ (−1000, 0)", kRootsOfTheGap, kOutsideTheGap,
+      "il punto non appartiene alla retta",
       "(a questa scala non si vede: ne dista 2·10⁻¹⁰)",
       "Retta: 10¹⁰·x − 9.999999999999998·10¹⁵ = 0"}},
     // No line crosses a label: the y axis once ran through the minus of
@@ -244,11 +281,11 @@ const std::vector<PictureCase> kPictureCases = {
     {"AxisBesideTheVertex",
      {{-2, 3}, -1, -1, 1, true, false},
      {"tangente-1", "tangente-2", "vertice", "intersezione-1", "radice-1",
-      "radice-2", "contatto-2", "filo-vertice", "filo-radice-1",
-      "filo-radice-2", "campione-retta", "campione-parabola",
+      "radice-2", "filo-radice-2", "campione-retta", "campione-parabola",
       "campione-tangente-1", "campione-tangente-2"},
-     {"V(−1/2, 5/4)", "T, T₁(0, 1)", "≈ (−1.618, 0)", "≈ (0.618, 0)",
-      "T₂(−4, −11)", "Tangente t₁: y = −x + 1", "Tangente t₂: y = 7x + 17"}},
+     {"V(−1/2, 5/4)", "T, T₁(0, 1)", "≈ (−1.618, 0)", "≈ (0.6180, 0)",
+      "Fuori dal disegno: T₂(−4, −11)", "Tangente t₁: y = −x + 1",
+      "Tangente t₂: y = 7x + 17"}},
     // Crowded by the y axis, the line and the parabola, V keeps its name.
     {"AxisThroughTheVertexsPlaces",
      {{0, 5}, 1, 1, 1, false, false},
@@ -260,8 +297,7 @@ const std::vector<PictureCase> kPictureCases = {
      {"tangente-1", "tangente-2", "vertice", "filo-vertice", "campione-retta",
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
      {"−8·10⁵", "−10⁶", "1.2·10⁶", "4·10⁵", "P(10⁶, −10⁶)", "V, Q₁, Q₂, T₁",
-      "Nello stesso punto della figura: V(1/2, 3/4), Q₁(0, 1), Q₂(2, 3),",
-      "Fuori dalla finestra: T₂ ≈ (2·10⁶, 4·10¹²)"}},
+      kFourOnOneSpot, "Fuori dal disegno: T₂ ≈ (2.000·10⁶, 4.000·10¹²)"}},
     // The point is 10⁻²⁰ from the parabola: never written 0.
     {"GapBelowWhatDoublesTell",
      {{1, 1}, 1e20, -1e20, 0, true, false},
@@ -289,15 +325,15 @@ const std::vector<PictureCase> kPictureCases = {
      {{1, 1.000000001}, 1e4, -1e4, 0, false, false},
      {"lente-area", "intersezione-1", "radice-2", "lente", "lente-retta",
       "lente-punto", "campione-retta", "campione-parabola"},
-     {"P, Q₂", "Nello stesso punto della figura: Q₂(1.0001, 1.0001)",
-      "Q₁(0, 0)", "0.8", "1", "Fuori dalla finestra: V(0.5, −2500)"}},
+     {"P, Q₂", "Non distinguibili da P a questa scala: Q₂(1.0001, 1.0001)",
+      "Q₁(0, 0)", "0.8", "1", "Fuori dal disegno: V(0.5, −2500)"}},
     // The root drawn on the point's spot shares its mark; its mirror has
     // one of its own, with its label.
     {"EveryMarkedRootLabelled",
      {{2, 0}, -1, 0, 5, false, false},
      {"lente-area", "vertice", "intersezione-1", "radice-1", "lente",
       "lente-parabola", "lente-punto", "campione-retta", "campione-parabola"},
-     {"P", "Nello stesso punto della figura: (√5, 0)", "(−√5, 0)",
+     {"P", "Non distinguibili da P a questa scala: (√5, 0)", "(−√5, 0)",
       "Q(5, −20)"}},
     // The legend at its size, the narrow parabola drawn up from its
     // vertex.
@@ -314,7 +350,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{-0.5, -0.5}, -0.5, 0.5, -0.041666666666666664, false, false},
      {"vertice", "intersezione-1", "radice-1", "radice-2", "campione-retta",
       "campione-parabola"},
-     {"V ≈ (0.5, 0.08333)", "≈ (0.09175, 0)", "≈ (0.9082, 0)"}},
+     {"V ≈ (0.5000, 0.08333)", "≈ (0.09175, 0)", "≈ (0.9082, 0)"}},
     // A common point on the x axis is exactly 0 high, and shares its mark
     // with the root.
     {"CommonPointOnTheXAxis",
@@ -334,7 +370,7 @@ const std::vector<PictureCase> kPictureCases = {
       false},
      {"tangente-2", "campione-retta", "campione-parabola",
       "campione-tangente-2"},
-     {"y", "Non segnati per mancanza di spazio: V, Q₂ ≈ (0, 1.391·10⁻³⁰⁹),"}},
+     {"y", kNoRoomNearZero}},
     // A common point drawn beside the x axis's arrow: its name finds
     // another place, and the mark whose label finds none beside it has one
     // farther, joined to it by a line.
@@ -358,9 +394,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{-0.5, -2.5e307}, 1e308, 1e308, 0, false, true},
      {"tangente-1", "intersezione-1", "campione-retta", "campione-parabola",
       "campione-tangente-1"},
-     {"P, V", "Nello stesso punto della figura: V ≈ (−0.5, −2.5·10³⁰⁷)",
-      "Q₁, Q₂",
-      "Nello stesso punto della figura: Q₁ ≈ (−1, 1), Q₂(0, 0), (−1, 0)",
+     {"P, V", kPointAtTheVertex, "Q₁, Q₂", kCommonAtTheRoot,
       "il punto appartiene alla parabola"}},
     // Each label beside its own point: the root's "(1, 0)" nearer to its
     // circle than to Q₂'s, the point's beside the point.
@@ -375,20 +409,19 @@ const std::vector<PictureCase> kPictureCases = {
      {{1e-300, 1e-300}, 1, 1, 0, true, true},
      {"tangente-1", "vertice", "intersezione-1", "radice-1", "filo-punto",
       "campione-retta", "campione-parabola", "campione-tangente-1"},
-     {"P, Q₂", "Nello stesso punto della figura: Q₂(0, 0)",
+     {"P, Q₂", "Non distinguibili da P a questa scala: Q₂(0, 0)",
       "il punto appartiene alla parabola entro la "
       "tolleranza"},
      {"1e-300", "1e-300", "1", "1", "0"}},
-    // Q₁, V and T₁, a pixel above the x axis, share a label, joined to them
-    // by a line; the tangents from P are drawn, T₂ marked.
+    // T₂, far up the steep branch, stays out of the window, which would
+    // squeeze V and Q₁, T₁ into one mark; the tangents from P are drawn.
     {"TangentsFromThePointBelowTheParabola",
      {{5, -4}, 1, -1, 1, false, false},
-     {"tangente-1", "tangente-2", "vertice", "intersezione-2", "contatto-2",
-      "filo-vertice", "filo-intersezione-2", "campione-retta",
-      "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
-     {"P(5, −4)", "T₂(10, 91)", "V, Q₁, T₁", "Tangente t₁: y = −x + 1",
-      "Tangente t₂: y = 19x − 99",
-      "Nello stesso punto della figura: V(1/2, 3/4), Q₁, T₁(0, 1)"}},
+     {"tangente-1", "tangente-2", "vertice", "intersezione-1", "intersezione-2",
+      "campione-retta", "campione-parabola", "campione-tangente-1",
+      "campione-tangente-2"},
+     {"P(5, −4)", "Q₁, T₁(0, 1)", "Q₂(2, 3)", "Tangente t₁: y = −x + 1",
+      "Tangente t₂: y = 19x − 99", "Fuori dal disegno: T₂(10, 91)"}},
     // The point above the x axis and right of the y axis, and its label
     // on the same sides.
     {"LabelOnItsPointsSideOfTheAxes",
@@ -404,9 +437,7 @@ const std::vector<PictureCase> kPictureCases = {
      {{1e300, 1e300}, 1, -1, 0, true, false},
      {"tangente-1", "vertice", "campione-retta", "campione-parabola",
       "campione-tangente-1"},
-     {"V, Q₁, Q₂, T₁", "P(10³⁰⁰, 10³⁰⁰)",
-      "Nello stesso punto della figura: V(1/2, −1/4), Q₁(0, 0), Q₂(2, 2), (1, "
-      "0),"},
+     {"V, Q₁, Q₂, T₁", "P(10³⁰⁰, 10³⁰⁰)", kFiveOnOneSpot},
      {"1e300", "1e300", "1", "-1", "0"}},
     // Both roots of y = x² − 3 marked and named.
     {"BothRootsMarked",
@@ -421,27 +452,26 @@ const std::vector<PictureCase> kPictureCases = {
      {{1, 1}, 1, -1, 1e-7, true, false},
      {"vertice", "intersezione-1", "intersezione-2", "radice-2",
       "filo-intersezione-1", "campione-retta", "campione-parabola"},
-     {"Q₁", "Nello stesso punto della figura: Q₁(0, 10⁻⁷), ≈ (10⁻⁷, 0)", "1.5",
+     {"Q₁", kRootBesideQ1, "1.5",
       "il punto appartiene alla retta entro la tolleranza: i due membri"},
      {"1", "1", "1", "-1", "1e-7"}},
     // V and Q₁, far outside the window, named in the legend.
     {"PointsOutsideTheWindowInTheLegend",
      {{1, 1}, 1e-9, 1, -1, true, false},
      {"intersezione-2", "radice-2", "campione-retta", "campione-parabola"},
-     {"Q₂ ≈ (2, 1)",
-      "Fuori dalla finestra: V ≈ (−5·10⁸, −2.5·10⁸), Q₁ ≈ (−10⁹, 2), ≈ (−10⁹, "
-      "0)"},
+     {"Segnati con il solo nome: Q₂ ≈ (2.000, 1.000)",
+      "Fuori dal disegno: V ≈ (−5.000·10⁸, −2.500·10⁸),",
+      "Q₁ ≈ (−1.000·10⁹, 2.000), ≈ (−1.000·10⁹, 0)"},
      {"1", "1", "1e-9", "1", "-1"}},
     // The numbers of the axes in the margins, where no curve runs; a label
     // that finds room for a name alone, and the legend writes its
     // coordinates; a tangent's slope a surd, as the working writes it.
     {"TickNumbersClearOfTheParabola",
      {{1, -1}, 0.5, 1, 0.5625, false, false},
-     {"lente-area", "tangente-1", "tangente-2", "vertice", "intersezione-1",
-      "contatto-2", "lente", "lente-retta", "lente-tangente-1",
-      "lente-tangente-2", "lente-punto", "filo-vertice", "campione-retta",
+     {"tangente-1", "tangente-2", "vertice", "intersezione-1", "campione-retta",
       "campione-parabola", "campione-tangente-1", "campione-tangente-2"},
-     {"V(−1, 0.0625)", "T, T₁", "Segnati con il solo nome: T₂ ≈ (3.475, 10.07)",
+     {"T, T₁", "Segnati con il solo nome: V(−1, 0.0625)",
+      "Fuori dal disegno: T₂ ≈ (3.475, 10.07)",
       "Tangente t₁: y = ((8 − 7√2)/4)x + (−12 + 7√2)/4"},
      {"1", "-1", "0.5", "1", "0.5625"}},
     // The inset's scale in a strip below its square, where no curve runs.
@@ -512,16 +542,49 @@ const std::vector<PictureCase> kPictureCases = {
       "campione-parabola"},
      {"P", "V(1/4, 23/8)", "Q₁(0, 3)", "Q₂(3/2, 6)"},
      {"1", "5", "2", "-1", "3"}},
-    // V, Q₁ and T₁ on one spot beside Q₂, both joined to their labels by
-    // lines that do not cross.
-    {"LinesToTheLabelsApart",
+    // The manual's example with two tangents: V, Q₁ and T₁, three points
+    // apart, each with its own mark, and T₂, far up the steep branch, out
+    // of the window that would squeeze them into one.
+    // T₂, far up the steep branch, out of the window, which fits the
+    // others: V and T₁ beside the roots are marked, not squeezed.
+    {"SteepTangentOutOfTheWindow",
+     {{6, 1}, 1, -5, 6, false, false},
+     {"tangente-1", "tangente-2", "vertice", "intersezione-1", "intersezione-2",
+      "radice-1", "radice-2", "contatto-1", "filo-radice-2", "filo-contatto-1",
+      "campione-retta", "campione-parabola", "campione-tangente-1",
+      "campione-tangente-2"},
+     {"P(6, 1)", "Q₁(6/5, 36/25)", "T₁ ≈ (2.683, −0.2164)",
+      "Fuori dal disegno: T₂ ≈ (9.317, 46.22)"},
+     {"6", "1", "1", "-5", "6"}},
+    // Q₁'s name alone and the root's label kept apart, which stacked
+    // read as one "Q₁ ≈ (0.4226, 0)".
+    {"NameApartFromTheRootsLabel",
+     {{1, 0}, 3, -6, 2, false, false},
+     {"vertice", "intersezione-1", "intersezione-2", "radice-1", "radice-2",
+      "filo-radice-1", "campione-retta", "campione-parabola"},
+     {"≈ (0.4226, 0)", "Segnati con il solo nome: Q₁ ≈ (0.2972, 0.4819)"},
+     {"1", "0", "3", "-6", "2"}},
+    // P's label, beside the x axis's arrow, apart from its name.
+    {"LabelApartFromTheAxisName",
+     {{4, 0}, 0, 1, -2, false, false},
+     {"intersezione-1", "radice-1", "campione-retta", "campione-parabola"},
+     {"P(4, 0)", "Seconda retta: y = x − 2 (a = 0)"},
+     {"4", "0", "0", "1", "-2"}},
+    // The vertex beside the point, and the arc around it, in the window
+    // with a margin, not on its edge.
+    {"VertexAndItsArcInView",
+     {{0, 3}, 1, 1, 3, false, true},
+     {"tangente-1", "vertice", "campione-retta", "campione-parabola",
+      "campione-tangente-1"},
+     {"P(0, 3)", "Tangente in P: y = x + 3"},
+     {"0", "3", "1", "1", "3"}},
+    {"ThreeNearPointsEachMarked",
      {{5, 5}, 1, -1, 1, false, false},
-     {"lente-area", "tangente-1", "tangente-2", "vertice", "intersezione-2",
-      "contatto-2", "lente", "lente-retta", "lente-parabola",
-      "lente-tangente-1", "lente-tangente-2", "lente-punto", "filo-vertice",
-      "filo-intersezione-2", "campione-retta", "campione-parabola",
+     {"tangente-1", "tangente-2", "vertice", "intersezione-1", "intersezione-2",
+      "contatto-1", "campione-retta", "campione-parabola",
       "campione-tangente-1", "campione-tangente-2"},
-     {"P(5, 5)", "V, Q₁, T₁", "Q₂(2, 3)", "T₂(9, 73)"},
+     {"P(5, 5)", "Q₁(0, 1)", "Q₂(2, 3)", "T₁(1, 1)",
+      "Fuori dal disegno: T₂(9, 73)"},
      {"5", "5", "1", "-1", "1"}},
     // Crowded about the vertex: the lines to the labels keep clear of the
     // other marks.

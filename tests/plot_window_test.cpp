@@ -219,6 +219,18 @@ const std::vector<WindowCase> kWindowCases = {
 INSTANTIATE_TEST_SUITE_P(Plot, Window, testing::ValuesIn(kWindowCases),
                          testing::PrintToStringParamName());
 
+// The vertex beside the point, and the foot far below: the window shows
+// the vertex with its arc rising into view, not its bottom at the edge.
+TEST(WindowOfTheVertex, ShowsTheArcAroundTheVertex) {
+  const Scena scena{{0, 3}, 1, 1, 3, false, true};
+  const Notevoli notevoli = notevoliDellEsercizio(soluzioneDi(scena));
+  ASSERT_TRUE(notevoli.vertice.has_value());
+  const Finestra finestra = scegliFinestra(scena, notevoli, kProporzione);
+  const double sopra =
+      finestra.centroY + finestra.mezzaAltezza - notevoli.vertice->y;
+  EXPECT_GE(sopra, finestra.mezzaAltezza / 2);
+}
+
 }  // namespace
 
 }  // namespace plot

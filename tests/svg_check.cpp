@@ -88,6 +88,63 @@ std::string problemaDegliAttributi(const xmlNode* nodo, bool& punto) {
   return "";
 }
 
+// Returns how many significant digits the number `numero` shows before
+// its power of ten, if any: its digits but the zeros that lead them, and
+// those that end an integer.
+std::size_t significative(std::string_view numero) {
+  numero = numero.substr(0, numero.find("\u00b7"));
+  std::size_t cifre = 0;
+  std::size_t zeri = 0;
+  for (const char carattere : numero) {
+    if (carattere >= '1' && carattere <= '9') {
+      ++cifre;
+      zeri = 0;
+    } else if (carattere == '0' && cifre > 0) {
+      ++cifre;
+      ++zeri;
+    }
+  }
+  // Without a decimal separator, the trailing zeros are the size's.
+  return numero.find_first_of(".,") == std::string_view::npos ? cifre - zeri
+                                                              : cifre;
+}
+
+// Returns whether a point written rounded, "≈ (0.6198, 0.9050)", shows
+// four significant digits in each coordinate but a zero, with their
+// trailing zeros, as the working rounds them; "0.905" drops one.
+bool arrotondatoPerIntero(std::string_view contenuto) {
+  constexpr std::string_view kCirca = "\u2248 (";
+  constexpr std::size_t kCifre = 4;
+  for (std::size_t dove = contenuto.find(kCirca);
+       dove != std::string_view::npos;
+       dove = contenuto.find(kCirca, dove + 1)) {
+    const std::size_t inizio = dove + kCirca.size();
+    const std::size_t fine = contenuto.find(')', inizio);
+    if (fine == std::string_view::npos) {
+      return true;  // a line of the legend that wraps within the pair
+    }
+    const std::string_view coppia = contenuto.substr(inizio, fine - inizio);
+    // With the decimal comma, the coordinates are parted by "; ".
+    const std::string_view fra =
+        coppia.find("; ") != std::string_view::npos ? "; " : ", ";
+    const std::size_t taglio = coppia.find(fra);
+    if (taglio == std::string_view::npos) {
+      continue;
+    }
+    // An integer, 13410 for 1.341·10⁴, or −1 written exactly, shows four
+    // at most.
+    for (const std::string_view numero :
+         {coppia.substr(0, taglio), coppia.substr(taglio + fra.size())}) {
+      const std::size_t cifre = significative(numero);
+      const bool intero = numero.find_first_of(".,") == std::string_view::npos;
+      if (cifre != 0 && (intero ? cifre > kCifre : cifre != kCifre)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 // Returns what is wrong with the content `contenuto` of a <text>, or "".
 std::string problemaDelTesto(std::string_view contenuto) {
   const auto quanti = [&](char carattere) {
@@ -101,6 +158,9 @@ std::string problemaDelTesto(std::string_view contenuto) {
   if (contenuto.find(")(") != std::string_view::npos || quanti(':') > 1) {
     return "a text writes its parentheses or its colons twice: " +
            std::string(contenuto);
+  }
+  if (!arrotondatoPerIntero(contenuto)) {
+    return "a rounded point drops its digits: " + std::string(contenuto);
   }
   for (std::size_t i = 1; i + 1 < contenuto.size(); ++i) {
     const auto cifra = [](char carattere) {
@@ -164,6 +224,22 @@ struct Scatola {
 bool siSovrappongono(const Scatola& uno, const Scatola& altro) {
   return uno.sinistra < altro.destra && altro.sinistra < uno.destra &&
          uno.alto < altro.basso && altro.alto < uno.basso;
+}
+
+// Returns whether two texts stand so close and aligned that a reader takes
+// them for one: on one line less than a word's width apart, "Q₁" and
+// "≈ (1, 0)" reading "Q₁ ≈ (1, 0)", or one right above the other, less
+// than a third of a line's height apart. The boxes are the least that the
+// letters fill, and so the gaps the most that any renderer leaves.
+bool leggonoInsieme(const Scatola& uno, const Scatola& altra) {
+  constexpr double kFraLeParole = 20;
+  constexpr double kFraLeRighe = 4;
+  const double fraColonne =
+      std::max(altra.sinistra - uno.destra, uno.sinistra - altra.destra);
+  const double fraRighe =
+      std::max(altra.alto - uno.basso, uno.alto - altra.basso);
+  return (fraRighe < 0 && fraColonne < kFraLeParole) ||
+         (fraColonne < 0 && fraRighe < kFraLeRighe);
 }
 
 // Returns whether `fuori` holds `dentro`, to a hundredth of a pixel.
@@ -264,6 +340,8 @@ struct Scritta {
   bool diUnSegno = false;
   std::size_t ordine = 0;
   std::string testo;
+  // An axis's name, x or y, beside which a label reads as one text too.
+  bool nomeDiAsse = false;
 };
 struct Fondo {
   Scatola scatola;
@@ -523,7 +601,8 @@ void dipingiUno(const xmlNode* nodo, std::size_t ordine, Pittura& pittura) {
         xmlNodeGetContent(nodo), xmlFree);
     pittura.scritte.push_back({scatolaDelTesto(nodo),
                                dentroDi(nodo, "etichette"), ordine,
-                               std::string(testo(contenuto.get()))});
+                               std::string(testo(contenuto.get())),
+                               dentroDi(nodo, "nomi-degli-assi")});
   }
 }
 
@@ -603,6 +682,12 @@ std::string problemaDellaScritta(const Scritta& scritta,
   for (const Scritta& altra : pittura.scritte) {
     if (&altra != &scritta && siSovrappongono(altra.scatola, scritta.scatola)) {
       return "the labels " + altra.testo + " and " + scritta.testo + " overlap";
+    }
+    if (&altra != &scritta && scritta.diUnSegno &&
+        (altra.diUnSegno || altra.nomeDiAsse) &&
+        leggonoInsieme(scritta.scatola, altra.scatola)) {
+      return "the labels " + scritta.testo + " and " + altra.testo +
+             " read as one";
     }
   }
   return "";

@@ -82,9 +82,8 @@ struct Composizione {
 };
 
 // Returns the drawing area of the picture of the point and the curves of
-// `verifica`, whose notable points are `notevoli`: its window, which holds
-// the points of contact of the tangents as it holds the notable points,
-// seen through the area's pixels.
+// `verifica`, whose notable points are `notevoli`: its window, seen
+// through the area's pixels.
 [[nodiscard]] Quadro quadroDellaFigura(const Verifica& verifica,
                                        const Notevoli& notevoli);
 

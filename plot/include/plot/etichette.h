@@ -40,7 +40,9 @@ struct Etichetta {
 // to its own than to any other, the axes, u = asseY and v = asseX, of which
 // it stands on its marker's side, and the curves, of which it stands on its
 // marker's side too unless a line joins them. And the lines that join a
-// label to its marker, which no other such line crosses.
+// label to its marker, which no other such line crosses. And the texts,
+// such as the axes' names, beside which a label, aligned and close, would
+// read as one text with them.
 struct Ostacoli {
   std::vector<Arco> linee;
   std::vector<Riquadro> riquadri;
@@ -49,7 +51,12 @@ struct Ostacoli {
   std::optional<double> asseY;
   std::vector<Arco> curve;
   std::vector<Segmento> fili;
+  std::vector<Riquadro> testi;
 };
+
+// Returns whether the boxes of two texts, `uno` and `altro`, stand so close
+// and aligned, on one line or one above the other, that they read as one.
+[[nodiscard]] bool leggonoInsieme(const Riquadro& uno, const Riquadro& altro);
 
 // Returns the box of `testo`, of size `corpo` (the labels' by default),
 // written with its baseline's `ancora` at `base`, in the picture's font.
@@ -62,7 +69,9 @@ struct Ostacoli {
 // of `ostacoli` and of the labels placed before it, the nearest first, and
 // that lies beside its marker: nearer to it than to any other marker, with
 // no curve between them, and on its side of each axis unless the marker is
-// within a label's height of it. With the shorter text when only that fits;
+// within a label's height of it, and never so close to another label or to
+// a text of `ostacoli` that the two read as one. With the shorter text when
+// only that fits;
 // failing both, once every label has had its place beside its marker,
 // farther, with a line to its marker that crosses no box and no other such
 // line and keeps clear of the other markers; nothing when no place is

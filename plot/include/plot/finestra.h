@@ -17,7 +17,10 @@ struct Finestra {
 
 // Returns the window for the point and the curves of `verifica`, whose
 // notable points are `notevoli`, and whose width is `proporzione` times its
-// height, by the rule that the manual page gives (DISEGNO, "La finestra").
+// height, by the rule that the manual page gives (DISEGNO, "La finestra"),
+// save that the points of contact, the parabola's point of the point's
+// abscissa where the vertex is in view, and the arc around the vertex widen
+// it by a bounded factor at most.
 [[nodiscard]] Finestra scegliFinestra(const Verifica& verifica,
                                       const Notevoli& notevoli,
                                       double proporzione);

@@ -52,7 +52,7 @@ std::vector<Riga> confronto(const Prova& prova, std::string_view allaCurva,
                                std::string(testo::verdetto(dentro)) + " " +
                                std::string(allaCurva) + ".";
   if (modulo.arrotondato) {
-    righe.frase() << "Poiché in valore assoluto vale circa "
+    righe.frase() << "Poiché il suo valore assoluto è circa "
                   << mat(modulo.testo) << (dentro ? ", meno di " : ", più di ")
                   << mat(soglia) << verdetto;
   } else {

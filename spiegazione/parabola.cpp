@@ -122,8 +122,8 @@ void piuVicini(Righe& righe, const esercizio::PiuVicini& vicini,
   frase << ".";
   if (vicini.punti.size() == 1) {
     const esercizio::PuntoReale& punto = vicini.punti.front();
-    righe.frase() << "Il punto più vicino a " << mat("P") << " è "
-                  << mat(vicino(punto, "N", vicini.distanza, cifre))
+    righe.frase() << "Il punto della parabola più vicino a " << mat("P")
+                  << " è " << mat(vicino(punto, "N", vicini.distanza, cifre))
                   << (comeP(punto, vicini.distanza, dati.x, dati.y)
                           ? ", così vicino a P che anche con " +
                                 std::to_string(kCifreMassime) +

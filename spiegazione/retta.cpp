@@ -79,8 +79,8 @@ void piede(Righe& righe, const esercizio::DellaRetta& retta,
   }
   righe.frase() << "Le rette perpendicolari alla retta data hanno equazione "
                 << mat("bx − ay + k = 0") << "; imponendo il passaggio per "
-                << mat("P") << ", la perpendicolare condotta da " << mat("P")
-                << " ha equazione";
+                << mat("P") << " si ottiene la perpendicolare condotta da "
+                << mat("P") << ":";
   righe.formula() << mat(fattore(scritti.b) + "·" + binomio("x", scritti.x) +
                          " − " + fattore(scritti.a) + "·" +
                          binomio("y", scritti.y) + " = 0");

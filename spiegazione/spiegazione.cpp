@@ -135,8 +135,11 @@ Riga conclusione(const std::vector<Parte>& parti,
         parabola ? "alla parabola" : "alla seconda retta";
     frase << mat("P");
     if (sullaRetta == sullaParabola) {
-      frase << (sullaRetta ? " appartiene sia " + prima + " sia " + seconda
-                           : " non appartiene né " + prima + " né " + seconda);
+      // Of two lines, "retta" is said once: né alla prima né alla seconda.
+      const std::string laPrima = parabola ? prima : "alla prima";
+      frase << (sullaRetta
+                    ? " appartiene sia " + laPrima + " sia " + seconda
+                    : " non appartiene né " + laPrima + " né " + seconda);
     } else {
       frase << (sullaRetta
                     ? " appartiene " + prima + " ma non " + seconda

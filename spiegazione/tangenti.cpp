@@ -358,7 +358,7 @@ void dueTangenti(Parte& parte, Righe& righe, const Contesto& contesto) {
     } else {
       // Rounded or irrational, the equation is left out: the double
       // solution is −(b − m)/2a.
-      righe.frase() << "e tocca la parabola nel punto di ascissa "
+      righe.frase() << "che tocca la parabola nel punto di ascissa "
                     << mat(std::string("x = (m") + pedice + " − b)/2a " +
                            uguale(testoDelRadicale(tangente.x, cifre)))
                     << ", soluzione doppia dell'equazione risolvente: "

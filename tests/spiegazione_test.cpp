@@ -938,13 +938,29 @@ const std::vector<RuleCase> kRuleCases = {
      {"2.5e12", "1", "1", "0", "0"},
      {"10¹³·x"},
      {"10¹³x"}},
+    // A rounded verdict says whose value it rounds; a tangent whose
+    // contact is irrational touches the parabola, its relative clause
+    // joined to it; of two lines, "retta" is said once.
+    {"RoundedVerdictWithItsSubject",
+     {"1e20", "3", "2", "1", "1"},
+     {"Poiché il suo valore assoluto è circa 2.000·10²⁰, più di 10⁻⁶, il "
+      "punto non appartiene alla retta."},
+     {"Poiché in valore assoluto"}},
+    {"IrrationalContactTouchesTheParabola",
+     {"3", "-1", "2", "0", "-8"},
+     {"che tocca la parabola nel punto di ascissa"},
+     {"\ne tocca la parabola"}},
+    {"NeitherOfTwoLines",
+     {"2", "3", "0", "1", "-1"},
+     {"P non appartiene né alla prima né alla seconda retta"},
+     {}},
     // The foot H from the perpendicular through P and its system with the
     // line.
     {"TheFootFromThePerpendicular",
      {"5", "5", "1", "-1", "1"},
      {"Le rette perpendicolari alla retta data hanno equazione "
-      "bx − ay + k = 0; imponendo il passaggio per P, la perpendicolare "
-      "condotta da P ha equazione\n  (−1)·(x − 5) − 1·(y − 5) = 0\n",
+      "bx − ay + k = 0; imponendo il passaggio per P si ottiene la "
+      "perpendicolare condotta da P:\n  (−1)·(x − 5) − 1·(y − 5) = 0\n",
       "Mettendola a sistema con l'equazione della retta si ottiene il piede "
       "della perpendicolare, H(9/2, 11/2)."},
      {}},

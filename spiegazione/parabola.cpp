@@ -155,7 +155,7 @@ void elementi(Righe& righe, const esercizio::Dati& dati, const Scritti& scritti,
   righe.aggiungi(discriminante(parabola.sullAsseX, "Δ", true, cifre));
   const TestoDelValore asse = esatto(conica.vertice.x, cifre);
   righe.frase() << "Il vertice è "
-                << mat("V" + testo::testoDellaCoppia("−b/2a", "−Δ/4a"))
+                << mat("V" + testo::testoDellaCoppia("−b/(2a)", "−Δ/(4a)"))
                 << ", cioè "
                 << mat(puntoEsatto("V", conica.vertice.x, conica.vertice.y,
                                    cifre))
@@ -166,11 +166,11 @@ void elementi(Righe& righe, const esercizio::Dati& dati, const Scritti& scritti,
     righe.frase() << mat("P") << " è il vertice della parabola.";
   }
   righe.frase() << "Il fuoco è "
-                << mat("F" + testo::testoDellaCoppia("−b/2a", "(1 − Δ)/4a"))
+                << mat("F" + testo::testoDellaCoppia("−b/(2a)", "(1 − Δ)/(4a)"))
                 << ", cioè "
                 << mat(puntoEsatto("F", conica.fuoco.x, conica.fuoco.y, cifre))
                 << ", e la direttrice è la retta "
-                << mat("y = −(1 + Δ)/4a " +
+                << mat("y = −(1 + Δ)/(4a) " +
                        uguale(esatto(conica.direttrice, cifre)))
                 << ".";
   if (conica.fuoco.x == dati.x && conica.fuoco.y == dati.y) {

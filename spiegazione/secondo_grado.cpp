@@ -89,7 +89,7 @@ std::optional<std::string> formula(const esercizio::SecondoGrado& equazione,
   const TestoDelValore dueA = esatto(2 * equazione.a, cifre);
   // The letters a, b and c only where they are the exercise's own.
   const std::string nome =
-      incognita + "₁,₂" + (conLettere ? " = (−b ± √Δ)/2a" : "");
+      incognita + "₁,₂" + (conLettere ? " = (−b ± √Δ)/(2a)" : "");
   std::string prima = nome;
   std::string scritta;
   if (!menoB.arrotondato && !delta.arrotondato && !dueA.arrotondato) {
@@ -177,7 +177,7 @@ std::vector<Riga> risoluzione(const esercizio::SecondoGrado& equazione,
     righe.frase() << "Poiché " << mat(delta + " = 0")
                   << ", l'equazione ha due soluzioni coincidenti, "
                   << mat(lettera + "₁ = " + lettera + "₂ " +
-                         (giaScritto ? "= −b/2a " : "") +
+                         (giaScritto ? "= −b/(2a) " : "") +
                          uguale(testoDelRadicale(equazione.soluzioni.front(),
                                                  cifre)))
                   << ".";

@@ -357,9 +357,9 @@ void dueTangenti(Parte& parte, Righe& righe, const Contesto& contesto) {
             << ": il punto di contatto è " << mat(contatto) << ".";
     } else {
       // Rounded or irrational, the equation is left out: the double
-      // solution is −(b − m)/2a.
+      // solution is −(b − m)/(2a).
       righe.frase() << "che tocca la parabola nel punto di ascissa "
-                    << mat(std::string("x = (m") + pedice + " − b)/2a " +
+                    << mat(std::string("x = (m") + pedice + " − b)/(2a) " +
                            uguale(testoDelRadicale(tangente.x, cifre)))
                     << ", soluzione doppia dell'equazione risolvente: "
                     << mat(contatto) << ".";

@@ -1504,8 +1504,8 @@ TEST_P(NumbersOfTheLocale, WriteTheWorking) {
   // Every point, those of the formulas too, has the locale's separator.
   EXPECT_THAT(working,
               testing::HasSubstr(test.comma ? "P(0,5; 0,75)" : "P(0.5, 0.75)"));
-  EXPECT_THAT(working, testing::HasSubstr(test.comma ? "V(−b/2a; −Δ/4a)"
-                                                     : "V(−b/2a, −Δ/4a)"));
+  EXPECT_THAT(working, testing::HasSubstr(test.comma ? "V(−b/(2a); −Δ/(4a))"
+                                                     : "V(−b/(2a), −Δ/(4a))"));
 }
 
 // The picture's text writes the numbers as the locale does, and its

@@ -402,13 +402,18 @@ struct TangentsCase : NamedCase<TangentsCase> {
 
 class Tangents : public testing::TestWithParam<TangentsCase> {};
 
+// Returns the tangents from the point of `numbers`, as the record holds
+// them.
+std::vector<esercizio::Tangente> tangentsOf(const Numbers& numbers) {
+  const esercizio::Dati dati = datiOf(numbers);
+  return esercizio::tangentiDa(dati, esercizio::dellaParabola(dati).scarto)
+      .tangenti;
+}
+
 TEST_P(Tangents, AreTheLinesThroughThePointWithOneCommonPoint) {
   const TangentsCase& test = GetParam();
-  const esercizio::Dati dati = datiOf(test.numbers);
-  const esercizio::Tangenti tangenti =
-      esercizio::tangentiDa(dati, esercizio::dellaParabola(dati).scarto);
   std::vector<std::string> found;
-  for (const esercizio::Tangente& tangente : tangenti.tangenti) {
+  for (const esercizio::Tangente& tangente : tangentsOf(test.numbers)) {
     found.push_back(text(tangente.m) + " " + text(tangente.q) + " " +
                     text(tangente.x, tangente.y));
   }
@@ -445,11 +450,8 @@ class TangentsEquation : public testing::TestWithParam<TangentsCase> {};
 
 TEST_P(TangentsEquation, HasTheDoubleRootOfTheContact) {
   const TangentsCase& test = GetParam();
-  const esercizio::Dati dati = datiOf(test.numbers);
-  const esercizio::Tangenti tangenti =
-      esercizio::tangentiDa(dati, esercizio::dellaParabola(dati).scarto);
   std::vector<std::string> found;
-  for (const esercizio::Tangente& tangente : tangenti.tangenti) {
+  for (const esercizio::Tangente& tangente : tangentsOf(test.numbers)) {
     found.push_back(text(tangente.perX) + " " + text(tangente.noto));
   }
   EXPECT_EQ(found, test.tangents);
